@@ -1,0 +1,91 @@
+#include "ZOLRKNTransfo.h"
+
+#include "common/Inputs.h"
+#include "modeler/Cloud.h"
+#include "modeler/TopoServices.h"
+#include "shape/Context.h"
+#include "shape/features/Transfo.h"
+
+namespace rkn {
+namespace {
+
+const ZOLSoftwareModification ModifRKNTransfoBuild("ModifRKNTransfoBuild", "EBFF694E-D211-4252-8526-12CBC7B2BB2E", 1);
+enum TransfoLevel { kNoSecondModeForIdentity = 1 };
+
+bool WantsVolume(const BuildRun& run) {
+  const auto transfo = run.As<ZOLIRKNTransfo>();
+  return run.As<ZOLIShapeFeatureBody>() || (transfo && transfo->GetResultMode() != ZOLTransfoResultMode::kSurface);
+}
+
+ZOLBody_var TransformBody(BuildRun& run, const ZOLBody_var& body, const ZOLMathTransformation& transformation) {
+  if (ZOLMfTopoServices::IsAxisSystem(body)) {
+    return ZOLMfTopoServices::DuplicateBodyAxisSystem(body, transformation, run.Data());
+  }
+  const auto op = ZOLQBLCreateDynTransformation(run.Factory(), run.Data(), body);
+  if (!op) return nullptr;
+  op->SetTransformation(transformation);
+  op->SetMode(true);
+  op->SetSecondMode(run.Level(ModifRKNTransfoBuild) < kNoSecondModeForIdentity || !transformation.IsIdentity());
+  return ResultOf(op);
+}
+
+ZOLCldBody_var TransformCloud(BuildRun& run, const ZOLCldBody& cloud, const ZOLMathTransformation& transformation) {
+  const ZOLCldBody_var copy = run.Temporary(run.Factory()->Create<ZOLCldBody>());
+  copy->SetCloud(cloud);
+  ZOLTransfoManager manager(transformation, run.Factory());
+  manager.Add(copy);
+  manager.Run();
+  return manager.ReadImage(copy);
+}
+
+}  // namespace
+
+long ZOLRKNTransfo::RunTransfo(const std::function<void(BuildRun&)>& steps, ZOLSourcePosition position) {
+  const auto passOnLackOfMemory = [](Failure& failure) {
+    if (ZOLNTXIsANoMoreMemoryError(failure.error)) failure.outcome = Failure::Outcome::kPassOn;
+  };
+  return RunBuild(Feature(), {.onFailure = passOnLackOfMemory}, steps, position);
+}
+
+int ZOLRKNTransfo::InitConfiguration(BuildRun& run) const {
+  run.RecordFlags({ownFlag_, ModifRKNTransfoBuild});
+  ZOLRynUtilitiesBodyPrivate::StoreTransfoMatrixModificationLevel(run.Configuration());
+  return run.Level(ownFlag_);
+}
+
+ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecObject_var& element) const {
+  auto [body, reported] = run.Level(ownFlag_) >= thresholds_.bodyFromSpec
+                              ? GetBodyFromSpec(element)
+                              : ZOLRynUtilitiesBody::SpecBody{GetFirstBody(element), element};
+  const ZOLCldBody_var cloud = ZOLRynUtilitiesServices::GetFirstCldBody(element);
+  if (!cloud && !body) throw InternalError2100(element);
+  if (ZOLRynUtilitiesBody::GetHigherDimFromBody(body) == kVolumeDimension && !WantsVolume(run)) {
+    body = run.Temporary(ZOLRKNConvertLumpToShell(body));
+  }
+  return {reported, cloud, body};
+}
+
+void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
+                               const ZOLMathTransformation& transformation) const {
+  if (element.cloud) {
+    const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
+    run.StoreConfiguration();
+    return SetRKNScope(run.Feature(), Made(image));
+  }
+  run.OpenReport({{element.reported, kNoCopy}});
+  const ZOLBody_var image = TransformBody(run, element.body, transformation);
+  CoverProcReport(run);
+  run.Store(image);
+}
+
+void ZOLRKNTransfo::CoverProcReport(BuildRun& run) const {
+  const int level = run.Level(ownFlag_);
+  if (level < thresholds_.coverShapeFeature) return;
+  const auto type = run.As<ZOLIRKNFeatureType>();
+  const bool isSolid = type && type->GetFeatureType() == ZOLFeatureType::kSolid;
+  if (run.As<ZOLIShapeFeatureBody>() || (isSolid && level >= thresholds_.coverSolid)) {
+    SetRKNProcReportCover(run.Feature());
+  }
+}
+
+}  // namespace rkn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/BuildRoad.h"
+#include "common/OwnLevel.h"
+#include "math/Transformation.h"
+#include "modeler/DynTransformation.h"
+
+namespace rkn {
+
+/// The base of the builds that move an element, a body or a cloud of points, by one affine transformation. They differ
+/// in how they get the transformation from their inputs, and in the levels at which they took on the shared behaviour.
+class ZOLRKNTransfo : public BuildWithOwnLevel {
+ public:
+  /// Levels of the build's own flag.
+  struct Thresholds {
+    int bodyFromSpec;       ///< The report names the feature that the element's body really belongs to.
+    int coverShapeFeature;  ///< The report of a shape feature is a cover.
+    int coverSolid;         ///< So is that of a feature of the solid type.
+  };
+
+  /// What is moved: a cloud, or else a body.
+  struct Element {
+    ZOLISpecObject_var reported;
+    ZOLCldBody_var cloud;
+    ZOLBody_var body;
+  };
+
+ protected:
+  ZOLRKNTransfo(const ZOLSoftwareModification& ownFlag, const Thresholds& thresholds)
+      : ownFlag_(ownFlag), thresholds_(thresholds) {}
+
+  /// Takes the build road. The steps call the operations below, in the order in which their errors take precedence.
+  long RunTransfo(const std::function<void(BuildRun&)>& steps, ZOLSourcePosition position = ZOLSourcePosition::Here());
+
+  /// Records the flags and answers the level of the build's own.
+  int InitConfiguration(BuildRun& run) const;
+
+  /// A volume becomes its shell, unless the feature asks for a volume or is a shape feature.
+  Element ReadElement(BuildRun& run, const ZOLISpecObject_var& element) const;
+
+  /// Moves the element and stores its image.
+  void StoreImage(BuildRun& run, const Element& element, const ZOLMathTransformation& transformation) const;
+
+ private:
+  const ZOLSoftwareModification& OwnFlag() const override { return ownFlag_; }
+  void CoverProcReport(BuildRun& run) const;
+
+  const ZOLSoftwareModification& ownFlag_;
+  Thresholds thresholds_;
+};
+
+}  // namespace rkn

@@ -1,0 +1,3 @@
+#include "ZOLRynOperators.h"
+
+int ZOLRynOperatorsIsLoaded() { return 1; }

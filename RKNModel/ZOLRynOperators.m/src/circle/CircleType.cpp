@@ -1,0 +1,30 @@
+#include "circle/CircleType.h"
+
+#include "common/Inputs.h"
+#include "modeler/Project.h"
+
+namespace rkn {
+
+bool CircleType::ComputeCircle(ZOLBody_var& body, ZOLMathPoint& center, double& radius, ZOLMathVector& axis) {
+  BuildRun run = BuildRun::OfTypeObject(Feature());
+  const Circle circle = StoreCircle(run);
+  body = circle.body;
+  if (!circle.data) return false;
+  center = circle.data->center;
+  radius = circle.data->radius;
+  axis = circle.data->axis;
+  return true;
+}
+
+basic::Limitation LimitationByPoints(const ZOLIRKNCircle& circle) {
+  if (circle.GetLimitation() == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
+  if (circle.GetLimitation() == ZOLCircleLimitation::kComplement) return {basic::Limitation::kComplement};
+  return {basic::Limitation::kTrimmed};
+}
+
+ZOLBody_var ProjectOnSupport(BuildRun& run, const ZOLBody_var& circle, const ZOLBody_var& support) {
+  if (!support) return circle;
+  return ResultOf(ZOLQBLCreateTopProject(run.Factory(), run.Data(), run.Temporary(Made(circle)), support));
+}
+
+}  // namespace rkn

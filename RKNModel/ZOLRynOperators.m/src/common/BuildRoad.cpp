@@ -1,0 +1,84 @@
+#include "common/BuildRoad.h"
+
+#include "object/Settings.h"
+
+namespace rkn {
+namespace {
+
+/// Sets the flag, and puts back what it was: a build may be updating another feature.
+class ForeignExceptionScope {
+ public:
+  ForeignExceptionScope() { ZOLRynForeignExceptionMode::ZOLRKNSetTryCatchForeignExceptionFlag(true); }
+  ForeignExceptionScope(const ForeignExceptionScope&) = delete;
+  ForeignExceptionScope& operator=(const ForeignExceptionScope&) = delete;
+  ~ForeignExceptionScope() { ZOLRynForeignExceptionMode::ZOLRKNSetTryCatchForeignExceptionFlag(before_); }
+
+ private:
+  bool before_ = ZOLRynForeignExceptionMode::ZOLRKNGetTryCatchForeignExceptionFlag();
+};
+
+Failure Assess(const ZOLError& error, BuildRun& run, const BuildPolicy& policy) {
+  const bool resetCache =
+      policy.resetCache == ResetCache::kAlways ||
+      (policy.resetCache == ResetCache::kUnlessReportError && !IsAKindOf<ZOLReportInternalError>(error));
+  Failure failure{.error = error, .run = run, .message = error.GetNLSMessage(), .resetCache = resetCache};
+  if (policy.onFailure) policy.onFailure(failure);
+  return failure;
+}
+
+void SetUpdateError(const Failure& failure, const BuildPolicy& policy, ZOLSourcePosition position) {
+  ZOLMfErrUpdate plain;
+  ZOLRynErrNoSolution noSolution;
+  ZOLMfErrUpdate& error = failure.isNoSolution ? noSolution : plain;
+  error.SetDiagnostic(failure.message);
+  error.SetSourcePosition(position);
+  for (const ZOLISpecObject_var& sick : failure.sickFeatures) error.AddSickFeature(sick);
+  if (policy.addSickFeatures && failure.As<ZOLReportInternalError>()) {
+    ZOLRynBaseBuild::AddSickBRepFeatures(failure.run.Feature(), error);
+  }
+  failure.run.Feature()->SetUpdateError(error);
+}
+
+long Fail(const Failure& failure, const BuildPolicy& policy, ZOLSourcePosition position) {
+  const ZOLISpecObject_var& feature = failure.run.Feature();
+  if (failure.resetCache) {
+    const ZOLISpecObject_var& typeObject = feature->GetInternalTypeObject();
+    ZOLMfAlgoConfigServices::ResetCache(typeObject ? typeObject : feature);
+  }
+  if (policy.discardReport) failure.run.DiscardReport();
+
+  if (failure.outcome == Failure::Outcome::kPassOn) failure.error.Throw();
+  if (failure.outcome != Failure::Outcome::kIgnore) SetUpdateError(failure, policy, position);
+  if (failure.outcome == Failure::Outcome::kRaise) feature->GetUpdateError()->Throw();
+  return failure.code;
+}
+
+}  // namespace
+
+long RunBuild(const ZOLISpecObject_var& feature, const BuildPolicy& policy, const std::function<void(BuildRun&)>& steps,
+              ZOLSourcePosition position) {
+  const auto tests = [&](InactiveTest test) { return policy.inactiveTest == test; };
+  feature->ResetUpdateError();
+  if (tests(InactiveTest::kDestroyed) && ZOLRynBaseBuild::BuildDestroyedInactiveResult(feature)) return S_OK;
+
+  const Transaction transaction(feature);
+  const ForeignExceptionScope foreignExceptions;
+  if (tests(InactiveTest::kGeneralized) && ZOLRynBaseBuild::BuildGeneralizedInactiveResult(feature)) return S_OK;
+
+  BuildRun run(feature);
+  try {
+    steps(run);
+    if (policy.checkAttributeMapping) ZOLRynBaseBuild::CheckOptionalAttributeMapping(feature);
+    return S_OK;
+  } catch (const ZOLError& error) {
+    return Fail(Assess(error, run, policy), policy, position);
+  }
+}
+
+Transaction::Transaction(ZOLISpecObject_var feature) : feature_(std::move(feature)) {
+  ZOLRynBaseBuild::BuildBeginTransaction(feature_);
+}
+
+Transaction::~Transaction() { ZOLRynBaseBuild::BuildEndTransaction(feature_); }
+
+}  // namespace rkn

@@ -1,0 +1,44 @@
+// Reading inputs, and insisting on what a build cannot do without.
+#pragma once
+
+#include "common/Errors.h"
+#include "shape/Services.h"
+
+namespace rkn {
+
+using ZOLRynUtilitiesBody::GetBodyFromSpec;
+using ZOLRynUtilitiesBody::GetFirstBody;
+
+/// An input that must be there; its absence is error 1100.
+template <class Input>
+Input Mandatory(Input input, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!input) throw InternalError1100(position);
+  return input;
+}
+
+/// Something that the modeler must have made, be it a body or an operator; its absence is error 900.
+template <class Object>
+Object Made(Object object, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!object) throw InternalError900(position);
+  return object;
+}
+
+/// The body of a mandatory input: error 1100 without the input, error 2100 with its name without the body.
+ZOLBody_var BodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
+
+/// The same for an input that may be absent, and then has no body.
+ZOLBody_var OptionalBodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
+
+/// The stored value of a parameter that may be absent: a length in model units, an angle in degrees.
+inline double StoredValueOr(const ZOLIWobParm_var& parameter, double absent) {
+  return parameter ? parameter->GetStoredValue() : absent;
+}
+
+/// Runs an operator and answers its result, which may be none. No operator is error 900.
+template <class Operator>
+ZOLBody_var ResultOf(const ZOLVar<Operator>& op, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  Made(op, position)->Run();
+  return op->GetResult();
+}
+
+}  // namespace rkn

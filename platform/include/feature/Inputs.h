@@ -1,0 +1,85 @@
+// The inputs of a feature: plain structs, each read through one feature interface.
+//
+//   struct model::Sphere {
+//     using Interface = ZOLIRKNSphere;                          // derives from ZOLInputs<model::Sphere>
+//     static constexpr ZOLLateType kLateType{"RKNSphere"};
+//     Feature center{};                                         // every member has a default
+//     Length radius{};
+//     auto Fields() { return std::tie(center, radius); }        // the features and parameters, once
+//   };
+//
+// Fields may also be lists, arrays or vectors of features, of parameters, or of structs with Fields of their own. A
+// feature has the late type of its first struct; further structs add their interfaces. One with a member
+// `static constexpr std::string_view kTypeObject` also gives the feature an internal type object of that late type.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <tuple>
+
+#include "feature/Parameter.h"
+#include "modeler/Fwd.h"
+#include "object/Dictionary.h"
+
+namespace model {
+using Feature = ZOLISpecObject_var;
+using Features = ZOLListValZOLISpecObject_var;
+}  // namespace model
+
+struct ZOLLateType {
+  std::string_view name;
+  std::string_view parent{};
+};
+
+/// Is shown each place of the inputs that can hold a feature or a parameter, whether it holds one or not.
+struct ZOLInputVisitor {
+  std::function<void(ZOLISpecObject_var&)> onFeature = [](ZOLISpecObject_var&) {};
+  std::function<void(ZOLIWobParm_var&)> onParameter = [](ZOLIWobParm_var&) {};
+
+  template <class Field>
+  void operator()(Field& field) const {
+    if constexpr (std::is_same_v<Field, ZOLISpecObject_var>) {
+      onFeature(field);
+    } else if constexpr (std::is_base_of_v<ZOLIWobParm_var, Field>) {
+      onParameter(field);
+    } else if constexpr (requires { field.Fields(); }) {
+      std::apply([this](auto&... members) { ((*this)(members), ...); }, field.Fields());
+    } else {
+      for (auto& item : field) (*this)(item);
+    }
+  }
+};
+
+/// An extension of a feature.
+class ZOLFeatureExtension : public ZOLExtension {
+ public:
+  ZOLISpecObject_var Feature() const;
+};
+
+class ZOLRynBuildDiagnosisData;
+
+/// One struct of inputs, whatever its type.
+class ZOLInputSet : public ZOLFeatureExtension {
+ public:
+  virtual void Walk(const ZOLInputVisitor& visitor) = 0;
+  /// A function that puts the struct back as it is now.
+  virtual std::function<void()> Snapshot() = 0;
+  /// Feature types that have their own kind of diagnosis data make it here.
+  virtual ZOLVar<ZOLRynBuildDiagnosisData> CreateDiagnosisData() const { return nullptr; }
+};
+
+/// The base of the feature interface that reads `Struct`.
+template <class Struct>
+class ZOLInputs : public ZOLInputSet {
+ public:
+  void Walk(const ZOLInputVisitor& visitor) override { visitor(in_); }
+  std::function<void()> Snapshot() override {
+    return [this, saved = in_] { in_ = saved; };
+  }
+
+ protected:
+  Struct in_{};
+
+ private:
+  friend class ZOLISpecObject;
+};

@@ -1,0 +1,100 @@
+// What all operators have in common.
+//
+// An operator is made by its creation function, which answers none when an operand is missing. It is given its options,
+// run once and asked for its result. It never alters its operands and, unless it says otherwise, answers a new body.
+// It makes true geometry or raises: ZOLNotSupportedError names a case that is beyond it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "modeler/Configuration.h"
+#include "modeler/Errors.h"
+#include "modeler/GeoFactory.h"
+#include "modeler/Topology.h"
+
+class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
+ public:
+  /// `name` is that of the creation function without its prefix, such as "TopSkin".
+  struct Setting {
+    std::string_view name;
+    ZOLGeoFactory_var factory;
+    ZOLTopData data;
+  };
+  explicit ZOLIQBLOperatorBase(Setting setting) : setting_(std::move(setting)) {}
+
+  /// Answers 0 unless the operator gives its status another meaning; most failures are raised.
+  long Run();
+  /// None before Run, and when the operator has no solution.
+  const ZOLBody_var& GetResult() const { return result_; }
+
+  const ZOLSoftwareConfiguration_var& GetSoftwareConfiguration() const { return Data().GetSoftwareConfiguration(); }
+  void SetSoftwareConfiguration(const ZOLSoftwareConfiguration_var& configuration) {
+    setting_.data = ZOLTopData(configuration, Journal());
+  }
+
+  std::string_view GetName() const { return setting_.name; }
+  /// Every option that it was given, by the name of its setter: the value of a number, a flag or an enumerator, else 1.
+  const std::map<std::string, double>& GetOptions() const { return options_; }
+
+ protected:
+  /// The work of Run. Exceptions of the kernel may leave it: Run translates them.
+  virtual ZOLBody_var Compute() = 0;
+
+  const ZOLGeoFactory_var& Factory() const { return setting_.factory; }
+  const ZOLTopData& Data() const { return setting_.data; }
+  const ZOLNTXJournalList_var& Journal() const { return Data().GetJournal(); }
+
+  /// What Run is to answer instead of 0.
+  void SetStatus(long status) { status_ = status; }
+
+  /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
+  template <class Member, class Value>
+  void Set(Member& member, const Value& value, const char* setter = __builtin_FUNCTION()) {
+    member = value;
+    Note(value, setter);
+  }
+  /// The body of a setter whose option cannot change the shape that this modeler makes.
+  template <class Value>
+  void Note(const Value& value, const char* setter = __builtin_FUNCTION()) {
+    if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
+      options_[setter] = static_cast<double>(value);
+    } else {
+      options_[setter] = 1;
+    }
+  }
+
+ private:
+  Setting setting_;
+  std::map<std::string, double> options_;
+  ZOLBody_var result_;
+  long status_ = 0;
+};
+
+/// While one exists it sees every operator of the process. This is how tests watch operators and make one fail.
+class ZOLOperatorWatch {
+ public:
+  ZOLOperatorWatch();
+  ZOLOperatorWatch(const ZOLOperatorWatch&) = delete;
+  ZOLOperatorWatch& operator=(const ZOLOperatorWatch&) = delete;
+  ~ZOLOperatorWatch();
+
+  /// Answering false makes the creation function answer none.
+  std::function<bool(std::string_view name)> mayCreate;
+  /// May raise in the operator's place.
+  std::function<void(const ZOLIQBLOperatorBase& op)> beforeRun;
+
+  static bool AllowsCreation(std::string_view name);
+
+ private:
+  ZOLOperatorWatch* outer_;
+};
+
+/// The body of a creation function: `Operator(setting, arguments...)`, or none without a factory.
+template <class Operator, class... Arguments>
+ZOLVar<Operator> ZOLCreateOperator(ZOLIQBLOperatorBase::Setting setting, Arguments&&... arguments) {
+  if (!setting.factory || !ZOLOperatorWatch::AllowsCreation(setting.name)) return nullptr;
+  return ZOLNew<Operator>(std::move(setting), std::forward<Arguments>(arguments)...);
+}

@@ -1,0 +1,73 @@
+// The one list template behind every list name of the platform.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+[[noreturn]] void ZOLThrowIndexError(int index, int size);
+
+/// A list whose positions count from 1. A position outside it raises an error.
+template <class T>
+class ZOLList {
+ public:
+  ZOLList() = default;
+  ZOLList(std::initializer_list<T> items) : items_(items) {}
+  template <class Iterator>
+  ZOLList(Iterator first, Iterator last) : items_(first, last) {}
+
+  int Size() const { return static_cast<int>(items_.size()); }
+  bool IsEmpty() const { return items_.empty(); }
+
+  T& operator[](int position) { return items_[Offset(position)]; }
+  const T& operator[](int position) const { return items_[Offset(position)]; }
+  const T& First() const { return (*this)[1]; }
+  const T& Last() const { return (*this)[Size()]; }
+
+  /// The position of the first item equal to `item`, or 0.
+  int Locate(const T& item) const {
+    const auto found = std::find(begin(), end(), item);
+    return found == end() ? 0 : static_cast<int>(found - begin()) + 1;
+  }
+  bool Contains(const T& item) const { return Locate(item) != 0; }
+
+  void Append(T item) { items_.push_back(std::move(item)); }
+  template <class Range>
+  void AppendAll(const Range& range) {
+    items_.insert(items_.end(), range.begin(), range.end());
+  }
+
+  void RemovePosition(int position) { items_.erase(items_.begin() + Offset(position)); }
+  void RemoveAll() { items_.clear(); }
+  template <class Predicate>
+  void RemoveIf(Predicate predicate) {
+    std::erase_if(items_, predicate);
+  }
+  /// Keeps the first of equal items.
+  void RemoveDuplicates() {
+    std::unordered_set<T> seen;
+    RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+  }
+
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+  bool operator==(const ZOLList& other) const { return items_ == other.items_; }
+
+ private:
+  int Offset(int position) const {
+    if (position < 1 || position > Size()) ZOLThrowIndexError(position, Size());
+    return position - 1;
+  }
+
+  std::vector<T> items_;
+};
+
+using ZOLUnicodeString = std::string;
+using ZOLListValZOLUnicodeString = ZOLList<ZOLUnicodeString>;
+using ZOLRawColldouble = ZOLList<double>;
+using ZOLRawCollint = ZOLList<int>;

@@ -1,0 +1,23 @@
+// The host's process-wide switches and its environment.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct ZOLHostSettings {
+  bool activeReport = true;    ///< Builds record procedural reports.
+  bool diagnosisMode = false;  ///< A dialog is open that displays diagnosis data.
+};
+
+ZOLHostSettings& ZOLGetHostSettings();
+
+/// The value of an environment variable; none when it is not set.
+std::optional<std::string> ZOLGetEnvValue(const char* name);
+
+inline bool IsDiagnosisModeOn() { return ZOLGetHostSettings().diagnosisMode; }
+
+/// Set while a build runs, to tell the host that exceptions from foreign code will be handled.
+namespace ZOLRynForeignExceptionMode {
+void ZOLRKNSetTryCatchForeignExceptionFlag(bool set);
+bool ZOLRKNGetTryCatchForeignExceptionFlag();
+}  // namespace ZOLRynForeignExceptionMode

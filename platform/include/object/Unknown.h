@@ -1,0 +1,130 @@
+// Counted objects, and the one smart pointer behind every `_var`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+/// Result codes of the operations that answer instead of raising. Failures are negative.
+inline constexpr long S_OK = 0;
+inline constexpr long E_FAIL = static_cast<std::int32_t>(0x80004005);
+inline constexpr long E_NOTIMPL = static_cast<std::int32_t>(0x80004001);
+
+class ZOLBaseUnknown;
+
+/// What a cast is looking for.
+struct ZOLInterfaceId {
+  std::string_view name;
+  bool (*isImplementedBy)(ZOLBaseUnknown* object);
+};
+
+/// The root of all counted objects. They are made with ZOLNew and live while a ZOLVar holds them.
+class ZOLBaseUnknown {
+ public:
+  ZOLBaseUnknown() = default;
+  ZOLBaseUnknown(const ZOLBaseUnknown&) = delete;
+  ZOLBaseUnknown& operator=(const ZOLBaseUnknown&) = delete;
+  virtual ~ZOLBaseUnknown();
+
+  void AddRef() const { ++references_; }
+  void Release() const;
+  int GetReferenceCount() const { return references_; }
+
+  /// True for an object that was removed from its document while someone still held it.
+  virtual bool IsNull() const { return false; }
+
+  /// Another object that implements the interface on behalf of this one, if there is one.
+  virtual ZOLBaseUnknown* QueryInterface(const ZOLInterfaceId& /*id*/) { return nullptr; }
+
+ private:
+  mutable int references_ = 0;
+};
+
+/// Raises the platform's null error.
+[[noreturn]] void ZOLNTXnull();
+
+/// The name of a class of the global namespace, which is how the dictionary knows interfaces.
+template <class T>
+std::string_view ZOLInterfaceName() {
+  const std::string_view mangled = typeid(T).name();
+  return mangled.substr(mangled.find_first_not_of("0123456789"));
+}
+
+/// A counted reference. Constructing one from a reference of another type is a cast, which gives an empty pointer when
+/// the object does not offer the interface. Using an empty one raises the null error.
+template <class T>
+class ZOLVar {
+ public:
+  ZOLVar() = default;
+  ZOLVar(std::nullptr_t) {}
+  ZOLVar(T* object) : object_(object), counted_(object) { Hold(); }
+  ZOLVar(const ZOLVar& other) : object_(other.object_), counted_(other.counted_) { Hold(); }
+  ZOLVar(ZOLVar&& other) noexcept
+      : object_(std::exchange(other.object_, nullptr)), counted_(std::exchange(other.counted_, nullptr)) {}
+
+  template <class U>
+  explicit(!std::is_convertible_v<U*, T*>) ZOLVar(const ZOLVar<U>& other) : ZOLVar(Cast(other.get())) {}
+
+  ~ZOLVar() {
+    if (counted_) counted_->Release();
+  }
+
+  ZOLVar& operator=(ZOLVar other) noexcept {
+    std::swap(object_, other.object_);
+    std::swap(counted_, other.counted_);
+    return *this;
+  }
+
+  T* get() const { return object_; }
+  T& operator*() const { return *operator->(); }
+  T* operator->() const {
+    if (!object_) ZOLNTXnull();
+    return object_;
+  }
+  explicit operator bool() const { return object_ != nullptr; }
+
+  /// References are equal when they hold the same object, whatever their types.
+  const ZOLBaseUnknown* Identity() const { return counted_; }
+  template <class U>
+  bool operator==(const ZOLVar<U>& other) const {
+    return counted_ == other.Identity();
+  }
+  bool operator==(std::nullptr_t) const { return object_ == nullptr; }
+
+ private:
+  template <class U>
+  static T* Cast(U* object) {
+    if constexpr (std::is_convertible_v<U*, T*>) {
+      return object;
+    } else {
+      if (!object) return nullptr;
+      if (T* itself = dynamic_cast<T*>(object)) return itself;
+      const auto implements = [](ZOLBaseUnknown* candidate) { return dynamic_cast<T*>(candidate) != nullptr; };
+      return dynamic_cast<T*>(object->QueryInterface({ZOLInterfaceName<T>(), implements}));
+    }
+  }
+
+  void Hold() const {
+    if (counted_) counted_->AddRef();
+  }
+
+  T* object_ = nullptr;
+  const ZOLBaseUnknown* counted_ = nullptr;  // Lets a holder be copied and destroyed where T is only declared.
+};
+
+using ZOLBaseUnknown_var = ZOLVar<ZOLBaseUnknown>;
+
+template <class T, class... Arguments>
+ZOLVar<T> ZOLNew(Arguments&&... arguments) {
+  return ZOLVar<T>(new T(std::forward<Arguments>(arguments)...));
+}
+
+template <class T>
+struct std::hash<ZOLVar<T>> {
+  std::size_t operator()(const ZOLVar<T>& var) const noexcept {
+    return reinterpret_cast<std::uintptr_t>(var.Identity());
+  }
+};

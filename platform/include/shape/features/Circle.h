@@ -1,0 +1,43 @@
+// The generic circle. A second struct gives its kind: `document.Add(model::Circle{}, model::Circle3Points{...})`.
+#pragma once
+
+#include <array>
+
+#include "feature/Inputs.h"
+
+class ZOLIRKNCircle;
+
+enum class ZOLCircleLimitation { kAngles = 0, kWhole = 1, kTrimmed = 2, kComplement = 3 };
+
+/// The attribute in which a circle keeps its centre, radius and axis: seven numbers, or none when they are not known.
+inline constexpr std::string_view strRKNCenterMath = "CenterMath";
+
+namespace model {
+
+struct Circle {
+  using Interface = ZOLIRKNCircle;
+  static constexpr ZOLLateType kLateType{"RKNCircle"};
+
+  ZOLCircleLimitation limitation = ZOLCircleLimitation::kWhole;
+  std::array<Feature, 3> subFeatures{};  ///< They follow the circle, so they are no inputs of it.
+
+  auto Fields() { return std::tie(); }
+};
+
+}  // namespace model
+
+class ZOLIRKNCircle : public ZOLInputs<model::Circle> {
+ public:
+  static constexpr int kNbSubFeatures = 3;
+
+  ZOLCircleLimitation GetLimitation() const { return in_.limitation; }
+  /// From 1.
+  ZOLISpecObject_var GetSubFeature(int index) const { return in_.subFeatures.at(index - 1); }
+};
+
+/// What the type object of a circle does for it.
+class ZOLIRKNCircleType : public virtual ZOLBaseUnknown {
+ public:
+  /// Makes the circle and stores it on the circle feature. Answers whether centre, radius and axis describe it.
+  virtual bool ComputeCircle(ZOLBody_var& body, ZOLMathPoint& center, double& radius, ZOLMathVector& axis) = 0;
+};

@@ -1,0 +1,88 @@
+#include "feature/Updater.h"
+
+namespace {
+
+ZOLErrorPtr HostError(std::string_view key, const ZOLISpecObject& feature) {
+  ZOLError error(key, "ZOLPlatform");
+  error.SetNLSDiagnosticParams({feature.GetName()});
+  return error.Clone();
+}
+
+/// Every way in which a build can fail, as one error.
+ZOLErrorPtr CallBuild(const ZOLISpecObject_var& feature) {
+  const ZOLVar<ZOLIBuild> build(feature);
+  if (!build) return HostError("Update_ERR_NoBuild", *feature);
+  try {
+    const long code = build->Build();
+    const ZOLErrorPtr recorded = ZOLError::ZOLGetLastError(code);
+    if (feature->GetUpdateError()) return feature->GetUpdateError();
+    if (code >= 0) return nullptr;
+    return recorded ? recorded : HostError("Update_ERR_Failed", *feature);
+  } catch (const ZOLError& error) {
+    return error.Clone();
+  }
+}
+
+}  // namespace
+
+ZOLStamp ZOLNextStamp() {
+  static ZOLStamp clock = 0;
+  return ++clock;
+}
+
+ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
+
+ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
+  struct Visit {
+    ZOLISpecObject_var feature;
+    bool inputsDone = false;
+  };
+  std::vector<Visit> pending{{target}};
+  while (!pending.empty()) {
+    const Visit visit = std::move(pending.back());
+    pending.pop_back();
+    if (visit.inputsDone) {
+      outcomes_[visit.feature] = UpdateAfterInputs(visit.feature);
+    } else if (outcomes_.try_emplace(visit.feature).second && !visit.feature->building_) {
+      pending.push_back({visit.feature, true});
+      const auto inputs = visit.feature->GetInputFeatures();
+      for (int i = inputs.Size(); i >= 1; --i) pending.push_back({inputs[i]});
+    }
+  }
+  return outcomes_[target];
+}
+
+ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
+  if (!feature->IsInactive()) {
+    for (const auto& input : feature->GetInputFeatures()) {
+      if (ZOLErrorPtr error = outcomes_[input]) return error;
+    }
+  }
+  return IsStale(*feature) ? Build(feature) : nullptr;
+}
+
+bool ZOLUpdater::IsStale(const ZOLISpecObject& feature) {
+  ZOLStamp latest = 0;
+  feature.WalkInputs({
+      .onFeature = [&](const auto& input) { latest = std::max(latest, input ? input->built_ : 0); },
+      .onParameter = [&](const auto& input) { latest = std::max(latest, input ? input->GetChangeStamp() : 0); },
+  });
+  return !feature.upToDate_ || latest > feature.built_;
+}
+
+ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {
+  struct Building {
+    ZOLISpecObject& feature;
+    ~Building() {
+      feature.building_ = false;
+      feature.built_ = ZOLNextStamp();
+    }
+  } building{*feature};
+  feature->building_ = true;
+  feature->upToDate_ = false;
+  feature->RemoveWarnings();
+  feature->DiscardPendingReport();
+  ZOLErrorPtr error = CallBuild(feature);
+  feature->upToDate_ = !error;
+  return error;
+}

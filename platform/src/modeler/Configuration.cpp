@@ -1,0 +1,35 @@
+#include "modeler/Configuration.h"
+
+namespace {
+
+std::vector<const ZOLSoftwareModification*>& AllFlags() {
+  static std::vector<const ZOLSoftwareModification*> flags;
+  return flags;
+}
+
+}  // namespace
+
+ZOLSoftwareModification::ZOLSoftwareModification(std::string_view name, std::string_view guid, int maximumLevel)
+    : name_(name), guid_(guid), maximumLevel_(maximumLevel), currentLevel_(maximumLevel) {
+  AllFlags().push_back(this);
+}
+
+ZOLSoftwareModification::~ZOLSoftwareModification() { std::erase(AllFlags(), this); }
+
+const std::vector<const ZOLSoftwareModification*>& ZOLSoftwareModification::GetAll() { return AllFlags(); }
+
+void ZOLSoftwareConfiguration::AddModification(const ZOLSoftwareModification& flag) {
+  if (stored_ || levels_.contains(flag.GetName())) return;
+  const auto stamp = stamps_.find(flag.GetName());
+  ForceModification(flag, stamp == stamps_.end() ? flag.GetCurrentLevel() : stamp->second);
+}
+
+int ZOLSoftwareConfiguration::GetModificationLevel(const ZOLSoftwareModification& flag) {
+  AddModification(flag);
+  const auto found = levels_.find(flag.GetName());
+  return found == levels_.end() ? 0 : found->second;
+}
+
+void ZOLSoftwareConfiguration::ForceModification(const ZOLSoftwareModification& flag, int level) {
+  levels_[std::string(flag.GetName())] = level;
+}

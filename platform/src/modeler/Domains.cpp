@@ -1,0 +1,79 @@
+// Grouping cells into domains.
+#include <deque>
+#include <numeric>
+#include <unordered_map>
+
+#include "modeler/GeoFactory.h"
+#include "modeler/TopoServices.h"
+
+namespace {
+
+/// The groups of cells of one dimension that are linked by shared boundary cells.
+std::vector<ZOLOrientedCells> ConnectedGroups(const ZOLOrientedCells& cells) {
+  std::vector<int> parent(cells.Size() + 1);
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto rootOf = [&](int position) {
+    while (parent[position] != position) position = parent[position] = parent[parent[position]];
+    return position;
+  };
+  std::unordered_map<ZOLCell_var, int> firstUser;
+  for (int position = 1; position <= cells.Size(); ++position) {
+    for (const ZOLCell_var& bounding : cells[position].cell->CreateBoundaryIterator()) {
+      parent[rootOf(position)] = rootOf(firstUser.try_emplace(bounding, position).first->second);
+    }
+  }
+  std::vector<ZOLOrientedCells> groups;
+  std::unordered_map<int, std::size_t> groupOfRoot;
+  for (int position = 1; position <= cells.Size(); ++position) {
+    const auto [entry, isNew] = groupOfRoot.try_emplace(rootOf(position), groups.size());
+    if (isNew) groups.emplace_back();
+    groups[entry->second].Append(cells[position]);
+  }
+  return groups;
+}
+
+ZOLExtremities EndsOf(const ZOLOrientedCell& use) { return ZOLEdge_var(use.cell)->GetVertices(use.orientation); }
+
+/// Connected edges in the order and sense of the first. A closed run starts with it; a branched one stays as it is.
+ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
+  std::unordered_map<ZOLVertex_var, ZOLListPtrZOLCell> edgesAt;
+  for (const ZOLOrientedCell& use : edges) {
+    for (const ZOLVertex_var& vertex : {EndsOf(use).first, EndsOf(use).last}) {
+      edgesAt[vertex].Append(use.cell);
+      if (edgesAt[vertex].Size() > 2) return edges;
+    }
+  }
+  const auto leaving = [&](const ZOLVertex_var& vertex, const ZOLCell_var& arrival) {
+    const ZOLListPtrZOLCell& both = edgesAt[vertex];
+    const ZOLCell_var edge = both.First() == arrival ? both.Last() : both.First();
+    return ZOLOrientedCell{edge, EndsOf({edge}).first == vertex ? kPositive : kNegative};
+  };
+  std::deque<ZOLOrientedCell> chain{edges.First()};
+  while (std::ssize(chain) < edges.Size() && edgesAt[EndsOf(chain.back()).last].Size() == 2) {
+    chain.push_back(leaving(EndsOf(chain.back()).last, chain.back().cell));
+  }
+  while (std::ssize(chain) < edges.Size()) {
+    const ZOLOrientedCell before = leaving(EndsOf(chain.front()).first, chain.front().cell);
+    chain.push_front({before.cell, Reversed(before.orientation)});
+  }
+  return {chain.begin(), chain.end()};
+}
+
+}  // namespace
+
+void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
+  ZOLOrientedCells distinct = cells;
+  std::unordered_set<ZOLCell_var> seen;
+  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.insert(use.cell).second; });
+  for (const ZOLOrientedCells& group : distinct.Size() == 1 ? std::vector{distinct} : ConnectedGroups(distinct)) {
+    const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
+    const bool isToChain = domain->GetDimension() == kCurveDimension && group.Size() > 1;
+    for (const auto& [cell, orientation] : isToChain ? Chained(group) : group) domain->AddCell(cell, orientation);
+  }
+}
+
+ZOLBody_var ZOLCreateBodyOnCells(const ZOLGeoFactory_var& factory, const ZOLOrientedCells& cells) {
+  const ZOLBody_var body = factory->CreateBody();
+  ZOLAddDomainsOnCells(*body, cells);
+  return body;
+}

@@ -1,0 +1,65 @@
+#include "modeler/DynTransformation.h"
+
+#include <BRepBuilderAPI_GTransform.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <gp_GTrsf.hxx>
+
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Lineage.h"
+
+using namespace kernel;
+
+namespace {
+
+void CheckRegular(const ZOLMathTransformation& transformation) {
+  constexpr double kLeastDeterminant = 1e-18;
+  Finite(transformation.Determinant() + transformation.GetVector().Norm(), "transformation");
+  if (std::abs(transformation.Determinant()) < kLeastDeterminant) {
+    throw ModelerError<ZOLTopOpInError>("TopOpInTransformation_ERR_Singular");
+  }
+}
+
+/// The image of a whole infinite line or plane is made anew, so that it stays canonical and of its standard size.
+ZOLBody_var InfiniteImage(const ZOLBody& body, const ZOLMathTransformation& transformation) {
+  const std::optional<ZOLOrientedCell> whole = WholeInfiniteCell(body);
+  if (!whole) return nullptr;
+  if (const ZOLLine_var line{whole->cell->GetCellGeometry()}) {
+    const ZOLMathVector direction = transformation * (whole->orientation * line->GetDirection());
+    return MakeInfiniteLine(body.GetFactory(), {transformation * line->GetOrigin(), direction});
+  }
+  const ZOLPlane_var flat(whole->cell->GetCellGeometry());
+  if (!flat) return nullptr;
+  const ZOLMathAxis axis = transformation * flat->GetMathPlane().GetAxis();
+  const double side = transformation.Determinant() < 0 ? -whole->orientation : whole->orientation;
+  return MakeInfinitePlane(body.GetFactory(),
+                           {axis.GetOrigin(), axis.GetFirstDirection(), side * axis.GetSecondDirection()});
+}
+
+gp_GTrsf ToGTrsf(const ZOLMathTransformation& transformation) {
+  const auto& [a, b, c] = transformation.GetColumns();
+  return {gp_Mat(ToVec(a).XYZ(), ToVec(b).XYZ(), ToVec(c).XYZ()), ToVec(transformation.GetVector()).XYZ()};
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLDynTransformation::Compute() {
+  CheckRegular(transformation_);
+  const TopoDS_Shape& shape = ShapeOf(*body_);
+  Lineage lineage(Journal(), {.changed = {body_}});
+  if (const ZOLBody_var image = InfiniteImage(*body_, transformation_)) {
+    lineage.FollowCopy(shape, ShapeOf(*image));
+    return lineage.Finish(image);
+  }
+  const TopoDS_Shape image = transformation_.IsSimilarity()
+                                 ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
+                                 : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
+  lineage.FollowCopy(shape, image);
+  return lineage.Finish(MakeBody(Factory(), image));
+}
+
+ZOLVar<ZOLIQBLDynTransformation> ZOLQBLCreateDynTransformation(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                               const ZOLBody_var& body) {
+  if (!body) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLDynTransformation>({"DynTransformation", factory, data}, body);
+}

@@ -1,0 +1,70 @@
+#include "modeler/Measure.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Shapes.h"
+
+using namespace kernel;
+
+namespace {
+
+constexpr double kPrecision = 1e-9;
+
+struct Mass {
+  double size = 0;
+  ZOLMathPoint center;
+};
+
+Mass MassOf(const TopoDS_Shape& cell) {
+  GProp_GProps properties;
+  switch (cell.ShapeType()) {
+    case TopAbs_VERTEX:
+      return {1, ToMath(SamplePoint(cell))};
+    case TopAbs_EDGE:
+      BRepGProp::LinearProperties(cell, properties);
+      return {GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(cell)), kPrecision),
+              ToMath(properties.CentreOfMass())};
+    case TopAbs_FACE:
+      BRepGProp::SurfaceProperties(cell, properties, kPrecision);
+      break;
+    default:
+      BRepGProp::VolumeProperties(cell, properties, kPrecision);
+  }
+  return {properties.Mass(), ToMath(properties.CentreOfMass())};
+}
+
+Mass MassOf(const ZOLBody& body) {
+  return Guarded("measure", [&] {
+    double size = 0;
+    ZOLMathVector moment;
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      if (domain->GetDimension() != body.GetDimension()) continue;
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+        const Mass mass = MassOf(ShapeOf(use));
+        size += mass.size;
+        moment = moment + mass.size * mass.center.AsVector();
+      }
+    }
+    return Mass{size, size == 0 ? ZOLMathPoint() : ZOLMathPoint() + moment / size};
+  });
+}
+
+}  // namespace
+
+double ZOLMeasure::Size(const ZOLBody_var& body) { return MassOf(*body).size; }
+
+ZOLMathPoint ZOLMeasure::Center(const ZOLBody_var& body) { return MassOf(*body).center; }
+
+double ZOLMeasure::Distance(const ZOLBody_var& body, const ZOLMathPoint& point) {
+  return Guarded("distance", [&] { return kernel::Distance(ShapeOf(*body), ToPnt(point)); });
+}
+
+bool ZOLMeasure::IsValid(const ZOLBody_var& body) {
+  return Guarded("check", [&] { return BRepCheck_Analyzer(ShapeOf(*body)).IsValid(); });
+}

@@ -1,0 +1,23 @@
+#include "modeler/Operator.h"
+
+#include "modeler/kernel/Guard.h"
+
+namespace {
+ZOLOperatorWatch* currentWatch = nullptr;
+}
+
+long ZOLIQBLOperatorBase::Run() {
+  result_ = nullptr;
+  status_ = 0;
+  if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
+  result_ = kernel::Guarded(GetName(), [this] { return Compute(); });
+  return status_;
+}
+
+ZOLOperatorWatch::ZOLOperatorWatch() : outer_(std::exchange(currentWatch, this)) {}
+
+ZOLOperatorWatch::~ZOLOperatorWatch() { currentWatch = outer_; }
+
+bool ZOLOperatorWatch::AllowsCreation(std::string_view name) {
+  return !currentWatch || !currentWatch->mayCreate || currentWatch->mayCreate(name);
+}

@@ -1,0 +1,171 @@
+#include "modeler/Topology.h"
+
+#include <BRepBndLib.hxx>
+
+#include "modeler/kernel/CellData.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+
+namespace {
+
+using Index = ZOLBody::Kernel::Index;
+
+void Enter(Index& index, const ZOLCell_var& cell) {
+  if (!index.users.try_emplace(cell.get()).second) return;
+  index.byDimension[cell->GetDimension()].Append(cell);
+  for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
+    Enter(index, bounding);
+    index.users[bounding.get()].Append(cell);
+  }
+}
+
+void Enter(Index& index, const ZOLDomain& domain) {
+  for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
+    // The vertices of a wire come in the order in which it runs.
+    if (const ZOLEdge_var edge{cell}) Enter(index, edge->GetVertices(orientation).first);
+    Enter(index, cell);
+  }
+}
+
+const Index& IndexOf(const ZOLBody& body) {
+  std::optional<Index>& index = body.GetKernel().index;
+  if (!index) {
+    index.emplace();
+    for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
+  }
+  return *index;
+}
+
+ZOLListPtrZOLCell CellsOf(const Index& index, ZOLDimension dimension) {
+  if (dimension != kAnyDimension) return index.byDimension.at(dimension);
+  ZOLListPtrZOLCell all;
+  for (int each = kVolumeDimension; each >= kPointDimension; --each) all.AppendAll(index.byDimension[each]);
+  return all;
+}
+
+const ZOLListPtrZOLCell* UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
+  if (!body) return nullptr;
+  const auto& users = IndexOf(*body).users;
+  const auto found = users.find(&cell);
+  return found == users.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
+  Index index;
+  Enter(index, const_cast<ZOLCell*>(this));
+  return CellsOf(index, dimension);
+}
+
+bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body) != nullptr; }
+
+ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
+  const ZOLListPtrZOLCell* users = UsersOf(*this, body);
+  if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
+  ZOLListPtrZOLCell bounded = *users;
+  bounded.RemoveDuplicates();
+  return bounded;
+}
+
+int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
+  const ZOLListPtrZOLCell* users = UsersOf(*this, body);
+  return users ? users->Size() : 0;
+}
+
+ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
+  Index index;
+  Enter(index, *this);
+  return CellsOf(index, dimension);
+}
+
+std::optional<ZOLOrientation> ZOLDomain::GetCellOrientation(const ZOLCell_var& cell) const {
+  const auto found = std::find_if(cells_.begin(), cells_.end(), [&](auto& use) { return use.cell == cell; });
+  return found == cells_.end() ? std::nullopt : std::optional(found->orientation);
+}
+
+void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
+  if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
+  cells_.Append({cell, orientation});
+  ++GetFactory()->GetKernel().cellsAdded;
+}
+
+ZOLExtremities ZOLWire::GetExtremities() const {
+  if (GetNbCells() == 0) return {};
+  const auto endsOf = [](const ZOLOrientedCell& use) { return ZOLEdge_var(use.cell)->GetVertices(use.orientation); };
+  return {endsOf(GetOrientedCells().First()).first, endsOf(GetOrientedCells().Last()).last};
+}
+
+bool ZOLWire::IsClosed() const {
+  const auto [first, last] = GetExtremities();
+  return first && first == last;
+}
+
+ZOLBody::ZOLBody(ZOLGeoFactory_var factory) : ZOLTopology(std::move(factory)) {}
+
+ZOLBody::~ZOLBody() = default;
+
+ZOLBody::Kernel& ZOLBody::GetKernel() const {
+  CheckNotRemoved();
+  const std::uint64_t cellsAdded = GetFactory()->GetKernel().cellsAdded;
+  if (kernel_ && kernel_->checkedAt == cellsAdded) return *kernel_;
+  int cellCount = 0;
+  for (const ZOLDomain_var& domain : domains_) cellCount += domain->GetNbCells();
+  if (!kernel_ || kernel_->cellCount != cellCount) kernel_ = std::make_unique<Kernel>(Kernel{.cellCount = cellCount});
+  kernel_->checkedAt = cellsAdded;
+  return *kernel_;
+}
+
+ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
+
+ZOLDimension ZOLBody::GetDimension() const {
+  ZOLDimension highest = kNoDimension;
+  for (const ZOLDomain_var& domain : GetDomains()) {
+    if (domain->GetNbCells() > 0) highest = std::max(highest, domain->GetDimension());
+  }
+  return highest;
+}
+
+const ZOLListPtrZOLDomain& ZOLBody::GetDomains() const {
+  CheckNotRemoved();
+  return domains_;
+}
+
+ZOLDomain_var ZOLBody::GetDomain(int position) const {
+  return position >= 1 && position <= GetNbDomains() ? domains_[position] : nullptr;
+}
+
+ZOLDomain_var ZOLBody::CreateDomain(ZOLDimension dimension) {
+  if (dimension == kCurveDimension) {
+    domains_.Append(ZOLNew<ZOLWire>(GetFactory()));
+  } else if (dimension == kSurfaceDimension) {
+    domains_.Append(ZOLNew<ZOLShell>(GetFactory()));
+  } else {
+    domains_.Append(ZOLNew<ZOLDomain>(GetFactory(), dimension));
+  }
+  return domains_.Last();
+}
+
+void ZOLBody::AddDomain(const ZOLDomain_var& domain) {
+  if (!domain || GetDomains().Contains(domain)) return;
+  domains_.Append(domain);
+  kernel_.reset();
+}
+
+void ZOLBody::RemoveDomain(const ZOLDomain_var& domain) {
+  if (const int position = GetDomains().Locate(domain)) domains_.RemovePosition(position);
+  kernel_.reset();
+}
+
+void ZOLBody::CommitDomains() {
+  domains_.RemoveIf([](const ZOLDomain_var& domain) { return domain->GetNbCells() == 0; });
+  if (kernel_) kernel_->shape.Nullify();
+}
+
+ZOLMathBox ZOLBody::GetBoundingBox() const {
+  return kernel::Guarded("bounding box", [this] {
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(kernel::ShapeOf(*this), box, /*useTriangulation=*/false, /*useShapeTolerance=*/false);
+    return box.IsVoid() ? ZOLMathBox() : ZOLMathBox(kernel::ToMath(box.CornerMin()), kernel::ToMath(box.CornerMax()));
+  });
+}

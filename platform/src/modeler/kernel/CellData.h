@@ -1,0 +1,33 @@
+// What the factory, its bodies and its cells keep out of sight of the public headers.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "modeler/kernel/Lineage.h"
+
+struct ZOLGeoFactory::Kernel {
+  kernel::ShapeMap<ZOLCell*> cells;  ///< Each cell enters and leaves by itself.
+  std::uint64_t cellsAdded = 0;      ///< To any domain. While it stands still, no body needs to count its cells again.
+};
+
+struct ZOLCell::Kernel {
+  TopoDS_Shape shape;
+  bool infinite = false;
+  std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
+  ZOLGeometry_var geometry{};                   ///< The same.
+};
+
+struct ZOLBody::Kernel {
+  struct Index {
+    std::array<ZOLListPtrZOLCell, 4> byDimension;
+    std::unordered_map<const ZOLCell*, ZOLListPtrZOLCell> users;  ///< Of every cell, one for each use.
+  };
+
+  int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
+  std::uint64_t checkedAt = 0;
+  TopoDS_Shape shape{};
+  std::optional<Index> index{};
+  std::optional<ZOLMathAxis> axisSystem{};
+};

@@ -1,0 +1,40 @@
+// Math values to and from the kernel's, and the refusal of values that it must never see.
+#pragma once
+
+#include <string_view>
+
+#include <gp_Ax3.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include "math/Transformation.h"
+
+namespace kernel {
+
+/// Answers the value, or raises the modeler's input error. `what` is a plain word: "radius".
+double Finite(double value, std::string_view what);
+/// The same for a value that must also be greater than the resolution.
+double PositiveLength(double value, std::string_view what);
+
+// All of these refuse values that are not finite.
+gp_Pnt ToPnt(const ZOLMathPoint& point);
+gp_Vec ToVec(const ZOLMathVector& vector);
+gp_Dir ToDir(const ZOLMathVector& vector);
+/// Right-handed, on the first and third directions.
+gp_Ax3 ToAx3(const ZOLMathAxis& axis);
+inline gp_Pln ToPln(const ZOLMathPlane& plane) { return {ToAx3(plane.GetAxis())}; }
+/// Of a similarity.
+gp_Trsf ToTrsf(const ZOLMathTransformation& transformation);
+
+inline ZOLMathPoint ToMath(const gp_Pnt& point) { return {point.X(), point.Y(), point.Z()}; }
+inline ZOLMathVector ToMath(const gp_Vec& vector) { return {vector.X(), vector.Y(), vector.Z()}; }
+inline ZOLMathDirection ToMath(const gp_Dir& direction) { return {direction.X(), direction.Y(), direction.Z()}; }
+/// Its normal is that of the parametrisation, also for a left-handed frame.
+inline ZOLMathPlane ToMath(const gp_Pln& plane) {
+  return {ToMath(plane.Location()), ToMath(plane.XAxis().Direction()), ToMath(plane.YAxis().Direction())};
+}
+
+}  // namespace kernel

@@ -1,0 +1,34 @@
+#include "modeler/kernel/Guard.h"
+
+#include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
+
+ZOLNotSupportedError::ZOLNotSupportedError(std::string_view operation, std::string_view whichCase)
+    : ZOLErrorClass("Modeler_ERR_NotSupported", kModelerCatalog) {
+  SetNLSDiagnosticParams({std::string(operation), std::string(whichCase)});
+}
+
+namespace kernel {
+
+ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason) {
+  return ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed", 0, {std::string(operation), std::string(reason)});
+}
+
+void RethrowTranslated(std::string_view operation) {
+  try {
+    throw;
+  } catch (const ZOLError&) {
+    throw;
+  } catch (const Standard_OutOfMemory&) {
+    throw ZOLNoMoreMemoryError();
+  } catch (const std::bad_alloc&) {
+    throw ZOLNoMoreMemoryError();
+  } catch (const Standard_Failure& failure) {
+    const std::string_view reason = failure.GetMessageString();
+    throw Failure(operation, reason.empty() ? failure.DynamicType()->Name() : reason);
+  } catch (const std::exception& exception) {
+    throw Failure(operation, exception.what());
+  }
+}
+
+}  // namespace kernel

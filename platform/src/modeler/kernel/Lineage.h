@@ -1,0 +1,66 @@
+#pragma once
+
+#include <unordered_map>
+
+#include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepTools_History.hxx>
+
+#include "modeler/Journal.h"
+#include "modeler/kernel/Shapes.h"
+
+namespace kernel {
+
+struct SameShape {
+  std::size_t operator()(const TopoDS_Shape& shape) const { return std::hash<const void*>()(shape.TShape().get()); }
+  bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+/// A map by shape, whatever the orientation. Never iterate over one: its order depends on addresses.
+template <class Value>
+using ShapeMap = std::unordered_map<TopoDS_Shape, Value, SameShape, SameShape>;
+
+/// Turns what an operator knows about the origins of its result into a complete journal.
+///
+///   Lineage lineage(Journal(), {.changed = {body}, .used = {cutter}});
+///   lineage.Follow(splitter, ShapeOf(*body));   // as many steps as the computation has, or none
+///   return lineage.Finish(MakeBody(Factory(), pieces));
+///
+/// Steps may pass through shapes that are neither operand nor result. A result cell that no step explains is matched by
+/// position: it is a modification of the changed cell that it lies on, else a creation from the origins of the cells
+/// that it bounds, else from the nearest cell of each operand. Without a journal the steps cost nothing.
+class Lineage {
+ public:
+  /// Absent bodies are ignored.
+  struct Operands {
+    ZOLListPtrZOLBody changed{};  ///< Their cells live on in the result, are modified, or are reported deleted.
+    ZOLListPtrZOLBody used{};     ///< Result cells are only created from theirs.
+  };
+
+  Lineage(ZOLNTXJournalList_var journal, Operands operands);
+
+  /// `image` is `origin`, changed.
+  void Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image);
+  /// `created` is something new, made from `origin`.
+  void Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info = {});
+  /// Takes over what an algorithm says of each cell of `input`.
+  void Follow(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input);
+  void Follow(const BRepTools_History& history, const TopoDS_Shape& input);
+  /// `copy` has the structure of `original`: each cell is the image of the one at the same place.
+  void FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
+
+  /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
+  ZOLBody_var Finish(const ZOLBody_var& result) const;
+
+ private:
+  struct Step {
+    TopoDS_Shape origin;
+    bool isCreation;
+    ZOLNTXJournalInfo info;
+  };
+  class Writer;
+
+  ZOLNTXJournalList_var journal_;
+  Operands operands_;
+  ShapeMap<std::vector<Step>> steps_;  ///< By the shape that they lead to.
+};
+
+}  // namespace kernel

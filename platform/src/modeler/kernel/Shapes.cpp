@@ -1,0 +1,196 @@
+#include "modeler/kernel/Shapes.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include "modeler/TopoServices.h"
+#include "modeler/kernel/CellData.h"
+#include "modeler/kernel/Guard.h"
+
+namespace kernel {
+namespace {
+
+ZOLOrientedCells OrientedCellsOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+  ZOLOrientedCells cells;
+  for (const TopoDS_Shape& cell : SubShapes(shape, type)) cells.Append(OrientedCellOf(factory, cell));
+  return cells;
+}
+
+/// Each group lists cells that are to be grouped into domains together; the first takes the loose faces and edges.
+void CollectGroups(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, std::vector<ZOLOrientedCells>& groups) {
+  switch (shape.ShapeType()) {
+    case TopAbs_COMPOUND:
+    case TopAbs_COMPSOLID:
+      for (TopoDS_Iterator part(shape); part.More(); part.Next()) CollectGroups(factory, part.Value(), groups);
+      break;
+    case TopAbs_SHELL:
+      groups.push_back(OrientedCellsOf(factory, shape, TopAbs_FACE));
+      break;
+    case TopAbs_WIRE:
+      groups.push_back(OrientedCellsOf(factory, shape, TopAbs_EDGE));
+      if (shape.Orientation() == TopAbs_REVERSED) std::reverse(groups.back().begin(), groups.back().end());
+      break;
+    case TopAbs_SOLID:
+    case TopAbs_VERTEX:
+      groups.push_back({OrientedCellOf(factory, shape)});
+      break;
+    default:
+      groups.front().AppendAll(OrientedCellsOf(factory, shape, shape.ShapeType()));
+  }
+}
+
+gp_Pnt PointInside(const TopoDS_Face& face) {
+  const BRepAdaptor_Surface surface(face);
+  const BRepTopAdaptor_FClass2d classifier(face, Precision::PConfusion());
+  const auto at = [](double low, double high, int i, int count) { return low + (high - low) * (i + 0.5) / count; };
+  for (int count = 1; count <= 81; count *= 3) {
+    for (int i = 0; i < count * count; ++i) {
+      const gp_Pnt2d uv(at(surface.FirstUParameter(), surface.LastUParameter(), i / count, count),
+                        at(surface.FirstVParameter(), surface.LastVParameter(), i % count, count));
+      if (classifier.Perform(uv) == TopAbs_IN) return surface.Value(uv.X(), uv.Y());
+    }
+  }
+  return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // A sliver is as good as its border.
+}
+
+/// A new edge on the same curve, with vertices of its own.
+TopoDS_Shape LooseCopy(const TopoDS_Shape& edge) { return BRepBuilderAPI_Copy(edge, /*copyGeom=*/false); }
+
+}  // namespace
+
+const TopoDS_Shape& ShapeOf(const ZOLCell& cell) { return cell.GetKernel().shape; }
+
+TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell) {
+  return ShapeOf(*cell.cell).Oriented(cell.orientation == kPositive ? TopAbs_FORWARD : TopAbs_REVERSED);
+}
+
+TopoDS_Shape ShapeOf(const ZOLDomain& domain) {
+  const BRep_Builder builder;
+  TopoDS_Shape shape;
+  if (domain.GetDimension() == kCurveDimension) {
+    builder.MakeWire(TopoDS::Wire(shape));
+  } else if (domain.GetDimension() == kSurfaceDimension) {
+    builder.MakeShell(TopoDS::Shell(shape));
+  } else if (domain.GetNbCells() == 1) {
+    return ShapeOf(domain.GetOrientedCells().First());
+  } else {
+    builder.MakeCompound(TopoDS::Compound(shape));
+  }
+  for (const ZOLOrientedCell& cell : domain.GetOrientedCells()) builder.Add(shape, ShapeOf(cell));
+  shape.Closed(BRep_Tool::IsClosed(shape));
+  return shape;
+}
+
+const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
+  TopoDS_Shape& shape = body.GetKernel().shape;
+  if (shape.IsNull()) {
+    Shapes domains;
+    for (const ZOLDomain_var& domain : body.GetDomains()) domains.push_back(ShapeOf(*domain));
+    shape = domains.size() == 1 ? domains.front() : MakeCompound(domains);
+  }
+  return shape;
+}
+
+ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
+  const auto& cells = factory->GetKernel().cells;
+  if (const auto found = cells.find(shape); found != cells.end()) return found->second;
+  auto data = std::make_unique<ZOLCell::Kernel>(ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)});
+  switch (shape.ShapeType()) {
+    case TopAbs_VERTEX:
+      return ZOLNew<ZOLVertex>(factory, std::move(data));
+    case TopAbs_EDGE:
+      return ZOLNew<ZOLEdge>(factory, std::move(data));
+    case TopAbs_FACE:
+      return ZOLNew<ZOLFace>(factory, std::move(data));
+    case TopAbs_SOLID:
+      return ZOLNew<ZOLCell>(factory, std::move(data));
+    default:
+      throw Failure("topology", "a shape that is no cell");
+  }
+}
+
+ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
+  const bool isReversed = shape.Orientation() == TopAbs_REVERSED && shape.ShapeType() != TopAbs_VERTEX;
+  return {CellOf(factory, shape), isReversed ? kNegative : kPositive};
+}
+
+ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
+  if (shape.IsNull()) return nullptr;
+  std::vector<ZOLOrientedCells> groups(1);
+  CollectGroups(factory, shape, groups);
+  std::erase_if(groups, [](const ZOLOrientedCells& group) { return group.IsEmpty(); });
+  if (groups.empty()) return nullptr;
+  const ZOLBody_var body = factory->CreateBody();
+  for (const ZOLOrientedCells& group : groups) ZOLAddDomainsOnCells(*body, group);
+  return body;
+}
+
+TopoDS_Compound MakeCompound(const Shapes& shapes) {
+  const BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  for (const TopoDS_Shape& shape : shapes) builder.Add(compound, shape);
+  return compound;
+}
+
+Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+  Shapes found;
+  std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
+  for (TopExp_Explorer explorer(shape, type); explorer.More(); explorer.Next()) {
+    const TopoDS_Shape& current = explorer.Current();
+    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(current))) continue;
+    if (seen.insert(current).second) found.push_back(current);
+  }
+  return found;
+}
+
+Shapes ChainEdges(const Shapes& edges, double tolerance) {
+  Handle(TopTools_HSequenceOfShape) loose = new TopTools_HSequenceOfShape;
+  for (const TopoDS_Shape& edge : edges) loose->Append(LooseCopy(edge));
+  Handle(TopTools_HSequenceOfShape) wires;
+  if (!edges.empty()) ShapeAnalysis_FreeBounds::ConnectEdgesToWires(loose, tolerance, /*shared=*/false, wires);
+  return wires ? Shapes(wires->begin(), wires->end()) : Shapes();
+}
+
+Bnd_Box BoxOf(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box);
+  return box;
+}
+
+gp_Pnt SamplePoint(const TopoDS_Shape& cell) {
+  switch (cell.ShapeType()) {
+    case TopAbs_VERTEX:
+      return BRep_Tool::Pnt(TopoDS::Vertex(cell));
+    case TopAbs_EDGE: {
+      const BRepAdaptor_Curve curve(TopoDS::Edge(cell));
+      return curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+    }
+    default:
+      return PointInside(TopoDS::Face(SubShapes(cell, TopAbs_FACE).at(0)));
+  }
+}
+
+double Distance(const TopoDS_Shape& shape, const gp_Pnt& point) {
+  if (shape.ShapeType() == TopAbs_VERTEX) return SamplePoint(shape).Distance(point);
+  return BRepExtrema_DistShapeShape(shape, BRepBuilderAPI_MakeVertex(point).Vertex(), Extrema_ExtFlag_MIN).Value();
+}
+
+void CheckValid(const TopoDS_Shape& shape, std::string_view operation) {
+  if (!BRepCheck_Analyzer(shape).IsValid()) throw Failure(operation, "the result is not a valid shape");
+}
+
+}  // namespace kernel

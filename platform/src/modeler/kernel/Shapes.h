@@ -1,0 +1,63 @@
+// Bodies, domains and cells to and from the kernel's shapes.
+#pragma once
+
+#include <vector>
+
+#include <Bnd_Box.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include "modeler/GeoFactory.h"
+#include "modeler/Topology.h"
+
+struct ZOLCurve::Kernel {
+  Handle(Geom_Curve) curve;
+  ZOLCrvLimits limits;
+};
+
+struct ZOLSurface::Kernel {
+  Handle(Geom_Surface) surface;
+  ZOLSurLimits limits;
+};
+
+namespace kernel {
+
+using Shapes = std::vector<TopoDS_Shape>;
+
+/// Always forward.
+const TopoDS_Shape& ShapeOf(const ZOLCell& cell);
+TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell);
+/// A vertex, a wire with its edges in order, a shell, or a solid (several: a compound).
+TopoDS_Shape ShapeOf(const ZOLDomain& domain);
+/// The shape of its only domain, else a compound.
+const TopoDS_Shape& ShapeOf(const ZOLBody& body);
+
+/// The one cell of a vertex, edge, face or solid, whatever the orientation.
+ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
+ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
+
+/// A body on the cells of the shape. Each solid, shell and wire becomes a domain; loose faces and edges are grouped by
+/// the cells that they share, as ZOLCreateBodyOnCells does. None when the shape has no cell.
+ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
+
+TopoDS_Compound MakeCompound(const Shapes& shapes);
+/// Each sub-shape of that type once, as first met and oriented; edges without length are left out.
+Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type);
+/// Wires from copies of edges whose ends meet within `tolerance`, each running like its first edge.
+Shapes ChainEdges(const Shapes& edges, double tolerance);
+
+/// Quick and a little too large.
+Bnd_Box BoxOf(const TopoDS_Shape& shape);
+/// A point well inside an edge or a face, the point of a vertex, or a point on the skin of a solid.
+gp_Pnt SamplePoint(const TopoDS_Shape& cell);
+double Distance(const TopoDS_Shape& shape, const gp_Pnt& point);
+/// Raises a failure of `operation` unless the kernel finds the shape well formed.
+void CheckValid(const TopoDS_Shape& shape, std::string_view operation);
+
+}  // namespace kernel

@@ -1,0 +1,76 @@
+#include "object/Dictionary.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Dictionary {
+  std::vector<ZOLMetaClass> entries;
+  std::multimap<std::string_view, std::size_t> byInterface;
+  std::multimap<std::string_view, std::string_view> furtherLateTypes;  ///< By class name.
+
+  bool Serves(const ZOLMetaClass& entry, std::string_view lateType) const {
+    const auto [first, last] = furtherLateTypes.equal_range(entry.className);
+    return entry.lateType == lateType || std::any_of(first, last, [&](auto& pair) { return pair.second == lateType; });
+  }
+
+  const ZOLMetaClass* Find(std::string_view interfaceName, const std::vector<std::string>& lateTypes) const {
+    const auto [first, last] = byInterface.equal_range(interfaceName);
+    for (const std::string& lateType : lateTypes) {
+      const auto found = std::find_if(first, last, [&](auto& pair) { return Serves(entries[pair.second], lateType); });
+      if (found != last) return &entries[found->second];
+    }
+    return nullptr;
+  }
+};
+
+Dictionary& TheDictionary() {
+  static Dictionary dictionary;
+  return dictionary;
+}
+
+}  // namespace
+
+ZOLFillDictionary::ZOLFillDictionary(const ZOLMetaClass& entry) {
+  Dictionary& dictionary = TheDictionary();
+  dictionary.byInterface.emplace(entry.interfaceName, dictionary.entries.size());
+  dictionary.entries.push_back(entry);
+}
+
+const std::vector<ZOLMetaClass>& ZOLFillDictionary::GetEntries() { return TheDictionary().entries; }
+
+bool ZOLMetaClass::SetExtensionOf(std::string_view className, std::string_view lateType) {
+  TheDictionary().furtherLateTypes.emplace(className, lateType);
+  return true;
+}
+
+ZOLBaseUnknown_var ZOLExtension::GetImpl() const { return extended_; }
+
+ZOLBaseUnknown* ZOLExtension::QueryInterface(const ZOLInterfaceId& id) {
+  if (!extended_) return nullptr;
+  return id.isImplementedBy(extended_) ? extended_ : extended_->QueryInterface(id);
+}
+
+bool ZOLExtensible::IsOfType(std::string_view lateType) const {
+  return std::find(lateTypes_.begin(), lateTypes_.end(), lateType) != lateTypes_.end();
+}
+
+void ZOLExtensible::Attach(const ZOLVar<ZOLExtension>& extension) {
+  extension->extended_ = this;
+  extensions_.push_back(extension);
+}
+
+void ZOLExtensible::DetachExtensions() {
+  for (const auto& extension : extensions_) extension->extended_ = nullptr;
+  extensions_.clear();
+}
+
+ZOLBaseUnknown* ZOLExtensible::QueryInterface(const ZOLInterfaceId& id) {
+  for (const auto& extension : extensions_) {
+    if (id.isImplementedBy(extension.get())) return extension->IsOffered() ? extension.get() : nullptr;
+  }
+  const ZOLMetaClass* entry = TheDictionary().Find(id.name, lateTypes_);
+  auto* made = entry ? dynamic_cast<ZOLExtension*>(entry->creator(this, nullptr)) : nullptr;
+  return made && made->IsOffered() ? made : nullptr;
+}

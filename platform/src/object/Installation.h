@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+/// The directory of the platform's shared library. Plug-ins and message catalogs lie beside it.
+std::filesystem::path InstallationDirectory();

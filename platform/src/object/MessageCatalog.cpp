@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "object/Error.h"
+#include "object/Installation.h"
+
+namespace {
+
+using Sentences = std::map<std::string, std::string, std::less<>>;
+using Catalogs = std::map<std::string, Sentences, std::less<>>;
+
+/// A catalog has a line "key = sentence" for each message.
+Sentences ReadCatalog(const std::filesystem::path& path) {
+  constexpr std::string_view kSeparator = " = ";
+  Sentences sentences;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    const auto end = line.find(kSeparator);
+    if (end != std::string::npos) sentences.emplace(line.substr(0, end), line.substr(end + kSeparator.size()));
+  }
+  return sentences;
+}
+
+const Catalogs& TheCatalogs() {
+  static const Catalogs catalogs = [] {
+    Catalogs read;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(InstallationDirectory() / "messages", missing)) {
+      read.emplace(entry.path().stem().string(), ReadCatalog(entry.path()));
+    }
+    return read;
+  }();
+  return catalogs;
+}
+
+/// The named catalog comes first, but errors often carry a key of another.
+const std::string* FindSentence(std::string_view catalog, std::string_view key) {
+  const std::string* sentence = nullptr;
+  for (const auto& [name, sentences] : TheCatalogs()) {
+    const auto found = sentences.find(key);
+    if (found != sentences.end() && (!sentence || name == catalog)) sentence = &found->second;
+  }
+  return sentence;
+}
+
+std::string FillIn(std::string_view sentence, const ZOLMessageParameters& parameters) {
+  std::string text;
+  std::vector<bool> placed(parameters.size());
+  for (std::size_t at = 0; at < sentence.size(); ++at) {
+    if (sentence[at] != '{' || at + 2 >= sentence.size() || sentence[at + 2] != '}') {
+      text += sentence[at];
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(sentence[at + 1] - '1');
+    at += 2;
+    text += index < parameters.size() ? parameters[index] : "(unnamed)";
+    if (index < parameters.size()) placed[index] = true;
+  }
+  std::string rest;
+  for (std::size_t index = 0; index < parameters.size(); ++index) {
+    if (!placed[index] && !parameters[index].empty()) rest += (rest.empty() ? "" : ", ") + parameters[index];
+  }
+  return rest.empty() ? text : text + " (" + rest + ")";
+}
+
+}  // namespace
+
+std::string ZOLMsgCatalog::BuildMessage(std::string_view catalog, std::string_view key,
+                                        const ZOLMessageParameters& parameters) {
+  const std::string* sentence = FindSentence(catalog, key);
+  return std::string(key) + ": " + FillIn(sentence ? std::string_view(*sentence) : "No text.", parameters);
+}
+
+bool ZOLMsgCatalog::HasMessage(std::string_view key) { return FindSentence({}, key) != nullptr; }
+
+std::string BuildFromNum(int number) { return std::to_string(number); }
+
+std::string BuildFromNum(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", number);
+  return text;
+}

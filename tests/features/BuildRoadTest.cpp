@@ -1,0 +1,55 @@
+#include "shape/Reference.h"
+#include "shape/features/Sphere.h"
+#include "shape/features/Translate.h"
+#include "support/Support.h"
+
+namespace {
+
+using BuildRoadTest = ModelTest;
+
+TEST_F(BuildRoadTest, AnInactiveFeatureReadsNoInput) {
+  const auto sphere = document.Add(model::Sphere{});
+  sphere->SetInactive(true);
+  EXPECT_TRUE(Builds(sphere));
+  EXPECT_FALSE(sphere->GetBody());
+}
+
+TEST_F(BuildRoadTest, TheUpdateErrorHasThePositionOfTheClassAndGoesWhenTheInputIsMended) {
+  const auto sphere = document.Add(model::Sphere{.radius = 1});
+  ASSERT_TRUE(FailsWith(sphere, "RKNMODELINTERNAL_ERR_1100"));
+  const std::string file = sphere->GetUpdateError()->GetSourcePosition().file;
+  EXPECT_TRUE(file.ends_with("RKNModel/ZOLRynOperators.m/src/ZOLRKNSphere.cpp")) << file;
+
+  sphere->Edit<model::Sphere>().center = PointAt(document, 0, 0);
+  EXPECT_TRUE(Builds(sphere));
+  EXPECT_FALSE(sphere->GetUpdateError());
+}
+
+TEST_F(BuildRoadTest, AForeignExceptionEndsTheTransactionAndClearsTheFlag) {
+  const auto sphere = Write("SphereWhole");
+  ZOLOperatorWatch watch;
+  watch.beforeRun = [](const ZOLIQBLOperatorBase&) { throw 42; };
+  EXPECT_THROW(sphere->Update(), int);
+  EXPECT_FALSE(sphere->GetUpdateError());
+  EXPECT_FALSE(factory->IsInTransaction());
+  EXPECT_FALSE(ZOLRynForeignExceptionMode::ZOLRKNGetTryCatchForeignExceptionFlag());
+}
+
+TEST_F(BuildRoadTest, AFailureOfTheReportNamesTheReferences) {
+  const auto face = document.Add(model::Reference{Rectangle(document, 0, 0, 1, 1)});
+  const auto moved = document.Add(model::Translate{.element = face, .mode = ZOLTranslateMode::kCoordinates});
+  const FailingOperator failing("DynTransformation", ZOLReportInternalError("Report", "Test"));
+  ASSERT_TRUE(FailsWith(moved, "Report"));
+  EXPECT_TRUE(moved->GetUpdateError()->GetSickFeatures() == model::Features{face});
+  EXPECT_FALSE(moved->GetProcReport());
+}
+
+TEST_F(BuildRoadTest, WithoutActiveReportsTheResultIsAttachedAlone) {
+  ZOLGetHostSettings().activeReport = false;
+  const auto moved = Write("TranslateAlongDirection");
+  EXPECT_TRUE(Gives(moved, Named("TranslateAlongDirection").answer));
+  EXPECT_FALSE(moved->GetStoredReport());
+  EXPECT_EQ(factory->GetCensus().dropped, 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "modeler/DynTransformation.h"
+#include "modeler/TopoServices.h"
+#include "support/Support.h"
+
+namespace {
+
+using TopologyTest = ModelTest;
+
+TEST_F(TopologyTest, ASeamCountsTwiceAndPolesAreHidden) {
+  const ZOLBody_var ball = BodyOf(model::Ball{.radius = 10});
+  const ZOLListPtrZOLCell edges = ball->GetAllCells(kCurveDimension);
+  ASSERT_EQ(edges.Size(), 1);
+  EXPECT_EQ(edges.First()->GetNbBoundedCells(ball), 2);
+  EXPECT_EQ(edges.First()->CreateBoundedCellIterator(ball).Size(), 1);
+}
+
+TEST_F(TopologyTest, EdgesAreChainedInTheSenseOfTheFirst) {
+  const auto chain = document.Add(model::Chain{
+      {Line(document, {10, 0}, {20, 0}), Line(document, {30, 0}, {20, 0}), Line(document, {10, 0}, {0, 0})}});
+  EXPECT_TRUE(Gives(chain, {.dimension = kCurveDimension, .size = 30, .start = {{0, 0}}, .end = {{30, 0}}}));
+
+  const ZOLListPtrZOLCell edges =
+      BodyOf(model::Segments{{{0, 0}, {1, 0}, {2, 1}, {3, 3}}})->GetAllCells(kCurveDimension);
+  const ZOLWire_var wire(ZOLCreateBodyOnCells(factory, {{edges[2], kNegative}, {edges[1]}, {edges[3]}})->GetDomain(1));
+  EXPECT_TRUE(IsNear(wire->GetExtremities().first->GetCellPoint(), {3, 3}));
+  EXPECT_TRUE(IsNear(wire->GetExtremities().last->GetCellPoint(), {0, 0}));
+  EXPECT_EQ(ZOLCreateBodyOnCells(factory, {{edges[1]}, {edges[3]}})->GetNbDomains(), 2);
+}
+
+TEST_F(TopologyTest, FlatFacesTakeTheirNormalFromTheOutline) {
+  const auto hole = document.Add(model::Arc{.radius = 1});
+  const auto outline = document.Add(model::Arc{.radius = 3, .normal = {0, 0, -1}});
+  const auto face = document.Add(model::Face{outline, {hole}});
+  EXPECT_TRUE(Gives(face, {.size = 8 * kPi}));
+  EXPECT_TRUE(IsNear(ZOLPlane_var(face)->GetMathPlane().GetNormal(), {0, 0, -1}));
+}
+
+TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
+  const auto op = ZOLQBLCreateDynTransformation(factory, ZOLTopData(), BodyOf(model::Plane{{0, 0, 4}}));
+  op->SetTransformation({{{{0.1, 0, 0}, {0, 0.2, 0}, {0, 0, -1}}}, {}});
+  op->Run();
+  const ZOLCell_var face = op->GetResult()->GetDomain(1)->GetCell(1);
+  EXPECT_TRUE(face->IsInfinite());
+  EXPECT_NEAR(ZOLPlane_var(face->GetCellGeometry())->GetMathPlane().HeightOf({0, 0, -5}), 1, 1e-9);
+}
+
+TEST(FactoryTest, CountsMisuse) {
+  ZOLDocument document;
+  const ZOLGeoFactory_var& factory = document.GetFactory();
+  const auto point = PointAt(document, 0, 0);
+  point->Update();
+  factory->Remove(point->GetBody());
+  EXPECT_TRUE(point->GetBody());
+
+  const ZOLBody_var copy = ZOLMfTopoServices::CopyBody(point->GetBody());
+  factory->Remove(copy);
+  EXPECT_TRUE(copy->IsNull());
+  factory->Remove(copy);
+  copy->GetDomains();
+  EXPECT_EQ(factory->GetCensus().faults.size(), 3U);
+}
+
+TEST_F(TopologyTest, JournalSearchesPassThroughChildListsAndSkipWhatIsGone) {
+  const ZOLListPtrZOLCell c = BodyOf(model::Box{{0, 0, 0}, {1, 1, 1}})->GetAllCells(kCurveDimension);
+  const auto journal = ZOLNew<ZOLNTXJournalList>();
+  journal->Report(ZOLNTXJournal::Type::kSubdivision, {c[1]}, {c[2], c[3]});
+  journal->ReportKeeping(c[5]);
+  EXPECT_TRUE((journal->FindLasts(c[1]) == ZOLListPtrZOLCell{c[2], c[3]}));
+
+  const auto child = journal->CreateChild();
+  child->ReportUnspecModify({c[2]}, {c[4]});
+  child->ReportDeletion({c[3]});
+  EXPECT_TRUE(journal->FindLasts(c[1]) == ZOLListPtrZOLCell{c[4]});
+  EXPECT_TRUE(journal->FindFirsts(c[4]) == ZOLListPtrZOLCell{c[1]});
+  EXPECT_TRUE(journal->FindLasts(c[5]).IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "shape/Reference.h"
+#include "shape/features/Translate.h"
+#include "support/Support.h"
+
+namespace {
+
+class UpdateTest : public ModelTest {
+ protected:
+  ZOLISpecObject_var Shifted(const ZOLISpecObject_var& element, const model::Length& x = 1) {
+    return document.Add(
+        model::Translate{.element = element, .mode = ZOLTranslateMode::kCoordinates, .x = x, .y = 0, .z = 0});
+  }
+};
+
+TEST_F(UpdateTest, RebuildsOnlyWhatDependsOnAChange) {
+  const model::Length step = 1;
+  const auto before = Shifted(PointAt(document, 0, 0));
+  const auto after = Shifted(Shifted(before, step));
+  ASSERT_TRUE(Builds(after));
+  const ZOLStamp built = before->GetUpdateStamp();
+
+  step->SetStoredValue(10);
+  EXPECT_TRUE(IsNear(ZOLMeasure::Center(Built(after)), {12, 0, 0}));
+  EXPECT_EQ(before->GetUpdateStamp(), built);
+}
+
+TEST_F(UpdateTest, FollowsAVeryLongChain) {
+  auto last = PointAt(document, 0, 0);
+  for (int i = 0; i < 20000; ++i) last = Shifted(last);
+  EXPECT_TRUE(IsNear(ZOLMeasure::Center(Built(last)), {20000, 0, 0}));
+}
+
+TEST_F(UpdateTest, AFailureStopsItsDependentsAndNothingElse) {
+  const auto broken = Shifted(nullptr);
+  const auto dependent = Shifted(broken);
+  const auto sound = Shifted(PointAt(document, 0, 0));
+  EXPECT_TRUE((document.Update() == model::Features{broken, dependent}));
+  EXPECT_FALSE(dependent->GetUpdateError());
+  EXPECT_TRUE(sound->GetBody());
+}
+
+TEST_F(UpdateTest, AReferenceIsTheOwnersOwnCellAndFollowsIt) {
+  const auto box = document.Add(model::Box{{0, 0, 0}, {10, 20, 30}});
+  const auto top = document.Add(model::Reference{box, kSurfaceDimension, {5, 10, 50}});
+  EXPECT_TRUE(Gives(top, {.size = 200, .center = {{5, 10, 30}}}));
+  box->Edit<model::Box>().high.z = 40;
+  EXPECT_TRUE(Gives(top, {.size = 200, .center = {{5, 10, 40}}}));
+  EXPECT_TRUE(ZOLRKNMainGetCellFromBrep(top)->BelongsTo(box->GetBody()));
+}
+
+TEST_F(UpdateTest, AStoredConfigurationKeepsItsLevels) {
+  const ZOLSoftwareModification known("Known", "1", 3), later("Later", "2", 5);
+  const auto feature = AtLevel(PointAt(document, 0, 0), "Known", 2);
+  const auto configuration = feature->GetAlgorithmConfiguration();
+  EXPECT_EQ(configuration->GetModificationLevel(known), 2);
+  EXPECT_TRUE(feature->GetAlgorithmConfiguration() == configuration);
+
+  ZOLMfAlgoConfigServices::StoreConfiguration(feature, configuration);
+  configuration->AddModification(later);
+  EXPECT_EQ(feature->GetAlgorithmConfiguration()->GetModificationLevel(later), 0);
+}
+
+TEST(ErrorTest, TheLastErrorIsNeverAStaleOne) {
+  const long code = ZOLError::GetReturn(ZOLNoMoreMemoryError());
+  EXPECT_LT(code, 0);
+  EXPECT_TRUE(ZOLError::ZOLGetLastError(code));
+  ZOLError::GetReturn(ZOLNoMoreMemoryError());
+  EXPECT_FALSE(ZOLError::ZOLGetLastError(E_FAIL));
+}
+
+}  // namespace
