@@ -6,6 +6,9 @@
 #include "modeler/Geometry.h"
 #include "object/Dictionary.h"
 
+class ZOLMathFunctionX;
+class ZOLSplineLaw;
+
 /// The modeler's tolerances, the same for every factory.
 namespace ZOLTolerance {
 inline constexpr double kResolution = 0.001;                           ///< Points closer than this are one point.
@@ -35,6 +38,15 @@ class ZOLGeoFactory : public ZOLExtensible {
   /// The two longitudes, and the two latitudes, may come in either order.
   ZOLSphere_var CreateSphere(const ZOLMathAxis& axis, double radius, double startLongitude, double endLongitude,
                              double startLatitude, double endLatitude);
+
+  // Laws, which are declared in Law.h. Parameters that do not ascend and values that are not finite are refused.
+
+  ZOLLaw_var CreateConstantLaw(double start, double end, double value);
+  ZOLLaw_var CreateLinearLaw(double start, double startValue, double end, double endValue);
+  /// One polynomial, without slope or curvature at either end.
+  ZOLLaw_var CreateSTypeLaw(double start, double startValue, double end, double endValue);
+  ZOLVar<ZOLSplineLaw> CreateSplineLaw(const std::vector<double>& parameters, const std::vector<double>& values);
+  ZOLLaw_var CreateCompositeLaw(const std::vector<double>& breaks, const std::vector<ZOLMathFunctionX>& pieces);
 
   /// Makes an object of this factory: `T(factory, arguments...)`.
   template <class T, class... Arguments>

@@ -1,0 +1,35 @@
+// The one way in which a curve that is only known point by point becomes geometry.
+//
+//   const TopoDS_Edge edge = FitEdge({.point = [&](double t) { return ...; }, .last = length}, "parallel");
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <Geom_BSplineCurve.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Pnt.hxx>
+
+namespace kernel {
+
+struct CurveToFit {
+  /// Only asked within the limits, in no particular order. It should be smooth: fit the stretches between corners
+  /// one by one.
+  std::function<gp_Pnt(double)> point;
+  double first = 0, last = 1;
+  double tolerance = 1e-5;
+  int spans = 8;  ///< Of the first, even sampling. A curve that winds needs some eight for each turn.
+};
+
+/// A quintic spline on the same parameter, exact at both ends, and within the tolerance half-way between the points
+/// that it passes through. None when a point is not finite or the tolerance cannot be reached.
+Handle(Geom_BSplineCurve) TryFitCurve(const CurveToFit& curve);
+
+/// The same, but raises a failure of `operation` instead of answering none.
+Handle(Geom_BSplineCurve) FitCurve(const CurveToFit& curve, std::string_view operation);
+
+/// An edge that runs like the curve: on a line or a circle if the curve is one, else on the spline. Ends that meet
+/// share one vertex. Raises when the curve has no length.
+TopoDS_Edge FitEdge(const CurveToFit& curve, std::string_view operation);
+
+}  // namespace kernel
