@@ -1,0 +1,116 @@
+#include "modeler/SurfaceQueries.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <Geom_Plane.hxx>
+
+#include "modeler/WireQueries.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/FacePlace.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Infinite.h"
+
+using namespace kernel;
+
+namespace {
+
+/// Oriented as in their shells.
+ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
+  ZOLOrientedCells faces;
+  if (!body) return faces;
+  for (const TopoDS_Shape& face : SubShapes(ShapeOf(*body), TopAbs_FACE)) {
+    faces.Append(OrientedCellOf(body->GetFactory(), face));
+  }
+  return faces;
+}
+
+bool LiesIn(const ZOLSurface& surface, const ZOLMathPlane& plane) {
+  constexpr int kSteps = 11;
+  const auto [low, high] = surface.GetLimits();
+  for (double i = 0; i <= kSteps; ++i) {
+    for (double j = 0; j <= kSteps; ++j) {
+      const ZOLSurParam place{std::lerp(low.u, high.u, i / kSteps), std::lerp(low.v, high.v, j / kSteps)};
+      if (plane.DistanceTo(surface.EvalPoint(place)) > ZOLTolerance::kResolution) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace ZOLRynUtilitiesBody {
+
+std::optional<ZOLMathPlane> GetMiddleTangentPlane(const ZOLBody_var& body) {
+  const ZOLOrientedCells faces = FacesOf(body);
+  if (faces.IsEmpty()) return std::nullopt;
+  return Guarded("tangent plane", [&] {
+    const TopoDS_Face face = TopoDS::Face(ShapeOf(faces.First()));
+    const auto [u, v] = ZOLFace_var(faces.First().cell)->GetSurface()->GetLimits().Middle();
+    const FacePlace middle = PlaceOn(face, {u, v});
+    const ZOLMathVector along = ToMath(BRepAdaptor_Surface(face).DN(u, v, 1, 0));
+    return ZOLMathPlane(middle.point, along, Cross(middle.normal, along));
+  });
+}
+
+std::optional<ZOLMathPlane> GetPlaneAndOrientation(const ZOLBody_var& body) {
+  const ZOLOrientedCells faces = FacesOf(body);
+  const ZOLPlane_var flat(faces.IsEmpty() ? nullptr : faces.First().cell->GetCellGeometry());
+  if (!flat) return std::nullopt;
+  const ZOLMathPlane& plane = flat->GetMathPlane();
+  if (faces.First().orientation == kPositive) return plane;
+  return ZOLMathPlane(plane.GetOrigin(), plane.GetFirstDirection(), -plane.GetSecondDirection());
+}
+
+std::optional<ZOLMathPlane> IsBodyAPlanarShell(const ZOLBody_var& body) {
+  std::optional<ZOLMathPlane> plane = GetPlaneAndOrientation(body);
+  if (!plane) plane = GetMiddleTangentPlane(body);
+  for (const ZOLOrientedCell& face : FacesOf(body)) {
+    if (!LiesIn(*ZOLFace_var(face.cell)->GetSurface(), plane.value())) return std::nullopt;
+  }
+  return plane;
+}
+
+ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body) {
+  const std::optional<ZOLMathPlane> plane = GetPlaneAndOrientation(body);
+  if (!plane || FacesOf(body).Size() != 1) return nullptr;
+  const ZOLSurLimits limits{{-kInfiniteReach, -kInfiniteReach}, {kInfiniteReach, kInfiniteReach}};
+  const auto data = std::make_shared<ZOLSurface::Kernel>(ZOLSurface::Kernel{new Geom_Plane(ToPln(*plane)), limits});
+  return ZOLNew<ZOLPlane>(body->GetFactory(), data, *plane);
+}
+
+void ChangePlaneOrigin(const ZOLBody_var& plane, const ZOLMathPoint& origin) {
+  const std::optional<ZOLOrientedCell> face = plane ? WholeInfiniteCell(*plane) : std::nullopt;
+  const ZOLPlane_var flat(face ? face->cell->GetCellGeometry() : nullptr);
+  if (!flat) return;
+  ZOLMathPlane frame = flat->GetMathPlane();
+  frame.SetOrigin(frame.Project(origin));
+  const ZOLBody_var moved = Guarded("plane", [&] { return MakeInfinitePlane(plane->GetFactory(), frame); });
+  plane->RemoveDomain(plane->GetDomain(1));
+  plane->CreateDomain(kSurfaceDimension)->AddCell(moved->GetDomain(1)->GetCell(1), face->orientation);
+  plane->GetFactory()->Remove(moved);
+}
+
+}  // namespace ZOLRynUtilitiesBody
+
+std::optional<ZOLMathDirection> ZOLRKNGetNormale(const ZOLBody_var& support) {
+  const std::optional<ZOLMathPlane> tangent = ZOLRynUtilitiesBody::GetMiddleTangentPlane(support);
+  return tangent ? std::optional(tangent->GetNormal()) : std::nullopt;
+}
+
+std::optional<ZOLMathDirection> ZOLRKNGetNormale(const ZOLBody_var& support, const ZOLMathPoint& point) {
+  if (!support) return std::nullopt;
+  const auto place = Guarded("normal of a surface", [&] { return NearestFacePlace(ShapeOf(*support), point); });
+  return place ? std::optional(place->normal) : std::nullopt;
+}
+
+std::optional<ZOLMathDirection> ZOLRKNGetNormale(const ZOLBody_var& support, const ZOLBody_var& point) {
+  if (!point || point->GetDimension() == kNoDimension) return ZOLRKNGetNormale(support);
+  return ZOLRKNGetNormale(support, ZOLVertex_var(point->GetAllCells(kPointDimension).First())->GetCellPoint());
+}
+
+std::optional<ZOLMathDirection> ZOLRKNGetNormale(const ZOLBody_var& support, const ZOLBody_var& curve,
+                                                 const ZOLMathPoint& point) {
+  const std::optional<ZOLWirePoint> foot = ZOLRynUtilitiesBody::GetTangentOnMultiDomainsWire(curve, point);
+  const std::optional<ZOLMathDirection> normal = foot ? ZOLRKNGetNormale(support, foot->point) : std::nullopt;
+  if (!normal) return std::nullopt;
+  return ZOLMathDirection(Cross(*normal, foot->tangent));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include <GeomAdaptor_Curve.hxx>
+#include <TopoDS_Edge.hxx>
+
+namespace kernel {
+
+/// Lengths along the curve of an edge, in the sense of its parameter. A table made once keeps each question cheap.
+class CurveRuler {
+ public:
+  explicit CurveRuler(const TopoDS_Edge& edge);
+
+  const GeomAdaptor_Curve& Curve() const { return *curve_; }
+  double Length() const { return lengths_.back(); }
+  /// Rising from end to end, and close enough together to show the curve's shape.
+  const std::vector<double>& Marks() const { return marks_; }
+
+  double LengthAt(double parameter) const;
+  double ParameterAt(double length) const;
+  /// The ends, and the parameters between them at which the distance to the point is locally least; rising.
+  std::vector<double> FeetOf(const gp_Pnt& point) const;
+
+ private:
+  double Integral(double low, double high) const;
+  void MarkUpTo(double high, double estimate, int depth);
+
+  Handle(GeomAdaptor_Curve) curve_;
+  std::vector<double> marks_, lengths_;
+};
+
+}  // namespace kernel
