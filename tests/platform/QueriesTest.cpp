@@ -71,7 +71,8 @@ TEST_F(QueriesTest, StraightPlanarAndSkewCurvesAreToldApart) {
 
 TEST_F(QueriesTest, NormalsFollowTheShellNotItsSurface) {
   const ZOLBody_var tube = Built(Tube(document, 10, 20));
-  const ZOLBody_var inverted = ZOLCreateBodyOnCells(factory, {{tube->GetDomain(1)->GetCell(1), kNegative}});
+  const ZOLOrientedCell face = tube->GetDomain(1)->GetOrientedCells().First();
+  const ZOLBody_var inverted = ZOLCreateBodyOnCells(factory, {{face.cell, Reversed(face.orientation)}});
   EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(tube, ZOLMathPoint{0, 30, 5}), {0, 1, 0}));
   EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(inverted, ZOLMathPoint{0, 30, 5}), {0, -1, 0}));
   EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(tube, BodyOf(model::Arc{.radius = 10}), {0, 30, 5}), {0, 0, 1}));

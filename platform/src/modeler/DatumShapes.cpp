@@ -117,7 +117,9 @@ ZOLGeometry_var Face::Make(const ZOLDatumSetting& setting) const {
 }
 
 ZOLGeometry_var Prism::Make(const ZOLDatumSetting& setting) const {
-  return MakeBody(setting.factory, BRepPrimAPI_MakePrism(CopyOf(profile), ToVec(setting.placement * vector)));
+  const TopoDS_Shape swept = BRepPrimAPI_MakePrism(CopyOf(profile), ToVec(setting.placement * vector));
+  // The kernel's normal is vector x tangent.
+  return MakeBody(setting.factory, profile->GetBody()->GetDimension() == kCurveDimension ? swept.Reversed() : swept);
 }
 
 ZOLGeometry_var Revolved::Make(const ZOLDatumSetting& setting) const {
