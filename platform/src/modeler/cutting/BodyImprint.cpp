@@ -1,0 +1,173 @@
+// Shells and volumes are divided by the kernel's general fuse.
+#include <BOPTools_AlgoTools.hxx>
+#include <BRepAlgoAPI_BuilderAlgo.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <IntTools_Context.hxx>
+
+#include "modeler/cutting/Locator.h"
+#include "modeler/cutting/Pieces.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Infinite.h"
+
+namespace kernel::cutting {
+namespace {
+
+class Fuse {
+ public:
+  Fuse(const Shapes& arguments, const ImprintSetting& setting) {
+    TopTools_ListOfShape list;
+    // The wrapping keeps apart two arguments that are the same shape.
+    for (const TopoDS_Shape& argument : arguments) list.Append(MakeCompound({argument}));
+    if (list.Size() == 1) list.Append(MakeCompound({}));
+    builder_.SetArguments(list);
+    builder_.SetNonDestructive(true);
+    builder_.SetFuzzyValue(setting.tolerance);
+    builder_.Build();
+    if (builder_.HasErrors()) throw Failure("cut", "the elements cannot be intersected");
+    for (const TopoDS_Shape& argument : arguments) setting.lineage.Follow(builder_, argument);
+  }
+
+  /// What the cells have become, oriented like them.
+  Shapes ImagesOf(const Shapes& cells) {
+    Shapes images;
+    for (const TopoDS_Shape& cell : cells) {
+      const TopTools_ListOfShape modified = builder_.Modified(cell);
+      if (modified.IsEmpty() && !builder_.IsDeleted(cell)) images.push_back(cell);
+      for (const TopoDS_Shape& image : modified) {
+        images.push_back(BOPTools_AlgoTools::IsSplitToReverse(image, cell, context_) ? image.Reversed() : image);
+      }
+    }
+    return images;
+  }
+
+  /// The cells of that type on what the shapes have become.
+  ShapeSet CellsOn(const Shapes& shapes, TopAbs_ShapeEnum type) {
+    const TopoDS_Shape all = MakeCompound(shapes);
+    Shapes images = ImagesOf(SubShapes(all, TopAbs_FACE));
+    for (const TopoDS_Shape& edge : ImagesOf(SubShapes(all, TopAbs_EDGE))) images.push_back(edge);
+    const Shapes cells = SubShapes(MakeCompound(images), type);
+    return {cells.begin(), cells.end()};
+  }
+
+ private:
+  BRepAlgoAPI_BuilderAlgo builder_;
+  Handle(IntTools_Context) context_ = new IntTools_Context;
+};
+
+/// `prolongations` has the edges that go on from the cuts of each body.
+std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
+                            const std::vector<Shapes>& prolongations, const ImprintSetting& setting) {
+  Shapes operands;
+  for (const ZOLBody_var& body : bodies) operands.push_back(ShapeOf(*body));
+  operands.insert(operands.end(), cutters.begin(), cutters.end());
+  Shapes arguments = operands;
+  for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
+  Fuse fuse(arguments, setting);
+
+  std::vector<Imprint> imprints;
+  for (int i = 0; i < bodies.Size(); ++i) {
+    const ZOLBody& body = *bodies[i + 1];
+    Imprint& imprint = imprints.emplace_back();
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      Shapes cells;
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) cells.push_back(ShapeOf(use));
+      imprint.domains.push_back(fuse.ImagesOf(cells));
+    }
+    const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
+    Shapes others = operands;
+    others.erase(others.begin() + i);
+    const ShapeSet onOthers = fuse.CellsOn(others, boundingType);
+    for (const TopoDS_Shape& bounding : SubShapes(MakeCompound(CellsOf(imprint)), boundingType)) {
+      if (onOthers.contains(bounding)) imprint.cuts.insert(bounding);
+    }
+    imprint.openings = fuse.CellsOn(prolongations[i], TopAbs_EDGE);
+  }
+  return imprints;
+}
+
+/// A cut that stops in the middle of a shell.
+struct LooseEnd {
+  TopoDS_Face face;
+  TopoDS_Edge edge;  ///< Forward.
+  bool isAtStart;
+};
+
+std::vector<LooseEnd> LooseEndsOf(const Imprint& shell) {
+  const Shapes faces = CellsOf(shell);
+  const Uses uses = UsesOf(faces);
+  ShapeMap<int> barriersAt;  // Cuts, openings and free borders, by vertex.
+  std::vector<LooseEnd> ends;
+  for (const TopoDS_Shape& found : SubShapes(MakeCompound(faces), TopAbs_EDGE)) {
+    const TopoDS_Edge edge = TopoDS::Edge(found.Oriented(TopAbs_FORWARD));
+    const std::vector<std::size_t>& users = uses.at(edge);
+    if (users.size() > 1 && !shell.Parts(edge)) continue;
+    for (const bool isAtStart : {true, false}) {
+      ++barriersAt[isAtStart ? StartOf(edge) : EndOf(edge)];
+      ends.push_back({TopoDS::Face(faces[users.front()]), edge, isAtStart});
+    }
+  }
+  std::erase_if(ends, [&](auto& end) { return barriersAt[end.isAtStart ? StartOf(end.edge) : EndOf(end.edge)] > 1; });
+  return ends;
+}
+
+/// How far a ray in the parameters of the face runs before it leaves their range.
+double ReachIn(const TopoDS_Face& face, const gp_Pnt2d& from, const gp_Dir2d& direction) {
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  BRepTools::UVBounds(face, u0, u1, v0, v1);
+  const auto reach = [](double start, double speed, double low, double high) {
+    return std::abs(speed) < Precision::Confusion() ? Precision::Infinite() : ((speed > 0 ? high : low) - start) / speed;
+  };
+  return std::min(reach(from.X(), direction.X(), u0, u1), reach(from.Y(), direction.Y(), v0, v1));
+}
+
+/// The edges that go straight on, in the parameters of their faces, from the loose ends of the cuts.
+Shapes ProlongationsOf(const Imprint& shell) {
+  Shapes edges;
+  for (const auto& [face, edge, isAtStart] : LooseEndsOf(shell)) {
+    double first = 0, last = 0;
+    gp_Pnt2d from;
+    gp_Vec2d tangent;
+    BRep_Tool::CurveOnSurface(edge, face, first, last)->D1(isAtStart ? first : last, from, tangent);
+    const gp_Dir2d direction(isAtStart ? -tangent : tangent);
+    const double reach = ReachIn(face, from, direction);
+    if (reach < Precision::Confusion()) continue;
+    const Handle(Geom2d_Curve) line = new Geom2d_Line(from, direction);
+    const TopoDS_Edge prolongation = BRepBuilderAPI_MakeEdge(line, BRep_Tool::Surface(face), 0, reach);
+    BRepLib::BuildCurve3d(prolongation, Precision::Confusion());
+    edges.push_back(prolongation);
+  }
+  return edges;
+}
+
+bool StopsShort(const Imprint& shell) {
+  return OutcomeOf(shell) == Outcome::kEntered && !LooseEndsOf(shell).empty();
+}
+
+}  // namespace
+
+std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
+                                   const ImprintSetting& setting) {
+  std::vector<Imprint> imprints = Divide(bodies, cutters, std::vector<Shapes>(bodies.Size()), setting);
+  if (!setting.prolongs || std::none_of(imprints.begin(), imprints.end(), StopsShort)) return imprints;
+
+  std::vector<Shapes> prolongations;
+  for (const Imprint& shell : imprints) prolongations.push_back(StopsShort(shell) ? ProlongationsOf(shell) : Shapes());
+  imprints = Divide(bodies, cutters, prolongations, setting);
+  if (std::any_of(imprints.begin(), imprints.end(), StopsShort)) {
+    throw ZOLNotSupportedError("cut", "extending a cut over further faces");
+  }
+  return imprints;
+}
+
+TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, Lineage& lineage) {
+  if (!WholeInfiniteCell(cutter) || HasInfiniteCell(element)) return ShapeOf(cutter);
+  TopoDS_Shape sized = SizedTo(cutter, BoxOf(ShapeOf(element)));
+  lineage.Generated(TopCells(cutter).front(), sized);
+  return sized;
+}
+
+}  // namespace kernel::cutting

@@ -1,0 +1,41 @@
+// The first step of every cut: operands get cells of their own where they meet.
+#pragma once
+
+#include <unordered_set>
+
+#include "modeler/kernel/Lineage.h"
+
+namespace kernel::cutting {
+
+using ShapeSet = std::unordered_set<TopoDS_Shape, SameShape, SameShape>;
+
+/// An operand whose cells are divided where others meet it.
+struct Imprint {
+  std::vector<Shapes> domains{};  ///< Their cells, oriented as they were; those of a wire in order.
+  ShapeSet cuts{};                ///< The bounding cells that lie on another operand.
+  ShapeSet openings{};            ///< Further bounding cells that part pieces, but say nothing about sides.
+
+  bool Parts(const TopoDS_Shape& bounding) const { return cuts.contains(bounding) || openings.contains(bounding); }
+};
+
+struct ImprintSetting {
+  Lineage& lineage;
+  double tolerance = ZOLTolerance::kResolution;
+  bool prolongs = false;  ///< Cuts that end inside a shell and leave it in one piece go on to the border of their face.
+  bool prefersCorners = false;  ///< Where a wire ends tangent on another, only meetings at their ends count.
+};
+
+/// Wires, by points, wires or shells.
+Imprint ImprintOnWire(const ZOLBody_var& wire, const ZOLBody_var& cutter, const ImprintSetting& setting);
+/// Wires by each other; they then share a vertex wherever they meet.
+std::vector<Imprint> ImprintWires(const ZOLListPtrZOLBody& wires, const ImprintSetting& setting);
+/// Makes the closure vertex of each closed domain an opening.
+void OpenAtClosureVertices(Imprint& wire);
+
+/// Shells or volumes, by each other and by the cutters; they then share their cuts.
+std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
+                                   const ImprintSetting& setting);
+/// The shape with which `cutter` cuts `element`: an infinite one is brought down to size.
+TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, Lineage& lineage);
+
+}  // namespace kernel::cutting

@@ -1,0 +1,174 @@
+#include "modeler/cutting/Pieces.h"
+
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "modeler/cutting/Locator.h"
+
+namespace kernel::cutting {
+namespace {
+
+/// One for each use, oriented as the cell uses it.
+Shapes BoundingCells(const TopoDS_Shape& cell) {
+  const TopAbs_ShapeEnum type = cell.ShapeType() == TopAbs_SOLID  ? TopAbs_FACE
+                                : cell.ShapeType() == TopAbs_FACE ? TopAbs_EDGE
+                                                                  : TopAbs_VERTEX;
+  Shapes bounding;
+  for (TopExp_Explorer explorer(cell, type); explorer.More(); explorer.Next()) {
+    const TopoDS_Shape& use = explorer.Current();
+    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(use))) continue;
+    bounding.insert(bounding.end(), use.Orientation() == TopAbs_INTERNAL ? 2 : 1, use);
+  }
+  return bounding;
+}
+
+/// A cell of the list stands for itself, not also for what bounds it.
+Shapes OutermostCells(const ZOLListPtrZOLCell& cells) {
+  std::unordered_set<ZOLCell_var> bounding;
+  for (const ZOLCell_var& cell : cells) {
+    for (const ZOLCell_var& inner : cell->CreateBoundaryIterator()) bounding.insert(inner);
+  }
+  Shapes outermost;
+  for (const ZOLCell_var& cell : cells) {
+    if (!bounding.contains(cell)) outermost.push_back(ShapeOf(*cell));
+  }
+  return outermost;
+}
+
+/// The indices of the pieces that the cell stands for. A point on a cut stands for none.
+std::vector<std::size_t> PiecesAt(const TopoDS_Shape& cell, const Shapes& pieces) {
+  constexpr double kNear = 2 * ZOLTolerance::kResolution;
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < pieces.size() && cell.ShapeType() != TopAbs_VERTEX; ++i) {
+    const Shapes parts = SubShapes(pieces[i], cell.ShapeType());
+    const auto liesOnCell = [&](const TopoDS_Shape& part) { return Distance(cell, SamplePoint(part)) <= kNear; };
+    if (std::any_of(parts.begin(), parts.end(), liesOnCell)) found.push_back(i);
+  }
+  if (!found.empty()) return found;
+
+  std::vector<std::pair<double, std::size_t>> byDistance;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    double distance = Locator::kAnyDistance;
+    for (TopoDS_Iterator part(pieces[i]); part.More(); part.Next()) {
+      distance = std::min(distance, Distance(part.Value(), SamplePoint(cell)));
+    }
+    byDistance.emplace_back(distance, i);
+  }
+  std::sort(byDistance.begin(), byDistance.end());
+  if (byDistance.size() > 1 && byDistance[1].first - byDistance[0].first < Precision::Confusion()) return {};
+  return {byDistance.at(0).second};
+}
+
+std::vector<bool> Designated(const ZOLListPtrZOLCell& cells, const Shapes& pieces) {
+  std::vector<bool> designated(pieces.size());
+  for (const TopoDS_Shape& cell : OutermostCells(cells)) {
+    for (const std::size_t piece : PiecesAt(cell, pieces)) designated[piece] = true;
+  }
+  return designated;
+}
+
+/// Turns pieces of shells over until neighbours use the edges that they share in opposite senses.
+void OrientAlike(Pieces& pieces) {
+  ShapeMap<TopAbs_Orientation> settledUses;
+  const auto clashes = [&](const Piece& piece) -> std::optional<bool> {
+    for (const TopoDS_Shape& edge : SubShapes(MakeCompound(piece.cells), TopAbs_EDGE)) {
+      if (const auto use = settledUses.find(edge); use != settledUses.end()) return use->second == edge.Orientation();
+    }
+    return std::nullopt;
+  };
+  for (auto settled = pieces.begin(); settled != pieces.end(); ++settled) {
+    const auto next = std::find_if(settled, pieces.end(), [&](auto& piece) { return clashes(piece).has_value(); });
+    if (next != pieces.end()) std::rotate(settled, next, next + 1);
+    if (clashes(*settled).value_or(false)) {
+      for (TopoDS_Shape& face : settled->cells) face.Reverse();
+    }
+    for (const TopoDS_Shape& edge : SubShapes(MakeCompound(settled->cells), TopAbs_EDGE)) {
+      settledUses.try_emplace(edge, edge.Orientation());
+    }
+  }
+}
+
+}  // namespace
+
+Shapes CellsOf(const Imprint& imprint) {
+  Shapes cells;
+  for (const Shapes& domain : imprint.domains) cells.insert(cells.end(), domain.begin(), domain.end());
+  return cells;
+}
+
+Shapes CellsOf(const Pieces& pieces) {
+  Shapes cells;
+  for (const Piece& piece : pieces) cells.insert(cells.end(), piece.cells.begin(), piece.cells.end());
+  return cells;
+}
+
+Uses UsesOf(const Shapes& cells) {
+  Uses uses;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (const TopoDS_Shape& bounding : BoundingCells(cells[i])) uses[bounding].push_back(i);
+  }
+  return uses;
+}
+
+Pieces PiecesOf(const Imprint& imprint) {
+  Pieces pieces;
+  for (const Shapes& cells : imprint.domains) {
+    const Uses uses = UsesOf(cells);
+    std::vector<bool> isTaken(cells.size());
+    for (std::size_t seed = 0; seed < cells.size(); ++seed) {
+      if (isTaken[seed]) continue;
+      isTaken[seed] = true;
+      Shapes& piece = pieces.emplace_back(Piece{{cells[seed]}}).cells;
+      for (std::size_t i = 0; i < piece.size(); ++i) {
+        for (const TopoDS_Shape& bounding : BoundingCells(piece[i])) {
+          if (imprint.Parts(bounding)) continue;
+          for (const std::size_t neighbour : uses.at(bounding)) {
+            if (!isTaken[neighbour]) piece.push_back(cells[neighbour]);
+            isTaken[neighbour] = true;
+          }
+        }
+      }
+    }
+  }
+  return pieces;
+}
+
+Outcome OutcomeOf(const Imprint& imprint) {
+  if (imprint.cuts.empty()) return Outcome::kMissed;
+  if (PiecesOf(imprint).size() > imprint.domains.size()) return Outcome::kSeparated;
+  const Uses uses = UsesOf(CellsOf(imprint));
+  const auto isInner = [&](const TopoDS_Shape& cut) { return uses.at(cut).size() > 1 && !imprint.openings.contains(cut); };
+  return std::any_of(imprint.cuts.begin(), imprint.cuts.end(), isInner) ? Outcome::kEntered : Outcome::kTouched;
+}
+
+Pieces KeepSide(Pieces pieces, ZOLOrientation side) {
+  if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& piece) { return piece.side == side; })) return {};
+  std::erase_if(pieces, [&](const Piece& piece) { return piece.side == Reversed(side); });
+  return pieces;
+}
+
+Pieces KeepChosen(const std::vector<Pieces>& operands, const ZOLKeepRemoveCells& cells) {
+  Shapes all;
+  for (const Pieces& pieces : operands) {
+    for (const Piece& piece : pieces) all.push_back(MakeCompound(piece.cells));
+  }
+  const std::vector<bool> toKeep = Designated(cells.keep, all), toRemove = Designated(cells.remove, all);
+  Pieces kept;
+  std::ptrdiff_t index = 0;
+  for (const Pieces& pieces : operands) {
+    const bool keepsAll = std::count(toKeep.begin() + index, toKeep.begin() + index + std::ssize(pieces), true) == 0;
+    for (const Piece& piece : pieces) {
+      if ((keepsAll || toKeep[index]) && !toRemove[index]) kept.push_back(piece);
+      ++index;
+    }
+  }
+  return kept;
+}
+
+ZOLBody_var JoinPieces(const ZOLGeoFactory_var& factory, Pieces pieces) {
+  if (!pieces.empty() && pieces.front().cells.front().ShapeType() == TopAbs_FACE) OrientAlike(pieces);
+  return MakeBody(factory, MakeCompound(CellsOf(pieces)));
+}
+
+}  // namespace kernel::cutting

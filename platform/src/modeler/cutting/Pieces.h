@@ -1,0 +1,48 @@
+// The pieces into which an imprinted operand falls, their sides, and the choice among them.
+#pragma once
+
+#include "modeler/Cutting.h"
+#include "modeler/cutting/Imprint.h"
+
+namespace kernel::cutting {
+
+/// Cells that hang together without crossing a cut.
+struct Piece {
+  Shapes cells{};
+  std::optional<ZOLOrientation> side{};
+};
+using Pieces = std::vector<Piece>;
+
+Shapes CellsOf(const Imprint& imprint);
+Shapes CellsOf(const Pieces& pieces);
+
+/// By bounding cell, the indices of the cells that it bounds, one for each use.
+using Uses = ShapeMap<std::vector<std::size_t>>;
+Uses UsesOf(const Shapes& cells);
+
+/// In the order of their first cells, without sides.
+Pieces PiecesOf(const Imprint& imprint);
+
+enum class Outcome {
+  kMissed,
+  kTouched,  ///< Only at ends or borders.
+  kEntered,  ///< Inside, yet each domain is still one piece.
+  kSeparated,
+};
+Outcome OutcomeOf(const Imprint& imprint);
+
+/// The pieces with their sides as Cutting.h defines them. `support` is that of two wires, if any.
+Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance);
+
+ZOLOrientation FirstSide(ZOLHybSelectionMode mode);
+ZOLOrientation SecondSide(ZOLHybSelectionMode mode);
+
+/// The pieces on that side and, if there is any, those without a side.
+Pieces KeepSide(Pieces pieces, ZOLOrientation side);
+/// The pieces that the cells choose, of all operands.
+Pieces KeepChosen(const std::vector<Pieces>& operands, const ZOLKeepRemoveCells& cells);
+
+/// The pieces as one body, each running or facing like the first that it hangs on. None for no pieces.
+ZOLBody_var JoinPieces(const ZOLGeoFactory_var& factory, Pieces pieces);
+
+}  // namespace kernel::cutting

@@ -1,0 +1,137 @@
+// Which side of a cutter a piece lies on.
+#include <BRepAdaptor_Curve.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include "modeler/cutting/Locator.h"
+#include "modeler/cutting/Pieces.h"
+
+namespace kernel::cutting {
+namespace {
+
+/// A point on a cut and the direction in which a cell leaves it.
+struct Probe {
+  gp_Pnt point;
+  gp_Vec inwards;
+};
+
+Probe ProbeAt(const TopoDS_Shape& cut, const TopoDS_Shape& cell) {
+  const gp_Pnt point = SamplePoint(cut);
+  if (cut.ShapeType() == TopAbs_FACE) return {point, -NormalOf(cut, point)};
+  if (cut.ShapeType() == TopAbs_EDGE) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(cut));
+    const gp_Vec along = TangentOf(cut, (curve.FirstParameter() + curve.LastParameter()) / 2);
+    return {point, NormalOf(cell, point).Crossed(along)};
+  }
+  const BRepAdaptor_Curve curve(TopoDS::Edge(cell));
+  const bool isStart = cut.Orientation() == TopAbs_FORWARD;
+  const bool isFirst = isStart == (cell.Orientation() == TopAbs_FORWARD);
+  return {point, TangentOf(cell, isFirst ? curve.FirstParameter() : curve.LastParameter()) * (isStart ? 1 : -1)};
+}
+
+/// A surface, or a wire on a surface: something with two sides.
+class Divider {
+ public:
+  Divider(const Shapes& cutter, const Shapes& support, double tolerance)
+      : cutter_(cutter), support_(support), tolerance_(tolerance) {}
+
+  /// Judged at the cuts, where it cannot be mistaken. None when the piece leaves none of them at an angle.
+  std::optional<ZOLOrientation> SideAtCuts(const Piece& piece, const ShapeSet& cuts) const {
+    constexpr double kStep = 20 * ZOLTolerance::kResolution, kLeastSlope = 0.02;
+    const TopAbs_ShapeEnum cutType = cuts.begin()->ShapeType();
+    for (const TopoDS_Shape& cell : piece.cells) {
+      for (TopExp_Explorer cut(cell, cutType); cut.More(); cut.Next()) {
+        if (!cuts.contains(cut.Current()) || cut.Current().Orientation() == TopAbs_INTERNAL) continue;
+        const auto [point, inwards] = ProbeAt(cut.Current(), cell);
+        const double rise = HeightOf(point.Translated(inwards * kStep)) - HeightOf(point);
+        if (std::abs(rise) > kLeastSlope * kStep) return rise > 0 ? kPositive : kNegative;
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// None when the piece lies on the cutter.
+  std::optional<ZOLOrientation> SideOfInside(const Piece& piece) const {
+    for (const TopoDS_Shape& cell : piece.cells) {
+      const double height = HeightOf(SamplePoint(cell));
+      if (std::abs(height) > tolerance_) return height > 0 ? kPositive : kNegative;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  /// The signed distance. At a crease, the cell that faces the point most squarely has the right sign.
+  double HeightOf(const gp_Pnt& point) const {
+    double height = 0;
+    for (const Foot& foot : cutter_.Nearest(point)) {
+      const double candidate = gp_Vec(foot.point, point).Dot(PlusDirection(foot, point));
+      if (std::abs(candidate) > std::abs(height)) height = candidate;
+    }
+    return height;
+  }
+
+  gp_Vec PlusDirection(const Foot& foot, const gp_Pnt& point) const {
+    if (foot.cell.ShapeType() == TopAbs_FACE) return NormalOf(foot.cell, foot.point);
+    const Foot beneath = support_.Nearest(point).front();
+    return NormalOf(beneath.cell, beneath.point).Crossed(TangentOf(foot.cell, foot.parameter));
+  }
+
+  Locator cutter_, support_;
+  double tolerance_;
+};
+
+void LabelAlongWire(const Imprint& wire, Pieces& pieces) {
+  ShapeMap<ZOLOrientation> sides;
+  for (const Shapes& edges : wire.domains) {
+    const auto isCut = [&](const TopoDS_Shape& edge) {
+      return wire.cuts.contains(StartOf(edge)) || wire.cuts.contains(EndOf(edge));
+    };
+    if (std::none_of(edges.begin(), edges.end(), isCut)) continue;
+    ZOLOrientation side = kNegative;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      if (i > 0 && !StartOf(edges[i]).IsSame(EndOf(edges[i - 1]))) {
+        throw ZOLNotSupportedError("cut", "choosing a side along a branched wire");
+      }
+      if (wire.cuts.contains(StartOf(edges[i]))) side = Reversed(side);
+      sides[edges[i]] = side;
+    }
+  }
+  for (Piece& piece : pieces) {
+    if (const auto found = sides.find(piece.cells.front()); found != sides.end()) piece.side = found->second;
+  }
+}
+
+bool IsMet(const Piece& piece, const ShapeSet& cuts) {
+  const Shapes bounding = SubShapes(MakeCompound(piece.cells), cuts.begin()->ShapeType());
+  return std::any_of(bounding.begin(), bounding.end(), [&](const TopoDS_Shape& cell) { return cuts.contains(cell); });
+}
+
+}  // namespace
+
+Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance) {
+  Pieces pieces = PiecesOf(imprint);
+  if (imprint.cuts.empty()) return pieces;
+  const Shapes cutterFaces = SubShapes(MakeCompound(cutter), TopAbs_FACE);
+  const bool isWire = pieces.front().cells.front().ShapeType() == TopAbs_EDGE;
+  if (isWire && cutterFaces.empty() && !support) {
+    LabelAlongWire(imprint, pieces);
+    return pieces;
+  }
+  const Divider divider =
+      !cutterFaces.empty() ? Divider(cutterFaces, {}, tolerance)
+                           : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsOf(imprint), tolerance);
+  for (Piece& piece : pieces) {
+    piece.side = divider.SideAtCuts(piece, imprint.cuts);
+    if (!piece.side && (!cutterFaces.empty() || IsMet(piece, imprint.cuts))) piece.side = divider.SideOfInside(piece);
+  }
+  return pieces;
+}
+
+ZOLOrientation FirstSide(ZOLHybSelectionMode mode) {
+  return mode == ZOLHybSelectionMode::kPlusPlus || mode == ZOLHybSelectionMode::kPlusMinus ? kPositive : kNegative;
+}
+
+ZOLOrientation SecondSide(ZOLHybSelectionMode mode) {
+  return mode == ZOLHybSelectionMode::kPlusPlus || mode == ZOLHybSelectionMode::kMinusPlus ? kPositive : kNegative;
+}
+
+}  // namespace kernel::cutting
