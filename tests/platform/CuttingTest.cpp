@@ -137,7 +137,8 @@ TEST_F(CuttingTest, ShellSplitsKeepTheSideAskedFor) {
       {"short line", square, Segment({4, 2}, {4, 8}), 40, 60},
       {"line on the border", square, Segment({0, 0}, {10, 0}), 100, 0},
       {"narrow wall", square, BodyOf(model::Polygon{{{4, 2, -1}, {4, 8, -1}, {4, 8, 1}, {4, 2, 1}}}), 60, 40},
-      {"tangent wall", square, BodyOf(model::Prism{document.Add(model::Arc{{4, -1, 5}, 5, {0, 1, 0}}), {0, 12, 0}}), 100, 0},
+      {"tangent wall", square, BodyOf(model::Prism{document.Add(model::Arc{{4, -1, 5}, 5, {0, 1, 0}}), {0, 12, 0}}),
+       100, 0},
       {"plane on a face", skin, BodyOf(model::Plane{}), 2200, 0},
   };
   for (const auto& [what, element, cutter, plus, minus] : cases) {
@@ -161,8 +162,10 @@ TEST_F(CuttingTest, VolumesAreSplitAddedAndRemoved) {
   EXPECT_NEAR(split(patch, ZOLDynSplitType::kPlus, ZOLIQBLDynSplit::Extrapolation::kTangent), 3600, 1e-6);
 
   const ZOLBody_var ball = BodyOf(model::Ball{.radius = 6});
-  EXPECT_NEAR(SizeOf(ZOLQBLCreateDynBoolean(factory, data, ZOLDynBooleanType::kRemove, box, ball)), 6000 - 36 * kPi, 1e-4);
-  EXPECT_NEAR(SizeOf(ZOLQBLCreateDynBoolean(factory, data, ZOLDynBooleanType::kAdd, box, ball)), 6000 + 252 * kPi, 1e-4);
+  EXPECT_NEAR(SizeOf(ZOLQBLCreateDynBoolean(factory, data, ZOLDynBooleanType::kRemove, box, ball)), 6000 - 36 * kPi,
+              1e-4);
+  EXPECT_NEAR(SizeOf(ZOLQBLCreateDynBoolean(factory, data, ZOLDynBooleanType::kAdd, box, ball)), 6000 + 252 * kPi,
+              1e-4);
 }
 
 }  // namespace

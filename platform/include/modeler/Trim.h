@@ -5,8 +5,8 @@
 /// Cuts two wires or two shells by each other and joins what is kept; the result runs or faces like the first. An
 /// operand that is only touched at an end or a border stays whole, whatever its side.
 ///
-/// A closed wire that is met once opens at its closure vertex. Where one wire ends tangent on the other, as the arc of a
-/// corner does, mere crossings elsewhere do not count.
+/// A closed wire that is met once opens at its closure vertex. Where one wire ends tangent on the other, as the arc of
+/// a corner does, mere crossings elsewhere do not count.
 class ZOLIQBLHybTrim final : public ZOLIQBLHybCut {
  public:
   using ZOLIQBLHybCut::ZOLIQBLHybCut;

@@ -6,8 +6,8 @@
 /// The side of the cutter to keep: plus is that of its normal.
 enum class ZOLDynSplitType { kPlus = 1, kMinus = 2 };
 
-/// Cuts a volume by a shell, or by the flat face inside a closed wire. A cutter that does not separate the volume raises
-/// nothing and gives no result.
+/// Cuts a volume by a shell, or by the flat face inside a closed wire. A cutter that does not separate the volume
+/// raises nothing and gives no result.
 class ZOLIQBLDynSplit final : public ZOLIQBLOperatorBase {
  public:
   /// How a cutter that ends inside the volume is extended. Only flat cutters can be, for which the two ways agree.

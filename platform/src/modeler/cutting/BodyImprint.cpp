@@ -119,7 +119,8 @@ double ReachIn(const TopoDS_Face& face, const gp_Pnt2d& from, const gp_Dir2d& di
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   BRepTools::UVBounds(face, u0, u1, v0, v1);
   const auto reach = [](double start, double speed, double low, double high) {
-    return std::abs(speed) < Precision::Confusion() ? Precision::Infinite() : ((speed > 0 ? high : low) - start) / speed;
+    return std::abs(speed) < Precision::Confusion() ? Precision::Infinite()
+                                                    : ((speed > 0 ? high : low) - start) / speed;
   };
   return std::min(reach(from.X(), direction.X(), u0, u1), reach(from.Y(), direction.Y(), v0, v1));
 }
@@ -143,9 +144,7 @@ Shapes ProlongationsOf(const Imprint& shell) {
   return edges;
 }
 
-bool StopsShort(const Imprint& shell) {
-  return OutcomeOf(shell) == Outcome::kEntered && !LooseEndsOf(shell).empty();
-}
+bool StopsShort(const Imprint& shell) { return OutcomeOf(shell) == Outcome::kEntered && !LooseEndsOf(shell).empty(); }
 
 }  // namespace
 

@@ -39,7 +39,9 @@ class Locator {
 /// The cells of the body's domains, oriented and in order.
 Shapes TopCells(const ZOLBody& body);
 
-inline TopoDS_Vertex StartOf(const TopoDS_Shape& edge) { return TopExp::FirstVertex(TopoDS::Edge(edge), /*CumOri=*/true); }
+inline TopoDS_Vertex StartOf(const TopoDS_Shape& edge) {
+  return TopExp::FirstVertex(TopoDS::Edge(edge), /*CumOri=*/true);
+}
 inline TopoDS_Vertex EndOf(const TopoDS_Shape& edge) { return TopExp::LastVertex(TopoDS::Edge(edge), /*CumOri=*/true); }
 
 // Unit vectors that follow the orientation of the cell; zero at a singular point.

@@ -138,7 +138,9 @@ Outcome OutcomeOf(const Imprint& imprint) {
   if (imprint.cuts.empty()) return Outcome::kMissed;
   if (PiecesOf(imprint).size() > imprint.domains.size()) return Outcome::kSeparated;
   const Uses uses = UsesOf(CellsOf(imprint));
-  const auto isInner = [&](const TopoDS_Shape& cut) { return uses.at(cut).size() > 1 && !imprint.openings.contains(cut); };
+  const auto isInner = [&](const TopoDS_Shape& cut) {
+    return uses.at(cut).size() > 1 && !imprint.openings.contains(cut);
+  };
   return std::any_of(imprint.cuts.begin(), imprint.cuts.end(), isInner) ? Outcome::kEntered : Outcome::kTouched;
 }
 

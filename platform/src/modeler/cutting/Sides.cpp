@@ -117,8 +117,9 @@ Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_v
     return pieces;
   }
   const Divider divider =
-      !cutterFaces.empty() ? Divider(cutterFaces, {}, tolerance)
-                           : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsOf(imprint), tolerance);
+      !cutterFaces.empty()
+          ? Divider(cutterFaces, {}, tolerance)
+          : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsOf(imprint), tolerance);
   for (Piece& piece : pieces) {
     piece.side = divider.SideAtCuts(piece, imprint.cuts);
     if (!piece.side && (!cutterFaces.empty() || IsMet(piece, imprint.cuts))) piece.side = divider.SideOfInside(piece);

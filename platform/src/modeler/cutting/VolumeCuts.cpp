@@ -24,7 +24,8 @@ TopoDS_Shape CuttingFaces(const ZOLBody& cutter, const ZOLBody& volume, Lineage&
   Shapes faces;
   for (const ZOLDomain_var& domain : cutter.GetDomains()) {
     const ZOLWire_var wire(domain);
-    if (!wire || !wire->IsClosed()) throw ZOLNotSupportedError("volume split", "a point or an open curve as the cutter");
+    if (!wire || !wire->IsClosed())
+      throw ZOLNotSupportedError("volume split", "a point or an open curve as the cutter");
     faces.push_back(MakePlanarFace(TopoDS::Wire(ShapeOf(*wire))));
   }
   return MakeCompound(faces);
