@@ -1,0 +1,170 @@
+#include "modeler/Assemble.h"
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
+
+#include "modeler/Domains.h"
+#include "modeler/TopoServices.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Overlap.h"
+#include "modeler/kernel/Seams.h"
+#include "modeler/kernel/Sew.h"
+
+using namespace kernel;
+
+namespace {
+
+using Pair = std::pair<std::size_t, std::size_t>;
+
+/// The cells of one dimension that are to be joined, each once, with the operands that they come from.
+struct Pieces {
+  Shapes cells;
+  std::vector<int> operands;
+};
+
+Pieces CollectPieces(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
+  Pieces pieces;
+  std::unordered_set<ZOLCell_var> seen;
+  for (int operand = 1; operand <= bodies.Size(); ++operand) {
+    for (const ZOLOrientedCell& use : ZOLGetOrientedCells(*bodies[operand], dimension)) {
+      if (!seen.insert(use.cell).second) continue;
+      pieces.cells.push_back(ShapeOf(use));
+      pieces.operands.push_back(operand);
+    }
+  }
+  return pieces;
+}
+
+std::vector<Pair> FindOverlaps(const Pieces& pieces, double width) {
+  std::vector<Bnd_Box> boxes;
+  for (const TopoDS_Shape& cell : pieces.cells) boxes.push_back(BoxOf(cell));
+  std::vector<Pair> pairs = MeetingBoxes(boxes);
+  std::erase_if(pairs, [&](const Pair& pair) {
+    return pieces.operands[pair.first] == pieces.operands[pair.second] ||
+           !Overlap(pieces.cells[pair.first], pieces.cells[pair.second], width);
+  });
+  return pairs;
+}
+
+/// Takes out the later cell of each pair, unless the earlier one has gone itself, and answers those cells.
+Shapes Suppress(Pieces& pieces, const std::vector<Pair>& overlaps) {
+  std::vector<bool> isGone(pieces.cells.size());
+  for (const auto& [earlier, later] : overlaps) isGone[later] = isGone[later] || !isGone[earlier];
+  Pieces kept;
+  Shapes gone;
+  for (std::size_t i = 0; i < isGone.size(); ++i) {
+    (isGone[i] ? gone : kept.cells).push_back(pieces.cells[i]);
+    if (!isGone[i]) kept.operands.push_back(pieces.operands[i]);
+  }
+  pieces = kept;
+  return gone;
+}
+
+ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, int id, const Pieces& pieces,
+                        const Pair& culprits) {
+  auto diagnosis = ModelerError<ZOLNTXDiagnosis>(key, id);
+  diagnosis.SetLocation({{MakeBody(factory, pieces.cells[culprits.first]), MakeBody(factory, pieces.cells[culprits.second])}, {}});
+  auto error = ModelerError<ZOLTopOpInError>(key, id);
+  error.SetDiagnosisList({diagnosis});
+  return error;
+}
+
+double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  if (joint.ShapeType() == TopAbs_EDGE) return Seam{TopoDS::Edge(joint), {TopoDS::Face(a), TopoDS::Face(b)}}.Kink();
+  const auto endsAtJoint = [&](const TopoDS_Shape& edge) {
+    return TopExp::LastVertex(TopoDS::Edge(edge), /*CumOri=*/true).IsSame(joint);
+  };
+  return KinkBetween(endsAtJoint(a) ? a : a.Reversed(), endsAtJoint(b) ? b.Reversed() : b);
+}
+
+/// Two cells of different operands that meet at more than the angle.
+std::optional<Pair> FindSharpJoint(const Shapes& sewn, const std::vector<int>& operands, double angle) {
+  ShapeMap<std::size_t> firstUser;
+  for (std::size_t i = 0; i < sewn.size(); ++i) {
+    for (const TopoDS_Shape& joint : SubShapes(sewn[i], sewn[i].ShapeType() == TopAbs_FACE ? TopAbs_EDGE : TopAbs_VERTEX)) {
+      const std::size_t other = firstUser.try_emplace(joint, i).first->second;
+      if (operands[other] != operands[i] && KinkAt(joint, sewn[other], sewn[i]) > angle) return Pair(other, i);
+    }
+  }
+  return std::nullopt;
+}
+
+ZOLBody_var Simplified(const ZOLBody& body, Lineage& lineage) {
+  if (body.GetDimension() == kNoDimension) return body.GetFactory()->CreateBody();
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false);
+  lineage.FollowCopy(ShapeOf(body), copy);
+  ShapeUpgrade_UnifySameDomain unifier(copy);
+  unifier.Build();
+  lineage.Follow(*unifier.History(), copy);
+  CheckValid(unifier.Shape(), "simplification");
+  return MakeBody(body.GetFactory(), unifier.Shape());
+}
+
+ZOLVar<ZOLIQBLHybAssemble> CreateAssemble(ZOLIQBLOperatorBase::Setting setting, const ZOLListPtrZOLBody& bodies) {
+  if (bodies.IsEmpty() || bodies.Contains(nullptr)) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLHybAssemble>(std::move(setting), bodies);
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLHybAssemble::Compute() {
+  const double distance = std::max(Finite(distance_, "merging distance"), ZOLTolerance::kResolution);
+  const double sharpest = Finite(threshold_, "angular threshold") * ZOLDegreeToRadian + ZOLTolerance::AngularEpsilon;
+  Lineage lineage(Journal(), {.changed = bodies_});
+  suppressed_.RemoveAll();
+
+  ZOLOrientedCells cells;
+  for (const ZOLDimension dimension : {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension}) {
+    Pieces pieces = CollectPieces(bodies_, dimension);
+    Shapes sewn = pieces.cells;
+    if (dimension == kSurfaceDimension || dimension == kCurveDimension) {
+      const std::vector<Pair> overlaps = FindOverlaps(pieces, distance);
+      if (!overlaps.empty() && !suppress_) {
+        throw Refusal(Factory(), "TopOpInAssemble_ERR_Overlap", kOverlapId, pieces, overlaps.front());
+      }
+      for (const TopoDS_Shape& cell : Suppress(pieces, overlaps)) suppressed_.Append(OrientedCellOf(Factory(), cell));
+
+      sewn = (dimension == kSurfaceDimension ? SewFaces : SewEdges)(pieces.cells, distance, lineage);
+      if (const auto conflict = OrientAlike(sewn)) {
+        throw Refusal(Factory(), "TopOpInAssemble_ERR_NotOrientable", kNotOrientableId, pieces, *conflict);
+      }
+      if (const auto sharp = hasThreshold_ ? FindSharpJoint(sewn, pieces.operands, sharpest) : std::nullopt) {
+        throw Refusal(Factory(), "TopOpInAssemble_ERR_TooSharp", kTooSharpId, pieces, *sharp);
+      }
+    }
+    for (const TopoDS_Shape& cell : sewn) cells.Append(OrientedCellOf(Factory(), cell));
+  }
+
+  const ZOLBody_var joined = ZOLCreateBodyOnCells(Factory(), cells);
+  if (!simplify_) return lineage.Finish(joined);
+  const ZOLBody_var simplified = Simplified(*joined, lineage);
+  Factory()->Remove(joined);
+  return lineage.Finish(simplified);
+}
+
+ZOLBody_var ZOLIQBLHybAssemble::GetSuppressedBody() const {
+  return suppressed_.IsEmpty() ? nullptr : ZOLCreateBodyOnCells(Factory(), suppressed_);
+}
+
+ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateTopAssemble(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                   const ZOLListPtrZOLBody& bodies) {
+  return CreateAssemble({"TopAssemble", factory, data}, bodies);
+}
+
+ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateNewTopAssemble(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                      const ZOLListPtrZOLBody& bodies) {
+  return CreateAssemble({"NewTopAssemble", factory, data}, bodies);
+}
+
+ZOLBody_var ZOLIQBLTopSimplify::Compute() {
+  Lineage lineage(Journal(), {.changed = {body_}});
+  return lineage.Finish(Simplified(*body_, lineage));
+}
+
+ZOLVar<ZOLIQBLTopSimplify> ZOLQBLCreateTopSimplify(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                   const ZOLBody_var& body) {
+  if (!body) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopSimplify>({"TopSimplify", factory, data}, body);
+}

@@ -1,0 +1,79 @@
+#include "modeler/Boundary.h"
+
+#include <deque>
+
+#include "modeler/TopoServices.h"
+#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Seams.h"
+#include "modeler/kernel/Sew.h"
+
+using namespace kernel;
+
+namespace {
+
+ZOLOrientedCells FreeCells(const ZOLDomain& domain) {
+  const bool isWire = domain.GetDimension() == kCurveDimension;
+  if (!isWire && domain.GetDimension() != kSurfaceDimension) return {};
+  ZOLOrientedCells cells;
+  for (const TopoDS_Shape& cell : UsedOnce(ShapeOf(domain), isWire ? TopAbs_VERTEX : TopAbs_EDGE)) {
+    cells.Append(OrientedCellOf(domain.GetFactory(), cell));
+  }
+  // An edge that merely reaches out to infinity, as that of a half plane does, is a true border.
+  cells.RemoveIf([](const ZOLOrientedCell& use) {
+    return use.cell->IsInfinite() && SamplePoint(ShapeOf(use)).Distance({}) > kInfiniteReach / 2;
+  });
+  return cells;
+}
+
+ZOLOrientedCell FindSeed(const ZOLOrientedCells& boundary, const ZOLCell_var& seed) {
+  if (!seed) return boundary.First();
+  const ZOLListPtrZOLCell candidates = seed->GetAllCells(boundary.First().cell->GetDimension());
+  for (const ZOLOrientedCell& use : boundary) {
+    if (candidates.Contains(use.cell)) return use;
+  }
+  throw ModelerError<ZOLTopOpIntError>("TopOpIntBoundary_ERR_InnerCell");
+}
+
+/// The run of edges through the seed. It stops where the boundary branches, or bends by more than `greatestKink`.
+ZOLOrientedCells RunThrough(const ZOLOrientedCells& boundary, const ZOLOrientedCell& seed, double greatestKink) {
+  const auto endsOf = [](const ZOLOrientedCell& use) { return ZOLEdge_var(use.cell)->GetVertices(use.orientation); };
+  std::unordered_map<ZOLVertex_var, ZOLOrientedCells> leaving, arriving;
+  for (const ZOLOrientedCell& use : boundary) {
+    leaving[endsOf(use).first].Append(use);
+    arriving[endsOf(use).last].Append(use);
+  }
+  const auto passes = [&](const ZOLVertex_var& vertex) {
+    return leaving[vertex].Size() == 1 && arriving[vertex].Size() == 1 &&
+           KinkBetween(ShapeOf(arriving[vertex].First()), ShapeOf(leaving[vertex].First())) <= greatestKink;
+  };
+  std::deque run{seed};
+  const auto isClosed = [&] { return endsOf(run.back()).last == endsOf(run.front()).first; };
+  while (!isClosed() && passes(endsOf(run.back()).last)) run.push_back(leaving[endsOf(run.back()).last].First());
+  while (!isClosed() && passes(endsOf(run.front()).first)) run.push_front(arriving[endsOf(run.front()).first].First());
+  return {run.begin(), run.end()};
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLTopBoundary::Compute() {
+  ZOLOrientedCells boundary;
+  for (const ZOLDomain_var& domain : request_.domain ? ZOLListPtrZOLDomain{request_.domain} : body_->GetDomains()) {
+    boundary.AppendAll(FreeCells(*domain));
+  }
+  if (boundary.IsEmpty()) throw ModelerError<ZOLTopOpInError>("TopOpInBoundary_ERR_Closed", kNoBoundaryId);
+  if (request_.propagation == ZOLBoundaryPropagation::kAll) return ZOLCreateBodyOnCells(Factory(), boundary);
+
+  const ZOLOrientedCell seed = FindSeed(boundary, request_.seed);
+  if (seed.cell->GetDimension() == kPointDimension) return ZOLCreateBodyOnCells(Factory(), {seed});
+  boundary.RemoveIf([](const ZOLOrientedCell& use) { return use.cell->GetDimension() != kCurveDimension; });
+  const bool stopsAtKinks = request_.propagation == ZOLBoundaryPropagation::kTangentContinuous;
+  return ZOLCreateBodyOnCells(Factory(),
+                              RunThrough(boundary, seed, stopsAtKinks ? ZOLTolerance::kAngularResolution : ZOLPI));
+}
+
+ZOLVar<ZOLIQBLTopBoundary> ZOLQBLCreateTopBoundary(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                   const ZOLBody_var& body,
+                                                   const ZOLIQBLTopBoundary::Request& request) {
+  if (!body) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopBoundary>({"TopBoundary", factory, data}, body, request);
+}

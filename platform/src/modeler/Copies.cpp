@@ -1,0 +1,19 @@
+#include "modeler/Copies.h"
+
+#include <BRepBuilderAPI_Copy.hxx>
+
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Lineage.h"
+
+using namespace kernel;
+
+ZOLBody_var ZOLIQBLTopologicalOperator::CopyBody(const ZOLTopData& data, const ZOLBody_var& body) {
+  if (!body) return nullptr;
+  if (body->GetDimension() == kNoDimension) return body->GetFactory()->CreateBody();
+  return Guarded("copy", [&] {
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*body), /*copyGeom=*/false);
+    Lineage lineage(data.GetJournal(), {.changed = {body}});
+    lineage.FollowCopy(ShapeOf(*body), copy);
+    return lineage.Finish(MakeBody(body->GetFactory(), copy));
+  });
+}
