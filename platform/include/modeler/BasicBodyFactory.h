@@ -8,6 +8,44 @@
 /// The constructions that the basic body factory knows, one struct each.
 namespace basic {
 
+struct Segment {
+  ZOLBody_var from, to;
+};
+
+// Planes are infinite. Their lines must be straight, and their points are bodies of one vertex.
+
+struct PlaneThrough3Points {
+  ZOLBody_var first, second, third;
+};
+
+struct PlaneThroughPointAndLine {
+  ZOLBody_var point, line;
+};
+
+/// Through the point and along both lines; parallel lines must be apart, and give the direction from one to the other.
+struct PlaneOfTwoLines {
+  ZOLBody_var point, first, second;
+};
+
+/// Of a flat curve that is not straight, and turns counter-clockwise about the normal.
+struct PlaneOfWire {
+  ZOLBody_var wire;
+};
+
+/// Through the point, across the curve where that is nearest to it.
+struct PlaneNormalToCurve {
+  ZOLBody_var point, curve;
+};
+
+/// Through the point, parallel to the shell where that is nearest to it.
+struct PlaneTangentToSurface {
+  ZOLBody_var point, support;
+};
+
+struct PlaneParallelToPlane {
+  ZOLBody_var point, plane;
+};
+
 /// Which part of a circle is made.
 struct Limitation {
   enum Mode { kAngles = 1, kComplement = 2, kTrimmed = 3 };
@@ -33,12 +71,40 @@ struct ZOLCircleData {
 /// whose operands are missing or degenerate answers none.
 class ZOLIBasicBodyFactory : public ZOLExtension {
  public:
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::Segment& segment);
+  /// Segments from each point to the next.
+  ZOLBody_var CreateBodyFromPoints(const ZOLTopData& data, const ZOLListPtrZOLBody& points);
+
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneThrough3Points& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneThroughPointAndLine& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneOfTwoLines& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneOfWire& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneNormalToCurve& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneTangentToSurface& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneParallelToPlane& plane);
+  /// The plane normal . x = offset. The body's face is turned round by a negative orientation.
+  ZOLBody_var CreatePlane(const ZOLTopData& data, const ZOLMathVector& normal, double offset,
+                          ZOLOrientation orientation = kPositive);
+
+  /// The next plane is turned to agree with this vector, which keeps a support the same way up from one build to the
+  /// next. Zero leaves it free. It lapses with that plane, or with the transaction.
+  void SetReferenceNormal(const ZOLMathVector& normal);
+  /// The normal of the plane that was made since; without one, the vector that was set.
+  const ZOLMathVector& GetReferenceNormal() const { return referenceNormal_; }
+
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough3Points& circle);
 
   /// The circle that was asked for last; none when it could not be made.
   const std::optional<ZOLCircleData>& GetLastCircleData() const { return lastCircle_; }
 
  private:
+  /// None for a normal that is zero.
+  ZOLBody_var MakePlane(const ZOLTopData& data, const ZOLListPtrZOLBody& operands, const ZOLMathPoint& origin,
+                        const ZOLMathVector& normal);
+
+  ZOLMathVector referenceNormal_;
+  std::optional<std::uint64_t> referenceNormalEpoch_;  ///< In which it was set, until a plane has used it.
+
   ZOLGeoFactory_var Factory() const { return ZOLGeoFactory_var(GetImpl()); }
 
   std::optional<ZOLCircleData> lastCircle_;

@@ -34,6 +34,10 @@ class ZOLGeoFactory : public ZOLExtensible {
   ZOLBody_var CreateBody();
   ZOLPoint_var CreateCartesianPoint(const ZOLMathPoint& point);
   ZOLPlane_var CreatePlane(const ZOLMathPlane& plane);
+  /// The plane direction . x + constant = 0.
+  ZOLPlane_var CreateDirectionGeometry(const ZOLMathDirection& direction, double constant) {
+    return CreatePlane({ZOLMathPoint() - constant * direction, direction});
+  }
   ZOLSphere_var CreateSphere(const ZOLMathAxis& axis, double radius);
   /// The two longitudes, and the two latitudes, may come in either order.
   ZOLSphere_var CreateSphere(const ZOLMathAxis& axis, double radius, double startLongitude, double endLongitude,

@@ -65,7 +65,8 @@ Shapes Suppress(Pieces& pieces, const std::vector<Pair>& overlaps) {
 ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, int id, const Pieces& pieces,
                         const Pair& culprits) {
   auto diagnosis = ModelerError<ZOLNTXDiagnosis>(key, id);
-  diagnosis.SetLocation({{MakeBody(factory, pieces.cells[culprits.first]), MakeBody(factory, pieces.cells[culprits.second])}, {}});
+  diagnosis.SetLocation(
+      {{MakeBody(factory, pieces.cells[culprits.first]), MakeBody(factory, pieces.cells[culprits.second])}, {}});
   auto error = ModelerError<ZOLTopOpInError>(key, id);
   error.SetDiagnosisList({diagnosis});
   return error;
@@ -83,7 +84,8 @@ double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Sha
 std::optional<Pair> FindSharpJoint(const Shapes& sewn, const std::vector<int>& operands, double angle) {
   ShapeMap<std::size_t> firstUser;
   for (std::size_t i = 0; i < sewn.size(); ++i) {
-    for (const TopoDS_Shape& joint : SubShapes(sewn[i], sewn[i].ShapeType() == TopAbs_FACE ? TopAbs_EDGE : TopAbs_VERTEX)) {
+    for (const TopoDS_Shape& joint :
+         SubShapes(sewn[i], sewn[i].ShapeType() == TopAbs_FACE ? TopAbs_EDGE : TopAbs_VERTEX)) {
       const std::size_t other = firstUser.try_emplace(joint, i).first->second;
       if (operands[other] != operands[i] && KinkAt(joint, sewn[other], sewn[i]) > angle) return Pair(other, i);
     }

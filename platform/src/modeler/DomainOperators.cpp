@@ -33,7 +33,8 @@ ZOLBody_var ZOLIQBLTopToolsDuplicateDomains::Compute() {
     ZOLOrientedCells cells = domain->GetOrientedCells();
     if (dimension == kCurveDimension) std::reverse(cells.begin(), cells.end());
     const ZOLDomain_var duplicate = inverted->CreateDomain(dimension);
-    for (const auto& [cell, orientation] : cells) duplicate->AddCell(cell, hasSense ? Reversed(orientation) : orientation);
+    for (const auto& [cell, orientation] : cells)
+      duplicate->AddCell(cell, hasSense ? Reversed(orientation) : orientation);
   }
   return inverted;
 }

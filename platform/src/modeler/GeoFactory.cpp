@@ -85,7 +85,9 @@ void ZOLGeoFactory::RemoveWithJournal(const ZOLBody_var& body, const ZOLNTXJourn
 
 void ZOLGeoFactory::EndTransaction() {
   transactions_.pop_back();
-  if (transactions_.empty()) DropUnheldObjects();
+  if (!transactions_.empty()) return;
+  ++kernel_->transactionsEnded;
+  DropUnheldObjects();
 }
 
 void ZOLGeoFactory::DropUnheldObjects() {

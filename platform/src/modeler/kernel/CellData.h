@@ -10,6 +10,7 @@
 struct ZOLGeoFactory::Kernel {
   kernel::ShapeMap<ZOLCell*> cells;  ///< Each cell enters and leaves by itself.
   std::uint64_t cellsAdded = 0;      ///< To any domain. While it stands still, no body needs to count its cells again.
+  std::uint64_t transactionsEnded = 0;  ///< Outermost ones.
 };
 
 struct ZOLCell::Kernel {

@@ -25,7 +25,8 @@ bool EdgeReachesOnto(const TopoDS_Edge& edge, const TopoDS_Edge& other) {
     const gp_Pnt point = curve.Value(Sample(curve.FirstParameter(), curve.LastParameter(), i));
     gp_Pnt foot;
     double parameter = 0;
-    if (!box.IsOut(point) && ShapeAnalysis_Curve().Project(otherCurve, point, kOnIt, foot, parameter) <= kOnIt) return true;
+    if (!box.IsOut(point) && ShapeAnalysis_Curve().Project(otherCurve, point, kOnIt, foot, parameter) <= kOnIt)
+      return true;
   }
   return false;
 }
@@ -37,7 +38,8 @@ bool FaceReachesOnto(const TopoDS_Face& face, const TopoDS_Face& other) {
   for (int i = 0; i < kSamples * kSamples; ++i) {
     const gp_Pnt point = surface.Value(Sample(surface.FirstUParameter(), surface.LastUParameter(), i / kSamples),
                                        Sample(surface.FirstVParameter(), surface.LastVParameter(), i % kSamples));
-    if (!box.IsOut(point) && otherSurface.Value(otherSurface.ValueOfUV(point, kOnIt)).Distance(point) <= kOnIt) return true;
+    if (!box.IsOut(point) && otherSurface.Value(otherSurface.ValueOfUV(point, kOnIt)).Distance(point) <= kOnIt)
+      return true;
   }
   return false;
 }
@@ -63,7 +65,9 @@ bool MayOverlap(const TopoDS_Shape& a, const TopoDS_Shape& b, double width) {
     return EdgeReachesOnto(TopoDS::Edge(a), TopoDS::Edge(b)) || EdgeReachesOnto(TopoDS::Edge(b), TopoDS::Edge(a));
   }
   const TopoDS_Face &first = TopoDS::Face(a), &second = TopoDS::Face(b);
-  const auto isFlat = [](const TopoDS_Face& face) { return BRepAdaptor_Surface(face, false).GetType() == GeomAbs_Plane; };
+  const auto isFlat = [](const TopoDS_Face& face) {
+    return BRepAdaptor_Surface(face, false).GetType() == GeomAbs_Plane;
+  };
   if (isFlat(first) && isFlat(second)) return FlatFacesMayOverlap(first, second, width);
   return FaceReachesOnto(first, second) || FaceReachesOnto(second, first);
 }

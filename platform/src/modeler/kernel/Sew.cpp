@@ -227,9 +227,8 @@ std::optional<Pair> OrientAlike(Shapes& faces) {
 Shapes UsedOnce(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   const ShapeMap<int> uses = CountUses(shape, type);
   Shapes cells = SubShapes(shape, type);
-  std::erase_if(cells, [&](const TopoDS_Shape& cell) {
-    return uses.at(cell) != 1 || cell.Orientation() == TopAbs_INTERNAL;
-  });
+  std::erase_if(cells,
+                [&](const TopoDS_Shape& cell) { return uses.at(cell) != 1 || cell.Orientation() == TopAbs_INTERNAL; });
   return cells;
 }
 

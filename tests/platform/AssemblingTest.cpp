@@ -1,0 +1,134 @@
+// Joins, boundaries and planes: what is easy to get wrong there, and costly to find through a feature.
+#include "modeler/Assemble.h"
+#include "modeler/BasicBodyFactory.h"
+#include "modeler/Boundary.h"
+#include "modeler/Domains.h"
+#include "modeler/SurfaceQueries.h"
+#include "support/Support.h"
+
+namespace {
+
+class Assembling : public ModelTest {
+ protected:
+  ZOLBody_var Join(const model::Features& parts, double distance = 0) {
+    ZOLListPtrZOLBody bodies;
+    for (const model::Feature& part : parts) bodies.Append(Built(part));
+    const auto join = ZOLQBLCreateTopAssemble(factory, ZOLTopData(), bodies);
+    join->SetMergingDistance(distance);
+    return ResultOf(join);
+  }
+
+  ZOLBody_var BoundaryOf(const ZOLBody_var& body, const ZOLIQBLTopBoundary::Request& request = {}) {
+    return ResultOf(ZOLQBLCreateTopBoundary(factory, ZOLTopData(), body, request));
+  }
+
+  static ZOLBody_var ResultOf(const ZOLVar<ZOLIQBLOperatorBase>& op) {
+    op->Run();
+    EXPECT_TRUE(ZOLMeasure::IsValid(op->GetResult()));
+    return op->GetResult();
+  }
+
+  /// The id of the input error that is raised, or 0.
+  template <class Call>
+  static int RefusalOf(const Call& call) {
+    try {
+      call();
+      return 0;
+    } catch (const ZOLTopOpInError& error) {
+      return error.GetId();
+    }
+  }
+
+  model::Feature Wall(double x, double z) {
+    return document.Add(model::Polygon{{{10, 0, 0}, {x, 0, z}, {x, 10, z}, {10, 10, 0}}});
+  }
+};
+
+TEST_F(Assembling, BridgesGapsUpToTheMergingDistanceAndLeavesItsOperandsAlone) {
+  const model::Features squares{Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10.05, 0, 20, 10)};
+  const model::Features legs{Line(document, {0, 0, 0}, {10, 0, 0}), Line(document, {20, 0, 0}, {10.05, 0, 0})};
+  for (const model::Features& parts : {squares, legs}) {
+    EXPECT_EQ(Join(parts, 0.1)->GetNbDomains(), 1);
+    const ZOLBody_var apart = Join(parts, 0.01);
+    EXPECT_EQ(apart->GetNbDomains(), 2);
+    EXPECT_EQ(apart->GetDomain(1)->GetCell(1), parts[1]->GetBody()->GetDomain(1)->GetCell(1));
+  }
+}
+
+TEST_F(Assembling, RunsAndFacesLikeTheFirstOperand) {
+  const ZOLBody_var wire = Join({Line(document, {10, 0, 0}, {20, 0, 0}), Line(document, {30, 0, 0}, {20, 0, 0}),
+                                 Line(document, {10, 0, 0}, {0, 0, 0})});
+  EXPECT_TRUE(IsNear(ZOLWire_var(wire->GetDomain(1))->GetExtremities().first->GetCellPoint(), {0, 0, 0}));
+
+  const ZOLBody_var shell = Join({Rectangle(document, 10, 0, 0, 10), Rectangle(document, 10, 0, 20, 10)});
+  EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(shell, ZOLMathPoint{15, 5, 0}), {0, 0, -1}));
+}
+
+TEST_F(Assembling, KeepsAnEdgeThatIsShorterThanTheMergingDistance) {
+  const ZOLBody_var wire = Join({Line(document, {0, 0, 0}, {10, 0, 0}), Line(document, {10.05, 0, 0}, {20, 0, 0}),
+                                 Line(document, {10, 0, 0}, {10.05, 0, 0})},
+                                0.1);
+  EXPECT_EQ(wire->GetAllCells(kPointDimension).Size(), 4);
+  EXPECT_TRUE(ZOLAnalyzeBody(wire).IsManifold());
+}
+
+TEST_F(Assembling, ThreeSquaresOnOneEdgeAreNotManifold) {
+  const auto join = ZOLQBLCreateTopAssemble(
+      factory, ZOLTopData(), {Built(Rectangle(document, 0, 0, 10, 10)), Built(Wall(20, 0)), Built(Wall(10, 10))});
+  join->Run();
+  EXPECT_EQ(join->GetResult()->GetNbDomains(), 1);
+  EXPECT_EQ(ZOLAnalyzeBody(join->GetResult()).nonManifoldCells.Size(), 1);
+}
+
+TEST_F(Assembling, RefusesElementsThatLieOnOneAnother) {
+  const model::Features overlapping[] = {
+      {Rectangle(document, 0, 0, 10, 10), Rectangle(document, 9, 9, 20, 20)},
+      {Tube(document, 10, 40, 0, 180), Tube(document, 10, 40, 90, 270)},
+      {Line(document, {0, 0, 0}, {10, 0, 0}), Line(document, {10, 0, 0}, {5, 0, 0})},
+  };
+  for (const model::Features& parts : overlapping) {
+    EXPECT_EQ(RefusalOf([&] { Join(parts); }), ZOLIQBLHybAssemble::kOverlapId);
+  }
+  EXPECT_EQ(BoundaryOf(Join({Tube(document, 10, 40, 0, 180), Tube(document, 10, 40, 180, 360)}))->GetNbDomains(), 2);
+}
+
+TEST_F(Assembling, SeamsAndPolesAreNoBoundary) {
+  const ZOLBody_var circles = BoundaryOf(Built(Tube(document, 10, 40)));
+  EXPECT_EQ(circles->GetNbDomains(), 2);
+  EXPECT_NEAR(ZOLMeasure::Size(circles), 40 * kPi, 1e-6);
+
+  for (const auto& solid : {document.Add(model::Box{{0, 0, 0}, {1, 2, 3}}), document.Add(model::Ball{})}) {
+    EXPECT_EQ(RefusalOf([&] { BoundaryOf(BodyOf(model::Shell{{solid}})); }), ZOLIQBLTopBoundary::kNoBoundaryId);
+  }
+}
+
+TEST_F(Assembling, ABoundaryPropagatesFromItsSeed) {
+  const ZOLBody_var strip = Join({Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10, 0, 30, 10)});
+  const auto from = [&](const ZOLMathPoint& near, ZOLBoundaryPropagation propagation) {
+    for (const ZOLCell_var& edge : strip->GetAllCells(kCurveDimension)) {
+      const auto [first, last] = ZOLEdge_var(edge)->GetVertices();
+      if (!IsNear(Midpoint(first->GetCellPoint(), last->GetCellPoint()), near)) continue;
+      return ZOLMeasure::Size(BoundaryOf(strip, {.seed = edge, .propagation = propagation}));
+    }
+    return 0.0;
+  };
+  EXPECT_NEAR(from({20, 0, 0}, ZOLBoundaryPropagation::kTangentContinuous), 30, 1e-9);
+  EXPECT_NEAR(from({20, 0, 0}, ZOLBoundaryPropagation::kPointContinuous), 80, 1e-9);
+  EXPECT_THROW(from({10, 5, 0}, ZOLBoundaryPropagation::kPointContinuous), ZOLTopOpIntError);
+}
+
+TEST_F(Assembling, AReferenceNormalTurnsOnePlaneOfOneTransaction) {
+  const ZOLIBasicBodyFactory_var basics(factory);
+  const auto nextNormal = [&] { return *ZOLRKNGetNormale(basics->CreatePlane(ZOLTopData(), {0, 0, 2}, 6)); };
+  basics->SetReferenceNormal({1, 0, -1});
+  EXPECT_TRUE(IsNear(nextNormal(), {0, 0, -1}));
+  EXPECT_TRUE(IsNear(basics->GetReferenceNormal(), {0, 0, -1}));
+  EXPECT_TRUE(IsNear(nextNormal(), {0, 0, 1}));
+
+  basics->SetReferenceNormal({0, 0, -1});
+  Built(PointAt(document, 0, 0));
+  EXPECT_TRUE(IsNear(nextNormal(), {0, 0, 1}));
+  EXPECT_NEAR(ZOLMeasure::Distance(basics->CreatePlane(ZOLTopData(), {0, 0, 2}, 6), {}), 3, 1e-9);
+}
+
+}  // namespace
