@@ -1,8 +1,11 @@
-// Joins, boundaries and planes: what is easy to get wrong there, and costly to find through a feature.
+// Joins, boundaries, prisms and planes: what is easy to get wrong there, and costly to find through a feature.
 #include "modeler/Assemble.h"
 #include "modeler/BasicBodyFactory.h"
 #include "modeler/Boundary.h"
+#include "modeler/Close.h"
 #include "modeler/Domains.h"
+#include "modeler/Journal.h"
+#include "modeler/Prism.h"
 #include "modeler/SurfaceQueries.h"
 #include "support/Support.h"
 
@@ -115,6 +118,28 @@ TEST_F(Assembling, ABoundaryPropagatesFromItsSeed) {
   EXPECT_NEAR(from({20, 0, 0}, ZOLBoundaryPropagation::kTangentContinuous), 30, 1e-9);
   EXPECT_NEAR(from({20, 0, 0}, ZOLBoundaryPropagation::kPointContinuous), 80, 1e-9);
   EXPECT_THROW(from({10, 5, 0}, ZOLBoundaryPropagation::kPointContinuous), ZOLTopOpIntError);
+}
+
+TEST_F(Assembling, ClosingCapsFlatOpeningsAndLeavesHolesInThem) {
+  const auto closed = [&](const model::Features& parts) {
+    return ResultOf(ZOLQBLCreateCloseOperator(factory, ZOLTopData(), BodyOf(model::Group{parts})));
+  };
+  EXPECT_NEAR(ZOLMeasure::Size(closed({Tube(document, 5, 40), Tube(document, 10, 40)})), 3000 * kPi, 1e-5);
+  EXPECT_THROW(closed({Tube(document, 10, 40, 0, 180)}), ZOLTopOpInError);
+  EXPECT_THROW(closed({Rectangle(document, 0, 0, 10, 10)}), ZOLTopOpInError);
+}
+
+TEST_F(Assembling, APrismOfAShellIsOneLumpWithItsCapsMarked) {
+  const ZOLBody_var strip = Join({Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10, 0, 30, 10)});
+  const auto journal = ZOLNew<ZOLNTXJournalList>();
+  const ZOLBody_var block = ResultOf(ZOLQBLCreateTopPrism(factory, ZOLTopData({}, journal), strip, {0, 0, 1}, 5, -2));
+  EXPECT_EQ(block->GetNbDomains(), 1);
+  EXPECT_NEAR(ZOLMeasure::Size(block), 2100, 1e-6);
+  for (const ZOLCell_var& vertex : block->GetAllCells(kPointDimension)) {
+    const bool isAtStart = ZOLVertex_var(vertex)->GetCellPoint().z > 0;
+    EXPECT_EQ(journal->SearchReportsAbout(vertex).First()->GetAssociatedInfo(),
+              isAtStart ? kStartCapInfo : kEndCapInfo);
+  }
 }
 
 TEST_F(Assembling, AReferenceNormalTurnsOnePlaneOfOneTransaction) {

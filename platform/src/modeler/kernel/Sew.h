@@ -17,7 +17,7 @@ Shapes SewFaces(const Shapes& faces, double distance, Lineage& lineage);
 /// cannot be done, as on a Moebius strip, it answers the positions of two faces that disagree. Other cells stay.
 std::optional<std::pair<std::size_t, std::size_t>> OrientAlike(Shapes& faces);
 
-/// The edges that bound one face once, oriented as it has them; or the vertices that bound one edge once.
+/// The cells of that type that bound just one other, and only once, oriented as that has them.
 Shapes UsedOnce(const TopoDS_Shape& shape, TopAbs_ShapeEnum type);
 
 /// The pairs of positions, the lower first and in ascending order, of the boxes that meet.

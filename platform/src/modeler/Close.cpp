@@ -1,0 +1,97 @@
+#include "modeler/Close.h"
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <GProp_GProps.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+
+#include "modeler/kernel/Planar.h"
+#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/Solids.h"
+
+using namespace kernel;
+
+namespace {
+
+ZOLTopOpInError NotClosable() { return ModelerError<ZOLTopOpInError>("TopOpInClose_ERR_NotClosable"); }
+
+/// The loops of free edges. A fitted border is only flat within the resolution, so its tolerance grows to say so.
+Shapes FlatOpenings(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shells) {
+  const ZOLBody_var loops = MakeBody(factory, MakeCompound(UsedOnce(shells, TopAbs_EDGE)));
+  if (!loops) return {};
+  const Shapes wires = SubShapes(ShapeOf(*loops), TopAbs_WIRE);
+  factory->Remove(loops);
+  for (const TopoDS_Shape& wire : wires) {
+    const BRepLib_FindSurface plane(wire, ZOLTolerance::kResolution, /*OnlyPlane=*/true);
+    if (!wire.Closed() || !plane.Found()) throw NotClosable();
+    ShapeFix_ShapeTolerance().LimitTolerance(wire, 2 * plane.ToleranceReached());
+  }
+  return wires;
+}
+
+double AreaOf(const TopoDS_Shape& shape) {
+  GProp_GProps properties;
+  BRepGProp::SurfaceProperties(shape, properties);
+  return properties.Mass();
+}
+
+/// Flat faces on the wires' own edges. The widest come first, so that each later wire can be a hole in one of them.
+Shapes MakeCaps(const Shapes& openings) {
+  struct Cap {
+    TopoDS_Wire outline;
+    TopoDS_Face face;
+    Shapes holes{};
+  };
+  std::vector<Cap> discs, caps;
+  for (const TopoDS_Shape& wire : openings) discs.push_back({TopoDS::Wire(wire), MakePlanarFace(TopoDS::Wire(wire))});
+  std::stable_sort(discs.begin(), discs.end(), [](auto& a, auto& b) { return AreaOf(a.face) > AreaOf(b.face); });
+  for (const Cap& disc : discs) {
+    const auto around = std::find_if(caps.begin(), caps.end(), [&](const Cap& cap) {
+      return Distance(cap.face, SamplePoint(disc.face)) <= ZOLTolerance::kResolution;
+    });
+    if (around == caps.end()) {
+      caps.push_back(disc);
+    } else {
+      around->holes.push_back(disc.outline);
+      around->face = MakePlanarFace(around->outline, around->holes);
+    }
+  }
+  Shapes faces;
+  for (const Cap& cap : caps) faces.push_back(cap.face);
+  return faces;
+}
+
+bool EnclosesSomething(const TopoDS_Shape& solid) {
+  GProp_GProps volume;
+  BRepGProp::VolumeProperties(solid, volume);
+  return volume.Mass() > ZOLTolerance::kResolution * AreaOf(solid) && BRepCheck_Analyzer(solid).IsValid();
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLCloseOperator::Compute() {
+  if (shells_->GetDimension() != kSurfaceDimension) throw NotClosable();
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*shells_), /*copyGeom=*/false);
+  Lineage lineage(Journal(), {.changed = {shells_}});
+  lineage.FollowCopy(ShapeOf(*shells_), copy);
+
+  Shapes faces = SubShapes(copy, TopAbs_FACE);
+  for (const TopoDS_Shape& cap : MakeCaps(FlatOpenings(Factory(), copy))) {
+    for (const TopoDS_Shape& edge : SubShapes(cap, TopAbs_EDGE)) lineage.Generated(edge, cap);
+    faces.push_back(cap);
+  }
+  const Shapes solids = MakeSolids(faces);
+  for (const TopoDS_Shape& solid : solids) {
+    if (!EnclosesSomething(solid)) throw NotClosable();
+    lineage.Generated(SubShapes(solid, TopAbs_FACE).front(), solid);
+  }
+  return lineage.Finish(MakeBody(Factory(), MakeCompound(solids)));
+}
+
+ZOLVar<ZOLIQBLCloseOperator> ZOLQBLCreateCloseOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                       const ZOLBody_var& shells) {
+  if (!shells) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLCloseOperator>({"CloseOperator", factory, data}, shells);
+}

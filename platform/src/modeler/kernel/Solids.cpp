@@ -1,0 +1,38 @@
+#include "modeler/kernel/Solids.h"
+
+#include <BOPTools_AlgoTools.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+
+#include "modeler/kernel/Sew.h"
+
+namespace kernel {
+
+Shapes MakeSolids(Shapes faces) {
+  OrientAlike(faces);
+  TopTools_ListOfShape groups;
+  BOPTools_AlgoTools::MakeConnexityBlocks(MakeCompound(faces), TopAbs_EDGE, TopAbs_FACE, groups);
+  Shapes solids;
+  for (const TopoDS_Shape& group : groups) {
+    const BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (const TopoDS_Shape& face : SubShapes(group, TopAbs_FACE)) builder.Add(shell, face);
+    shell.Closed(true);
+    GProp_GProps volume;
+    BRepGProp::VolumeProperties(shell, volume);
+    solids.push_back(BRepBuilderAPI_MakeSolid(volume.Mass() < 0 ? TopoDS::Shell(shell.Reversed()) : shell).Solid());
+  }
+  return solids;
+}
+
+TopoDS_Shape WithoutInnerWalls(const TopoDS_Shape& shape) {
+  if (SubShapes(shape, TopAbs_SOLID).size() < 2) return shape;
+  return MakeCompound(MakeSolids(UsedOnce(shape, TopAbs_FACE)));
+}
+
+}  // namespace kernel
