@@ -38,6 +38,8 @@ struct LayDownTolerance {
 class ZOLIShapeFeatureBody : public ZOLInputs<model::ShapeFeature> {
  public:
   ZOLISpecObject_var GetBodyIN() const { return in_.bodyIn; }
+  /// The mechanical feature whose body this is, if any.
+  ZOLISpecObject_var GetShapeFeature() const { return Feature()->GetFather(); }
 };
 using ZOLIShapeFeatureBody_var = ZOLVar<ZOLIShapeFeatureBody>;
 

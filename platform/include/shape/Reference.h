@@ -12,6 +12,8 @@ struct Reference {
   Feature owner{};
   ZOLDimension dimension = kSurfaceDimension;
   ZOLMathPoint near{};
+  Points alsoNear{};        ///< For a name that has come to stand for several cells.
+  bool isInverted = false;  ///< The user wants the cell turned round. Only builds that ask take notice.
   ZOL_DATUM(ZOLIMfBRep, "BRepReference", owner)
 };
 
@@ -24,6 +26,9 @@ class ZOLIMfBRep : public ZOLDatum<model::Reference> {
   /// The small body of the cell, not the owner's.
   ZOLBody_var GetBody() const { return Feature()->GetBody(); }
   bool IsResolved() const { return static_cast<bool>(GetBody()); }
+  /// None when it is not resolved.
+  ZOLListPtrZOLCell GetCells() const { return GetBody() ? GetBody()->GetAllCells(in_.dimension) : ZOLListPtrZOLCell(); }
+  bool IsInverted() const { return in_.isInverted; }
 };
 using ZOLIMfBRep_var = ZOLVar<ZOLIMfBRep>;
 

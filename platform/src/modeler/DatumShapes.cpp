@@ -58,6 +58,19 @@ Shapes CopiedCells(const model::Features& features, TopAbs_ShapeEnum type) {
   return cells;
 }
 
+/// The first of those that are equally near.
+TopoDS_Shape NearestOf(const Shapes& cells, const gp_Pnt& point) {
+  TopoDS_Shape nearest;
+  double least = std::numeric_limits<double>::infinity();
+  for (const TopoDS_Shape& cell : cells) {
+    const double distance = Distance(cell, point);
+    if (distance >= least - Precision::Confusion()) continue;
+    least = distance;
+    nearest = cell;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 namespace model {
@@ -156,15 +169,11 @@ ZOLGeometry_var Reference::Make(const ZOLDatumSetting& setting) const {
   const ZOLBody_var body = ZOLRynUtilitiesBody::GetFirstBody(owner);
   if (!body) return nullptr;
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
-  TopoDS_Shape nearest;
-  double least = std::numeric_limits<double>::infinity();
-  for (const TopoDS_Shape& cell : SubShapes(ShapeOf(*body), kTypes[dimension])) {
-    const double distance = Distance(cell, Placed(setting, near));
-    if (distance >= least - Precision::Confusion()) continue;
-    least = distance;
-    nearest = cell;
-  }
-  return MakeBody(setting.factory, nearest);
+  const Shapes cells = SubShapes(ShapeOf(*body), kTypes[dimension]);
+  if (cells.empty()) return nullptr;
+  Shapes picked{NearestOf(cells, Placed(setting, near))};
+  for (const ZOLMathPoint& point : alsoNear) picked.push_back(NearestOf(cells, Placed(setting, point)));
+  return MakeBody(setting.factory, MakeCompound(picked));
 }
 
 }  // namespace model

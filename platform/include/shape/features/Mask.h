@@ -1,0 +1,33 @@
+// Features that compute no geometry: masks, their sets, and selections.
+#pragma once
+
+#include "feature/Inputs.h"
+
+class ZOLIRKNMaskSet;
+
+namespace model {
+
+/// A display object. Its father is its set.
+struct Mask {
+  using Interface = ZOLInputs<Mask>;
+  static constexpr ZOLLateType kLateType{"RKNMask"};
+  auto Fields() { return std::tie(); }
+};
+
+struct MaskSet {
+  using Interface = ZOLIRKNMaskSet;
+  static constexpr ZOLLateType kLateType{"RKNMaskSet"};
+  auto Fields() { return std::tie(); }
+};
+
+/// Holds features for others to use.
+struct MultiSelection {
+  using Interface = ZOLInputs<MultiSelection>;
+  static constexpr ZOLLateType kLateType{"RKNMultiSel"};
+  Features elements{};
+  auto Fields() { return std::tie(elements); }
+};
+
+}  // namespace model
+
+class ZOLIRKNMaskSet : public ZOLInputs<model::MaskSet> {};

@@ -1,0 +1,195 @@
+#include "modeler/Propagation.h"
+
+#include <deque>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Curve2d.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepLProp_CLProps.hxx>
+
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Shapes.h"
+
+using namespace kernel;
+
+namespace {
+
+ZOLOrientedCells OrientedCellsIn(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, ZOLDimension dimension) {
+  constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+  ZOLOrientedCells cells;
+  if (dimension == kNoDimension) return cells;
+  for (const TopoDS_Shape& cell : SubShapes(shape, kTypes[dimension])) cells.Append(OrientedCellOf(factory, cell));
+  return cells;
+}
+
+ZOLOrientedCell Turned(const ZOLOrientedCell& use) { return {use.cell, Reversed(use.orientation)}; }
+
+/// How an oriented edge sets out.
+struct Departure {
+  ZOLOrientedCell edge;
+  ZOLMathPoint point;
+  ZOLMathVector tangent;
+  double curvature;
+
+  explicit Departure(const ZOLOrientedCell& use)
+      : edge(use), point(ZOLEdge_var(use.cell)->GetVertices(use.orientation).first->GetCellPoint()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(ShapeOf(*use.cell)));
+    const double parameter = use.orientation == kPositive ? curve.FirstParameter() : curve.LastParameter();
+    BRepLProp_CLProps properties(curve, parameter, 2, Precision::Confusion());
+    gp_Dir direction;
+    properties.Tangent(direction);
+    tangent = use.orientation * ToMath(direction);
+    curvature = properties.Curvature();
+  }
+};
+
+/// `back` leads back into the edge by which the walk has arrived.
+bool Continues(const Departure& back, const Departure& next, const ZOLEdgeContinuity& continuity) {
+  constexpr double kStraight = 1e-9;
+  if (back.point.DistanceTo(next.point) > continuity.distance) return false;
+  if (continuity.order == ZOLEdgeContinuity::kPoint) return true;
+  if (next.tangent.GetAngleTo(-back.tangent) > continuity.angle) return false;
+  const auto [smaller, larger] = std::minmax(back.curvature, next.curvature);
+  return continuity.order == ZOLEdgeContinuity::kTangent || larger < kStraight ||
+         smaller >= continuity.curvature * larger;
+}
+
+class EdgeWalk {
+ public:
+  EdgeWalk(const ZOLListPtrZOLCell& edges, const ZOLEdgeContinuity& continuity) : continuity_(continuity) {
+    for (const ZOLCell_var& edge : edges) {
+      for (const ZOLOrientation orientation : {kPositive, kNegative}) {
+        const Departure departure({edge, orientation});
+        departures_.emplace(Key(departure.point), departure);
+      }
+    }
+  }
+
+  /// The edges that follow `last`, as far as the walk has not been there.
+  ZOLOrientedCells After(ZOLOrientedCell last) {
+    ZOLOrientedCells edges;
+    visited_.insert(last.cell);
+    while (const std::optional<ZOLOrientedCell> next = Next(last)) {
+      if (!visited_.insert(next->cell).second) break;
+      edges.Append(last = *next);
+    }
+    return edges;
+  }
+
+ private:
+  /// The position along a skew direction, which keeps apart the ends that lie in one plane of the axes.
+  static double Key(const ZOLMathPoint& point) { return Dot(point.AsVector(), ZOLMathDirection(3, 5, 7)); }
+
+  /// An edge that touches the end comes before those across a gap, which could be the far side of a short edge.
+  std::optional<ZOLOrientedCell> Next(const ZOLOrientedCell& last) const {
+    const Departure back(Turned(last));
+    ZOLOrientedCells touching, apart;
+    const auto end = departures_.upper_bound(Key(back.point) + continuity_.distance);
+    for (auto at = departures_.lower_bound(Key(back.point) - continuity_.distance); at != end; ++at) {
+      const Departure& next = at->second;
+      const bool isWayBack = next.edge.cell == last.cell && next.edge.orientation != last.orientation;
+      if (isWayBack || !Continues(back, next, continuity_)) continue;
+      (next.point.DistanceTo(back.point) <= ZOLTolerance::kResolution ? touching : apart).Append(next.edge);
+    }
+    apart.RemoveIf([&](const ZOLOrientedCell& edge) { return visited_.contains(edge.cell); });
+    const ZOLOrientedCells& found = touching.IsEmpty() ? apart : touching;
+    return found.Size() == 1 ? std::optional(found.First()) : std::nullopt;
+  }
+
+  ZOLEdgeContinuity continuity_;
+  std::multimap<double, Departure> departures_;
+  std::unordered_set<ZOLCell_var> visited_;
+};
+
+/// `ratio` runs from 0 to 1 along the edge.
+ZOLMathVector NormalAlong(const ZOLOrientedCell& face, const TopoDS_Edge& edge, double ratio) {
+  const TopoDS_Face shape = TopoDS::Face(ShapeOf(face));
+  const BRepAdaptor_Curve2d trace(edge, shape);
+  const gp_Pnt2d uv = trace.Value(std::lerp(trace.FirstParameter(), trace.LastParameter(), ratio));
+  gp_Pnt point;
+  gp_Vec normal;
+  BRepGProp_Face(shape).Normal(uv.X(), uv.Y(), point, normal);
+  return ToMath(normal);
+}
+
+bool AreTangent(const ZOLOrientedCell& face, const ZOLOrientedCell& other, const TopoDS_Edge& edge) {
+  const auto ratios = {0.02, 0.25, 0.5, 0.75, 0.98};
+  return std::all_of(ratios.begin(), ratios.end(), [&](double ratio) {
+    return NormalAlong(face, edge, ratio).GetAngleTo(NormalAlong(other, edge, ratio)) <=
+           ZOLTolerance::kAngularResolution;
+  });
+}
+
+/// `edge` runs as it does in `face`, with the face on its left.
+bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
+              ZOLCrossing crossing) {
+  const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
+  if (crossing == ZOLCrossing::kAny || AreTangent(face, other, shape)) return true;
+  if (crossing == ZOLCrossing::kTangent) return false;
+  const BRepAdaptor_Curve curve(shape);
+  const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
+  const ZOLMathVector turn = Cross(NormalAlong(face, shape, 0.5), NormalAlong(other, shape, 0.5));
+  const bool isConvex = edge.orientation * Dot(turn, tangent) > 0;
+  return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
+}
+
+ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
+  ZOLOrientedCells faces = ZOLGetCellUses(*body, kSurfaceDimension);
+  std::unordered_map<ZOLCell_var, ZOLOrientedCell> unreached;
+  for (const ZOLOrientedCell& face : faces) unreached.emplace(face.cell, face);
+
+  std::deque<ZOLOrientedCell> front;
+  for (const ZOLCell_var& seed : seeds) {
+    if (const auto entry = unreached.extract(seed)) front.push_back(entry.mapped());
+  }
+  const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
+  for (; !front.empty(); front.pop_front()) {
+    for (const ZOLOrientedCell& edge : ZOLGetCellUses(front.front(), kCurveDimension)) {
+      const ZOLListPtrZOLCell around = edge.cell->CreateBoundedCellIterator(body);
+      if (needsSides && around.Size() > 2)
+        throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
+      for (const ZOLCell_var& neighbour : around) {
+        const auto other = unreached.find(neighbour);
+        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing)) continue;
+        front.push_back(unreached.extract(other).mapped());
+      }
+    }
+  }
+  faces.RemoveIf([&](const ZOLOrientedCell& face) { return unreached.contains(face.cell); });
+  return faces;
+}
+
+}  // namespace
+
+ZOLOrientedCells ZOLGetCellUses(const ZOLBody& body, ZOLDimension dimension) {
+  return OrientedCellsIn(body.GetFactory(), ShapeOf(body), dimension);
+}
+
+ZOLOrientedCells ZOLGetCellUses(const ZOLOrientedCell& cell, ZOLDimension dimension) {
+  return OrientedCellsIn(cell.cell->GetFactory(), ShapeOf(cell), dimension);
+}
+
+ZOLOrientedCells ZOLWalkEdges(const ZOLOrientedCell& seed, const ZOLListPtrZOLCell& candidates,
+                              const ZOLEdgeContinuity& continuity) {
+  ZOLEdgeContinuity checked = continuity;
+  checked.distance = std::max(Finite(continuity.distance, "distance threshold"), ZOLTolerance::LengthEpsilon);
+  Finite(continuity.angle, "angular threshold");
+  Finite(continuity.curvature, "curvature threshold");
+  return Guarded("edge propagation", [&] {
+    EdgeWalk walk(candidates, checked);
+    const ZOLOrientedCells ahead = walk.After(seed), behind = walk.After(Turned(seed));
+    ZOLOrientedCells run;
+    for (int i = behind.Size(); i >= 1; --i) run.Append(Turned(behind[i]));
+    run.Append(seed);
+    run.AppendAll(ahead);
+    return run;
+  });
+}
+
+ZOLOrientedCells ZOLFloodFaces(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
+  return Guarded("face propagation", [&] { return Flood(body, seeds, crossing); });
+}
