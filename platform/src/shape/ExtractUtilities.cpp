@@ -189,8 +189,7 @@ bool IsItAnInternalEdgeToInvert(const ZOLISpecObject_var& element, const ZOLBody
 }
 
 ZOLBody_var InvertNopropag(const ZOLBody_var& body) {
-  return ZOLRKNCreateTopoBody(body->GetFactory(),
-                              Oriented(ZOLGetCellUses(*body, body->GetDimension()), kNegative));
+  return ZOLRKNCreateTopoBody(body->GetFactory(), Oriented(ZOLGetCellUses(*body, body->GetDimension()), kNegative));
 }
 
 ZOLBody_var ExtrapolFace(const Propagation& propagation, bool complementary, const ZOLTopData& data) {

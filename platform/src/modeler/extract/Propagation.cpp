@@ -133,7 +133,7 @@ bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZO
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
   const ZOLMathVector turn = Cross(NormalAlong(face, shape, 0.5), NormalAlong(other, shape, 0.5));
-  const bool isConvex = edge.orientation * Dot(turn, tangent) > 0;
+  const bool isConvex = Dot(turn, edge.orientation * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
 
