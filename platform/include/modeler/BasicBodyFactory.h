@@ -59,6 +59,38 @@ struct CircleThrough3Points {
   Limitation limitation{};
 };
 
+// The support of the following circles only gives their normal: a surface its own, where it is nearest, and a straight
+// curve its direction. The normal is tilted as far as it must be for the circle to pass through the given points.
+
+/// Its centre lies on the left of the chord, seen against the normal, or on the right for a negative orientation. The
+/// trimmed arc is the shorter one from the first point to the second; angles count from the first point.
+struct CircleThrough2Points {
+  ZOLBody_var first, second, support;
+  double radius = 0;
+  ZOLOrientation orientation = kPositive;
+  Limitation limitation{};
+};
+
+/// Angles count from the point, counter-clockwise about the normal. Any other limitation gives the whole circle.
+struct CircleAboutCenter {
+  ZOLBody_var center, point, support;
+  Limitation limitation{};
+};
+
+/// The same for a given radius. Angles count from the direction of `reference`, else from a flat support's first one.
+struct CircleOfRadius {
+  ZOLBody_var center, support;
+  double radius = 0;
+  Limitation limitation{};
+  std::optional<ZOLMathPoint> reference{};
+};
+
+/// The whole circle about a vertex, counter-clockwise about the direction of a straight edge.
+struct CircleAcrossEdge {
+  ZOLCell_var center, edge;
+  double radius = 0;
+};
+
 }  // namespace basic
 
 struct ZOLCircleData {
@@ -93,6 +125,10 @@ class ZOLIBasicBodyFactory : public ZOLExtension {
   const ZOLMathVector& GetReferenceNormal() const { return referenceNormal_; }
 
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough3Points& circle);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough2Points& circle);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleAboutCenter& circle);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleOfRadius& circle);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::CircleAcrossEdge& circle);
 
   /// The circle that was asked for last; none when it could not be made.
   const std::optional<ZOLCircleData>& GetLastCircleData() const { return lastCircle_; }

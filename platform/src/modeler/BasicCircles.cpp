@@ -1,7 +1,9 @@
-#include <BRepBuilderAPI_MakeEdge.hxx>
-#include <gp_Circ.hxx>
-
 #include "modeler/BasicBodyFactory.h"
+#include "modeler/SurfaceQueries.h"
+#include "modeler/TopCircle.h"
+#include "modeler/TopoServices.h"
+#include "modeler/WireQueries.h"
+#include "modeler/kernel/Arcs.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Lineage.h"
@@ -26,15 +28,49 @@ std::optional<ZOLCircleData> CircleThrough(const ZOLMathPoint& a, const ZOLMathP
   return ZOLCircleData{a + toCenter, toCenter.Norm(), normal};
 }
 
-/// Angles count from `start`; the trimmed arc runs from there to `end`.
-TopoDS_Edge MakeArc(const ZOLCircleData& data, const ZOLMathPoint& start, const ZOLMathPoint& end,
-                    const basic::Limitation& limitation) {
-  const gp_Circ circle(gp_Ax2(ToPnt(data.center), ToDir(data.axis), ToDir(start - data.center)), data.radius);
-  const double turn = (start - data.center).GetAngleTo(end - data.center, data.axis);
-  const double endAngle = turn > 0 ? turn : turn + ZOL2PI;
-  if (limitation.mode == basic::Limitation::kTrimmed) return BRepBuilderAPI_MakeEdge(circle, 0, endAngle);
-  if (limitation.mode == basic::Limitation::kComplement) return BRepBuilderAPI_MakeEdge(circle, endAngle, ZOL2PI);
-  return BRepBuilderAPI_MakeEdge(circle, Finite(limitation.startAngle, "angle"), Finite(limitation.endAngle, "angle"));
+std::optional<ZOLMathDirection> NormalOf(const ZOLBody_var& support, const ZOLMathPoint& near) {
+  if (const auto line = ZOLRynUtilitiesBody::IsALinearCurve(support)) return line->GetDirection();
+  return ZOLRKNGetNormale(support, near);
+}
+
+/// The direction of the part of `vector` that is at a right angle to `other`; none when there is next to no such part.
+std::optional<ZOLMathDirection> Across(const ZOLMathVector& vector, const ZOLMathDirection& other) {
+  const ZOLMathVector part = vector - Dot(vector, other) * other;
+  if (part.Norm() <= ZOLTolerance::LengthEpsilon || vector.IsParallel(other)) return std::nullopt;
+  return part;
+}
+
+std::optional<ZOLCircleData> CircleOnChord(const ZOLMathPoint& a, const ZOLMathPoint& b,
+                                           const basic::CircleThrough2Points& circle) {
+  const double radius = Finite(circle.radius, "radius"), halfChord = a.DistanceTo(b) / 2;
+  if (2 * halfChord <= ZOLTolerance::kResolution || halfChord > radius + ZOLTolerance::kResolution / 2) return {};
+  const auto atA = NormalOf(circle.support, a), atB = NormalOf(circle.support, b);
+  const auto normal = atA && atB ? Across(*atA + *atB, b - a) : std::nullopt;
+  if (!normal) return std::nullopt;
+  const ZOLMathDirection axis = circle.orientation * *normal;
+  const double apothem = std::sqrt(std::max(0.0, radius * radius - halfChord * halfChord));
+  return ZOLCircleData{Midpoint(a, b) + apothem * Cross(axis, ZOLMathDirection(b - a)), std::max(radius, halfChord), axis};
+}
+
+ZOLMathDirection StartDirection(const basic::CircleOfRadius& circle, const ZOLCircleData& data) {
+  if (const auto given = circle.reference ? Across(*circle.reference - data.center, data.axis) : std::nullopt) {
+    return *given;
+  }
+  const auto plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(circle.support);
+  return plane ? plane->GetFirstDirection() : data.axis.GetOrthogonal();
+}
+
+struct Arc {
+  ZOLCircleData circle;
+  ZOLMathPoint start, end;
+  basic::Limitation limitation;
+};
+
+ZOLBody_var BodyOf(const Arc& arc, const ZOLListPtrZOLBody& operands, const ZOLTopData& data) {
+  return Guarded("circle", [&] {
+    const TopoDS_Edge edge = MakeArc(arc.circle, arc.start, arc.end, arc.limitation);
+    return Lineage(data.GetJournal(), {.used = operands}).Finish(MakeBody(operands.First()->GetFactory(), edge));
+  });
 }
 
 }  // namespace
@@ -43,8 +79,52 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const 
   const auto first = PointOf(circle.first), second = PointOf(circle.second), third = PointOf(circle.third);
   lastCircle_ = first && second && third ? CircleThrough(*first, *second, *third) : std::nullopt;
   if (!lastCircle_) return nullptr;
-  return Guarded("circle", [&] {
-    const ZOLBody_var body = MakeBody(Factory(), MakeArc(*lastCircle_, *first, *third, circle.limitation));
-    return Lineage(data.GetJournal(), {.used = {circle.first, circle.second, circle.third}}).Finish(body);
-  });
+  return BodyOf({*lastCircle_, *first, *third, circle.limitation}, {circle.first, circle.second, circle.third}, data);
+}
+
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough2Points& circle) {
+  const auto first = PointOf(circle.first), second = PointOf(circle.second);
+  lastCircle_ = first && second ? CircleOnChord(*first, *second, circle) : std::nullopt;
+  if (!lastCircle_) return nullptr;
+  return BodyOf({*lastCircle_, *first, *second, circle.limitation}, {circle.first, circle.second}, data);
+}
+
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleAboutCenter& circle) {
+  lastCircle_.reset();
+  const auto center = PointOf(circle.center), point = PointOf(circle.point);
+  if (!center || !point || center->DistanceTo(*point) <= ZOLTolerance::kResolution) return nullptr;
+  const auto normal = NormalOf(circle.support, *center);
+  const auto axis = normal ? Across(*normal, *point - *center) : std::nullopt;
+  if (!axis) return nullptr;
+  lastCircle_ = {*center, center->DistanceTo(*point), *axis};
+  return BodyOf({*lastCircle_, *point, *point, circle.limitation}, {circle.center, circle.point}, data);
+}
+
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleOfRadius& circle) {
+  lastCircle_.reset();
+  const auto center = PointOf(circle.center);
+  const auto axis = center ? NormalOf(circle.support, *center) : std::nullopt;
+  if (!axis || Finite(circle.radius, "radius") <= ZOLTolerance::kResolution) return nullptr;
+  lastCircle_ = {*center, circle.radius, *axis};
+  const ZOLMathPoint start = *center + circle.radius * StartDirection(circle, *lastCircle_);
+  return BodyOf({*lastCircle_, start, start, circle.limitation}, {circle.center}, data);
+}
+
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleAcrossEdge& circle) {
+  const auto bodyOn = [&](const ZOLCell_var& cell) {
+    return cell ? ZOLCreateBodyOnCells(Factory(), {{cell}}) : nullptr;
+  };
+  const basic::CircleOfRadius onBodies{bodyOn(circle.center), bodyOn(circle.edge), circle.radius};
+  const ZOLBody_var body = CreateBasicBody(data, onBodies);
+  Factory()->Remove(onBodies.center);
+  Factory()->Remove(onBodies.support);
+  return body;
+}
+
+ZOLVar<ZOLIQBLTopCircle> ZOLQBLCreateTopCircleCenterRadius(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                           const ZOLBody_var& center, const ZOLBody_var& support,
+                                                           double radius) {
+  if (!center || !support) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopCircle>({"TopCircleCenterRadius", factory, data},
+                                             basic::CircleOfRadius{center, support, radius});
 }

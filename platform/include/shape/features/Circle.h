@@ -19,9 +19,10 @@ struct Circle {
   static constexpr ZOLLateType kLateType{"RKNCircle"};
 
   ZOLCircleLimitation limitation = ZOLCircleLimitation::kWhole;
+  Angle startAngle{}, endAngle{};  ///< For the limitation by angles of the kinds that are given a centre.
   std::array<Feature, 3> subFeatures{};  ///< They follow the circle, so they are no inputs of it.
 
-  auto Fields() { return std::tie(); }
+  auto Fields() { return std::tie(startAngle, endAngle); }
 };
 
 }  // namespace model
@@ -30,7 +31,12 @@ class ZOLIRKNCircle : public ZOLInputs<model::Circle> {
  public:
   static constexpr int kNbSubFeatures = 3;
 
+  struct Angles {
+    ZOLIWobParm_var start, end;
+  };
+
   ZOLCircleLimitation GetLimitation() const { return in_.limitation; }
+  Angles GetStartAndEndAngles() const { return {in_.startAngle, in_.endAngle}; }
   /// From 1.
   ZOLISpecObject_var GetSubFeature(int index) const { return in_.subFeatures.at(index - 1); }
 };

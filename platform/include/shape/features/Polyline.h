@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "feature/Inputs.h"
+
+class ZOLIRKNPolyline;
+
+namespace model {
+
+/// Segments from point to point, with rounded corners.
+struct Polyline {
+  using Interface = ZOLIRKNPolyline;
+  static constexpr ZOLLateType kLateType{"RKNLineCorner"};
+
+  Features points{};            ///< Repeating the first at the end closes the polyline.
+  std::vector<Length> radii{};  ///< One for each point; 0 or absent leaves its corner sharp.
+  bool closed = false;
+
+  auto Fields() { return std::tie(points, radii); }
+};
+
+}  // namespace model
+
+class ZOLIRKNPolyline : public ZOLInputs<model::Polyline> {
+ public:
+  struct PointsAndRadii {
+    ZOLListValZOLISpecObject_var points;
+    ZOLList<ZOLIWobParm_var> radii;
+  };
+
+  PointsAndRadii GetPointsAndRadii() const { return {in_.points, {in_.radii.begin(), in_.radii.end()}}; }
+  bool GetClosure() const { return in_.closed; }
+  /// Whether there are at least two different points.
+  bool CheckInputs() const {
+    return std::any_of(in_.points.begin(), in_.points.end(), [this](auto& point) { return point != in_.points[1]; });
+  }
+};

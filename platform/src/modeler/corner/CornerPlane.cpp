@@ -1,0 +1,51 @@
+#include "modeler/corner/CornerPlane.h"
+
+#include "modeler/SurfaceQueries.h"
+#include "modeler/kernel/WireView.h"
+
+namespace kernel {
+namespace {
+
+using Points = std::vector<ZOLMathPoint>;
+
+Points SamplesOf(const ZOLCornerProblem& problem) {
+  Points points;
+  for (const ZOLCornerProblem::Element& element : problem.elements) {
+    for (const ZOLCell_var& vertex : element.body->GetAllCells(kPointDimension)) {
+      points.push_back(ZOLVertex_var(vertex)->GetCellPoint());
+    }
+    for (const WireView& wire : WireView::AllOf(*element.body)) {
+      for (const ZOLMathPoint& point : wire.SamplePoints()) points.push_back(point);
+    }
+  }
+  return points;
+}
+
+/// Of points that are equally far the first is taken, so that noise cannot turn the plane over.
+template <class Figure>
+ZOLMathPoint FarthestFrom(const Figure& figure, const Points& points) {
+  ZOLMathPoint farthest = points.front();
+  for (const ZOLMathPoint& point : points) {
+    if (figure.DistanceTo(point) > figure.DistanceTo(farthest) + ZOLTolerance::kResolution) farthest = point;
+  }
+  return farthest;
+}
+
+}  // namespace
+
+std::optional<ZOLMathPlane> PlaneOfCorner(const ZOLCornerProblem& problem) {
+  if (problem.support) {
+    const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(problem.support);
+    if (!plane) throw ZOLNotSupportedError("corner", "a support that is not a flat surface");
+    return plane;
+  }
+  const Points points = SamplesOf(problem);
+  if (points.empty()) return std::nullopt;
+  const ZOLMathPoint origin = points.front();
+  const ZOLMathLine base(origin, FarthestFrom(origin, points) - origin);
+  const ZOLMathPoint apex = FarthestFrom(base, points);
+  if (base.DistanceTo(apex) <= ZOLTolerance::kResolution) return std::nullopt;
+  return ZOLMathPlane(origin, base.GetDirection(), apex - origin);
+}
+
+}  // namespace kernel
