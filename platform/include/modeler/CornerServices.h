@@ -16,8 +16,8 @@ namespace ZOLRKNCornerOpe {
 
 ZOLRKNCornerSigning GetCurrentCornerSigning(const ZOLIQBLTopCorner& corner);
 
-/// The body of the first solution of that rank, or of the very first for a rank of 0 or less; none when there is no such
-/// solution. It is reported in the journal of `data` and left as the operator's current solution.
+/// The body of the first solution of that rank, or of the very first for a rank of 0 or less; none when there is no
+/// such solution. It is reported in the journal of `data` and left as the operator's current solution.
 ZOLBody_var FindCorrectSolution(ZOLIQBLTopCorner& corner, int rank, const ZOLTopData& data);
 
 /// The same among the solutions of that choice. When an edit of the model has left none of them, the choice is ignored.

@@ -1,4 +1,5 @@
 #include "modeler/BasicBodyFactory.h"
+#include "modeler/Points.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/TopCircle.h"
 #include "modeler/TopoServices.h"
@@ -13,11 +14,6 @@ using namespace kernel;
 namespace {
 
 const auto kEntry = ZOLPlatformExtension<ZOLIBasicBodyFactory>(ZOLGeoFactory::kLateType);
-
-std::optional<ZOLMathPoint> PointOf(const ZOLBody_var& body) {
-  if (!body || body->GetDimension() != kPointDimension) return std::nullopt;
-  return ZOLVertex_var(body->GetAllCells(kPointDimension).First())->GetCellPoint();
-}
 
 /// Counter-clockwise about its axis from `a` through `b` to `c`.
 std::optional<ZOLCircleData> CircleThrough(const ZOLMathPoint& a, const ZOLMathPoint& b, const ZOLMathPoint& c) {
@@ -49,7 +45,8 @@ std::optional<ZOLCircleData> CircleOnChord(const ZOLMathPoint& a, const ZOLMathP
   if (!normal) return std::nullopt;
   const ZOLMathDirection axis = circle.orientation * *normal;
   const double apothem = std::sqrt(std::max(0.0, radius * radius - halfChord * halfChord));
-  return ZOLCircleData{Midpoint(a, b) + apothem * Cross(axis, ZOLMathDirection(b - a)), std::max(radius, halfChord), axis};
+  return ZOLCircleData{Midpoint(a, b) + apothem * Cross(axis, ZOLMathDirection(b - a)), std::max(radius, halfChord),
+                       axis};
 }
 
 ZOLMathDirection StartDirection(const basic::CircleOfRadius& circle, const ZOLCircleData& data) {
@@ -76,14 +73,15 @@ ZOLBody_var BodyOf(const Arc& arc, const ZOLListPtrZOLBody& operands, const ZOLT
 }  // namespace
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough3Points& circle) {
-  const auto first = PointOf(circle.first), second = PointOf(circle.second), third = PointOf(circle.third);
+  const auto first = ZOLPointOfBody(circle.first), second = ZOLPointOfBody(circle.second),
+             third = ZOLPointOfBody(circle.third);
   lastCircle_ = first && second && third ? CircleThrough(*first, *second, *third) : std::nullopt;
   if (!lastCircle_) return nullptr;
   return BodyOf({*lastCircle_, *first, *third, circle.limitation}, {circle.first, circle.second, circle.third}, data);
 }
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleThrough2Points& circle) {
-  const auto first = PointOf(circle.first), second = PointOf(circle.second);
+  const auto first = ZOLPointOfBody(circle.first), second = ZOLPointOfBody(circle.second);
   lastCircle_ = first && second ? CircleOnChord(*first, *second, circle) : std::nullopt;
   if (!lastCircle_) return nullptr;
   return BodyOf({*lastCircle_, *first, *second, circle.limitation}, {circle.first, circle.second}, data);
@@ -91,7 +89,7 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const 
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleAboutCenter& circle) {
   lastCircle_.reset();
-  const auto center = PointOf(circle.center), point = PointOf(circle.point);
+  const auto center = ZOLPointOfBody(circle.center), point = ZOLPointOfBody(circle.point);
   if (!center || !point || center->DistanceTo(*point) <= ZOLTolerance::kResolution) return nullptr;
   const auto normal = NormalOf(circle.support, *center);
   const auto axis = normal ? Across(*normal, *point - *center) : std::nullopt;
@@ -102,7 +100,7 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const 
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::CircleOfRadius& circle) {
   lastCircle_.reset();
-  const auto center = PointOf(circle.center);
+  const auto center = ZOLPointOfBody(circle.center);
   const auto axis = center ? NormalOf(circle.support, *center) : std::nullopt;
   if (!axis || Finite(circle.radius, "radius") <= ZOLTolerance::kResolution) return nullptr;
   lastCircle_ = {*center, circle.radius, *axis};

@@ -19,7 +19,7 @@ struct Circle {
   static constexpr ZOLLateType kLateType{"RKNCircle"};
 
   ZOLCircleLimitation limitation = ZOLCircleLimitation::kWhole;
-  Angle startAngle{}, endAngle{};  ///< For the limitation by angles of the kinds that are given a centre.
+  Angle startAngle{}, endAngle{};        ///< For the limitation by angles of the kinds that are given a centre.
   std::array<Feature, 3> subFeatures{};  ///< They follow the circle, so they are no inputs of it.
 
   auto Fields() { return std::tie(startAngle, endAngle); }

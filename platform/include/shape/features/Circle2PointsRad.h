@@ -15,8 +15,8 @@ struct Circle2PointsRad {
   Feature support{};  ///< A surface, or a direction or a line for the normal.
   Length radius{}, diameter{};
   bool diameterMode = false;  ///< The diameter is read in place of the radius.
-  bool geodesic = false;  ///< The circle is projected on the support.
-  int orientation = 1;  ///< The centre lies on the left of the chord; for -1, on its right.
+  bool geodesic = false;      ///< The circle is projected on the support.
+  int orientation = 1;        ///< The centre lies on the left of the chord; for -1, on its right.
 
   auto Fields() { return std::tie(point1, point2, support, radius, diameter); }
 };

@@ -13,7 +13,7 @@ struct CircleCenterAxis {
 
   Feature axis{}, point{};
   Length radius{}, diameter{};
-  bool diameterMode = false;  ///< The diameter is read in place of the radius.
+  bool diameterMode = false;   ///< The diameter is read in place of the radius.
   bool projectionMode = true;  ///< The centre is the foot of the point on the axis, and not the point itself.
 
   auto Fields() { return std::tie(axis, point, radius, diameter); }

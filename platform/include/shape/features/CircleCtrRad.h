@@ -14,7 +14,7 @@ struct CircleCtrRad {
   Feature center{}, support{};
   Length radius{}, diameter{};
   bool diameterMode = false;  ///< The diameter is read in place of the radius.
-  bool geodesic = false;  ///< The circle is projected on the support.
+  bool geodesic = false;      ///< The circle is projected on the support.
 
   auto Fields() { return std::tie(center, support, radius, diameter); }
 };

@@ -38,8 +38,8 @@ System EquationsOf(std::span<const Condition> conditions, std::optional<double> 
   return system;
 }
 
-/// Solves for the unknowns other than `free`, with `column` as the constant terms. They are answered multiplied by their
-/// determinant, which itself takes the place of `free`.
+/// Solves for the unknowns other than `free`, with `column` as the constant terms. They are answered multiplied by
+/// their determinant, which itself takes the place of `free`.
 Unknowns Cramer(const System& system, int free, int column) {
   const auto vectorOf = [&](int index) { return ZOLMathVector{system[0][index], system[1][index], system[2][index]}; };
   const int i = (free + 1) % kUnknowns, j = (free + 2) % kUnknowns, k = (free + 3) % kUnknowns;

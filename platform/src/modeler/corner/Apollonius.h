@@ -1,7 +1,7 @@
 // Circles in the xy plane that meet three conditions on points, lines and other circles, in closed form.
 //
-// Each such condition is linear in the centre (x, y), the radius r and w = x^2 + y^2 - r^2. Three of them leave a line in
-// the space of these four, and the definition of w cuts it in at most two circles.
+// Each such condition is linear in the centre (x, y), the radius r and w = x^2 + y^2 - r^2. Three of them leave a line
+// in the space of these four, and the definition of w cuts it in at most two circles.
 #pragma once
 
 #include <optional>
