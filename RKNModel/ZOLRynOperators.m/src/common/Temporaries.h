@@ -29,6 +29,8 @@ class Temporaries {
     return object;
   }
   void KeepAll() { objects_.RemoveAll(); }
+  /// Gives up all objects, for someone else to remove.
+  ZOLListPtrZOLGeometry TakeAll() { return std::exchange(objects_, {}); }
 
  private:
   ZOLListPtrZOLGeometry objects_;

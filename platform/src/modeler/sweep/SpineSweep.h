@@ -1,0 +1,59 @@
+// The engine behind every sweep along a spine. A kind of sweep derives from SpineSweep and gives it a section rule.
+#pragma once
+
+#include "modeler/kernel/Quilt.h"
+#include "modeler/sweep/Areas.h"
+
+namespace kernel::sweep {
+
+/// Turns sections into faces, and explains them in a journal.
+class Skinner {
+ public:
+  /// `profileEdges`: for each piece of the section, the edge of an operand that it is a copy of; or none at all.
+  Skinner(const Course& course, SectionRule rule, Lineage& lineage, Shapes profileEdges = {})
+      : course_(course), rule_(std::move(rule)), lineage_(lineage), profileEdges_(std::move(profileEdges)) {}
+
+  /// The faces of a run, mitred at its corners. `gap`: how far two faces may be moved to meet elsewhere.
+  Quilt Make(const Run& run, double gap = ZOLTolerance::kResolution) const;
+
+ private:
+  Skin Fit(const Stretch& stretch) const;
+  void Explain(const Quilt::Patch& patch, const TopoDS_Edge& guide, std::size_t piece, bool isLastPiece) const;
+
+  const Course& course_;
+  SectionRule rule_;
+  Lineage& lineage_;
+  Shapes profileEdges_;
+};
+
+class SpineSweep : public ZOLIQBLFrFTopologicalSweep {
+ public:
+  using ZOLIQBLFrFTopologicalSweep::ZOLIQBLFrFTopologicalSweep;
+
+  std::optional<ZOLMathAxis> ComputeMovingFrame(double ratio) const override;
+  std::optional<double> ComputeRatio(const ZOLMathPoint& point) const override;
+  std::optional<ZOLMathDirection> GetDefaultReference() const override;
+
+ protected:
+  /// Raises for a definition that fixes no section. The rule may refer to the operator and to the course.
+  virtual SectionRule MakeRule(const Course& course) const = 0;
+  /// See Skinner.
+  virtual Shapes ProfileEdges() const { return {}; }
+
+ private:
+  ZOLBody_var Compute() final;
+  /// Finds the twists, refuses them or leaves them out as it was told, and answers what is to be made.
+  std::vector<sweep::Run> ChooseRuns(const Course& course, const SectionRule& rule);
+};
+
+/// The operator's input error for curves, laws and supports that fix no section.
+ZOLTopOpInError NoSection(std::string_view reason);
+
+/// The body of a creation function: none without guides, or when one of them is missing.
+template <class Kind>
+ZOLIQBLFrFTopologicalSweep_var CreateSweep(ZOLIQBLOperatorBase::Setting setting, ZOLSweepDefinition definition) {
+  if (definition.guides.IsEmpty() || definition.guides.Contains(nullptr)) return nullptr;
+  return ZOLCreateOperator<Kind>(std::move(setting), std::move(definition));
+}
+
+}  // namespace kernel::sweep
