@@ -1,0 +1,45 @@
+#include "common/LayDown.h"
+
+#include "common/Errors.h"
+#include "modeler/TopoServices.h"
+#include "object/Settings.h"
+#include "shape/Context.h"
+
+namespace rkn {
+
+double LayDownToleranceOf(const ZOLISpecObject_var& feature) {
+  return ZOLRynUtilitiesTolerantModeling::GetStoredLayDownTolerance(feature).value_or(ZOLTolerance::kResolution);
+}
+
+ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance) {
+  ZOLLaidDown laid =
+      ZOLRynUtilitiesOperators::LayDown(run.Factory(), run.Data(), pair.curve.body, pair.support.body, tolerance);
+  if (laid.body != pair.curve.body) run.Temporary(laid.body);
+  return laid;
+}
+
+ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double tolerance, ZOLSourcePosition position) {
+  const ZOLLaidDown laid = LayDown(run, pair, tolerance);
+  if (laid.body && !laid.IsPartial()) return laid.body;
+  throw InternalError(laid.IsPartial() ? "RKNMODELINTERNAL_ERR_1001" : "RKNMODELINTERNAL_ERR_1000",
+                      {pair.curve.feature, pair.support.feature}, position);
+}
+
+void RaiseLayDownFailed(const BuildRun& run, const CurveOnSupport& pair, ZOLSourcePosition position) {
+  const auto data = ZOLNew<ZOLRynBuildDiagnosisDataRKNApprox>();
+  data->inputBody = ZOLMfTopoServices::CopyBody(pair.support.body);
+  data->outputBody = ZOLMfTopoServices::CopyBody(pair.curve.body);
+  data->inputSpec = pair.support.feature;
+  data->outputSpec = pair.curve.feature;
+  run.Feature()->SetDiagnosisData(data);
+  throw InternalError("RKNMODELINTERNAL_ERR_1000", {pair.curve.feature, pair.support.feature}, position);
+}
+
+void WarnIfPartlyLaidDown(const BuildRun& run, const CurveOnSupport& pair, const ZOLLaidDown& laid) {
+  if (!laid.IsPartial() || !IsDiagnosisModeOn()) return;
+  ZOLNTXDiagnosis warning = Warning("RKNMODELINTERNAL_ERR_1001", {pair.curve.feature, pair.support.feature});
+  warning.SetLocation({.bodies = {}, .context = {ZOLMfTopoServices::CopyBody(laid.body)}});
+  run.Warn(warning);
+}
+
+}  // namespace rkn

@@ -1,0 +1,205 @@
+#include "modeler/kernel/Shadows.h"
+
+#include <limits>
+
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <IntCurvesFace_Intersector.hxx>
+#include <gp_Lin.hxx>
+
+#include "modeler/kernel/CurveFit.h"
+#include "modeler/kernel/Guard.h"
+
+namespace kernel {
+namespace {
+
+constexpr double kResolution = ZOLTolerance::kResolution;
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+/// Far enough for a ray from anywhere in the source to pass the target.
+double ReachOf(const TopoDS_Shape& source, const Footing& target) {
+  Bnd_Box both = BoxOf(source);
+  both.Add(target.Box());
+  return std::sqrt(both.SquareExtent()) + 1;
+}
+
+std::vector<gp_Pnt> Hits(const gp_Lin& ray, double reach, const Footing& target) {
+  std::vector<gp_Pnt> hits;
+  if (target.IsFace()) {
+    IntCurvesFace_Intersector crossing(TopoDS::Face(target.Cell()), Precision::Confusion());
+    crossing.Perform(ray, -reach, reach);
+    for (int i = 1; crossing.IsDone() && i <= crossing.NbPnt(); ++i) hits.push_back(crossing.Pnt(i));
+    return hits;
+  }
+  const BRepExtrema_DistShapeShape search(target.Cell(), BRepBuilderAPI_MakeEdge(ray, -reach, reach));
+  if (!search.IsDone() || search.Value() > kResolution) return hits;
+  for (int i = 1; i <= search.NbSolution(); ++i) hits.push_back(search.PointOnShape1(i));
+  return hits;
+}
+
+std::vector<Shadow> ShadowsOfPoint(const gp_Pnt& point, const Footing& target, const std::optional<gp_Dir>& direction) {
+  std::vector<gp_Pnt> images;
+  if (direction) {
+    images = Hits({point, *direction}, ReachOf(BRepBuilderAPI_MakeVertex(point), target), target);
+  } else {
+    const std::optional<Foot> perpendicular = target.Perpendicular(point);
+    const Foot nearest = target.Nearest(perpendicular ? perpendicular->point : point);
+    if (nearest.distance < kResolution) images.push_back(nearest.point);
+  }
+  std::vector<Shadow> shadows;
+  for (const gp_Pnt& image : images) shadows.push_back({BRepBuilderAPI_MakeVertex(image), image.Distance(point)});
+  return shadows;
+}
+
+/// The segment that a straight image covers, however often it doubles back; a vertex when it has no length. Nothing for
+/// an image that is not straight.
+std::optional<TopoDS_Shape> StraightImage(const std::function<gp_Pnt(double)>& image, const Range& range) {
+  std::vector<gp_Pnt> points;
+  for (const double t : range.Divided(23)) points.push_back(image(t));
+  const gp_Pnt start = points.front();
+  const gp_Pnt farthest = *std::max_element(points.begin(), points.end(), [&](const gp_Pnt& a, const gp_Pnt& b) {
+    return a.SquareDistance(start) < b.SquareDistance(start);
+  });
+  if (start.Distance(farthest) < kResolution) return BRepBuilderAPI_MakeVertex(start).Shape();
+  const gp_Lin line(start, gp_Vec(start, farthest));
+  if (std::any_of(points.begin(), points.end(), [&](const gp_Pnt& point) { return line.Distance(point) > 1e-7; })) {
+    return std::nullopt;
+  }
+  const auto end = [&](double sense) {
+    return image(LeastAt([&](double t) { return sense * gp_Vec(start, image(t)).Dot(line.Direction()); }, range));
+  };
+  return BRepBuilderAPI_MakeEdge(end(1), end(-1)).Shape();
+}
+
+/// Casts the shadows of one edge on one cell.
+class EdgeCaster {
+ public:
+  EdgeCaster(const TopoDS_Edge& source, const Footing& target, const std::optional<gp_Dir>& direction)
+      : source_(source), curve_(source), target_(target), direction_(direction) {}
+
+  std::vector<Shadow> Cast() {
+    if (!direction_) {
+      Trace([&](double t) -> std::optional<gp_Pnt> {
+        const std::optional<Foot> foot = target_.Perpendicular(curve_.Value(t));
+        return foot ? std::optional(foot->point) : std::nullopt;
+      });
+    } else if (!target_.IsFace()) {
+      throw ZOLNotSupportedError("projection", "a curve on a curve along a direction");
+    } else if (target_.Surface().GetType() == GeomAbs_Plane) {
+      SlideOnto(target_.Surface().Plane());
+    } else {
+      CutPrism();
+    }
+    return shadows_;
+  }
+
+ private:
+  /// How far the ray from a parameter of the source passes from a point.
+  using Miss = std::function<double(double, const gp_Pnt&)>;
+
+  /// Closer together where the source passes the target, which may be small beside it.
+  std::vector<double> Samples() const {
+    std::vector<double> samples = SampleParameters(source_);
+    const gp_Pnt middle((target_.Box().CornerMin().XYZ() + target_.Box().CornerMax().XYZ()) / 2);
+    const Range whole = RangeOf(source_);
+    const double nearest = LeastAt([&](double t) { return curve_.Value(t).SquareDistance(middle); }, whole);
+    const double reach = curve_.Resolution(std::sqrt(target_.Box().SquareExtent()));
+    for (const double t : Range{nearest - reach, nearest + reach}.Divided(24)) {
+      if (t > whole.first && t < whole.last) samples.push_back(t);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples;
+  }
+
+  void Trace(const Track& track) {
+    const auto image = [&](double t) {
+      const std::optional<gp_Pnt> point = track(t);
+      if (!point) throw Failure("projection", "the curve keeps leaving the support");
+      return *point;
+    };
+    for (const Range& range : UnbrokenRanges(track, Samples())) {
+      std::optional<TopoDS_Shape> whole = StraightImage(image, range);
+      if (whole && whole->ShapeType() == TopAbs_VERTEX) {
+        AddPoint(SamplePoint(*whole), range);
+        continue;
+      }
+      if (!whole) whole = FitEdge({.point = image, .first = range.first, .last = range.last}, "projection");
+      for (const TopoDS_Shape& piece : target_.IsFace() ? target_.Clip(TopoDS::Edge(*whole)) : Shapes{*whole}) {
+        AddEdge(piece, range, [&](double t, const gp_Pnt& point) { return image(t).Distance(point); });
+      }
+    }
+  }
+
+  void SlideOnto(const gp_Pln& plane) {
+    const gp_Vec normal(plane.Axis().Direction()), along(*direction_);
+    if (std::abs(normal * along) < 1e-9) return;
+    Trace([&](double t) {
+      const gp_Pnt point = curve_.Value(t);
+      return point.Translated(along * (gp_Vec(point, plane.Location()) * normal / (normal * along)));
+    });
+  }
+
+  /// A curved face may be hit several times, and a shadow may turn back at its outline: the kernel finds all that.
+  void CutPrism() {
+    if (curve_.GetType() == GeomAbs_Line && curve_.Line().Direction().IsParallel(*direction_, 1e-9)) {
+      shadows_ = ShadowsOfPoint(SamplePoint(source_), target_, direction_);
+      return;
+    }
+    const gp_Vec reach = gp_Vec(*direction_) * ReachOf(source_, target_);
+    gp_Trsf back;
+    back.SetTranslation(-reach);
+    const TopoDS_Shape start = BRepBuilderAPI_Copy(source_).Shape().Moved(back);
+    BRepAlgoAPI_Section section(BRepPrimAPI_MakePrism(start, 2 * reach).Shape(), target_.Cell(), /*PerformNow=*/false);
+    section.Approximation(true);
+    section.SetNonDestructive(true);
+    section.Build();
+    if (section.HasErrors()) throw Failure("projection", "the rays could not be cut with the support");
+    for (const TopoDS_Shape& edge : SubShapes(section.Shape(), TopAbs_EDGE)) {
+      AddEdge(edge, RangeOf(source_),
+              [&](double t, const gp_Pnt& point) { return gp_Lin(curve_.Value(t), *direction_).Distance(point); });
+    }
+  }
+
+  void AddPoint(const gp_Pnt& point, const Range& range) {
+    if (target_.Nearest(point).distance > kResolution) return;
+    const double nearest = LeastAt([&](double t) { return curve_.Value(t).Distance(point); }, range);
+    shadows_.push_back({BRepBuilderAPI_MakeVertex(point), curve_.Value(nearest).Distance(point), range});
+  }
+
+  /// Traces a few points of the edge back to the source, to learn its distance and which way it should run.
+  void AddEdge(const TopoDS_Shape& edge, const Range& range, const Miss& miss) {
+    const BRepAdaptor_Curve image(TopoDS::Edge(edge));
+    Shadow shadow{edge, kEndless};
+    std::vector<double> origins;
+    for (const double share : {0.02, 0.25, 0.5, 0.75, 0.98}) {
+      const gp_Pnt point = image.Value(RangeOf(image.Edge()).At(share));
+      origins.push_back(LeastAt([&](double t) { return miss(t, point); }, range));
+      shadow.distance = std::min(shadow.distance, curve_.Value(origins.back()).Distance(point));
+    }
+    const auto [low, high] = std::minmax_element(origins.begin(), origins.end());
+    shadow.from = {*low, *high};
+    const bool runsAlike = (origins[1] < origins[3]) == (source_.Orientation() != TopAbs_REVERSED);
+    shadow.shape.Orientation(runsAlike ? TopAbs_FORWARD : TopAbs_REVERSED);
+    shadows_.push_back(shadow);
+  }
+
+  TopoDS_Edge source_;
+  BRepAdaptor_Curve curve_;
+  const Footing& target_;
+  std::optional<gp_Dir> direction_;
+  std::vector<Shadow> shadows_;
+};
+
+}  // namespace
+
+std::vector<Shadow> CastShadows(const TopoDS_Shape& source, const Footing& target,
+                                const std::optional<gp_Dir>& direction) {
+  if (source.ShapeType() == TopAbs_VERTEX) return ShadowsOfPoint(SamplePoint(source), target, direction);
+  return EdgeCaster(TopoDS::Edge(source), target, direction).Cast();
+}
+
+}  // namespace kernel
