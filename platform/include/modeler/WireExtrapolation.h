@@ -27,8 +27,8 @@ enum ZOLWireExtrapolationErrorId {
   kExtrapolLimitTangentId = 7111,
 };
 
-/// What the three operators share. An end is the wire's extremity at the place of the vertex given, so the vertex may be
-/// another body's. A length of 0, or a limit that the end already touches, adds nothing. On a support, an extension
+/// What the three operators share. An end is the wire's extremity at the place of the vertex given, so the vertex may
+/// be another body's. A length of 0, or a limit that the end already touches, adds nothing. On a support, an extension
 /// stays on the face where it starts: one that would go on over another face is refused.
 class ZOLWireExtrapolator : public ZOLIQBLOperatorBase {
  public:

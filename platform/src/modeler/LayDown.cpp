@@ -5,7 +5,7 @@
 #include "modeler/Measure.h"
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
-#include "modeler/kernel/CurveFit.h"
+#include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Footing.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Lineage.h"

@@ -171,5 +171,6 @@ ZOLBody_var ZOLRynUtilitiesOperators::Project(const ZOLGeoFactory_var& factory, 
 ZOLVar<ZOLIQBLTopMostContinuousGeoInWire> ZOLQBLCreateTopMostContinuousGeoInWireOperator(
     const ZOLGeoFactory_var& factory, const ZOLTopData& data, const ZOLBody_var& wire, const ZOLBody_var& support) {
   if (!wire || !support) return nullptr;
-  return ZOLCreateOperator<ZOLIQBLTopMostContinuousGeoInWire>({"TopMostContinuousGeoInWireOperator", factory, data}, wire);
+  return ZOLCreateOperator<ZOLIQBLTopMostContinuousGeoInWire>({"TopMostContinuousGeoInWireOperator", factory, data},
+                                                              wire);
 }

@@ -93,7 +93,8 @@ gp_Pnt2d Footing::Descend(const gp_Pnt& point) const {
     double a = du * du + offset * duu, b = du * dv + offset * duv, c = dv * dv + offset * dvv;
     if (a <= 0 || a * c <= b * b) std::tie(a, b, c) = std::tuple(du * du, du * dv, dv * dv);
     if (a * c <= b * b) break;
-    gp_Vec2d step = gp_Vec2d(b * (offset * dv) - c * (offset * du), b * (offset * du) - a * (offset * dv)) / (a * c - b * b);
+    gp_Vec2d step =
+        gp_Vec2d(b * (offset * dv) - c * (offset * du), b * (offset * du) - a * (offset * dv)) / (a * c - b * b);
     gp_Pnt2d next = IntoBox(uv.Translated(step));
     for (int i = 0; i < 8 && surface_->Value(next.X(), next.Y()).Distance(point) > offset.Magnitude() + 1e-9; ++i) {
       step /= 2;

@@ -37,7 +37,8 @@ class Footing {
   /// The nearest point of the cell, which may be on its border.
   Foot Nearest(const gp_Pnt& point) const;
 
-  /// The pieces of an edge on the face's surface that lie in the face. They run like the edge, on vertices of their own.
+  /// The pieces of an edge on the face's surface that lie in the face. They run like the edge, on vertices of their
+  /// own.
   Shapes Clip(const TopoDS_Edge& edge) const;
 
  private:

@@ -11,7 +11,7 @@
 #include <IntCurvesFace_Intersector.hxx>
 #include <gp_Lin.hxx>
 
-#include "modeler/kernel/CurveFit.h"
+#include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Guard.h"
 
 namespace kernel {

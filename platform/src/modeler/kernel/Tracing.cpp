@@ -12,6 +12,8 @@ namespace kernel {
 namespace {
 
 constexpr int kHalvings = 45;
+/// A run that is shorter than this many of its gaps crosses the support, at some six degrees or more.
+constexpr double kLengthPerGap = 20;
 
 /// The last parameter on the way from `inside` to `outside` for which the test holds.
 double Frontier(const std::function<bool(double)>& holds, double inside, double outside) {
@@ -145,7 +147,9 @@ std::vector<Range> RangesOn(const TopoDS_Edge& edge, const Support& support, dou
     const double widest = *std::max_element(run, end) + 1e-8;
     const auto follows = [&](double t) { return gapAt(t) <= widest; };
     const std::size_t first = run - gaps.begin(), last = end - gaps.begin() - 1;
-    if (last > first) {
+    double length = 0;
+    for (std::size_t i = first; i < last; ++i) length += curve.Value(samples[i]).Distance(curve.Value(samples[i + 1]));
+    if (length > kLengthPerGap * widest) {
       ranges.push_back({first == 0 ? samples[first] : Frontier(follows, samples[first], samples[first - 1]),
                         end == gaps.end() ? samples[last] : Frontier(follows, samples[last], samples[last + 1])});
     }
@@ -167,7 +171,8 @@ Shapes PiecesOf(const TopoDS_Edge& edge, const std::vector<Range>& ranges) {
 Shapes Welded(const Shapes& edges, double tolerance) {
   VertexPool vertices(tolerance);
   Shapes copies;
-  for (const TopoDS_Shape& edge : edges) copies.push_back(CopyOn(TopoDS::Edge(edge), RangeOf(TopoDS::Edge(edge)), vertices));
+  for (const TopoDS_Shape& edge : edges)
+    copies.push_back(CopyOn(TopoDS::Edge(edge), RangeOf(TopoDS::Edge(edge)), vertices));
   return copies;
 }
 

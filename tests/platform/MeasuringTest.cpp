@@ -1,0 +1,102 @@
+// Distances, lay-down and extrema. Intersection, projection and parallels are tested through their features.
+#include "modeler/Distance.h"
+#include "modeler/Extremum.h"
+#include "modeler/Intersect.h"
+#include "modeler/LayDown.h"
+#include "support/Support.h"
+
+namespace {
+
+using MeasuringTest = ModelTest;
+using Status = ZOLLayDownDiagnostic;
+using Detail = ZOLLayDownDetail;
+
+TEST_F(MeasuringTest, TheLeastDistanceComesWithItsPointsAndCells) {
+  const ZOLBody_var wire = BodyOf(model::Segments{{{0, 0}, {10, 0}, {10, 10}}}),
+                    point = BodyOf(model::Point{{13, 5, 4}});
+  const auto op = ZOLQBLCreateDistanceMinTopo(factory, ZOLTopData(), wire->GetDomain(1), point);
+  EXPECT_NEAR(op->GetDistance(), 5, 1e-9);
+  EXPECT_TRUE(IsNear(op->GetNearestPoints().first, {10, 5}));
+  EXPECT_EQ(op->GetNearestCells().first, wire->GetDomain(1)->GetCell(2));
+  EXPECT_TRUE(
+      IsNear(ZOLMeasure::Center(ZOLRynUtilitiesBody::GetDistanceMinBody(factory, ZOLTopData(), wire, point)), {10, 5}));
+}
+
+TEST_F(MeasuringTest, ACurveMeetsAPlaneNearestToItsOrigin) {
+  const ZOLBody_var circle = BodyOf(model::Arc{.radius = 5});
+  const auto meeting = [&](const ZOLMathPoint& origin) {
+    return ZOLRynUtilitiesOperators::CreateIntersectionCrvPlane(circle,
+                                                                ZOLMathPlane(origin, ZOLMathDirection(1, 0, 0)));
+  };
+  EXPECT_TRUE(IsNear(meeting({3, -1}).value(), {3, -4}));
+  EXPECT_FALSE(meeting({6, 0}));
+}
+
+TEST_F(MeasuringTest, LayDownTellsHowMuchLiesOnTheSupport) {
+  const auto plane = document.Add(model::Plane{}), square = Rectangle(document, -10, -10, 10, 10);
+  const auto circle = [&](const ZOLMathPoint& center, double radius) {
+    return document.Add(model::Arc{center, radius});
+  };
+  const auto wave = document.Add(model::Spline{{{0, 0}, {10, 4}, {20, -3}, {30, 0}}});
+  const struct {
+    model::Feature curve, support;
+    Status status;
+    Detail detail = Detail::kNone;
+    double size = 0;
+  } cases[] = {
+      {circle({}, 5), plane, Status::kAlreadyOn},
+      {circle({0, 0, 5}, 5), plane, Status::kOffSupport},
+      {Line(document, {0, 0, -1}, {0, 0, 1}), plane, Status::kOffSupport},
+      {wave, document.Add(model::Prism{wave, {0, 0, 9}}), Status::kAlreadyOn},
+      {circle({0, 0, 0.05}, 5), plane, Status::kLaidDown, Detail::kNone, 10 * kPi},
+      {PointAt(document, 1, 0.05), Line(document, {0, 0}, {5, 0}), Status::kLaidDown, Detail::kNone, 1},
+      {circle({}, 5), square, Status::kLaidDown, Detail::kLoopInside, 10 * kPi},
+      {circle({0, 0, 5}, 10.05), Tube(document, 10, 20), Status::kLaidDown, Detail::kLoopInside, 20 * kPi},
+      {Line(document, {0, 0}, {25, 0}), square, Status::kPartlyLaidDown, Detail::kShortened, 10},
+      {circle({10, 0}, 5), square, Status::kPartlyLaidDown, Detail::kOpened, 5 * kPi},
+  };
+  for (const auto& [curve, support, status, detail, size] : cases) {
+    SCOPED_TRACE(curve->GetName() + " on " + support->GetName());
+    const ZOLLaidDown laid =
+        ZOLRynUtilitiesOperators::LayDown(factory, ZOLTopData(), Built(curve), Built(support), 0.1);
+    EXPECT_EQ(laid.diagnostic, status);
+    EXPECT_EQ(laid.detail, detail);
+    EXPECT_EQ(laid.body == curve->GetBody(), status == Status::kAlreadyOn);
+    ASSERT_EQ(!laid.body, status == Status::kOffSupport);
+    if (size == 0) continue;
+    EXPECT_NEAR(ZOLMeasure::Size(laid.body), size, 1e-5);
+    EXPECT_TRUE(ZOLMeasure::IsValid(laid.body));
+  }
+}
+
+TEST_F(MeasuringTest, AnExtremumHasTheHighestDimensionThatIsLevel) {
+  const auto box = document.Add(model::Box{{0, 0, 0}, {10, 20, 30}});
+  const auto torus = document.Add(model::Revolved{document.Add(model::Arc{{10, 0, 0}, 2, {0, 1, 0}})});
+  const struct {
+    model::Feature element;
+    ZOLMathVector direction;
+    ZOLDimension dimension;
+    double size;
+    ZOLMathPoint center;
+  } cases[] = {
+      {box, {0, 0, 1}, kSurfaceDimension, 200, {5, 10, 30}},
+      {box, {1, 0, 1}, kCurveDimension, 20, {10, 10, 30}},
+      {box, {-1, 1, 1}, kPointDimension, 1, {0, 20, 30}},
+      {document.Add(model::Ball{.radius = 7}), {2, 3, 6}, kPointDimension, 1, {2, 3, 6}},
+      {document.Add(model::Arc{.radius = 5}), {3, 4, 9}, kPointDimension, 1, {3, 4, 0}},
+      {Tube(document, 5, 20), {-3, 4, 0}, kCurveDimension, 20, {-3, 4, 10}},
+      {torus, {0, 0, 1}, kCurveDimension, 20 * kPi, {0, 0, 2}},
+  };
+  for (const auto& [element, direction, dimension, size, center] : cases) {
+    SCOPED_TRACE(element->GetName());
+    const auto op =
+        ZOLQBLCreateDirBodyExtremumCoord(factory, ZOLTopData(), Built(element), ZOLMinMax::kMin, -direction);
+    op->Run();
+    EXPECT_EQ(op->GetResult()->GetDimension(), dimension);
+    EXPECT_EQ(op->GetResult()->GetNbDomains(), 1);
+    EXPECT_NEAR(ZOLMeasure::Size(op->GetResult()), size, 1e-6);
+    EXPECT_TRUE(IsNear(ZOLMeasure::Center(op->GetResult()), center));
+  }
+}
+
+}  // namespace
