@@ -21,7 +21,8 @@ using ZOLReportInputs = ZOLList<ZOLReportInput>;
 struct ZOLProcReport : ZOLBaseUnknown {
   ZOLReportInputs inputs;
   ZOLNTXJournalList_var journal = ZOLNew<ZOLNTXJournalList>();
-  bool isCover = false;  ///< The result takes the place of its input in the host's naming.
+  bool isCover = false;          ///< The result takes the place of its input in the host's naming.
+  bool generatesCopies = false;  ///< Created cells are named like copies of their sources.
 };
 using ZOLProcReport_var = ZOLVar<ZOLProcReport>;
 

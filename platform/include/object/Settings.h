@@ -5,8 +5,11 @@
 #include <string>
 
 struct ZOLHostSettings {
-  bool activeReport = true;    ///< Builds record procedural reports.
-  bool diagnosisMode = false;  ///< A dialog is open that displays diagnosis data.
+  bool limitAxisLines = false;   ///< An axis line is shown, and exchanged, only along its element.
+  bool splitBothSides = true;    ///< A split keeps the feature for its other side up to date.
+  bool trimIntersection = true;  ///< A trim keeps the feature for its intersection up to date.
+  bool activeReport = true;      ///< Builds record procedural reports.
+  bool diagnosisMode = false;    ///< A dialog is open that displays diagnosis data.
 };
 
 ZOLHostSettings& ZOLGetHostSettings();

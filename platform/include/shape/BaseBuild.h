@@ -22,7 +22,8 @@ class ZOLRynBaseBuild : public ZOLFeatureExtension {
   static bool ZOLRynActiveReport();
   /// Opens the feature's pending report and answers its journal.
   static ZOLNTXJournalList_var CreateRKNProcReport(const ZOLISpecObject_var& feature, const ZOLReportInputs& inputs);
-  /// Marks the pending report, if there is one.
+  /// These mark the pending report, if there is one.
+  static void SetRKNProcReportGenerToGenerCopy(const ZOLISpecObject_var& feature);
   static void SetRKNProcReportCover(const ZOLISpecObject_var& feature);
   /// Stores the result with the pending report, whose inputs become these.
   static void StoreRKNProcReport(const ZOLISpecObject_var& feature, const ZOLBody_var& result,

@@ -49,6 +49,10 @@ ZOLNTXJournalList_var ZOLRynBaseBuild::CreateRKNProcReport(const ZOLISpecObject_
   return ResultOwner(feature)->CreateProcReport(inputs)->journal;
 }
 
+void ZOLRynBaseBuild::SetRKNProcReportGenerToGenerCopy(const ZOLISpecObject_var& feature) {
+  if (const auto report = ResultOwner(feature)->GetProcReport()) report->generatesCopies = true;
+}
+
 void ZOLRynBaseBuild::SetRKNProcReportCover(const ZOLISpecObject_var& feature) {
   if (const auto report = ResultOwner(feature)->GetProcReport()) report->isCover = true;
 }
