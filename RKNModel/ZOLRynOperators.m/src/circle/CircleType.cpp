@@ -1,6 +1,5 @@
 #include "circle/CircleType.h"
 
-#include "common/Inputs.h"
 #include "modeler/Project.h"
 
 namespace rkn {
@@ -12,7 +11,7 @@ bool CircleType::ComputeCircle(ZOLBody_var& body, ZOLMathPoint& center, double& 
   if (!circle.data) return false;
   center = circle.data->center;
   radius = circle.data->radius;
-  axis = circle.data->axis;
+  if (circle.hasAxis) axis = circle.data->axis;
   return true;
 }
 
@@ -22,9 +21,22 @@ basic::Limitation LimitationByPoints(const ZOLIRKNCircle& circle) {
   return {basic::Limitation::kTrimmed};
 }
 
+basic::Limitation LimitationByAngles(const ZOLIRKNCircle& circle) {
+  if (circle.GetLimitation() == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
+  if (circle.GetLimitation() != ZOLCircleLimitation::kAngles) return {LimitationByPoints(circle).mode, 0, 0};
+  const auto [start, end] = circle.GetStartAndEndAngles();
+  return {basic::Limitation::kAngles, StoredValueOr(start, 0) * ZOLDegreeToRadian,
+          StoredValueOr(end, 0) * ZOLDegreeToRadian};
+}
+
 ZOLBody_var ProjectOnSupport(BuildRun& run, const ZOLBody_var& circle, const ZOLBody_var& support) {
   if (!support) return circle;
   return ResultOf(ZOLQBLCreateTopProject(run.Factory(), run.Data(), run.Temporary(Made(circle)), support));
+}
+
+ZOLBody_var MakeGeodesic(BuildRun& run, const ZOLBody_var& circle, const ZOLBody_var& support, bool nearestOnly) {
+  const auto solutions = nearestOnly ? ZOLProjectionSolutions::kNearest : ZOLProjectionSolutions::kAll;
+  return ZOLRynUtilitiesOperators::Project(run.Factory(), run.Data(), run.Temporary(Made(circle)), support, solutions);
 }
 
 }  // namespace rkn

@@ -1,0 +1,65 @@
+#include "shape/features/Polyline.h"
+#include "support/Support.h"
+
+namespace {
+
+class PolylineTest : public ModelTest {
+ protected:
+  /// Equal points are one feature.
+  ZOLISpecObject_var Polyline(const model::Points& points, const std::vector<double>& radii, bool closed = false) {
+    model::Polyline polyline{.radii = {radii.begin(), radii.end()}, .closed = closed};
+    for (const ZOLMathPoint& point : points) {
+      const bool repeats = !polyline.points.IsEmpty() && point == points.front();
+      polyline.points.Append(repeats ? polyline.points.First() : document.Add(model::Point{point}));
+    }
+    return document.Add(polyline);
+  }
+
+  /// What a right-angled corner of that radius takes off the length.
+  static double Saved(double radius) { return (2 - kPi / 2) * radius; }
+
+  const model::Points square{{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+};
+
+TEST_F(PolylineTest, EachPointHasItsOwnRadius) {
+  const struct {
+    const char* what;
+    ZOLISpecObject_var polyline;
+    double length;
+  } cases[] = {
+      {"two points", Polyline({{0, 0}, {3, 4}}, {1, 1}, true), 5},
+      {"negative radius, ends unrounded", Polyline(square, {9, -5, 2, 9}), 60 - Saved(7)},
+      {"first point only", Polyline(square, {5, 0, 0, 0}, true), 80 - Saved(5)},
+      {"last point only", Polyline(square, {0, 0, 0, 5}, true), 80 - Saved(5)},
+      {"inner point only", Polyline(square, {0, 5, 0, 0}, true), 80 - Saved(5)},
+      {"closed by repetition", Polyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {1, 2, 3, 4, 9}), 80 - Saved(10)},
+      {"arcs that use up a segment", Polyline(square, {0, 10, 10, 0}), 60 - Saved(20)},
+      {"arcs that cut each other", Polyline(square, {0, 15, 15, 0}), 10 + 30 * std::acos(1.0 / 3)},
+      {"crossing itself", Polyline({{0, 0}, {20, 0}, {20, 20}, {10, 20}, {10, -10}}, {0, 2, 2, 2, 0}), 80 - Saved(6)},
+  };
+  for (const auto& [what, polyline, length] : cases) {
+    EXPECT_TRUE(Gives(polyline, {.dimension = kCurveDimension, .size = length})) << what;
+  }
+}
+
+TEST_F(PolylineTest, OlderLevels) {
+  EXPECT_TRUE(Gives(AtLevel(Write("PolylineRoundedSquare"), "ModifRKNLineCornerBuild2", 0),
+                    {.dimension = kCurveDimension, .size = 60 + 5 * kPi, .through = {{0, 0}, {0, 20}}}));
+  for (const int level : {1, 2}) {
+    const auto open = AtLevel(Polyline(square, {0, 0, 0, 0}), "ModifRKNLineCornerBuild", level);
+    EXPECT_EQ(OptionsOf(open, "TopAssemble").size(), level == 1 ? 2u : 1u);
+  }
+  EXPECT_TRUE(FailsWith(AtLevel(Polyline({}, {}), "ModifRKNLineCornerBuild", 0), "RKNMODELINTERNAL_ERR_900"));
+}
+
+TEST_F(PolylineTest, Refusals) {
+  EXPECT_TRUE(FailsWith(Polyline(square, {0, 50, 0, 0}), "RKNMODELINTERNAL_ERR_2800"));
+  EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {9, 0}, {20, 0}}, {0, 1, 0}), "RKNMODELINTERNAL_ERR_2800"));
+  EXPECT_TRUE(FailsWith(Polyline(square, {0, 5, 0}), "RKNMODELINTERNAL_ERR_1100"));
+  EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {1, 0}, {1, 0}}, {0, 0, 0}), "RKNMODELINTERNAL_ERR_900"));
+  for (const model::Points& tooFew : {model::Points{}, {{1, 1}}, {{1, 1}, {1, 1}}}) {
+    EXPECT_TRUE(FailsWith(Polyline(tooFew, {0, 0}), "RKNMODELINTERNAL_ERR_5000"));
+  }
+}
+
+}  // namespace
