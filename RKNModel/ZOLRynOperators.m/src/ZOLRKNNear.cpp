@@ -1,0 +1,73 @@
+// The near feature: the one domain of an element that is nearest to a reference, or farthest from it.
+#include "common/BuildRoad.h"
+#include "common/Inputs.h"
+#include "extract/Cells.h"
+#include "modeler/Distance.h"
+#include "shape/features/Near.h"
+
+namespace rkn {
+namespace {
+
+const ZOLSoftwareModification ModifRKNNearBuild("ModifRKNNearBuild", "9AA43CA2-9A3E-0000-0280-020A3A000000", 1);
+enum NearLevel { kWithReport = 1 };
+
+/// Two domains that tie for the lead both drop out, and a later one has to beat their distance.
+ZOLBody_var BestDomain(BuildRun& run, const ZOLBody_var& element, const ZOLBody_var& reference, ZOLNearMode mode) {
+  if (mode != ZOLNearMode::kNearest && mode != ZOLNearMode::kFarthest) return nullptr;
+  const double tolerance = run.Factory()->GetResolution();
+  ZOLBody_var best;
+  std::optional<double> bestDistance;
+  for (const ZOLDomain_var& domain : element->GetDomains()) {
+    const ZOLBody_var candidate = run.Temporary(extract::BodyOfDomain(domain));
+    const auto measure = Made(ZOLQBLCreateDistanceMinBodyBody(run.Factory(), run.Data(), candidate, reference));
+    measure->Run();
+    const double distance = measure->GetDistance();
+    const double lead = (mode == ZOLNearMode::kFarthest ? 1 : -1) * (distance - bestDistance.value_or(distance));
+    if (!bestDistance || lead > tolerance) {
+      best = candidate;
+      bestDistance = distance;
+    } else if (lead >= -tolerance) {
+      best = nullptr;
+    }
+  }
+  return best;
+}
+
+void JournalDomain(const ZOLBody_var& element, const ZOLBody_var& domain, ZOLNTXJournalList& journal) {
+  for (const ZOLCell_var& cell : domain->GetAllCells()) {
+    if (cell->GetNbBoundedCells(element) < 2) {
+      journal.ReportKeeping(cell);
+    } else {
+      journal.ReportCreation({}, cell);
+    }
+  }
+}
+
+void ComputeNear(BuildRun& run) {
+  const auto near = run.As<ZOLIRKNNear>();
+  const ZOLBody_var element = Mandatory(GetFirstBody(near->GetMultipleElement()));
+  const ZOLBody_var reference = Mandatory(GetFirstBody(near->GetReferenceElement()));
+  run.RecordFlags({ModifRKNNearBuild});
+
+  const ZOLBody_var best = BestDomain(run, element, reference, near->GetNearMode());
+  run.StoreConfiguration();
+  if (!best) throw InputError("RKNMODELINPUT_ERR_2300");
+
+  if (run.Level(ModifRKNNearBuild) >= kWithReport) run.OpenReport({{near->GetMultipleElement()}});
+  if (run.Journal()) JournalDomain(element, best, *run.Journal());
+  run.StoreResult(best);
+}
+
+class ZOLRKNNear final : public ZOLRynBaseBuild, public ZOLIBuild {
+ public:
+  long Build() override {
+    return RunBuild(Feature(), {.resetCache = ResetCache::kUnlessReportError, .checkAttributeMapping = false},
+                    ComputeNear);
+  }
+};
+
+}  // namespace
+
+ZOL_REGISTER_TIE(ZOLIBuild, ZOLRKNNear, "RKNNear");
+
+}  // namespace rkn
