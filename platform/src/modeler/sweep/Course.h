@@ -1,6 +1,7 @@
 // The course of a sweep: its spine, guides and supports, read station by station.
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include "modeler/kernel/Skinning.h"
@@ -70,7 +71,7 @@ class Course {
   int guideCount_;
   bool hasMiddle_, hasReferenceCurve_;
   std::optional<SupportSurface> reference_;
-  std::vector<Tangency> tangencies_;
+  std::deque<Tangency> tangencies_;
 };
 
 }  // namespace kernel::sweep

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include <BRepClass_FaceClassifier.hxx>
-#include <BRep_Tool.hxx>
-
 #include "modeler/Errors.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/sweep/Roots.h"
 
@@ -18,6 +14,8 @@ namespace {
 
 constexpr double kResolution = ZOLTolerance::kResolution;
 constexpr double kNowhere = std::numeric_limits<double>::infinity();
+
+ZOLTopOpInError OffSupport() { return ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_OffSupport"); }
 
 std::optional<ZOLMathPlane> InfinitePlaneOf(const ZOLGeometry_var& geometry) {
   if (const ZOLPlane_var plane{geometry}) return plane->GetMathPlane();
@@ -75,26 +73,19 @@ SupportSurface::SupportSurface(const ZOLGeometry_var& geometry, std::optional<do
     : plane_(InfinitePlaneOf(geometry)),
       tolerance_(std::max(kResolution, tolerance.value_or(plane_ ? kNowhere : kResolution))) {
   if (plane_) return;
-  for (const TopoDS_Shape& shape : SubShapes(ShapeOf(*ZOLBody_var(geometry)), TopAbs_FACE)) {
-    const TopoDS_Face& face = TopoDS::Face(shape);
-    faces_.push_back({face, BoxOf(face), new ShapeAnalysis_Surface(BRep_Tool::Surface(face))});
-    faces_.back().box.Enlarge(tolerance_);
-  }
+  const ZOLBody_var body(geometry);
+  if (body->GetDimension() < kSurfaceDimension) throw OffSupport();
+  faces_.emplace(ShapeOf(*body));
 }
 
 ZOLMathPlane SupportSurface::TangentPlaneNear(const ZOLMathPoint& point) const {
-  if (plane_ && plane_->DistanceTo(point) <= tolerance_) return *plane_;
-  std::optional<FacePlace> place;
-  for (const auto& [face, box, surface] : faces_) {
-    if (box.IsOut(ToPnt(point))) continue;
-    const gp_Pnt2d uv = surface->ValueOfUV(ToPnt(point), Precision::Confusion());
-    if (surface->Gap() > tolerance_) continue;
-    // A point on a border may fall just outside every face, so the first that comes near stands in.
-    if (place && BRepClass_FaceClassifier(face, uv, Precision::Confusion()).State() == TopAbs_OUT) continue;
-    place = PlaceOn(face, uv);
+  if (plane_) {
+    if (plane_->DistanceTo(point) > tolerance_) throw OffSupport();
+    return *plane_;
   }
-  if (!place) throw ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_OffSupport");
-  return {place->point, place->normal};
+  const auto [foot, face] = faces_->Nearest(ToPnt(point));
+  if (foot.distance > tolerance_) throw OffSupport();
+  return {ToMath(foot.point), ToMath(face->NormalAt(foot.uv))};
 }
 
 }  // namespace kernel::sweep

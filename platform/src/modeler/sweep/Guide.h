@@ -5,9 +5,8 @@
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <ShapeAnalysis_Surface.hxx>
 
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/Footing.h"
 
 namespace kernel::sweep {
 
@@ -52,14 +51,8 @@ class SupportSurface {
   ZOLMathDirection NormalAt(const ZOLMathPoint& point) const { return TangentPlaneNear(point).GetNormal(); }
 
  private:
-  struct Face {
-    TopoDS_Face face;
-    Bnd_Box box;
-    Handle(ShapeAnalysis_Surface) surface;
-  };
-
   std::optional<ZOLMathPlane> plane_;
-  std::vector<Face> faces_;
+  std::optional<Support> faces_;  ///< Unless it is an infinite plane.
   double tolerance_;
 };
 

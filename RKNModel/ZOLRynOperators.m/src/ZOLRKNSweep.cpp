@@ -1,0 +1,42 @@
+// The generic sweep. Its type object computes it; this build turns what that raises into the sweep's update error.
+#include "common/BuildRoad.h"
+#include "common/TypeObject.h"
+#include "shape/Extensions.h"
+#include "shape/features/Sweep.h"
+
+namespace rkn {
+namespace {
+
+void ShowDiagnosisBodies(Failure& failure) {
+  if (const auto* error = failure.As<ZOLTopOpInError>())
+    StoreNTXDiagnosisBodiesOnFeature(*error, failure.run.Feature());
+}
+
+class ZOLRKNSweep final : public ZOLRynBaseBuild, public ZOLIBuild, public ZOLIRKNPreviewMultiple {
+ public:
+  /// Without a type object there is nothing to do, and that is no error.
+  long Build() override {
+    return RunBuild(Feature(), {.onFailure = ShowDiagnosisBodies}, [](BuildRun& run) {
+      ZOLBody_var stored;
+      if (const auto type = TypeObjectOf<ZOLIRKNSweepType>(run.Feature())) type->Compute(stored);
+    });
+  }
+
+  /// A type without a preview leaves the lists as they are.
+  int ComputeMultipleSolutions(ZOLListPtrZOLBody& bodies, std::vector<int>& information) override {
+    const Transaction transaction(Feature());
+    Feature()->ResetUpdateError();
+    int count = 0;
+    if (const auto preview = TypeObjectOf<ZOLIRKNPreviewMultiple>(Feature())) {
+      Attempt([&] { count = preview->ComputeMultipleSolutions(bodies, information); });
+    }
+    return count;
+  }
+};
+
+}  // namespace
+
+ZOL_REGISTER_TIE(ZOLIBuild, ZOLRKNSweep, "RKNSweep");
+ZOL_REGISTER_TIE(ZOLIRKNPreviewMultiple, ZOLRKNSweep, "RKNSweep");
+
+}  // namespace rkn
