@@ -2,7 +2,6 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
-#include <TopExp.hxx>
 
 #include "modeler/Domains.h"
 #include "modeler/TopoServices.h"
@@ -70,14 +69,6 @@ ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, 
   auto error = ModelerError<ZOLTopOpInError>(key, id);
   error.SetDiagnosisList({diagnosis});
   return error;
-}
-
-double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b) {
-  if (joint.ShapeType() == TopAbs_EDGE) return Seam{TopoDS::Edge(joint), {TopoDS::Face(a), TopoDS::Face(b)}}.Kink();
-  const auto endsAtJoint = [&](const TopoDS_Shape& edge) {
-    return TopExp::LastVertex(TopoDS::Edge(edge), /*CumOri=*/true).IsSame(joint);
-  };
-  return KinkBetween(endsAtJoint(a) ? a : a.Reversed(), endsAtJoint(b) ? b.Reversed() : b);
 }
 
 /// Two cells of different operands that meet at more than the angle.

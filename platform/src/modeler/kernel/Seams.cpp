@@ -6,6 +6,7 @@
 #include <BRepLProp_CLProps.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <Extrema_LocateExtPC.hxx>
+#include <TopExp.hxx>
 
 #include "modeler/kernel/Lineage.h"
 
@@ -46,6 +47,15 @@ std::vector<std::optional<gp_Dir>> NormalsAlong(const TopoDS_Edge& edge, const T
 
 double KinkBetween(const TopoDS_Shape& arriving, const TopoDS_Shape& leaving) {
   return TangentAtEnd(arriving, /*atStart=*/false).Angle(TangentAtEnd(leaving, /*atStart=*/true));
+}
+
+double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  if (joint.ShapeType() == TopAbs_EDGE) return Seam{TopoDS::Edge(joint), {TopoDS::Face(a), TopoDS::Face(b)}}.Kink();
+  const auto endsAtJoint = [&](const TopoDS_Shape& edge) {
+    return TopExp::LastVertex(TopoDS::Edge(edge), /*CumOri=*/true).IsSame(joint);
+  };
+  if (a.IsSame(b)) return KinkBetween(a, a);
+  return KinkBetween(endsAtJoint(a) ? a : a.Reversed(), endsAtJoint(b) ? b.Reversed() : b);
 }
 
 double Seam::Gap() const {

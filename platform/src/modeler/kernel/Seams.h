@@ -9,6 +9,8 @@ namespace kernel {
 
 /// The turn from the end of one oriented edge to the start of the next.
 double KinkBetween(const TopoDS_Shape& arriving, const TopoDS_Shape& leaving);
+/// The same for two edges that share a vertex, whichever way they run, or for two oriented faces that share an edge.
+double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b);
 
 /// An edge between two different faces, which are oriented as in their shell.
 struct Seam {
