@@ -49,11 +49,11 @@ CurveRuler::CurveRuler(const TopoDS_Edge& edge) {
   lengths_ = {0};
 
   const int count = curve_->NbIntervals(GeomAbs_CN);
-  TColStd_Array1OfReal knots(0, count);
+  TColStd_Array1OfReal knots(1, count + 1);  // The kernel writes from 1, whatever the bounds.
   curve_->Intervals(knots, GeomAbs_CN);
   const int steps = curve_->GetType() == GeomAbs_Line ? 1 : std::max(2, kLeastSteps / count);
   for (int knot = 1; knot <= count; ++knot) {
-    const double from = marks_.back(), to = knot == count ? high : std::clamp(knots(knot), from, high);
+    const double from = marks_.back(), to = knot == count ? high : std::clamp(knots(knot + 1), from, high);
     for (int step = 1; step <= steps && to > from; ++step) {
       const double mark = std::lerp(from, to, static_cast<double>(step) / steps);
       MarkUpTo(mark, Integral(marks_.back(), mark), 0);
