@@ -306,6 +306,16 @@ TEST_F(ExtractTest, AMultiExtractSkipsEmptyPartsButNeedsOneWithCells) {
   EXPECT_TRUE(FailsWith(Multi({face, {Plate(document)}, {FaceOf(Band(document), {})}}), "RKNMODELINTERNAL_ERR_1100"));
 }
 
+TEST_F(ExtractTest, AfterAVolumeCellNoReferenceIsPropagated) {
+  const auto cube = document.Add(model::Box{{20, 0, 0}, {22, 2, 2}});
+  const auto solids = document.Add(model::Group{{SolidBox(document), cube}});
+  const model::Extract cell{document.Add(model::Reference{solids, kVolumeDimension, {21, 1, 1}}), kPoint};
+  const model::Extract face{FaceOf(solids, {5, 0, 15}), kPoint};
+  EXPECT_TRUE(Gives(Multi({face, cell}), {.domains = 2, .size = 2200 + 24}));
+  EXPECT_TRUE(Gives(Multi({cell, face}), {.domains = 2, .size = 24 + 300}));
+  EXPECT_TRUE(Gives(Multi({cell, cell}), {.size = 24}));
+}
+
 TEST_F(ExtractTest, AFederatedConstraintLeavesItsElementInTheDocument) {
   const auto face = FaceOf(BoxShell(document), {5, 0, 15});
   EXPECT_TRUE(Gives(Multi({{.element = face, .federated = true}}), {.size = 300}));
