@@ -33,7 +33,7 @@ Answer ArcThrough(double y, double tolerance = kExact) {
 const Register kScenes{
     {"Circle2PointsRadOnPlane", OnChord(model::Plane{}, -1), ArcThrough(1)},
     {"Circle2PointsRadAcrossDirection", OnChord(model::Direction{{1, 0, 1}}, 1), ArcThrough(-1)},
-    {"Circle2PointsRadAcrossLine", OnChord(model::Segment{{7, 7, 7}, {8, 7, 6}}, 1), ArcThrough(1)},
+    {"Circle2PointsRadAcrossLine", OnChord(model::Segments{{{7, 7, 7}, {8, 7, 6}, {9, 7, 5}}}, 1), ArcThrough(1)},
     {"Circle2PointsRadGeodesic", OnChord(model::Plane{{0, 0, 9}}, 1, true), ArcThrough(-1, kFitted)},
 };
 

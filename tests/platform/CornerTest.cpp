@@ -62,6 +62,15 @@ TEST_F(CornerOperatorTest, TouchesFreeCurves) {
   for (const int i : {0, 1, 2}) EXPECT_NEAR(circles[i].radius, i == 1 ? 7.5 : 4.5, 1e-6);
 }
 
+TEST_F(CornerOperatorTest, FindsTheCirclesInASharpBend) {
+  // About (0, 1), y = 50 x^2 is touched at its apex and twice where y = 0.99, all within 1.5% of its parameters.
+  const auto hairpin = BodyOf(model::Bezier{{{-10, 5000}, {0, -5000}, {10, 5000}}});
+  const auto circles =
+      CirclesOf(ZOLQBLCreateTopCornerTgtCenterOnPt(factory, data, hairpin, BodyOf(model::Point{{0, 1}}), ground));
+  ASSERT_EQ(circles.size(), 3u);
+  for (const int i : {0, 1, 2}) EXPECT_NEAR(circles[i].radius, i == 1 ? 1 : std::sqrt(0.0199), 1e-6);
+}
+
 TEST_F(CornerOperatorTest, ThreeCirclesAreTouchedByEight) {
   const auto about = [&](double angle) {
     return BodyOf(model::Arc{.center = {10 * std::cos(angle), 10 * std::sin(angle)}, .radius = 2});

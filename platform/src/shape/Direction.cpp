@@ -1,15 +1,16 @@
 #include "shape/Direction.h"
 
 #include "feature/Document.h"
+#include "modeler/SurfaceQueries.h"
+#include "modeler/WireQueries.h"
 
 namespace {
 
 std::optional<ZOLMathVector> DirectionOf(const ZOLISpecObject_var& reference) {
-  const ZOLLine_var line(reference);
-  const ZOLPlane_var plane(reference);
-  if (!line && !plane) return std::nullopt;
-  const ZOLOrientation orientation = reference->GetBody()->GetDomain(1)->GetOrientedCells().First().orientation;
-  return orientation * (line ? line->GetDirection() : plane->GetMathPlane().GetNormal());
+  using namespace ZOLRynUtilitiesBody;
+  if (const auto line = IsALinearCurve(reference->GetBody())) return line->GetDirection();
+  if (const auto plane = IsBodyAPlanarShell(reference->GetBody())) return plane->GetNormal();
+  return std::nullopt;
 }
 
 std::optional<ZOLMathVector> Evaluate(const model::Direction& direction, const ZOLMathTransformation& placement) {

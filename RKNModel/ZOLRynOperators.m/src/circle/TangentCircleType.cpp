@@ -27,6 +27,15 @@ ZOLBody_var SettleSupport(BuildRun& run, const TangentProblem& problem) {
   return problem.needsPlane && !hasSurface ? Mandatory(plane.body) : plane.body;
 }
 
+ZOLCircleChoice ReadChoice(const ZOLIRKNTangentCircle& inputs) {
+  const auto signs = [](int first, int second, int third) {
+    return std::array<int, 3>{OrientationOf(first), OrientationOf(second), OrientationOf(third)};
+  };
+  return {signs(inputs.GetFirstOrientation(), inputs.GetSecondOrientation(), inputs.GetThirdOrientation()),
+          signs(inputs.GetFirstSide(), inputs.GetSecondSide(), inputs.GetThirdSide()), inputs.GetSolutionRank(),
+          inputs.GetSolutionChoice()};
+}
+
 ZOLIQBLTopCorner_var CreateCorner(const TangentProblem& problem, const ZOLBody_var& support) {
   const ZOLIQBLTopCorner_var corner = Made(problem.createCorner(support));
   corner->SetLimitation(problem.limitation.mode, problem.limitation.startAngle, problem.limitation.endAngle);
@@ -34,16 +43,16 @@ ZOLIQBLTopCorner_var CreateCorner(const TangentProblem& problem, const ZOLBody_v
 }
 
 void ImposeChoice(ZOLIQBLTopCorner& corner, const TangentProblem& problem, const ZOLCircleChoice& stored) {
-  const auto orientation = [&](std::size_t i) { return OrientationOf(stored.orientations[i]); };
   if (stored.rank == 0) {
+    const auto [first, second, third] = stored.orientations;
     // Two orientations are always handed over crossed, whatever order the kind uses with a rank.
-    if (problem.elements.size() == 2) return corner.SetOrientations(orientation(1), orientation(0), corner.kFree);
-    return corner.SetOrientations(orientation(0), orientation(1), orientation(2));
+    if (problem.elements.size() == 2) return corner.SetOrientations(second, first, ZOLIQBLTopCorner::kFree);
+    return corner.SetOrientations(first, second, third);
   }
   for (std::size_t i = 0; i < problem.elements.size(); ++i) {
     const TangentProblem::Element& element = problem.elements[i];
-    if (element.isOriented) corner.SetOrientation(orientation(i), element.index);
-    if (element.isSided) corner.SetSide(OrientationOf(stored.sides[i]), element.index);
+    if (element.isOriented) corner.SetOrientation(stored.orientations[i], element.index);
+    if (element.isSided) corner.SetSide(stored.sides[i], element.index);
   }
   if (!problem.findsSmartly) corner.SetSolutionChoice(stored.choice);
 }
@@ -78,9 +87,10 @@ CircleType::Circle TangentCircleType::StoreCircle(BuildRun& run) {
 
   const ZOLBody_var support = SettleSupport(run, problem);
   const ZOLIQBLTopCorner_var corner = CreateCorner(problem, support);
-  ImposeChoice(*corner, problem, inputs->GetStoredChoice());
+  const ZOLCircleChoice stored = ReadChoice(*inputs);
+  ImposeChoice(*corner, problem, stored);
   corner->Run();
-  const ZOLBody_var circle = ChooseCircle(run, *corner, problem, inputs->GetStoredChoice());
+  const ZOLBody_var circle = ChooseCircle(run, *corner, problem, stored);
   run.Store(circle);
 
   const bool isOnOneFace = ZOLRynUtilitiesBody::GetAllCellsFromBody(support, kSurfaceDimension).Size() == 1;

@@ -15,18 +15,31 @@ struct ZOLCircleChoice {
 class ZOLIRKNTangentCircle : public virtual ZOLBaseUnknown {
  public:
   virtual ZOLISpecObject_var GetSupport() const = 0;
-  virtual const ZOLCircleChoice& GetStoredChoice() const = 0;
+
+  int GetFirstOrientation() const { return Stored().orientations[0]; }
+  int GetSecondOrientation() const { return Stored().orientations[1]; }
+  int GetThirdOrientation() const { return Stored().orientations[2]; }
+  int GetFirstSide() const { return Stored().sides[0]; }
+  int GetSecondSide() const { return Stored().sides[1]; }
+  int GetThirdSide() const { return Stored().sides[2]; }
+  int GetSolutionRank() const { return Stored().rank; }
+  int GetSolutionChoice() const { return Stored().choice; }
 
   /// The normal against which the choice was made. It keeps an inferred plane from turning over when the model changes.
   virtual ZOLMathVector GetPlaneNormal() const = 0;
   virtual void SetPlaneNormal(const ZOLMathVector& normal) = 0;
+
+ private:
+  virtual const ZOLCircleChoice& Stored() const = 0;
 };
 
 template <class Struct>
 class ZOLTangentCircleInputs : public ZOLInputs<Struct>, public ZOLIRKNTangentCircle {
  public:
   ZOLISpecObject_var GetSupport() const override { return this->in_.support; }
-  const ZOLCircleChoice& GetStoredChoice() const override { return this->in_.solution; }
   ZOLMathVector GetPlaneNormal() const override { return this->in_.planeNormal; }
   void SetPlaneNormal(const ZOLMathVector& normal) override { this->in_.planeNormal = normal; }
+
+ private:
+  const ZOLCircleChoice& Stored() const override { return this->in_.solution; }
 };

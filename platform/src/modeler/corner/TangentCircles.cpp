@@ -17,6 +17,8 @@ using apollonius::Circle;
 using apollonius::Condition;
 
 constexpr int kFewestSeeds = 24, kSeedsPerSpan = 4;
+constexpr double kTurnPerSeed = 0.2;
+constexpr int kMostHalvings = 8;
 constexpr int kMostSteps = 12;
 /// How far a circle may miss an element.
 constexpr double kGap = ZOLTolerance::kResolution / 10;
@@ -68,25 +70,46 @@ class Search {
     condition.curvature = Dot(Flat(ToMath(second)), condition.normal) / (probe.speed * probe.speed);
   }
 
-  int CountSeeds(const BRepAdaptor_Curve& curve) const {
-    const bool isRound =
-        curve.GetType() == GeomAbs_Circle && ToMath(curve.Circle().Axis().Direction()).IsParallel(plane_.GetNormal());
-    if (isRound || curve.GetType() == GeomAbs_Line) return 1;
-    return std::max(kFewestSeeds, kSeedsPerSpan * curve.NbIntervals(GeomAbs_CN));
+  /// Whether the curve is its own osculating circle.
+  bool IsExact(const BRepAdaptor_Curve& curve) const {
+    if (curve.GetType() == GeomAbs_Line) return true;
+    return curve.GetType() == GeomAbs_Circle &&
+           ToMath(curve.Circle().Axis().Direction()).IsParallel(plane_.GetNormal());
+  }
+
+  double Turn(Probe probe, double from, double to) const {
+    MoveTo(probe, from);
+    const ZOLMathVector before = probe.condition.normal;
+    MoveTo(probe, to);
+    return before.GetAngleTo(probe.condition.normal);
+  }
+
+  /// In its middle, or in those of its halves where the curve bends sharply.
+  void SeedStretch(Probe probe, double from, double to, int halvings, Probes& seeds) const {
+    const double middle = (from + to) / 2;
+    if (halvings > 0 && Turn(probe, from, middle) + Turn(probe, middle, to) > kTurnPerSeed) {
+      SeedStretch(probe, from, middle, halvings - 1, seeds);
+      SeedStretch(probe, middle, to, halvings - 1, seeds);
+      return;
+    }
+    MoveTo(probe, middle);
+    if (probe.speed < ZOLTolerance::LengthEpsilon) return;
+    probe.reach = to - from;
+    for (const int side : probe.condition.kind == Condition::kCenterOnCurve ? std::vector{0} : std::vector{1, -1}) {
+      probe.condition.side = side;
+      seeds.push_back(probe);
+    }
   }
 
   void SeedEdge(Probe probe, bool carriesCenter, Probes& seeds) const {
     probe.curve = new BRepAdaptor_Curve(TopoDS::Edge(ShapeOf(*probe.use.cell)));
     probe.condition.kind = carriesCenter ? Condition::kCenterOnCurve : Condition::kTangentToCurve;
-    const int count = CountSeeds(*probe.curve);
-    probe.reach = (probe.curve->LastParameter() - probe.curve->FirstParameter()) / count;
+    const double first = probe.curve->FirstParameter(), last = probe.curve->LastParameter();
+    if (IsExact(*probe.curve)) return SeedStretch(probe, first, last, 0, seeds);
+    const int count = std::max(kFewestSeeds, kSeedsPerSpan * probe.curve->NbIntervals(GeomAbs_CN));
     for (int i = 0; i < count; ++i) {
-      MoveTo(probe, probe.curve->FirstParameter() + (i + 0.5) * probe.reach);
-      if (probe.speed < ZOLTolerance::LengthEpsilon) continue;
-      for (const int side : carriesCenter ? std::vector{0} : std::vector{1, -1}) {
-        probe.condition.side = side;
-        seeds.push_back(probe);
-      }
+      SeedStretch(probe, std::lerp(first, last, 1.0 * i / count), std::lerp(first, last, (i + 1.0) / count),
+                  kMostHalvings, seeds);
     }
   }
 
