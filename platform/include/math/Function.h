@@ -10,8 +10,8 @@ class ZOLMathFunctionX {
   using Derivatives = std::function<double(double t, int order)>;
 
   explicit ZOLMathFunctionX(Derivatives derivatives) : derivatives_(std::move(derivatives)) {}
-  /// Of a function of which only the values are known: its derivatives are taken by differences, on the scale of
-  /// `extent`, the length of its domain.
+  /// Of a function on [0, extent] of which only the values are known. Its derivatives are taken by differences within
+  /// that domain; beyond it they are those at the nearer end.
   static ZOLMathFunctionX FromValues(std::function<double(double)> value, double extent = 1);
 
   /// The value, or the first or second derivative.

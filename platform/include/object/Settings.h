@@ -5,6 +5,9 @@
 #include <string>
 
 struct ZOLHostSettings {
+  // The units in which users read and write values.
+  std::string lengthUnit = "mm", angleUnit = "deg";
+
   bool limitAxisLines = false;   ///< An axis line is shown, and exchanged, only along its element.
   bool splitBothSides = true;    ///< A split keeps the feature for its other side up to date.
   bool trimIntersection = true;  ///< A trim keeps the feature for its intersection up to date.

@@ -1,13 +1,18 @@
 #include "math/Function.h"
 
+#include <algorithm>
 #include <cmath>
 
 ZOLMathFunctionX ZOLMathFunctionX::FromValues(std::function<double(double)> value, double extent) {
-  // Five-point differences: at this step, truncation and rounding are about equally small.
-  return ZOLMathFunctionX([f = std::move(value), h = 1e-3 * extent](double t, int order) {
+  // Those of the quartic through five points of the domain. At this step, truncation and rounding are both small.
+  return ZOLMathFunctionX([f = std::move(value), extent, h = 1e-3 * extent](double t, int order) {
     if (order == 0) return f(t);
-    if (order == 1) return (8 * (f(t + h) - f(t - h)) - (f(t + 2 * h) - f(t - 2 * h))) / (12 * h);
-    return (16 * (f(t + h) + f(t - h)) - (f(t + 2 * h) + f(t - 2 * h)) - 30 * f(t)) / (12 * h * h);
+    const double center = std::clamp(t, 2 * h, extent - 2 * h), x = (std::clamp(t, 0.0, extent) - center) / h;
+    const double a = f(center - 2 * h), b = f(center - h), c = f(center), d = f(center + h), e = f(center + 2 * h);
+    const double third = (e - a) / 2 - (d - b), fourth = a + e - 4 * (b + d) + 6 * c;
+    const double first = (d - b) / 2 - third / 6, second = b + d - 2 * c - fourth / 12;
+    if (order == 1) return (first + x * (second + x * (third / 2 + x * fourth / 6))) / h;
+    return (second + x * (third + x * fourth / 2)) / (h * h);
   });
 }
 

@@ -11,9 +11,9 @@ long ZOLDatumLaw::Build() {
 
 ZOLLaw_var ZOLDatumLaw::GetGeometricLaw() {
   if (in_.formula && (!law_ || law_->IsNull())) {
-    const auto function = ZOLMathFunctionX::FromValues(in_.formula, in_.end - in_.start);
-    law_ = ZOLRKNGetCurrentGeoFactory(Feature())->CreateCompositeLaw({in_.start, in_.end},
-                                                                     {function.Substituted(in_.start, 1)});
+    const auto fromStart = [formula = in_.formula, start = in_.start](double t) { return formula(start + t); };
+    const auto piece = ZOLMathFunctionX::FromValues(fromStart, in_.end - in_.start);
+    law_ = ZOLRKNGetCurrentGeoFactory(Feature())->CreateCompositeLaw({in_.start, in_.end}, {piece});
   }
   return law_;
 }

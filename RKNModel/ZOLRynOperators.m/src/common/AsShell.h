@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/BuildRun.h"
+#include "modeler/TopoServices.h"
+
+namespace rkn {
+
+/// The body itself, or for a volume its skin, as a temporary of the run.
+inline ZOLBody_var AsShell(BuildRun& run, const ZOLBody_var& body) {
+  return body->GetDimension() == kVolumeDimension ? run.Temporary(ZOLRKNConvertLumpToShell(body)) : body;
+}
+
+}  // namespace rkn

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/Inputs.h"
+#include "shape/Direction.h"
+
+namespace rkn {
+
+/// The vector of a direction that must be there and be defined, else error 1100. Zero when it cannot be evaluated.
+inline ZOLMathVector VectorOfValid(const ZOLIRKNDirection_var& direction,
+                                   ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!direction || !direction->IsValid()) throw InternalError1100(position);
+  return direction->GetDirection().value_or(ZOLMathVector());
+}
+
+}  // namespace rkn

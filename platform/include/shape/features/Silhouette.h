@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shape/features/ReflectLine.h"
+
+class ZOLIRKNSilhouette;
+
+namespace model {
+
+/// The curves that outline a shape seen along a direction or from an eye.
+struct Silhouette {
+  using Interface = ZOLIRKNSilhouette;
+  static constexpr ZOLLateType kLateType{"RKNSilhouette"};
+
+  ZOLSightType type = ZOLSightType::kCylindrical;
+  Feature element{};
+  Feature direction{};
+  ZOLOrientation directionOrientation = kPositive;
+  Feature eyePoint{};
+  Feature reference{};  ///< Only read with a direction.
+  ZOLOrientation referenceOrientation = kNegative;
+  int mode = 0;
+
+  auto Fields() { return std::tie(element, direction, eyePoint, reference); }
+};
+
+}  // namespace model
+
+class ZOLIRKNSilhouette : public ZOLInputs<model::Silhouette> {
+ public:
+  ZOLSightType GetType() const { return in_.type; }
+  ZOLISpecObject_var GetElement() const { return in_.element; }
+  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLOrientation GetDirectionOrientation() const { return in_.directionOrientation; }
+  ZOLISpecObject_var GetEyePoint() const { return in_.eyePoint; }
+  ZOLISpecObject_var GetReference() const { return in_.reference; }
+  ZOLOrientation GetReferenceOrientation() const { return in_.referenceOrientation; }
+  int GetMode() const { return in_.mode; }
+};

@@ -1,0 +1,170 @@
+// Every wire is given a raw outline, loops and all. The outlines are cut where they cross, and the pieces that come
+// nearer to a wire than the offset are dropped.
+#include "modeler/ThickWire.h"
+
+#include <BOPAlgo_Builder.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <TopExp.hxx>
+
+#include "modeler/SurfaceQueries.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/FitCurve.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Roots.h"
+#include "modeler/kernel/WireView.h"
+
+using namespace kernel;
+using ZOLTolerance::kResolution;
+
+namespace {
+
+constexpr std::string_view kOperation = "rolling offset";
+constexpr double kFitTolerance = 1e-6;
+constexpr double kContact = 1e-5;
+
+/// Collects raw outlines, which run counter-clockwise about the normal.
+struct Outline {
+  ZOLMathDirection normal;
+  double offset;
+  Shapes edges{};
+
+  void AddAround(const WireView& wire) {
+    for (const WireView& way : {wire, wire.Reversed()}) {
+      for (const WireView::Span& span : way.Spans()) AddRightOf(way, span);
+      for (const WireView::Joint& joint : way.Joints()) {
+        AddTurn(joint.arriving, joint.arriving.tangent.GetAngleTo(joint.leaving.tangent, normal));
+      }
+      if (!way.IsClosed()) AddTurn(way.At(way.Length()), ZOLPI);
+    }
+  }
+
+  /// Leaves out the stretches that bend more tightly than the offset, where it would run backwards.
+  void AddRightOf(const WireView& wire, const WireView::Span& span) {
+    constexpr int kSteps = 64;
+    const auto at = [&](double length) {
+      return wire.At(length, 2 * length < span.start + span.end ? WireView::kLeaving : WireView::kArriving);
+    };
+    const auto advance = [&](double length) {
+      const WireView::Station station = at(length);
+      return 1 - Dot(station.curvature, ToTheRight(station)) - ZOLTolerance::LengthEpsilon;
+    };
+    const auto point = [&](double length) {
+      const WireView::Station station = at(length);
+      return ToPnt(station.point + ToTheRight(station));
+    };
+    const std::vector<double> cusps = SplitAtSignChanges(advance, span.start, span.end, kSteps);
+    for (std::size_t i = 1; i < cusps.size(); ++i) {
+      const double middle = (cusps[i - 1] + cusps[i]) / 2;
+      if (advance(middle) <= 0 || point(cusps[i - 1]).Distance(point(middle)) < kResolution) continue;
+      edges.push_back(FitEdge({point, cusps[i - 1], cusps[i], kFitTolerance}, kOperation));
+    }
+  }
+
+  /// A turn to the left opens a gap on the right, which an arc closes.
+  void AddTurn(const WireView::Station& station, double angle) {
+    if (angle * offset < kContact) return;
+    const gp_Ax2 frame(ToPnt(station.point), ToDir(normal), ToDir(ToTheRight(station)));
+    edges.push_back(BRepBuilderAPI_MakeEdge(gp_Circ(frame, offset), 0, angle));
+  }
+
+  ZOLMathVector ToTheRight(const WireView::Station& station) const {
+    return offset * ZOLMathDirection(Cross(station.tangent, normal));
+  }
+};
+
+Shapes CutAtCrossings(const Shapes& edges) {
+  if (edges.size() < 2) return edges;
+  BOPAlgo_Builder cutter;
+  for (const TopoDS_Shape& edge : edges) cutter.AddArgument(edge);
+  cutter.SetFuzzyValue(kContact);
+  cutter.Perform();
+  if (cutter.HasErrors()) throw Failure(kOperation, "the outlines cannot be intersected");
+  return SubShapes(cutter.Shape(), TopAbs_EDGE);
+}
+
+/// Where two outlines cross at a slight angle, the stubs beyond the crossing are too near the border to be told from
+/// it by their distance.
+void DropLooseEnds(Shapes& edges) {
+  for (bool dropped = true; dropped;) {
+    ShapeMap<int> uses;
+    const auto first = [](const TopoDS_Shape& edge) { return TopExp::FirstVertex(TopoDS::Edge(edge)); };
+    const auto last = [](const TopoDS_Shape& edge) { return TopExp::LastVertex(TopoDS::Edge(edge)); };
+    for (const TopoDS_Shape& edge : edges) {
+      ++uses[first(edge)];
+      ++uses[last(edge)];
+    }
+    dropped = std::erase_if(edges, [&](const TopoDS_Shape& edge) { return uses[first(edge)] < 2 || uses[last(edge)] < 2; });
+  }
+}
+
+/// The least distance to the wires, of `count` points spread over the edge.
+double Clearance(const TopoDS_Shape& edge, const std::vector<WireView>& wires, int count) {
+  const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
+  double least = HUGE_VAL;
+  for (int i = 0; i < count; ++i) {
+    const gp_Pnt point = curve.Value(std::lerp(curve.FirstParameter(), curve.LastParameter(), (i + 0.5) / count));
+    for (const WireView& wire : wires) least = std::min(least, wire.Project(ToMath(point)).distance);
+  }
+  return least;
+}
+
+Shapes Border(const std::vector<WireView>& wires, const ZOLMathDirection& normal, double offset) {
+  constexpr int kChecks = 16;
+  Outline outline{normal, offset};
+  for (const WireView& wire : wires) outline.AddAround(wire);
+  Shapes edges = CutAtCrossings(outline.edges);
+  std::erase_if(edges, [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, 1) < offset - kContact; });
+  DropLooseEnds(edges);
+  const auto intrudes = [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, kChecks) < offset - kResolution; };
+  if (edges.empty() || std::any_of(edges.begin(), edges.end(), intrudes)) {
+    throw Failure(kOperation, "the outline crosses itself");
+  }
+  return edges;
+}
+
+Shapes Within(const Shapes& edges, const ZOLBody& support) {
+  if (WholeInfiniteCell(support)) return edges;
+  TopTools_ListOfShape objects, tools;
+  for (const TopoDS_Shape& edge : edges) objects.Append(edge);
+  tools.Append(ShapeOf(support));
+  BRepAlgoAPI_Common common;
+  common.SetArguments(objects);
+  common.SetTools(tools);
+  common.SetNonDestructive(true);
+  common.SetFuzzyValue(kResolution);
+  common.Build();
+  return SubShapes(common.Shape(), TopAbs_EDGE);
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLTopThickWire::Compute() {
+  PositiveLength(offset_, "offset");
+  const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(support_);
+  if (!plane) throw ZOLNotSupportedError(kOperation, "a support that is not flat");
+  std::vector<WireView> wires;
+  for (const ZOLBody_var& curve : curves_) {
+    if (HasInfiniteCell(*curve)) throw ZOLNotSupportedError(kOperation, "an infinite line");
+    for (const WireView& wire : WireView::AllOf(*curve)) wires.push_back(wire);
+  }
+  if (wires.empty()) return nullptr;
+  for (const WireView& wire : wires) {
+    for (const ZOLMathPoint& point : wire.SamplePoints()) {
+      if (plane->DistanceTo(point) > kResolution) throw ModelerError<ZOLTopOpInError>("TopOpInThickWire_ERR_OffSupport");
+    }
+  }
+
+  const Shapes border = ChainEdges(Within(Border(wires, plane->GetNormal(), offset_), *support_), kResolution);
+  return Lineage(Journal(), {.used = curves_}).Finish(MakeBody(Factory(), MakeCompound(border)));
+}
+
+ZOLVar<ZOLIQBLTopThickWire> ZOLQBLCreateTopThickWire(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                     const ZOLListPtrZOLBody& curves, const ZOLBody_var& support,
+                                                     double offset) {
+  if (!support || curves.Contains(nullptr)) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopThickWire>({"TopThickWire", factory, data}, curves, support, offset);
+}

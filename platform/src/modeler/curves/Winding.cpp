@@ -1,0 +1,145 @@
+#include "modeler/Winding.h"
+
+#include "modeler/SurfaceQueries.h"
+#include "modeler/WireQueries.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/FitCurve.h"
+#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Roots.h"
+#include "modeler/kernel/WireView.h"
+
+using namespace kernel;
+using ZOLTolerance::kResolution;
+
+namespace {
+
+ZOLTopOpInError Refusal(std::string_view key) { return ModelerError<ZOLTopOpInError>(key); }
+
+ZOLMathPoint PointOf(const ZOLBody& body) {
+  if (body.GetDimension() != kPointDimension) throw Refusal("TopOpInWinding_ERR_NoPoint");
+  return ZOLVertex_var(body.GetAllCells().First())->GetCellPoint();
+}
+
+/// Angles run from the frame's first direction towards its second.
+gp_Pnt Wound(const ZOLMathAxis& frame, double angle, double radius, double height) {
+  return ToPnt(frame.GetOrigin() + ConvertCoordinates(frame, {radius * std::cos(angle), radius * std::sin(angle), height}));
+}
+
+void CheckAngle(double angle) {
+  if (Finite(angle, "angle") <= ZOLTolerance::AngularEpsilon) throw Refusal("TopOpInWinding_ERR_NoAngle");
+}
+
+int SpansFor(double angle) {
+  constexpr double kPerTurn = 12, kBeyondAnyFit = 1e6;
+  return static_cast<int>(std::clamp(kPerTurn * angle / ZOL2PI, kPerTurn, kBeyondAnyFit));
+}
+
+/// On the axis at the height of the start point, which its first direction leads to.
+ZOLMathAxis FrameOf(const ZOLHelixDefinition& helix, const ZOLMathPoint& start) {
+  const std::optional<ZOLMathLine> axis = ZOLRynUtilitiesBody::IsALinearCurve(helix.axis);
+  if (!axis) throw Refusal("TopOpInHelix_ERR_Axis");
+  PositiveLength(axis->DistanceTo(start), "distance of the start point from the axis");
+  const ZOLMathVector outwards = start - axis->Project(start), up = helix.direction * axis->GetDirection();
+  return {axis->Project(start), outwards, helix.orientation * Cross(up, outwards), up};
+}
+
+/// The profile from the start point on, in the sense in which it climbs.
+WireView ClimbingFrom(const ZOLBody& profile, const ZOLMathPoint& start, const ZOLMathVector& up) {
+  const WireView whole(profile);
+  for (const WireView& way : {whole, whole.Reversed()}) {
+    const WireView::Foot foot = way.Project(start);
+    const double end = way.IsClosed() ? foot.length + way.Length() - 2 * kResolution : way.Length();
+    const Shapes edges = EdgesOf(way.Cut(foot.length, end));
+    if (foot.distance > kResolution || edges.empty()) continue;
+    const WireView ahead(edges);
+    if (Dot(ahead.PointAt(kResolution) - ahead.PointAt(0), up) > 0) return ahead;
+  }
+  throw Refusal("TopOpInHelix_ERR_Profile");
+}
+
+/// Its parameter is the length along the profile, in which the radius stays smooth where the profile levels off.
+Shapes AlongProfile(const WireView& profile, const ZOLMathAxis& frame, const ZOLMathFunctionX& climb,
+                    const ZOLMathInterval& angles) {
+  constexpr int kSteps = 200;
+  const ZOLMathLine axis(frame.GetOrigin(), frame.GetThirdDirection());
+  const auto height = [&](double length) { return Dot(profile.PointAt(length) - axis.GetOrigin(), axis.GetDirection()); };
+  const auto climbs = [&](double length) { return Dot(profile.TangentAt(length), axis.GetDirection()) > -1e-9; };
+  const double top = SplitAtSignChanges(climbs, kResolution, profile.Length(), kSteps)[1];
+  if (height(top) < climb.Eval(angles.high) - kResolution) throw Refusal("TopOpInHelix_ERR_Profile");
+
+  const auto angle = [&](double length) {
+    return Invert([&](double t) { return climb.Eval(t); }, height(length), angles.low, angles.high);
+  };
+  const auto point = [&](double length) {
+    return Wound(frame, angle(length), axis.DistanceTo(profile.PointAt(length)), height(length));
+  };
+  const double first = Invert(height, climb.Eval(angles.low), 0, top), last = Invert(height, climb.Eval(angles.high), 0, top);
+  Shapes edges;
+  for (const WireView::Span& span : profile.Spans()) {
+    const double from = std::max(span.start, first), to = std::min(span.end, last);
+    if (to - from <= kResolution / 2) continue;
+    edges.push_back(FitEdge({.point = point, .first = from, .last = to, .spans = SpansFor(angle(to) - angle(from))}, "helix"));
+  }
+  return EdgesOf(ChainInOrder(edges, kResolution));
+}
+
+/// `slope` is the growth of the radius with the height.
+TopoDS_Edge OnCone(const ZOLMathAxis& frame, double startRadius, double slope, const ZOLMathFunctionX& climb,
+                   const ZOLMathInterval& angles) {
+  const auto radius = [&](double angle) { return startRadius + slope * climb.Eval(angle); };
+  if (radius(angles.high) < -kResolution) throw Refusal("TopOpInHelix_ERR_Taper");
+  const auto point = [&](double angle) { return Wound(frame, angle, radius(angle), climb.Eval(angle)); };
+  return FitEdge({.point = point, .first = angles.low, .last = angles.high, .spans = SpansFor(angles.high - angles.low)},
+                 "helix");
+}
+
+}  // namespace
+
+ZOLBody_var ZOLIQBLTopHelixOperator::Compute() {
+  const ZOLMathFunctionX climb = heightLaw_ ? heightLaw_->GetMathFunction()
+                                            : ZOLMathPolynomX({0, PositiveLength(definition_.pitch, "pitch") / ZOL2PI});
+  const ZOLMathInterval angles{definition_.startAngle, definition_.endAngle};
+  CheckAngle(angles.high - angles.low);
+  PositiveLength(climb.Eval(angles.high) - climb.Eval(angles.low), "height");
+  if (Finite(taperAngle_, "taper angle") > ZOLPI / 2 - ZOLTolerance::kAngularResolution) {
+    throw Refusal("TopOpInHelix_ERR_Taper");
+  }
+
+  const ZOLMathPoint start = PointOf(*definition_.startPoint);
+  const ZOLMathAxis frame = FrameOf(definition_, start);
+  const double radius = start.DistanceTo(frame.GetOrigin()), slope = static_cast<int>(taperDirection_) * std::tan(taperAngle_);
+  const Shapes edges = profile_ ? AlongProfile(ClimbingFrom(*profile_, start, frame.GetThirdDirection()), frame, climb, angles)
+                                : Shapes{OnCone(frame, radius, slope, climb, angles)};
+  return Lineage(Journal(), {.used = {definition_.axis, profile_}}).Finish(MakeWireBody(Factory(), edges));
+}
+
+ZOLBody_var ZOLIQBLTopSpiralOperator::Compute() {
+  const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(start_.support);
+  if (!plane) throw ZOLNotSupportedError("spiral", "a support that is not flat");
+  const ZOLMathVector across = Cross(plane->GetNormal(), start_.reference);
+  if (!(across.Norm() > 1e-6 * start_.reference.Norm())) throw Refusal("TopOpInSpiral_ERR_Reference");
+  CheckAngle(end_.angle);
+  if (std::min(Finite(start_.radius, "start radius"), Finite(end_.radius, "end radius")) < -kResolution) {
+    throw Refusal("TopOpInSpiral_ERR_Radius");
+  }
+
+  const ZOLMathAxis frame(plane->Project(PointOf(*start_.center)), Cross(across, plane->GetNormal()),
+                          start_.clockwise ? -across : across);
+  const auto point = [&](double angle) {
+    return Wound(frame, angle, std::lerp(start_.radius, end_.radius, angle / end_.angle), 0);
+  };
+  const TopoDS_Edge edge = FitEdge({.point = point, .last = end_.angle, .spans = SpansFor(end_.angle)}, "spiral");
+  return Lineage(Journal(), {.used = {start_.support}}).Finish(MakeBody(Factory(), edge));
+}
+
+ZOLVar<ZOLIQBLTopHelixOperator> ZOLQBLCreateTopHelixOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                             const ZOLHelixDefinition& definition) {
+  if (!definition.startPoint || !definition.axis) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopHelixOperator>({"TopHelixOperator", factory, data}, definition);
+}
+
+ZOLVar<ZOLIQBLTopSpiralOperator> ZOLQBLCreateTopSpiralOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                               const ZOLSpiralStart& start) {
+  if (!start.center || !start.support) return nullptr;
+  return ZOLCreateOperator<ZOLIQBLTopSpiralOperator>({"TopSpiralOperator", factory, data}, start);
+}
