@@ -28,8 +28,8 @@ const Register kScenes{
      kThirtyNorth},
     {"SilhouetteAlongDirection",
      [](ZOLDocument& document) {
-       return document.Add(
-           model::Silhouette{.element = Tube(document, 10, 30), .direction = document.Add(model::Direction{{1, 0, 0}})});
+       return document.Add(model::Silhouette{.element = Tube(document, 10, 30),
+                                             .direction = document.Add(model::Direction{{1, 0, 0}})});
      },
      {.dimension = kCurveDimension, .domains = 2, .size = 60, .through = {{0, 10, 0}, {0, -10, 30}}}},
     {"SilhouetteFromEye",

@@ -35,12 +35,17 @@ const Register kScenes{
      [](ZOLDocument& document) {
        return AddHelix(document, {.height = 20, .pitch = 5, .taperAngle = 30, .taperOutward = true});
      },
-     {.dimension = kCurveDimension, .size = ConicalLength(10, kTaperedRadius, 4, 20), .end = {{kTaperedRadius, 0, 20}}}},
+     {.dimension = kCurveDimension,
+      .size = ConicalLength(10, kTaperedRadius, 4, 20),
+      .end = {{kTaperedRadius, 0, 20}}}},
     {"HelixOnAProfile",
      [](ZOLDocument& document) {
        return AddHelix(document, {.profile = Line(document, {10, 0, 0}, {20, 0, 20}), .height = 20, .pitch = 5});
      },
-     {.dimension = kCurveDimension, .size = ConicalLength(10, 20, 4, 20), .through = {{15, 0, 10}}, .end = {{20, 0, 20}}}},
+     {.dimension = kCurveDimension,
+      .size = ConicalLength(10, 20, 4, 20),
+      .through = {{15, 0, 10}},
+      .end = {{20, 0, 20}}}},
     // The pitch p is 2 + 4 s, where s has the mean 1/2 and the mean square 181/462. The length is the mean of
     // 3 hypot(20 pi, p), here to the second order in p.
     {"HelixWithPitchLaw",

@@ -57,7 +57,8 @@ TEST_F(DistanceLawTest, IsSignedAsItsLevelAndOrientationSay) {
 TEST_F(DistanceLawTest, RunsOverTheSpanThatBothCurvesShare) {
   const auto arch = document.Add(model::Arc{.center = {50, 0, 0}, .radius = 50, .end = 180});
   EXPECT_NEAR(LawOf(Add({.definition = arch}))->Evaluate(0.25), 25 * std::sqrt(3.0), 1e-6);
-  EXPECT_NEAR(LawOf(Add({.definition = arch, .parameterOnDefinition = true}))->Evaluate(0.25), 25 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(LawOf(Add({.definition = arch, .parameterOnDefinition = true}))->Evaluate(0.25), 25 * std::sqrt(2.0),
+              1e-6);
 
   const auto steps = document.Add(model::Segments{{{60, 1, 0}, {70, 1, 0}, {70, 4, 0}, {130, 10, 0}}});
   const ZOLLaw_var law = LawOf(Add({.definition = steps}));
@@ -124,7 +125,8 @@ TEST_F(DistanceLawTest, NamesItselfWhenThereIsNoLaw) {
   for (const auto& definition :
        {hollow, document.Add(model::Arc{{50, 20, 0}, 10}), Line(document, {110, 5, 0}, {120, 5, 0})}) {
     const std::string refusal = RefusalOf(Add({.definition = definition}));
-    EXPECT_TRUE(refusal.starts_with("RKNMODELINTERNAL_ERR_2200") && refusal.find("Graph") != std::string::npos) << refusal;
+    EXPECT_TRUE(refusal.starts_with("RKNMODELINTERNAL_ERR_2200") && refusal.find("Graph") != std::string::npos)
+        << refusal;
   }
 }
 
@@ -143,18 +145,21 @@ TEST_F(IntegratedLawTest, IsABasicLawOrPassesThroughItsValues) {
   EXPECT_DOUBLE_EQ(LawOf(document.Add(model::IntegratedLaw{kLinear, 2, 6, {}, true}))->Evaluate(0.25), 5);
 
   const ZOLLaw_var law = LawOf(Through({100, 0, 25, 50}, {9, 1, 7, {}}));
-  for (const auto& [t, value] : {std::pair{0.0, 1}, {0.25, 7}, {0.5, 0}, {1, 9}}) EXPECT_NEAR(law->Evaluate(t), value, 1e-6);
+  for (const auto& [t, value] : {std::pair{0.0, 1}, {0.25, 7}, {0.5, 0}, {1, 9}})
+    EXPECT_NEAR(law->Evaluate(t), value, 1e-6);
 
   const ZOLLaw_var inner = LawOf(Through({20, 60}, {2, 6}));
-  for (const auto& [t, value] : {std::pair{0.1, 2.0}, {0.3, 2.625}, {0.9, 6}}) EXPECT_NEAR(inner->Evaluate(t), value, 1e-6);
+  for (const auto& [t, value] : {std::pair{0.1, 2.0}, {0.3, 2.625}, {0.9, 6}})
+    EXPECT_NEAR(inner->Evaluate(t), value, 1e-6);
 }
 
 TEST_F(IntegratedLawTest, GoesRoundAClosedSpine) {
-  const ZOLLaw_var law = LawOf(document.Add(model::IntegratedLaw{.type = kInterpolated,
-                                                                .spine = document.Add(model::Arc{.radius = 10}),
-                                                                .points = {PointAt(document, 0, 10), PointAt(document, 0, -10)},
-                                                                .values = {2, 6},
-                                                                .interpolation = ZOLInterpolationMode::kLinear}));
+  const ZOLLaw_var law =
+      LawOf(document.Add(model::IntegratedLaw{.type = kInterpolated,
+                                              .spine = document.Add(model::Arc{.radius = 10}),
+                                              .points = {PointAt(document, 0, 10), PointAt(document, 0, -10)},
+                                              .values = {2, 6},
+                                              .interpolation = ZOLInterpolationMode::kLinear}));
   for (const auto& [t, value] : {std::pair{0.0, 4}, {0.125, 3}, {0.5, 4}, {0.875, 5}, {1, 4}}) {
     EXPECT_NEAR(law->Evaluate(t), value, 1e-6);
   }

@@ -11,7 +11,9 @@ Answer Wires(int domains, double length, std::vector<ZOLMathPoint> through = {})
 
 /// The circle of a sphere of radius 10 about the origin that has this centre.
 Answer OnGlobe(const ZOLMathPoint& center) {
-  return {.dimension = kCurveDimension, .size = 2 * kPi * std::sqrt(100 - center.AsVector().SquareNorm()), .center = center};
+  return {.dimension = kCurveDimension,
+          .size = 2 * kPi * std::sqrt(100 - center.AsVector().SquareNorm()),
+          .center = center};
 }
 
 class ReflectLineTest : public ModelTest {
@@ -42,7 +44,8 @@ TEST_F(ReflectLineTest, LiesWhereTheNormalHasTheAngle) {
 TEST_F(ReflectLineTest, RefusesAnglesThatGiveOnlyPoints) {
   EXPECT_TRUE(FailsWith(Add({}), "RKNMODELINPUT_ERR_5100", {"Globe", "Ray"}));
   EXPECT_TRUE(FailsWith(Add({.angle = 179.6}), "RKNMODELINPUT_ERR_5100"));
-  EXPECT_TRUE(FailsWith(Add({.angle = 90, .angleReference = ZOLAngleReference::kTangentPlane}), "RKNMODELINPUT_ERR_5101"));
+  EXPECT_TRUE(
+      FailsWith(Add({.angle = 90, .angleReference = ZOLAngleReference::kTangentPlane}), "RKNMODELINPUT_ERR_5101"));
 
   const ZOLISpecObject_var onPlane = Add({.angle = 60});
   onPlane->Edit<model::ReflectLine>().support = Rectangle(document, 0, 0, 10, 10);
@@ -58,7 +61,8 @@ class SilhouetteTest : public ModelTest {
 
 TEST_F(SilhouetteTest, TakesEachCurveOnceAtSeamsPolesAndEdges) {
   const auto globe = document.Add(model::Ball{.radius = 10});
-  for (const ZOLMathVector& direction : {ZOLMathVector{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}, {1, 2, 0.1}}) {
+  for (const ZOLMathVector& direction :
+       {ZOLMathVector{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}, {1, 2, 0.1}}) {
     EXPECT_TRUE(Gives(Seen(globe, direction), OnGlobe({}))) << direction.x << direction.y << direction.z;
   }
   EXPECT_TRUE(Gives(Seen(Tube(document, 10, 30), {0, 1, 0}), Wires(2, 60, {{10, 0, 5}, {-10, 0, 5}})));
@@ -151,7 +155,8 @@ TEST_F(RollingOffsetTest, NamesWhatItCannotUse) {
   EXPECT_TRUE(FailsWith(document.Add(model::RollingOffset{{segment}}), "RKNMODELINTERNAL_ERR_2100"));
   EXPECT_TRUE(FailsWith(Around({}), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(Around({Line(document, {0, 0, 0}, {9, 0, 1})}), "TopOpInThickWire_ERR_OffSupport"));
-  EXPECT_TRUE(FailsWith(document.Add(model::RollingOffset{{segment}, Tube(document, 10, 30), 2}), "Modeler_ERR_NotSupported"));
+  EXPECT_TRUE(
+      FailsWith(document.Add(model::RollingOffset{{segment}, Tube(document, 10, 30), 2}), "Modeler_ERR_NotSupported"));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ TEST_F(HelixTest, EndsWhereItsOptionsSay) {
       {{.height = 4, .pitch = 4, .taperAngle = 45}, {10, 0, 0}, {6, 0, 4}},
       {{.height = 4, .pitch = 4, .taperAngle = -45}, {10, 0, 0}, {14, 0, 4}},
       {{.mode = {}, .height = 6, .pitch = 4, .revolutions = 9}, {10, 0, 0}, {-10, 0, 6}},
-      {{.mode = {}, .lawType = sType, .pitch = 0, .endPitch = 6, .revolutions = 2, .startingAngle = 90}, {10, 0, 0}, {10, 0, 6}},
+      {{.mode = {}, .lawType = sType, .pitch = 0, .endPitch = 6, .revolutions = 2, .startingAngle = 90},
+       {10, 0, 0},
+       {10, 0, 6}},
       {{.lawType = sType, .height = 50, .pitch = 2, .endPitch = 6}, {10, 0, 0}, {10, 0, 4}},
       {{.height = 200, .pitch = 1}, {10, 0, 0}, {10, 0, 200}},
   };
@@ -65,7 +67,8 @@ TEST_F(HelixTest, RefusesWhatCannotWind) {
       {{.pitch = 0}, "RKNMODELINPUT_ERR_2400"},
       {{.height = -1}, "RKNMODELINPUT_ERR_2400"},
       {{.mode = kPitchAndRevolutions, .startingAngle = 400}, "RKNMODELINPUT_ERR_2500"},
-      {{.mode = kPitchAndRevolutions, .lawType = ZOLRKNBasicLawType::kSType, .revolutions = -1}, "RKNMODELINPUT_ERR_2500"},
+      {{.mode = kPitchAndRevolutions, .lawType = ZOLRKNBasicLawType::kSType, .revolutions = -1},
+       "RKNMODELINPUT_ERR_2500"},
       {{.startPoint = PointAt(document, 10, 1, 0), .profile = bent}, "RKNMODELINPUT_ERR_2410"},
       {{.profile = document.Add(model::Bodiless{})}, "RKNMODELINTERNAL_ERR_1100"},
       {{.mode = kHeightAndRevolutions, .revolutions = 0}, "ModelerInput_ERR_NotFinite"},
@@ -110,19 +113,20 @@ using CurveEquationsTest = ModelTest;
 TEST_F(CurveEquationsTest, RunsOverTheDomainOfTheLastLaw) {
   const auto identity = document.Add(model::Law{[](double t) { return t; }});
   const auto kinked = document.Add(model::Law{[](double t) { return std::abs(t); }, -3, 4});
-  EXPECT_TRUE(Gives(document.Add(model::CurveEquations{identity, identity, kinked}),
-                    {.dimension = kCurveDimension,
-                     .size = 7 * std::sqrt(3.0),
-                     .through = {{0, 0, 0}},
-                     .start = {{-3, -3, 3}},
-                     .end = {{4, 4, 4}},
-                     .tolerance = 1e-4}));
+  EXPECT_TRUE(Gives(document.Add(model::CurveEquations{identity, identity, kinked}), {.dimension = kCurveDimension,
+                                                                                      .size = 7 * std::sqrt(3.0),
+                                                                                      .through = {{0, 0, 0}},
+                                                                                      .start = {{-3, -3, 3}},
+                                                                                      .end = {{4, 4, 4}},
+                                                                                      .tolerance = 1e-4}));
 }
 
 TEST_F(CurveEquationsTest, BlamesLawsThatGiveNoCurve) {
-  const auto withAll = [&](const ZOLISpecObject_var& law) { return document.Add(model::CurveEquations{law, law, law}); };
-  const std::function<double(double)> formulas[] = {
-      [](double t) { return std::floor(3 * t); }, [](double t) { return std::log(t); }, [](double) { return 1; }};
+  const auto withAll = [&](const ZOLISpecObject_var& law) {
+    return document.Add(model::CurveEquations{law, law, law});
+  };
+  const std::function<double(double)> formulas[] = {[](double t) { return std::floor(3 * t); },
+                                                    [](double t) { return std::log(t); }, [](double) { return 1; }};
   for (const auto& formula : formulas) {
     EXPECT_TRUE(FailsWith(withAll(document.Add(model::Law{formula})), "RKNMODELINTERNAL_ERR_2400"));
   }

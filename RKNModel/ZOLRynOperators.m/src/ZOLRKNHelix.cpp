@@ -20,7 +20,8 @@ bool HasPitchLaw(const ZOLIRKNHelix& helix) { return helix.GetLawType() == ZOLRK
 ZOLHelixMode ModeOf(const ZOLIRKNHelix& helix) {
   const bool isConstant =
       helix.GetLawType() == ZOLRKNBasicLawType::kNone || helix.GetLawType() == ZOLRKNBasicLawType::kConstant;
-  return helix.GetDefinitionMode().value_or(isConstant ? ZOLHelixMode::kHeightAndPitch : ZOLHelixMode::kPitchAndRevolutions);
+  return helix.GetDefinitionMode().value_or(isConstant ? ZOLHelixMode::kHeightAndPitch
+                                                       : ZOLHelixMode::kPitchAndRevolutions);
 }
 
 /// The mode's two values, and the third that follows from them. With a pitch law the third keeps its default.
@@ -93,9 +94,10 @@ void SetTaper(ZOLIQBLTopHelixOperator& op, const ZOLIRKNHelix& helix) {
 
 /// The height is the integral of the climb for each radian, which runs in an S from the pitch to the end pitch.
 ZOLLaw_var HeightLaw(BuildRun& run, const ZOLHelixDefinition& definition, double endPitch) {
-  const ZOLLaw_var climb =
-      run.Temporary(run.Factory()->CreateSTypeLaw(0, definition.pitch / ZOL2PI, definition.endAngle, endPitch / ZOL2PI));
-  return run.Temporary(run.Factory()->CreateCompositeLaw({0, definition.endAngle}, {Primitiv(climb->GetMathFunction())}));
+  const ZOLLaw_var climb = run.Temporary(
+      run.Factory()->CreateSTypeLaw(0, definition.pitch / ZOL2PI, definition.endAngle, endPitch / ZOL2PI));
+  return run.Temporary(
+      run.Factory()->CreateCompositeLaw({0, definition.endAngle}, {Primitiv(climb->GetMathFunction())}));
 }
 
 class ZOLRKNHelix final : public ZOLRynBaseBuild, public ZOLIBuild {

@@ -28,7 +28,8 @@ double RatioOf(const ZOLISpecObject_var& point, const ZOLISpecObject_var& spine,
   return *ratio;
 }
 
-ZOLRynInterpolationLawOpe::Parameters ReadInterpolation(const ZOLIRKNIntegratedLaw& inputs, const Remembered& remembered) {
+ZOLRynInterpolationLawOpe::Parameters ReadInterpolation(const ZOLIRKNIntegratedLaw& inputs,
+                                                        const Remembered& remembered) {
   using ZOLRynUtilitiesLaw::SortAccordingToMappingList;
   const auto [points, values] = inputs.GetImplicitDefinition();
   if (values.Size() < points.Size()) throw NoLaw();
@@ -67,7 +68,8 @@ class ZOLRKNIntegratedLawWob final : public ZOLFeatureExtension, public ZOLIWobL
     BuildRun run(Feature());
     const auto inputs = run.As<ZOLIRKNIntegratedLaw>();
     if (!inputs) return nullptr;
-    return inputs->GetLawType() == ZOLRKNBasicLawType::kInterpolated ? InterpolatedLaw(run, *inputs) : BasicLaw(run, *inputs);
+    return inputs->GetLawType() == ZOLRKNBasicLawType::kInterpolated ? InterpolatedLaw(run, *inputs)
+                                                                     : BasicLaw(run, *inputs);
   }
 };
 

@@ -14,7 +14,8 @@ void UpdateSupportNormal(BuildRun& run, ZOLIRKNLawDistProj& law, const ZOLListPt
   bodies->SetReferenceNormal(law.GetSupportNormal());
   const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsAPlanarSetOfWires(curves);
   if (!plane) return;
-  run.Temporary(bodies->CreatePlane(run.Data(), plane->GetNormal(), Dot(plane->GetOrigin().AsVector(), plane->GetNormal())));
+  run.Temporary(
+      bodies->CreatePlane(run.Data(), plane->GetNormal(), Dot(plane->GetOrigin().AsVector(), plane->GetNormal())));
   law.SetSupportNormal(bodies->GetReferenceNormal());
 }
 

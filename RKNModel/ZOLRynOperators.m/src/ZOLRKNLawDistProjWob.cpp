@@ -62,7 +62,8 @@ ZOLLaw_var ComputeLaw(BuildRun& run, Temporaries& cache) {
   std::vector<ZOLMathFunctionX> functions;
   for (const ZOLDistanceLawPiece& piece : op->GetEdgeCurvesWithSign()) {
     breaks.push_back(piece.domain.high);
-    functions.push_back(CreateCombination(equationOf(piece, op->GetRelimitedRefDatas(), positive), piece.sign == kPositive ? factor : -factor));
+    functions.push_back(CreateCombination(equationOf(piece, op->GetRelimitedRefDatas(), positive),
+                                          piece.sign == kPositive ? factor : -factor));
   }
   return cache.Add(run.Factory()->CreateCompositeLaw(breaks, functions));
 }

@@ -27,12 +27,14 @@ double OperatorAngle(BuildRun& run, const ZOLIRKNReflectLine& inputs, const ZOLI
   const double given = inputs.GetAngle() ? inputs.GetAngle()->AsReal() : 0;
   const double fromNormal = isFromTangentPlane ? given - ZOLPI / 2 : given;
   if (std::abs(std::sin(fromNormal)) <= kAngleTolerance) {
-    throw InputError(isFromTangentPlane ? "RKNMODELINPUT_ERR_5101" : "RKNMODELINPUT_ERR_5100", {inputs.GetSupport(), source});
+    throw InputError(isFromTangentPlane ? "RKNMODELINPUT_ERR_5101" : "RKNMODELINPUT_ERR_5100",
+                     {inputs.GetSupport(), source});
   }
   return inputs.GetSupportOrientation() == kNegative ? fromNormal : ZOLPI - fromNormal;
 }
 
-ZOLVar<ZOLIQBLTopReflectLine> AlongDirection(BuildRun& run, const ZOLIRKNReflectLine& inputs, const ZOLBody_var& support) {
+ZOLVar<ZOLIQBLTopReflectLine> AlongDirection(BuildRun& run, const ZOLIRKNReflectLine& inputs,
+                                             const ZOLBody_var& support) {
   const ZOLMathVector light = inputs.GetDirectionOrientation() * VectorOfValid(inputs.GetDirection());
   const double angle = OperatorAngle(run, inputs, inputs.GetDirection()->GetReferenceElement());
   run.OpenReport({{inputs.GetSupport()}});

@@ -19,7 +19,8 @@ Alignment AlignmentOf(const ZOLBody_var& reference, const ZOLMathDirection& view
   return ZOLPI - angle < ZOLTolerance::AngularEpsilon ? Alignment::kOpposite : Alignment::kOblique;
 }
 
-ZOLVar<ZOLIQBLTopSilhouette> AlongDirection(BuildRun& run, const ZOLIRKNSilhouette& inputs, const ZOLBody_var& element) {
+ZOLVar<ZOLIQBLTopSilhouette> AlongDirection(BuildRun& run, const ZOLIRKNSilhouette& inputs,
+                                            const ZOLBody_var& element) {
   const ZOLMathDirection view = inputs.GetDirectionOrientation() * VectorOfValid(inputs.GetDirection());
   ZOLReportInputs reported{{inputs.GetElement()}};
   if (inputs.GetReference()) reported.Append({inputs.GetReference()});

@@ -32,4 +32,5 @@ class ZOLRynInterpolationLawOpe final : public ZOLIQBLOperatorBase {
   ZOLLaw_var law_;
 };
 
-ZOLVar<ZOLRynInterpolationLawOpe> ZOLRKNCreateInterpolationLawOpe(const ZOLGeoFactory_var& factory, const ZOLTopData& data);
+ZOLVar<ZOLRynInterpolationLawOpe> ZOLRKNCreateInterpolationLawOpe(const ZOLGeoFactory_var& factory,
+                                                                  const ZOLTopData& data);

@@ -17,7 +17,7 @@ struct LawDistProj {
   Feature definition{};
   bool parameterOnDefinition = false;
   ZOLMathVector supportNormal{};  ///< Absolute. The build writes it, and keeps to the side that it had.
-  int orientation = 1;            ///< +1: values are positive to the left of the reference, -1: to the right; 0: all are.
+  int orientation = 1;  ///< +1: values are positive to the left of the reference, -1: to the right; 0: all are.
   double scaling = 1;
   bool heterogeneous = false;  ///< Distances are read in the length unit below, and may stand for angles.
   std::string lengthUnit{}, angleUnit{};
@@ -44,8 +44,8 @@ class ZOLIRKNLawDistProj : public ZOLInputs<model::LawDistProj> {
 
 /// Levels of the flag that the law utilities keep for the features that use them.
 enum ZOLLawLevel {
-  kLawSignedByPiece = 1,       ///< The support normal is stored, and gives each piece a sign.
-  kLawAlongPositiveSide = 2,   ///< Values are heights along the positive direction, no longer distances.
+  kLawSignedByPiece = 1,      ///< The support normal is stored, and gives each piece a sign.
+  kLawAlongPositiveSide = 2,  ///< Values are heights along the positive direction, no longer distances.
 };
 
 namespace ZOLRynUtilitiesLaw {

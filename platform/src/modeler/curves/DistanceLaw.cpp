@@ -27,7 +27,8 @@ WireView Advancing(const ZOLBody& definition, const ZOLMathLine& axis) {
   double reached = -HUGE_VAL;
   for (const ZOLMathPoint& point : wire.SamplePoints()) {
     reached = std::max(reached, Along(axis, point));
-    if (Along(axis, point) < reached - kResolution) throw ZOLNotSupportedError(kOperation, "a definition that doubles back");
+    if (Along(axis, point) < reached - kResolution)
+      throw ZOLNotSupportedError(kOperation, "a definition that doubles back");
   }
   return wire;
 }
@@ -45,7 +46,8 @@ std::vector<Stretch> StretchesOf(const WireView& wire, const std::function<doubl
     const WireView::Span& span = wire.Spans()[i];
     double start = span.start;
     for (const double cut : SplitAtSignChanges(side, span.start, span.end, kSteps)) {
-      if (cut - start > kResolution && span.end - cut > kResolution) stretches.push_back({i, std::exchange(start, cut), cut});
+      if (cut - start > kResolution && span.end - cut > kResolution)
+        stretches.push_back({i, std::exchange(start, cut), cut});
     }
     stretches.push_back({i, start, span.end});
   }
@@ -85,7 +87,8 @@ ZOLBody_var ZOLRKNLawDistProjOpe::Compute() {
   const std::optional<ZOLMathDirection> up = GetPositiveDirection();
   const auto side = [&](double length) { return up ? Dot(definition.PointAt(length) - axis_.GetOrigin(), *up) : 1; };
   const auto share = [&](double length) {
-    return parameterOnDefinition_ ? length / definition.Length() : Along(axis_, definition.PointAt(length)) / (high - low);
+    return parameterOnDefinition_ ? length / definition.Length()
+                                  : Along(axis_, definition.PointAt(length)) / (high - low);
   };
   pieces_.clear();
   for (const auto& [span, start, end] : StretchesOf(definition, side)) {
@@ -116,7 +119,9 @@ ZOLVar<ZOLRKNLawDistProjOpe> ZOLRKNCreateLawDistProjOpe(const ZOLGeoFactory_var&
 
 ZOLMathFunctionX ZOLQBLCreateLawEquationDistCrv(const ZOLDistanceLawPiece& piece, const ZOLMathLine& axis,
                                                 const std::optional<ZOLMathDirection>& positive) {
-  const auto along = [axis, curve = piece.curve->GetKernel().curve](double u) { return Along(axis, ToMath(curve->Value(u))); };
+  const auto along = [axis, curve = piece.curve->GetKernel().curve](double u) {
+    return Along(axis, ToMath(curve->Value(u)));
+  };
   return Equation(piece, axis, positive, [along, from = piece.from, to = piece.to](double share) {
     return Invert(along, std::lerp(along(from), along(to), share), from, to);
   });

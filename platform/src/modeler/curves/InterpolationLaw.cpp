@@ -50,7 +50,8 @@ ZOLBody_var ZOLRynInterpolationLawOpe::Compute() {
   Functions pieces = Pieces(*Factory(), in, isClosed);
   if (breaks.front() > kSameRatio) {
     // On a closed spine, the last piece carries on past the vertex.
-    const auto head = isClosed ? pieces.back().Substituted(1 - breaks.end()[-2], 1) : ZOLMathPolynomX({in.values.front()});
+    const auto head =
+        isClosed ? pieces.back().Substituted(1 - breaks.end()[-2], 1) : ZOLMathPolynomX({in.values.front()});
     pieces.insert(pieces.begin(), head);
     breaks.insert(breaks.begin(), 0);
   }
@@ -66,6 +67,7 @@ ZOLBody_var ZOLRynInterpolationLawOpe::Compute() {
 
 ZOLBody_var ZOLRynInterpolationLawOpe::GetSmoothedSpine() const { return ZOLMfTopoServices::CopyBody(in_.spine); }
 
-ZOLVar<ZOLRynInterpolationLawOpe> ZOLRKNCreateInterpolationLawOpe(const ZOLGeoFactory_var& factory, const ZOLTopData& data) {
+ZOLVar<ZOLRynInterpolationLawOpe> ZOLRKNCreateInterpolationLawOpe(const ZOLGeoFactory_var& factory,
+                                                                  const ZOLTopData& data) {
   return ZOLCreateOperator<ZOLRynInterpolationLawOpe>({"InterpolationLawOpe", factory, data});
 }

@@ -90,7 +90,8 @@ class Net {
     const int corners[] = {node, node + 1, node + cells_ + 2, node + cells_ + 1, node};
     std::vector<std::size_t> around;
     for (int i = 0; i < 4; ++i) {
-      if (isPositive_[corners[i]] != isPositive_[corners[i + 1]]) around.push_back(ZeroBetween(corners[i], corners[i + 1]));
+      if (isPositive_[corners[i]] != isPositive_[corners[i + 1]])
+        around.push_back(ZeroBetween(corners[i], corners[i + 1]));
     }
     if (around.size() == 2) Link(around[0], around[1]);
     if (around.size() != 4) return;

@@ -86,7 +86,9 @@ class LitFace {
   /// Normals are taken a little way in from each side of the square. So a curve along a seam is not traced by the
   /// signs of rounding errors, and a side that is one point, such as a pole, has normals at all.
   double Margin(const gp_XY& from, const gp_XY& to) const {
-    const auto isAtStart = [&](const gp_XY& p) { return PointAt(from).Distance(PointAt(p)) < ZOLTolerance::kResolution; };
+    const auto isAtStart = [&](const gp_XY& p) {
+      return PointAt(from).Distance(PointAt(p)) < ZOLTolerance::kResolution;
+    };
     return isAtStart(to) && isAtStart((from + to) / 2) ? 1e-6 : 1e-10;
   }
 

@@ -97,7 +97,8 @@ void DropLooseEnds(Shapes& edges) {
       ++uses[first(edge)];
       ++uses[last(edge)];
     }
-    dropped = std::erase_if(edges, [&](const TopoDS_Shape& edge) { return uses[first(edge)] < 2 || uses[last(edge)] < 2; });
+    dropped =
+        std::erase_if(edges, [&](const TopoDS_Shape& edge) { return uses[first(edge)] < 2 || uses[last(edge)] < 2; });
   }
 }
 
@@ -119,7 +120,9 @@ Shapes Border(const std::vector<WireView>& wires, const ZOLMathDirection& normal
   Shapes edges = CutAtCrossings(outline.edges);
   std::erase_if(edges, [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, 1) < offset - kContact; });
   DropLooseEnds(edges);
-  const auto intrudes = [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, kChecks) < offset - kResolution; };
+  const auto intrudes = [&](const TopoDS_Shape& edge) {
+    return Clearance(edge, wires, kChecks) < offset - kResolution;
+  };
   if (edges.empty() || std::any_of(edges.begin(), edges.end(), intrudes)) {
     throw Failure(kOperation, "the outline crosses itself");
   }
@@ -154,7 +157,8 @@ ZOLBody_var ZOLIQBLTopThickWire::Compute() {
   if (wires.empty()) return nullptr;
   for (const WireView& wire : wires) {
     for (const ZOLMathPoint& point : wire.SamplePoints()) {
-      if (plane->DistanceTo(point) > kResolution) throw ModelerError<ZOLTopOpInError>("TopOpInThickWire_ERR_OffSupport");
+      if (plane->DistanceTo(point) > kResolution)
+        throw ModelerError<ZOLTopOpInError>("TopOpInThickWire_ERR_OffSupport");
     }
   }
 

@@ -22,7 +22,8 @@ ZOLMathPoint PointOf(const ZOLBody& body) {
 
 /// Angles run from the frame's first direction towards its second.
 gp_Pnt Wound(const ZOLMathAxis& frame, double angle, double radius, double height) {
-  return ToPnt(frame.GetOrigin() + ConvertCoordinates(frame, {radius * std::cos(angle), radius * std::sin(angle), height}));
+  return ToPnt(frame.GetOrigin() +
+               ConvertCoordinates(frame, {radius * std::cos(angle), radius * std::sin(angle), height}));
 }
 
 void CheckAngle(double angle) {
@@ -62,7 +63,9 @@ Shapes AlongProfile(const WireView& profile, const ZOLMathAxis& frame, const ZOL
                     const ZOLMathInterval& angles) {
   constexpr int kSteps = 200;
   const ZOLMathLine axis(frame.GetOrigin(), frame.GetThirdDirection());
-  const auto height = [&](double length) { return Dot(profile.PointAt(length) - axis.GetOrigin(), axis.GetDirection()); };
+  const auto height = [&](double length) {
+    return Dot(profile.PointAt(length) - axis.GetOrigin(), axis.GetDirection());
+  };
   const auto climbs = [&](double length) { return Dot(profile.TangentAt(length), axis.GetDirection()) > -1e-9; };
   const double top = SplitAtSignChanges(climbs, kResolution, profile.Length(), kSteps)[1];
   if (height(top) < climb.Eval(angles.high) - kResolution) throw Refusal("TopOpInHelix_ERR_Profile");
@@ -73,12 +76,14 @@ Shapes AlongProfile(const WireView& profile, const ZOLMathAxis& frame, const ZOL
   const auto point = [&](double length) {
     return Wound(frame, angle(length), axis.DistanceTo(profile.PointAt(length)), height(length));
   };
-  const double first = Invert(height, climb.Eval(angles.low), 0, top), last = Invert(height, climb.Eval(angles.high), 0, top);
+  const double first = Invert(height, climb.Eval(angles.low), 0, top),
+               last = Invert(height, climb.Eval(angles.high), 0, top);
   Shapes edges;
   for (const WireView::Span& span : profile.Spans()) {
     const double from = std::max(span.start, first), to = std::min(span.end, last);
     if (to - from <= kResolution / 2) continue;
-    edges.push_back(FitEdge({.point = point, .first = from, .last = to, .spans = SpansFor(angle(to) - angle(from))}, "helix"));
+    edges.push_back(
+        FitEdge({.point = point, .first = from, .last = to, .spans = SpansFor(angle(to) - angle(from))}, "helix"));
   }
   return EdgesOf(ChainInOrder(edges, kResolution));
 }
@@ -89,8 +94,8 @@ TopoDS_Edge OnCone(const ZOLMathAxis& frame, double startRadius, double slope, c
   const auto radius = [&](double angle) { return startRadius + slope * climb.Eval(angle); };
   if (radius(angles.high) < -kResolution) throw Refusal("TopOpInHelix_ERR_Taper");
   const auto point = [&](double angle) { return Wound(frame, angle, radius(angle), climb.Eval(angle)); };
-  return FitEdge({.point = point, .first = angles.low, .last = angles.high, .spans = SpansFor(angles.high - angles.low)},
-                 "helix");
+  return FitEdge(
+      {.point = point, .first = angles.low, .last = angles.high, .spans = SpansFor(angles.high - angles.low)}, "helix");
 }
 
 }  // namespace
@@ -107,9 +112,11 @@ ZOLBody_var ZOLIQBLTopHelixOperator::Compute() {
 
   const ZOLMathPoint start = PointOf(*definition_.startPoint);
   const ZOLMathAxis frame = FrameOf(definition_, start);
-  const double radius = start.DistanceTo(frame.GetOrigin()), slope = static_cast<int>(taperDirection_) * std::tan(taperAngle_);
-  const Shapes edges = profile_ ? AlongProfile(ClimbingFrom(*profile_, start, frame.GetThirdDirection()), frame, climb, angles)
-                                : Shapes{OnCone(frame, radius, slope, climb, angles)};
+  const double radius = start.DistanceTo(frame.GetOrigin()),
+               slope = static_cast<int>(taperDirection_) * std::tan(taperAngle_);
+  const Shapes edges =
+      profile_ ? AlongProfile(ClimbingFrom(*profile_, start, frame.GetThirdDirection()), frame, climb, angles)
+               : Shapes{OnCone(frame, radius, slope, climb, angles)};
   return Lineage(Journal(), {.used = {definition_.axis, profile_}}).Finish(MakeWireBody(Factory(), edges));
 }
 
