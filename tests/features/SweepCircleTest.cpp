@@ -89,6 +89,7 @@ TEST_F(SweepCircleTest, MakesSolidsOfAnyRadiusLawAlongAnyCurve) {
   const auto ring = document.Add(model::Arc{.radius = 50});
   const auto bulge = document.Add(model::Law{[](double t) { return 10 + 5 * std::sin(kPi * t); }});
   const auto helix = document.Add(model::Spline{{{30, 0, 0}, {0, 30, 15}, {-30, 0, 30}, {0, -30, 45}}});
+  const auto loop = document.Add(model::Spline{{{50, 0, 0}, {0, 50, 20}, {-50, 0, -10}, {-10, -50, 30}}, true});
   const struct {
     model::Feature center;
     model::SweepLaw<model::Length> radius;
@@ -98,6 +99,7 @@ TEST_F(SweepCircleTest, MakesSolidsOfAnyRadiusLawAlongAnyCurve) {
       {Upright(0, 0), {.type = LawType::kKnowledge, .law = bulge}, 100 * kPi * (100 + 200 / kPi + 12.5)},
       {ring, {5}, 2500 * kPi * kPi},
       {helix, {5}, 25 * kPi * ZOLMeasure::Size(Built(helix))},
+      {loop, {3}, 9 * kPi * ZOLMeasure::Size(Built(loop))},
   };
   for (const auto& [center, radius, volume] : cases) {
     EXPECT_TRUE(Gives(Sweep({kCenterAndRadius, {center}, {}, radius, {}, true}),

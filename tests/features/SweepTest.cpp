@@ -97,6 +97,17 @@ TEST_F(SweepTest, CornersAreMitredUnlessTheyCountAsTwists) {
   EXPECT_TRUE(Gives(pipe({.setback = 0.1, .twistedAreaMode = kManaged, .cornersAreTwists = true}), Pipes(3, 90)));
 }
 
+TEST_F(SweepTest, OnAClosedSpineAnAreaRunsFromItsFirstPointToItsSecond) {
+  const auto ring = document.Add(model::Arc{.radius = 50});
+  const auto north = PointAt(document, 0, 70), west = PointAt(document, -50, 0);
+  const auto without = [&](const model::Features& pair) {
+    return document.Add(model::Sweep{.pointPairs = pair},
+                        model::SweepCircle{ZOLSweepCircleSubType::kCenterAndRadius, {ring}, {}, {10}});
+  };
+  EXPECT_TRUE(Gives(without({north, west}), Pipes(1, 75 * kPi)));
+  EXPECT_TRUE(Gives(without({west, north}), Pipes(1, 25 * kPi)));
+}
+
 TEST_F(SweepTest, TheDialogKeepsAnOperatorThatStillAnswers) {
   ZOLGetHostSettings().diagnosisMode = true;
   const auto relimited = Write("SweepCircleRelimited");

@@ -52,8 +52,10 @@ TEST_F(SweepEngineTest, ClosesConesAndPyramids) {
   ExpectSize(Draft(circle, 20, 60), 1000 * kPi);
   ExpectSize(Draft(circle, 40, 120), 800 * kPi);  // Up to the apex.
 
-  for (const auto& [guide, volume] : {std::pair{circle, 19000 * kPi / 3}, {BodyOf(square), 28000.0 / 3}}) {
-    const auto frustum = Draft(guide, 0, 45);
+  const std::tuple<ZOLBody_var, double, double> solids[] = {
+      {circle, 45, 19000 * kPi / 3}, {BodyOf(square), 45, 28000.0 / 3}, {BodyOf(square), 135, 4000.0 / 3}};
+  for (const auto& [guide, angle, volume] : solids) {
+    const auto frustum = Draft(guide, 0, angle);
     frustum->SetLimitPlanes({factory->CreatePlane({{0, 0, -10}, {0, 0, 1}}), nullptr});
     frustum->SetClosedProfile();
     ExpectSize(frustum, volume);
