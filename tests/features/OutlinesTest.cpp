@@ -41,6 +41,23 @@ TEST_F(ReflectLineTest, LiesWhereTheNormalHasTheAngle) {
                     OnGlobe({0, 0, height})));
 }
 
+TEST_F(ReflectLineTest, StopsAtTheBordersOfItsSupport) {
+  // The circle of radius 5 below the eye, less the arc within the hole.
+  const auto plate =
+      document.Add(model::Face{document.Add(model::Arc{.radius = 10}), {document.Add(model::Arc{{5, 0, 0}, 1})}});
+  EXPECT_TRUE(Gives(
+      document.Add(model::ReflectLine{
+          .type = ZOLSightType::kConical, .support = plate, .eyePoint = PointAt(document, 0, 0, 5), .angle = 135}),
+      Wires(1, 10 * kPi - 20 * std::asin(0.1))));
+}
+
+TEST_F(ReflectLineTest, SetsTheOperatorsOptionFromLevel1) {
+  for (const int level : {0, 1}) {
+    const auto options = OptionsOf(AtLevel(Add({.angle = 60}), "ModifRKNReflectLineBuild", level), "TopReflectLine");
+    EXPECT_EQ(options.at(0).contains("SetOption"), level == 1);
+  }
+}
+
 TEST_F(ReflectLineTest, RefusesAnglesThatGiveOnlyPoints) {
   EXPECT_TRUE(FailsWith(Add({}), "RKNMODELINPUT_ERR_5100", {"Globe", "Ray"}));
   EXPECT_TRUE(FailsWith(Add({.angle = 179.6}), "RKNMODELINPUT_ERR_5100"));
@@ -147,6 +164,14 @@ TEST_F(RollingOffsetTest, CutsOffTheLoopInsideATightBend) {
   EXPECT_TRUE(ZOLWire_var(outline->GetDomain(1))->IsClosed());
   EXPECT_LT(ZOLMeasure::Distance(outline, {0, 2.5, 0}), 1e-4);
   EXPECT_NEAR(ZOLMeasure::Distance(outline, {0, 2, 0}), 0.5, 1e-4);
+}
+
+TEST_F(RollingOffsetTest, LeavesAnIslandInACurveThatCrossesItself) {
+  // Its top is at (10, 22.5).
+  const auto loop = document.Add(model::Bezier{{{0, 0, 0}, {60, 30, 0}, {-40, 30, 0}, {20, 0, 0}}});
+  const ZOLBody_var outline = Built(Around({loop}));
+  EXPECT_EQ(outline->GetNbDomains(), 2);
+  for (const double y : {20.5, 24.5}) EXPECT_LT(ZOLMeasure::Distance(outline, {10, y, 0}), 1e-4);
 }
 
 TEST_F(RollingOffsetTest, NamesWhatItCannotUse) {

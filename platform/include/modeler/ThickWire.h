@@ -4,7 +4,7 @@
 
 /// Makes the border of all that lies within a distance of some curves on a support: closed wires, unless the support
 /// ends first. It is exact for lines and arcs. Refuses a support that is not flat and curves that do not lie in its
-/// plane, and fails where the offset of one edge crosses itself without a cusp.
+/// plane.
 class ZOLIQBLTopThickWire final : public ZOLIQBLOperatorBase {
  public:
   ZOLIQBLTopThickWire(Setting setting, ZOLListPtrZOLBody curves, ZOLBody_var support, double offset)

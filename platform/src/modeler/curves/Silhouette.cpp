@@ -190,9 +190,8 @@ Shapes CurvesOn(const TopoDS_Shape& shell, const Lighting& lighting) {
 
 ZOLBody_var Trace(const ZOLBody_var& body, const Lighting& lighting, const ZOLNTXJournalList_var& journal) {
   if (HasInfiniteCell(*body)) throw ZOLNotSupportedError(lighting.operation, "an infinite element");
-  if (const auto* eye = std::get_if<ZOLMathPoint>(&lighting.sight)) {
-    ToPnt(*eye);
-  } else if (ToVec(std::get<ZOLMathVector>(lighting.sight)).Magnitude() == 0) {
+  const auto* direction = std::get_if<ZOLMathVector>(&lighting.sight);
+  if (direction && Finite(direction->Norm(), "direction") == 0) {
     throw ModelerError<ZOLTopOpInError>("TopOpInSight_ERR_NoDirection");
   }
   const Shapes wires = ChainEdges(CurvesOn(ShapeOf(*body), lighting), ZOLTolerance::kResolution);

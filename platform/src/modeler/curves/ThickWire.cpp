@@ -25,6 +25,27 @@ namespace {
 constexpr std::string_view kOperation = "rolling offset";
 constexpr double kFitTolerance = 1e-6;
 constexpr double kContact = 1e-5;
+constexpr int kSteps = 64;
+
+/// The kernel only finds crossings between different edges. A stretch that turns by less than half a turn cannot cross
+/// itself, nor can an arc, and the same holds for their offsets. The answer starts with `from` and ends with `to`.
+std::vector<double> SplitIntoHalfTurns(const WireView& wire, const WireView::Span& span, double from, double to) {
+  constexpr double kMostTurn = 0.9 * ZOLPI;
+  if (BRepAdaptor_Curve(span.edge).GetType() == GeomAbs_Circle) return {from, to};
+  const auto at = [&](int step) { return std::lerp(from, to, static_cast<double>(step) / kSteps); };
+  std::vector<double> cuts{from};
+  double turn = 0;
+  for (int step = 1; step <= kSteps; ++step) {
+    const double angle = wire.TangentAt(at(step - 1)).GetAngleTo(wire.TangentAt(at(step), WireView::kArriving));
+    if (turn > 0 && turn + angle > kMostTurn) {
+      cuts.push_back(at(step - 1));
+      turn = 0;
+    }
+    turn += angle;
+  }
+  cuts.push_back(to);
+  return cuts;
+}
 
 /// Collects raw outlines, which run counter-clockwise about the normal.
 struct Outline {
@@ -44,7 +65,6 @@ struct Outline {
 
   /// Leaves out the stretches that bend more tightly than the offset, where it would run backwards.
   void AddRightOf(const WireView& wire, const WireView::Span& span) {
-    constexpr int kSteps = 64;
     const auto at = [&](double length) {
       return wire.At(length, 2 * length < span.start + span.end ? WireView::kLeaving : WireView::kArriving);
     };
@@ -60,7 +80,10 @@ struct Outline {
     for (std::size_t i = 1; i < cusps.size(); ++i) {
       const double middle = (cusps[i - 1] + cusps[i]) / 2;
       if (advance(middle) <= 0 || point(cusps[i - 1]).Distance(point(middle)) < kResolution) continue;
-      edges.push_back(FitEdge({point, cusps[i - 1], cusps[i], kFitTolerance}, kOperation));
+      const std::vector<double> cuts = SplitIntoHalfTurns(wire, span, cusps[i - 1], cusps[i]);
+      for (std::size_t j = 1; j < cuts.size(); ++j) {
+        edges.push_back(FitEdge({point, cuts[j - 1], cuts[j], kFitTolerance}, kOperation));
+      }
     }
   }
 

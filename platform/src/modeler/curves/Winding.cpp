@@ -1,5 +1,6 @@
 #include "modeler/Winding.h"
 
+#include "modeler/Points.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/WireQueries.h"
 #include "modeler/kernel/Convert.h"
@@ -15,9 +16,10 @@ namespace {
 
 ZOLTopOpInError Refusal(std::string_view key) { return ModelerError<ZOLTopOpInError>(key); }
 
-ZOLMathPoint PointOf(const ZOLBody& body) {
-  if (body.GetDimension() != kPointDimension) throw Refusal("TopOpInWinding_ERR_NoPoint");
-  return ZOLVertex_var(body.GetAllCells().First())->GetCellPoint();
+ZOLMathPoint PointOf(const ZOLBody_var& body) {
+  const std::optional<ZOLMathPoint> point = ZOLPointOfBody(body);
+  if (!point) throw Refusal("TopOpInWinding_ERR_NoPoint");
+  return *point;
 }
 
 /// Angles run from the frame's first direction towards its second.
@@ -110,7 +112,7 @@ ZOLBody_var ZOLIQBLTopHelixOperator::Compute() {
     throw Refusal("TopOpInHelix_ERR_Taper");
   }
 
-  const ZOLMathPoint start = PointOf(*definition_.startPoint);
+  const ZOLMathPoint start = PointOf(definition_.startPoint);
   const ZOLMathAxis frame = FrameOf(definition_, start);
   const double radius = start.DistanceTo(frame.GetOrigin()),
                slope = static_cast<int>(taperDirection_) * std::tan(taperAngle_);
@@ -130,7 +132,7 @@ ZOLBody_var ZOLIQBLTopSpiralOperator::Compute() {
     throw Refusal("TopOpInSpiral_ERR_Radius");
   }
 
-  const ZOLMathAxis frame(plane->Project(PointOf(*start_.center)), Cross(across, plane->GetNormal()),
+  const ZOLMathAxis frame(plane->Project(PointOf(start_.center)), Cross(across, plane->GetNormal()),
                           start_.clockwise ? -across : across);
   const auto point = [&](double angle) {
     return Wound(frame, angle, std::lerp(start_.radius, end_.radius, angle / end_.angle), 0);
