@@ -1,8 +1,10 @@
-// Distances, lay-down and extrema. Intersection, projection and parallels are tested through their features.
+// Distances, lay-down, extrema and wire extrapolation. Intersection, projection and parallels are tested through their
+// features.
 #include "modeler/Distance.h"
 #include "modeler/Extremum.h"
 #include "modeler/Intersect.h"
 #include "modeler/LayDown.h"
+#include "modeler/WireExtrapolation.h"
 #include "support/Support.h"
 
 namespace {
@@ -97,6 +99,56 @@ TEST_F(MeasuringTest, AnExtremumHasTheHighestDimensionThatIsLevel) {
     EXPECT_NEAR(ZOLMeasure::Size(op->GetResult()), size, 1e-6);
     EXPECT_TRUE(IsNear(ZOLMeasure::Center(op->GetResult()), center));
   }
+}
+
+TEST_F(MeasuringTest, AWireIsExtendedInTangencyOrCurvatureAndRunsAsBefore) {
+  const ZOLBody_var quarter = BodyOf(model::Arc{.center = {0, 0, 5}, .radius = 10, .end = 90});
+  const ZOLBody_var slanted = BodyOf(model::Plane{{-20, 0, 0}, {1, -1, 0}}), tube = Built(Tube(document, 10, 20));
+  const auto [first, last] = ZOLWire_var(quarter->GetDomain(1))->GetExtremities();
+  const struct {
+    ZOLVertex_var end;
+    ZOLWireContinuity continuity;
+    ZOLBody_var support, limit;
+    double added;
+    ZOLMathPoint start, finish;
+  } cases[] = {
+      {last, ZOLWireContinuity::kTangent, {}, {}, 5, {10, 0, 5}, {-5, 10, 5}},
+      {first, ZOLWireContinuity::kCurvature, {}, {}, 5 * kPi, {0, -10, 5}, {0, 10, 5}},
+      {last, ZOLWireContinuity::kTangent, tube, {}, 5 * kPi, {10, 0, 5}, {-10, 0, 5}},
+      {last, ZOLWireContinuity::kTangent, {}, slanted, 10, {10, 0, 5}, {-10, 10, 5}},
+  };
+  for (const auto& [end, continuity, support, limit, added, start, finish] : cases) {
+    const auto op = ZOLQBLCreateTopExtrapolWireOpe(factory, ZOLTopData(), quarter, support);
+    op->SetContinuity(continuity);
+    limit ? op->SetUpToBody(end, limit) : op->SetLength(end, added);
+    ASSERT_EQ(op->Run(), ZOLIQBLTopExtrapolWireOpe::kDone);
+    const ZOLExtremities ends = ZOLWire_var(op->GetResult()->GetDomain(1))->GetExtremities();
+    EXPECT_NEAR(ZOLMeasure::Size(op->GetResult()), 5 * kPi + added, 1e-6);
+    EXPECT_TRUE(IsNear(ends.first->GetCellPoint(), start));
+    EXPECT_TRUE(IsNear(ends.last->GetCellPoint(), finish));
+    EXPECT_TRUE(ZOLMeasure::IsValid(op->GetResult()));
+  }
+}
+
+TEST_F(MeasuringTest, AnExtensionThatCannotBeMadeSaysWhy) {
+  const ZOLBody_var wire = BodyOf(model::Segments{{{0, 0}, {2, 2}, {5, 2}}});
+  const ZOLVertex_var end = ZOLWire_var(wire->GetDomain(1))->GetExtremities().last;
+  const auto idOf = [&](const ZOLBody_var& support, const std::function<void(ZOLWireExtrapolator&)>& ask) {
+    const auto op = ZOLQBLCreateTopExtrapolWireOpe(factory, ZOLTopData(), wire, support);
+    ask(*op);
+    try {
+      op->Run();
+      return 0;
+    } catch (const ZOLError& error) {
+      return error.GetId();
+    }
+  };
+  const ZOLBody_var behind = BodyOf(model::Plane{{-1, 0, 0}, {1, 0, 0}});
+  const ZOLVertex_var inner = ZOLEdge_var(wire->GetDomain(1)->GetCell(1))->GetVertices().last;
+  EXPECT_EQ(idOf({}, [&](auto& op) { op.SetUpToBody(end, behind); }), kExtrapolLimitNotReachedId);
+  EXPECT_EQ(idOf({}, [&](auto& op) { op.SetLength(inner, 1); }), kExtrapolNotAnEndId);
+  EXPECT_EQ(idOf(Built(Rectangle(document, 0, 0, 9, 9)), [&](auto& op) { op.SetLength(end, 5); }),
+            kExtrapolLeavesSupportId);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ enum class ZOLWireContinuity {
   kCurvature = 2,  ///< Along the osculating circle; on a support, with the same curvature within the surface.
 };
 
-/// The ids of the errors of a wire extrapolation. This modeler never finds the last four.
+/// The ids of the errors of a wire extrapolation. This modeler never raises the last five.
 enum ZOLWireExtrapolationErrorId {
   kExtrapolNotAnEndId = 6053,
   kExtrapolBadLimitId = 6054,
