@@ -60,10 +60,13 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
   CheckDimensions(*curve_, *tool_->support);
   const Support support(ShapeOf(*tool_->support));
   const Range domain{tool.law_->GetParameterDomain().low, tool.law_->GetParameterDomain().high};
-  const ParallelRule rule{
-      .distance = [&](double share) { return static_cast<int>(tool.side_) * Finite(tool.law_->Evaluate(domain.At(share)), "distance"); },
-      .isGeodesic = tool.measure_ == Measure::kGeodesic,
-      .roundsCorners = tool_->roundsCorners};
+  const ParallelRule rule{.distance =
+                              [&](double share) {
+                                return static_cast<int>(tool.side_) *
+                                       Finite(tool.law_->Evaluate(domain.At(share)), "distance");
+                              },
+                          .isGeodesic = tool.measure_ == Measure::kGeodesic,
+                          .roundsCorners = tool_->roundsCorners};
 
   Lineage lineage(Journal(), {.used = {curve_, tool_->support}});
   ZOLOrientedCells cells;
