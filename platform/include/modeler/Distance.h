@@ -39,6 +39,9 @@ ZOLVar<ZOLIQBLDistanceMinBodyBody> ZOLQBLCreateDistanceMinTopo(const ZOLGeoFacto
                                                                const ZOLVar<ZOLTopology>& first,
                                                                const ZOLVar<ZOLTopology>& second);
 
+/// From the point to the nearest place of the curve.
+ZOLMathDirection ZOLRynUtilitiesGetDirectionPointCurve(const ZOLBody_var& curve, const ZOLMathPoint& point);
+
 namespace ZOLRynUtilitiesBody {
 
 /// A new body with a vertex on `wire` for each vertex of `points`, as near to it as can be.

@@ -63,3 +63,7 @@ ZOLBody_var ZOLRynUtilitiesBody::GetDistanceMinBody(const ZOLGeoFactory_var& fac
     return lineage.Finish(MakeBody(factory, MakeCompound(feet)));
   });
 }
+
+ZOLMathDirection ZOLRynUtilitiesGetDirectionPointCurve(const ZOLBody_var& curve, const ZOLMathPoint& point) {
+  return Guarded("distance", [&] { return ToMath(Support(ShapeOf(*curve)).Nearest(ToPnt(point)).foot.point) - point; });
+}

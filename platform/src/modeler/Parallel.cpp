@@ -1,5 +1,6 @@
 #include "modeler/Parallel.h"
 
+#include "modeler/Smoothing.h"
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Lineage.h"
@@ -86,7 +87,10 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
   if (cells.IsEmpty()) return nullptr;
   const ZOLBody_var parallel = lineage.Finish(ZOLCreateBodyOnCells(Factory(), cells));
   if (!tool.smooths_) return parallel;
-  throw ZOLNotSupportedError("parallel", "smoothing");
+  const ZOLBody_var smoothed = ZOLRynUtilitiesBody::SmoothBody(
+      Data(), {.body = parallel, .support = tool.smoothsInSpace_ ? nullptr : tool_->support, .deviation = tool.maxDeviation_});
+  if (smoothed != parallel) Factory()->Remove(parallel);
+  return smoothed;
 }
 
 ZOLVar<ZOLIQBLTopParallel> ZOLIQBLTopParallel::Create(std::string_view name,

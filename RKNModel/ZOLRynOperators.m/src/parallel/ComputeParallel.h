@@ -1,0 +1,40 @@
+// The levels of the parallel curve, and the computation of one parallel.
+#pragma once
+
+#include "common/CurveSmoothing.h"
+
+namespace rkn::parallel {
+
+/// Levels of ModifRKNCurveParBuild. Levels 9, 11 and 17 pass on how a law feature was approximated, which means nothing
+/// to a modeler that takes every law as it is.
+enum Level {
+  kNearestSolution = 1,
+  kMostContinuousResult = 2,
+  kInvertOnlyVaryingLaws = 3,
+  kFreezeOnSupport = 4,
+  kNegateEndOffsetToo = 5,
+  kMostContinuousEuclidean = 6,
+  kSharpCornersForceConstant = 7,
+  kAcceptPointOnCurve = 8,
+  kRefuseLawTypeWithoutLaw = 10,
+  kRefuseSeveralWiresWithoutSupport = 12,
+  kMostContinuousAlways = 13,
+  kRefuseSeveralPoints = 14,
+  kCheckCurveOnSupport = 16,
+  kRetryOtherSide = 18,
+};
+
+struct Inputs {
+  int level = 0;
+  ZOLBody_var curve, support;
+  ZOLBody_var point;  ///< May be absent.
+  CurveSmoothing smoothing;
+};
+
+/// The parallel on one side, as a temporary of the run; none when it falls off the support.
+ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& inputs, ZOLOrientation side);
+
+/// 0 when a body is missing, or the modeler has no operator for it.
+double DistanceBetween(BuildRun& run, const ZOLBody_var& first, const ZOLBody_var& second);
+
+}  // namespace rkn::parallel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "object/Settings.h"
+#include "shape/Law.h"
+#include "shape/features/SmoothedCurve.h"
+
+class ZOLIRKNCurvePar;
+
+enum class ZOLParallelCornerType { kRound = 0, kSharp = 1 };
+
+namespace model {
+
+struct CurvePar {
+  using Interface = ZOLIRKNCurvePar;
+  static constexpr ZOLLateType kLateType{"RKNCurvePar"};
+
+  Feature curve{};
+  Feature support{};       ///< By default the plane of the curve.
+  Feature passingPoint{};  ///< Takes the place of the offset and the side.
+  Length offset{}, endOffset{};
+  bool otherSide = false;  ///< Against normal x tangent.
+  bool geodesic = false;
+  ZOLParallelCornerType cornerType = ZOLParallelCornerType::kRound;
+  ZOLRKNBasicLawType lawType = ZOLRKNBasicLawType::kConstant;
+  bool lawFeatureMode = false;
+  Feature law{};
+  bool lawInverted = false;
+  ZOLSmoothingType smoothing = ZOLSmoothingType::kNone;
+  Length maxDeviation{};
+  bool smoothIn3D = false;
+  ZOLMathVector planeNormal{};  ///< Written by the build.
+  Feature dependent{};          ///< No input: it follows this feature, as the parallel on the other side does.
+
+  auto Fields() { return std::tie(curve, support, passingPoint, offset, endOffset, law, maxDeviation); }
+};
+
+}  // namespace model
+
+class ZOLIRKNCurvePar : public ZOLSmoothedCurveInputs<model::CurvePar> {
+ public:
+  ZOLISpecObject_var GetCurve() const { return in_.curve; }
+  ZOLISpecObject_var GetSupport() const { return in_.support; }
+  ZOLISpecObject_var GetPassingPoint() const { return in_.passingPoint; }
+  ZOLIWobParm_var GetOffset() const { return in_.offset; }
+  ZOLIWobParm_var GetEndOffset() const { return in_.endOffset; }
+  bool GetSide() const { return in_.otherSide; }
+  bool IsGeodesic() const { return in_.geodesic; }
+  ZOLParallelCornerType GetCornerType() const { return in_.cornerType; }
+  ZOLRKNBasicLawType GetLawType() const { return in_.lawType; }
+  bool IsLawFeatureMode() const { return in_.lawFeatureMode; }
+  ZOLIWobLaw_var GetLaw() const { return ZOLIWobLaw_var(in_.law); }
+  bool IsLawInverted() const { return in_.lawInverted; }
+  ZOLMathVector GetPlaneNormal() const { return in_.planeNormal; }
+  void SetPlaneNormal(const ZOLMathVector& normal) { in_.planeNormal = normal; }
+  ZOLISpecObject_var GetDependentFeature() const { return in_.dependent; }
+};
+
+namespace ZOLJebEnvValueManager {
+
+/// A debug setting: the environment value of that name, set to anything but 0.
+inline bool DEBUG_FWB_CRVPAR_GEO_SMOOTH() { return ZOLGetEnvValue("DEBUG_FWB_CRVPAR_GEO_SMOOTH").value_or("0") != "0"; }
+
+}  // namespace ZOLJebEnvValueManager
