@@ -21,14 +21,15 @@ const Register kScenes{
      {.dimension = kCurveDimension, .size = 36, .through = {{18, 2}}, .start = {{0, 2}}, .end = {{18, 20}}}},
     {"CurveParRoundCorner",
      [](ZOLDocument& document) {
-       return document.Add(
-           model::CurvePar{.curve = Ell(document), .support = document.Add(model::Plane{}), .offset = 2, .otherSide = true});
+       return document.Add(model::CurvePar{
+           .curve = Ell(document), .support = document.Add(model::Plane{}), .offset = 2, .otherSide = true});
      },
      {.dimension = kCurveDimension, .size = 40 + kPi, .through = {{21.2, -1.6}}}},
     {"CurveParThroughPoint",
      [](ZOLDocument& document) {
-       return document.Add(model::CurvePar{
-           .curve = Ell(document), .passingPoint = PointAt(document, 5, -2), .cornerType = ZOLParallelCornerType::kSharp});
+       return document.Add(model::CurvePar{.curve = Ell(document),
+                                           .passingPoint = PointAt(document, 5, -2),
+                                           .cornerType = ZOLParallelCornerType::kSharp});
      },
      {.dimension = kCurveDimension, .size = 44, .through = {{5, -2}, {22, -2}}}},
     {"CurveParLinearLaw",

@@ -16,7 +16,9 @@ const Register kScenes{
      },
      {.dimension = kCurveDimension, .size = 16 * kPi, .center = {{0, 0, 6}}}},
     {"IntersectVolumeOutline",
-     [](ZOLDocument& document) { return document.Add(model::Intersect{Block(document), Level(document, 5)}); },
+     [](ZOLDocument& document) {
+       return document.Add(model::Intersect{Block(document), Level(document, 5)});
+     },
      {.dimension = kCurveDimension, .size = 60, .center = {{5, 10, 5}}}},
     {"IntersectSurfaceInsideVolume",
      [](ZOLDocument& document) {

@@ -30,7 +30,8 @@ const Register kScenes{
      {.dimension = kCurveDimension, .size = 12 * kPi, .center = {{0, 0, 8}}}},
     {"ProjectPointOnNearestFace",
      [](ZOLDocument& document) {
-       return document.Add(model::Project{PointAt(document, 7, 8, 9), document.Add(model::Box{{0, 0, 0}, {10, 20, 30}})});
+       return document.Add(
+           model::Project{PointAt(document, 7, 8, 9), document.Add(model::Box{{0, 0, 0}, {10, 20, 30}})});
      },
      {.dimension = kPointDimension, .size = 1, .center = {{10, 8, 9}}}},
     {"ProjectExtrapolated",

@@ -15,7 +15,8 @@ namespace {
 
 using namespace parallel;
 
-const ZOLSoftwareModification ModifRKNCurveParBuild("ModifRKNCurveParBuild", "15112000-1961-0001-9EF8-00508B1307D3", 18);
+const ZOLSoftwareModification ModifRKNCurveParBuild("ModifRKNCurveParBuild", "15112000-1961-0001-9EF8-00508B1307D3",
+                                                    18);
 
 int ReadLevel(BuildRun& run) {
   run.RecordFlags({ModifRKNCurveParBuild});

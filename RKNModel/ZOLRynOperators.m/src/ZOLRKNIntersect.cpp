@@ -21,7 +21,8 @@ SpecBody ReadElement(const ZOLISpecObject_var& element) {
 
 /// The part of a surface inside a volume goes on under the names of that surface.
 ZOLReportInput ReportInput(const SpecBody& element, const SpecBody& other, bool copiesSurface) {
-  const bool isCut = element.body->GetDimension() == kSurfaceDimension && other.body->GetDimension() == kVolumeDimension;
+  const bool isCut =
+      element.body->GetDimension() == kSurfaceDimension && other.body->GetDimension() == kVolumeDimension;
   return {element.feature, copiesSurface && isCut ? kCopy : kNoCopy};
 }
 

@@ -102,7 +102,8 @@ void BuildProjection(BuildRun& run) {
   if (feature->GetSmoothingType() != ZOLSmoothingType::kUnset) smoothing.WarnIfItMayLeaveSupport(run);
   run.OpenReport({{feature->GetElement()}, {support.feature}});
 
-  const ZOLSmoothed source = level >= kAdvancedSmoothing ? SmoothElement(run, element, smoothing) : ZOLSmoothed{element};
+  const ZOLSmoothed source =
+      level >= kAdvancedSmoothing ? SmoothElement(run, element, smoothing) : ZOLSmoothed{element};
   ZOLBody_var result = Projected(run, {source.body, support.body, direction}, level);
   const bool isWire = GetHigherDimFromBody(result) == kCurveDimension;
   if (smoothing.IsAsked()) {

@@ -54,7 +54,13 @@ ZOLBody_var ZOLIQBLHybIntersect::Compute() {
 
   const TopoDS_Shape shared = LooseCells(operation.Shape());
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shared, /*copyGeom=*/false);
-  return Lineage(Journal(), {.used = {first_, second_}}).Finish(MakeBody(Factory(), copy));
+  Lineage lineage(Journal(), {.used = {first_, second_}});
+  for (const auto& [body, operand] : {std::pair(first_, arguments.First()), {second_, tools.First()}}) {
+    if (const auto whole = WholeInfiniteCell(*body)) lineage.Generated(ShapeOf(*whole), operand);
+    lineage.Follow(operation, operand);
+  }
+  lineage.FollowCopy(shared, copy);
+  return lineage.Finish(MakeBody(Factory(), copy));
 }
 
 ZOLBody_var ZOLIRKNIntersectOperator::Compute() {

@@ -88,7 +88,8 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
   const ZOLBody_var parallel = lineage.Finish(ZOLCreateBodyOnCells(Factory(), cells));
   if (!tool.smooths_) return parallel;
   const ZOLBody_var smoothed = ZOLRynUtilitiesBody::SmoothBody(
-      Data(), {.body = parallel, .support = tool.smoothsInSpace_ ? nullptr : tool_->support, .deviation = tool.maxDeviation_});
+      Data(),
+      {.body = parallel, .support = tool.smoothsInSpace_ ? nullptr : tool_->support, .deviation = tool.maxDeviation_});
   if (smoothed != parallel) Factory()->Remove(parallel);
   return smoothed;
 }

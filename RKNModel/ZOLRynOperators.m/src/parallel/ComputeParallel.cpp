@@ -19,7 +19,9 @@ struct Offsets {
   ZOLOrientation side = kPositive;
 };
 
-bool HasSharpCorners(const ZOLIRKNCurvePar& feature) { return feature.GetCornerType() == ZOLParallelCornerType::kSharp; }
+bool HasSharpCorners(const ZOLIRKNCurvePar& feature) {
+  return feature.GetCornerType() == ZOLParallelCornerType::kSharp;
+}
 
 double DistanceOfPassingPoint(BuildRun& run, const ZOLIRKNCurvePar& feature, const Inputs& in) {
   const double resolution = run.Factory()->GetResolution();
@@ -105,14 +107,16 @@ double DistanceBetween(BuildRun& run, const ZOLBody_var& first, const ZOLBody_va
 
 ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& in, ZOLOrientation side) {
   const ZOLIRKNCurvePar& feature = *run.As<ZOLIRKNCurvePar>();
-  if (in.level >= kRefuseLawTypeWithoutLaw && feature.GetLawType() == LawType::kKnowledge && !feature.IsLawFeatureMode()) {
+  if (in.level >= kRefuseLawTypeWithoutLaw && feature.GetLawType() == LawType::kKnowledge &&
+      !feature.IsLawFeatureMode()) {
     throw InputError("RKNMODELINPUT_ERR_9910");
   }
   const Offsets offsets = ReadOffsets(run, feature, in, side);
   const bool isMostContinuous = UsesMostContinuousOperator(feature, in.level);
   const ZOLIQBLTopDistanceTool_var distance = CreateDistanceTool(run, feature, in, offsets);
   if (in.smoothing.CanMoveCurve()) SetSmoothing(*distance, in.smoothing, isMostContinuous);
-  const auto createTool = HasSharpCorners(feature) ? ZOLQBLCreateExtrapParCornerTool : ZOLQBLCreateExtrapParTangencyTool;
+  const auto createTool =
+      HasSharpCorners(feature) ? ZOLQBLCreateExtrapParCornerTool : ZOLQBLCreateExtrapParTangencyTool;
   const ZOLBody_var result = RunOperator(run, createTool(distance, in.support), in, isMostContinuous);
 
   if (in.smoothing.CanMoveCurve() && !isMostContinuous) {

@@ -43,8 +43,8 @@ ZOLBody_var Extended(BuildRun& run, const extrapol::WireExtrapolation& request) 
 ZOLBody_var ExtendToBoundary(BuildRun& run, const ZOLBody_var& wire, const ZOLRynUtilitiesBody::SpecBody& support,
                              ZOLWireContinuity continuity, double tolerance) {
   if (support.body->GetNbDomains() > 1 || wire->GetNbDomains() > 1) throw InternalError("RKNMODELINTERNAL_ERR_1601");
-  const ZOLBody_var boundary = run.Temporary(
-      ResultOf(ZOLQBLCreateTopBoundary(run.Factory(), run.Data(), support.body, {.domain = support.body->GetDomain(1)})));
+  const ZOLBody_var boundary = run.Temporary(ResultOf(
+      ZOLQBLCreateTopBoundary(run.Factory(), run.Data(), support.body, {.domain = support.body->GetDomain(1)})));
 
   const ZOLExtremities ends = GetWireExtremities(wire);
   extrapol::WireExtrapolation request{.wire = {wire, nullptr},

@@ -1,0 +1,157 @@
+#include "modeler/Smoothing.h"
+#include "shape/Context.h"
+#include "shape/features/CurvePar.h"
+#include "support/Support.h"
+
+namespace {
+
+constexpr std::string_view kFlag = "ModifRKNCurveParBuild";
+using LawType = ZOLRKNBasicLawType;
+
+class CurveParTest : public ModelTest {
+ protected:
+  model::Feature At(int level, const model::CurvePar& inputs) { return AtLevel(document.Add(inputs), kFlag, level); }
+
+  static Answer Segment(const ZOLMathPoint& start, const ZOLMathPoint& end) {
+    return {.dimension = kCurveDimension, .size = start.DistanceTo(end), .start = start, .end = end};
+  }
+  static Answer Curve(double length) { return {.dimension = kCurveDimension, .size = length}; }
+
+  model::Feature plane = document.Add(model::Plane{});
+  model::Feature line = Line(document, {0, 0}, {4, 0});
+  model::Feature square = document.Add(model::Segments{{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, true});
+};
+
+TEST_F(CurveParTest, LevelsChangeHowOffsetsAreRead) {
+  const model::CurvePar sharp{.curve = line,
+                              .support = plane,
+                              .offset = 1,
+                              .endOffset = 4,
+                              .cornerType = ZOLParallelCornerType::kSharp,
+                              .lawType = LawType::kLinear};
+  EXPECT_TRUE(Gives(At(6, sharp), Segment({0, 1}, {4, 4})));
+  EXPECT_TRUE(Gives(At(7, sharp), Segment({0, 1}, {4, 1})));
+
+  const model::CurvePar negative{
+      .curve = line, .support = plane, .offset = -1, .endOffset = -4, .lawType = LawType::kLinear};
+  EXPECT_TRUE(Gives(At(4, negative), Segment({0, -1}, {4, 4})));
+  EXPECT_TRUE(Gives(At(5, negative), Segment({0, -1}, {4, -4})));
+
+  const model::CurvePar inverted{.curve = line, .support = plane, .offset = 1, .endOffset = 4, .lawInverted = true};
+  EXPECT_TRUE(Gives(At(2, inverted), Segment({0, 4}, {4, 4})));
+  EXPECT_TRUE(Gives(At(3, inverted), Segment({0, 1}, {4, 1})));
+}
+
+TEST_F(CurveParTest, CornersBordersAndCurvedSupports) {
+  const auto rounded = document.Add(
+      model::Chain{{Line(document, {10, -10}, {10, 0}), document.Add(model::Arc{.radius = 10, .end = 90})}});
+  const auto halfDisc =
+      document.Add(model::Chain{{document.Add(model::Arc{.radius = 6, .end = 180}), Line(document, {-6, 0}, {6, 0})}});
+  const auto ruling = Line(document, {0, 10, 2}, {0, 10, 8}), tube = Tube(document, 10, 20);
+  const auto walls = document.Add(model::Prism{square, {0, 0, 9}});
+  const std::pair<model::CurvePar, Answer> cases[] = {
+      {{.curve = square, .offset = 2}, Curve(64)},
+      {{.curve = square, .offset = -2}, Curve(80 + 4 * kPi)},
+      {{.curve = square, .offset = -2, .cornerType = ZOLParallelCornerType::kSharp}, Curve(96)},
+      {{.curve = rounded, .offset = 4}, Curve(10 + 3 * kPi)},
+      {{.curve = halfDisc, .offset = 2}, Curve(8 * kPi / 3 + 4 * std::sqrt(3))},
+      {{.curve = square, .support = walls, .offset = 3},
+       {.dimension = kCurveDimension, .size = 80, .center = {{10, 10, 3}}}},
+      {{.curve = line,
+        .support = Rectangle(document, 0, 0, 9, 2.5),
+        .offset = 1,
+        .endOffset = 4,
+        .lawType = LawType::kLinear},
+       Segment({0, 1}, {2, 2.5})},
+      {{.curve = ruling, .support = tube, .offset = 5 * kPi, .geodesic = true}, Segment({10, 0, 2}, {10, 0, 8})},
+      {{.curve = ruling, .support = tube, .passingPoint = PointAt(document, -8, 6, 5), .geodesic = true},
+       Segment({-8, 6, 2}, {-8, 6, 8})},
+      {{.curve = line, .passingPoint = PointAt(document, 1, 3, 4)}, Segment({0, 3, 4}, {4, 3, 4})},
+  };
+  for (const auto& [inputs, answer] : cases) {
+    const auto feature = At(17, inputs);  // Before the retry on the other side, which would hide a wrong side.
+    EXPECT_TRUE(Gives(feature, answer)) << feature->GetName();
+  }
+  const ZOLBody_var bend =
+      BodyOf(model::CurvePar{.curve = line, .support = plane, .offset = 0, .endOffset = 1, .lawType = LawType::kSType});
+  EXPECT_NEAR(ZOLMeasure::Distance(bend, {1, 0.103515625}), 0, 1e-5);  // 10 t^3 - 15 t^4 + 6 t^5 at a quarter.
+}
+
+TEST_F(CurveParTest, BadInputsAreNamed) {
+  const auto above = PointAt(document, 2, 2, 1), lifted = Line(document, {0, 0, 1}, {4, 0, 1});
+  const auto two = document.Add(model::Group{{PointAt(document, 1, 1), PointAt(document, 2, 1)}});
+  const auto neck =
+      document.Add(model::Segments{{{0, 0}, {30, 0}, {30, 20}, {20, 20}, {15, 3}, {10, 20}, {0, 20}}, true});
+  const struct {
+    model::Feature feature;
+    std::string_view key;
+    std::vector<std::string> mentions{};
+  } cases[] = {
+      {At(18, {.curve = line, .offset = 1}), "RKNMODELINTERNAL_ERR_1100"},
+      {At(18, {.curve = line, .support = plane, .passingPoint = above}),
+       "RKNMODELINTERNAL_ERR_1010",
+       {above->GetName(), plane->GetName()}},
+      {At(14, {.curve = line, .support = plane, .passingPoint = two}), "RKNMODELINPUT_ERR_9504", {two->GetName()}},
+      {At(18, {.curve = line, .support = plane, .passingPoint = PointAt(document, 9, 1)}), "RKNMODELINPUT_ERR_9900"},
+      {At(7, {.curve = line, .support = plane, .passingPoint = PointAt(document, 2, 0)}), "RKNMODELINPUT_ERR_9900"},
+      {At(10, {.curve = line, .support = plane, .offset = 1, .lawType = LawType::kKnowledge}),
+       "RKNMODELINPUT_ERR_9910"},
+      {At(16, {.curve = lifted, .support = plane, .offset = 1}),
+       "RKNMODELINTERNAL_ERR_1000",
+       {lifted->GetName(), plane->GetName()}},
+      {At(15, {.curve = lifted, .support = plane, .offset = 1}), "TopOpInParallel_ERR_OffSupport"},
+      {At(18, {.curve = document.Add(model::Arc{.radius = 5}), .offset = 7}), "Modeler_ERR_NotSupported"},
+      {At(18, {.curve = square, .offset = 12}), "Modeler_ERR_NotSupported"},
+      {At(18, {.curve = neck, .offset = 2}), "Modeler_ERR_NotSupported"},
+  };
+  for (const auto& [feature, key, mentions] : cases)
+    EXPECT_TRUE(FailsWith(feature, key, mentions)) << feature->GetName();
+
+  const auto tolerant =
+      document.Add(model::CurvePar{.curve = lifted, .support = plane, .offset = 1}, model::LayDownTolerance{1.5});
+  EXPECT_TRUE(Gives(tolerant, Segment({0, 1}, {4, 1})));
+}
+
+TEST_F(CurveParTest, TheStoredNormalKeepsTheSide) {
+  const auto feature = document.Add(model::CurvePar{.curve = square, .offset = 2, .planeNormal = {0.1, 0, -1}});
+  EXPECT_TRUE(Gives(feature, Curve(80 + 4 * kPi)));
+  EXPECT_TRUE(IsNear(feature->Edit<model::CurvePar>().planeNormal, {0, 0, -1}));
+}
+
+TEST_F(CurveParTest, BothOperatorsSmoothWithinTheDeviation) {
+  const auto kinked = document.Add(model::Segments{{{0, 0}, {20, 0}, {40, 2}}});
+  for (const int level : {5, 18}) {
+    const ZOLBody_var result =
+        Built(At(level, {.curve = kinked, .offset = 2, .smoothing = ZOLSmoothingType::kTangency, .maxDeviation = 0.1}));
+    EXPECT_TRUE(ZOLRynUtilitiesBody::GetDiscontinuities(result, ZOLContinuityOrder::kTangency).IsEmpty());
+    EXPECT_LE(ZOLMeasure::Distance(result, {19.9, 2}), 0.1);
+  }
+}
+
+TEST_F(CurveParTest, TheOperatorsFirstDiagnosisIsShown) {
+  ZOLNTXDiagnosis diagnosis("TopOpInParallel_ERR_OffSupport", kModelerCatalog);
+  const ZOLBody_var place = factory->CreateBody(), context = factory->CreateBody();
+  diagnosis.SetLocation({{place}, {context}});
+  auto refusal = ModelerError<ZOLTopOpInError>("TopOpInt_ERR_Failed");
+  refusal.SetDiagnosisList({diagnosis});
+  const FailingOperator failing("TopParallelMostContinuous", refusal);
+
+  const auto feature = Write("CurveParInsideCorner");
+  ASSERT_TRUE(FailsWith(feature, "TopOpInParallel_ERR_OffSupport"));
+  EXPECT_EQ(feature->GetDiagnosisData()->GetLocationBodies(), ZOLListPtrZOLBody{place});
+  EXPECT_TRUE(context->IsNull());
+}
+
+TEST_F(CurveParTest, TheDebugSettingBuildsAtLevel13) {
+  const auto feature =
+      document.Add(model::CurvePar{.curve = Line(document, {0, 0, 1}, {4, 0, 1}), .support = plane, .offset = 1});
+  setenv("DEBUG_FWB_CRVPAR_GEO_SMOOTH", "1", /*overwrite=*/1);
+  testing::internal::CaptureStdout();
+  feature->Update();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "<OK> DEBUG_FWB_CRVPAR_GEO_SMOOTH = 1\n<OK2> DEBUG_FWB_CRVPAR_GEO_SMOOTH = 1\n");
+  unsetenv("DEBUG_FWB_CRVPAR_GEO_SMOOTH");
+  EXPECT_TRUE(feature->GetUpdateError()->GetNLSMessage().starts_with("TopOpInParallel_ERR_OffSupport"));
+}
+
+}  // namespace
