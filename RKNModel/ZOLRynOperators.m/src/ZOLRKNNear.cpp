@@ -1,5 +1,6 @@
 // The near feature: the one domain of an element that is nearest to a reference, or farthest from it.
 #include "common/BuildRoad.h"
+#include "common/ChosenCells.h"
 #include "common/Inputs.h"
 #include "extract/Cells.h"
 #include "modeler/Distance.h"
@@ -33,16 +34,6 @@ ZOLBody_var BestDomain(BuildRun& run, const ZOLBody_var& element, const ZOLBody_
   return best;
 }
 
-void JournalDomain(const ZOLBody_var& element, const ZOLBody_var& domain, ZOLNTXJournalList& journal) {
-  for (const ZOLCell_var& cell : domain->GetAllCells()) {
-    if (cell->GetNbBoundedCells(element) < 2) {
-      journal.ReportKeeping(cell);
-    } else {
-      journal.ReportCreation({}, cell);
-    }
-  }
-}
-
 void ComputeNear(BuildRun& run) {
   const auto near = run.As<ZOLIRKNNear>();
   const ZOLBody_var element = Mandatory(GetFirstBody(near->GetMultipleElement()));
@@ -54,7 +45,7 @@ void ComputeNear(BuildRun& run) {
   if (!best) throw InputError("RKNMODELINPUT_ERR_2300");
 
   if (run.Level(ModifRKNNearBuild) >= kWithReport) run.OpenReport({{near->GetMultipleElement()}});
-  if (run.Journal()) JournalDomain(element, best, *run.Journal());
+  ReportChosenCells(run.Journal(), best->GetAllCells(), element);
   run.StoreResult(best);
 }
 

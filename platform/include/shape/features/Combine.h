@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shape/Direction.h"
+
+class ZOLIRKNCombine;
+
+enum class ZOLCombineType { kNormal = 0, kAlongDirections = 1 };
+enum class ZOLCombineSolutionMode { kNearest = 0, kAll = 1 };
+
+namespace model {
+
+struct Combine {
+  using Interface = ZOLIRKNCombine;
+  static constexpr ZOLLateType kLateType{"RKNCombine"};
+
+  Feature firstCurve{}, secondCurve{};
+  ZOLCombineType type = ZOLCombineType::kNormal;
+  Feature firstDirection{}, secondDirection{};
+  ZOLCombineSolutionMode solutionMode = ZOLCombineSolutionMode::kNearest;
+
+  auto Fields() { return std::tie(firstCurve, secondCurve, firstDirection, secondDirection); }
+};
+
+}  // namespace model
+
+class ZOLIRKNCombine : public ZOLInputs<model::Combine> {
+ public:
+  ZOLISpecObject_var GetFirstCurve() const { return in_.firstCurve; }
+  ZOLISpecObject_var GetSecondCurve() const { return in_.secondCurve; }
+  ZOLCombineSolutionMode GetSolutionMode() const { return in_.solutionMode; }
+  ZOLCombineType GetCombineType() const { return in_.type; }
+  ZOLIRKNDirection_var GetFirstDirection() const { return ZOLIRKNDirection_var(in_.firstDirection); }
+  ZOLIRKNDirection_var GetSecondDirection() const { return ZOLIRKNDirection_var(in_.secondDirection); }
+};
