@@ -9,7 +9,8 @@ using enum ZOLConnectContinuity;
 
 /// The upper half of the circle on (0, 0) and (10, 0), from the origin.
 model::Feature Bow(ZOLDocument& document) {
-  return document.Add(model::Arc{.center = {5, 0}, .radius = 5, .normal = {0, 0, -1}, .reference = {-1, 0}, .end = 180});
+  return document.Add(
+      model::Arc{.center = {5, 0}, .radius = 5, .normal = {0, 0, -1}, .reference = {-1, 0}, .end = 180});
 }
 
 const Register kScenes{
@@ -52,7 +53,11 @@ const Register kScenes{
                                           .type = ZOLConnectType::kBaseCurve,
                                           .baseCurve = Bow(document)});
      },
-     {.dimension = kCurveDimension, .size = 10 + 15 * kPi, .through = {{5, 15}}, .start = {{-10, -7}}, .end = {{20, -3}}}},
+     {.dimension = kCurveDimension,
+      .size = 10 + 15 * kPi,
+      .through = {{5, 15}},
+      .start = {{-10, -7}},
+      .end = {{20, -3}}}},
 };
 
 }  // namespace

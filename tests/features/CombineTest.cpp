@@ -1,5 +1,4 @@
 #include "shape/features/Combine.h"
-
 #include "support/Support.h"
 
 namespace {
@@ -33,7 +32,8 @@ TEST_F(CombineTest, NamesACurveWithoutAPlane) {
   const auto circle = document.Add(model::Arc{.radius = 5});
   const auto straight = Line(document, {0, 0}, {1, 0});
   const auto skew = document.Add(model::Segments{{{0, 0}, {1, 0}, {1, 1}, {1, 1, 1}}});
-  EXPECT_TRUE(FailsWith(document.Add(model::Combine{circle, straight}), "RKNMODELINPUT_ERR_5200", {straight->GetName()}));
+  EXPECT_TRUE(
+      FailsWith(document.Add(model::Combine{circle, straight}), "RKNMODELINPUT_ERR_5200", {straight->GetName()}));
   EXPECT_TRUE(FailsWith(document.Add(model::Combine{skew, straight}), "RKNMODELINPUT_ERR_1350", {skew->GetName()}));
 }
 
@@ -42,7 +42,8 @@ TEST_F(CombineTest, RefusesTheSameCurveTwiceFromLevel2) {
   const model::Combine twice{curve, curve, ZOLCombineType::kAlongDirections, document.Add(model::Direction{{0, 0, 1}}),
                              document.Add(model::Direction{{0, 1, 0}})};
   EXPECT_TRUE(FailsWith(document.Add(twice), "RKNMODELINPUT_ERR_10000"));
-  EXPECT_TRUE(Gives(AtLevel(document.Add(twice), "RecuperationPlanSketch", 1), {.dimension = kCurveDimension, .size = 10}));
+  EXPECT_TRUE(
+      Gives(AtLevel(document.Add(twice), "RecuperationPlanSketch", 1), {.dimension = kCurveDimension, .size = 10}));
 }
 
 TEST_F(CombineTest, ReachesAFarMeetingOnlyWithLengthenedPrisms) {

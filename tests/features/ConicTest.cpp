@@ -1,5 +1,4 @@
 #include "shape/features/Conic.h"
-
 #include "support/Support.h"
 
 namespace {
@@ -28,7 +27,8 @@ TEST_F(ConicTest, MakesHalfAnEllipseAndMore) {
   EXPECT_TRUE(Gives(half, {.dimension = kCurveDimension, .size = 10 * kPi, .through = {{0, 10}}}));
 
   const Answer threeQuarters{.dimension = kCurveDimension, .size = 15 * kPi, .through = {{-10, 0}, {0, -10}}};
-  EXPECT_TRUE(Gives(Changed("ConicTangentsAndPoint", [&](auto& in) { in.passing[0].point = Point(-6, -8); }), threeQuarters));
+  EXPECT_TRUE(
+      Gives(Changed("ConicTangentsAndPoint", [&](auto& in) { in.passing[0].point = Point(-6, -8); }), threeQuarters));
   EXPECT_TRUE(Gives(Changed("ConicTangentsAndParameter",
                             [&](auto& in) {
                               in.start.orientation = kNegative;
@@ -57,7 +57,8 @@ TEST_F(ConicTest, RefusesWhatMakesNoConic) {
   EXPECT_TRUE(failsWith(kNoArc, "ConicThreePoints", [&](auto& in) { in.passing[2].point = Point(-6, -8); }));
   EXPECT_TRUE(failsWith(kNoArc, "ConicTangentsAndPoint", [&](auto& in) { in.passing[0].point = Point(12, 12); }));
   EXPECT_TRUE(failsWith(kNoArc, "ConicTangentsAndPoint", [&](auto& in) { in.passing[0].point = Point(5, 5); }));
-  EXPECT_TRUE(failsWith("Modeler_ERR_NotSupported", "ConicThreePoints", [&](auto& in) { in.support = Tube(document, 10, 5); }));
+  EXPECT_TRUE(
+      failsWith("Modeler_ERR_NotSupported", "ConicThreePoints", [&](auto& in) { in.support = Tube(document, 10, 5); }));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "shape/features/Connect.h"
-
 #include "modeler/WireQueries.h"
+#include "shape/features/Connect.h"
 #include "support/Support.h"
 
 namespace {
@@ -25,7 +24,8 @@ TEST_F(ConnectTest, TheSecondTangentFollowsItsCurveFromLevel2) {
       inputs.second.orientation = orientation;
       const ZOLBody_var body = Built(Connect(inputs, level));
       EXPECT_TRUE(IsNear(GetTangent(body, 0.0)->tangent, {1, 0}));
-      EXPECT_TRUE(IsNear(GetTangent(body, 1.0)->tangent, {(level == 2) == (orientation == kPositive) ? 1.0 : -1.0, 0})) << level;
+      EXPECT_TRUE(IsNear(GetTangent(body, 1.0)->tangent, {(level == 2) == (orientation == kPositive) ? 1.0 : -1.0, 0}))
+          << level;
     }
   }
 }
@@ -127,7 +127,8 @@ TEST_F(ConnectTest, NamesTheInputAtFault) {
 
 TEST_F(ConnectTest, TranslatesTheFailuresOfTheSpline) {
   {
-    const FailingOperator failing("TopStableSplineOperator", ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds"));
+    const FailingOperator failing("TopStableSplineOperator",
+                                  ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds"));
     EXPECT_TRUE(FailsWith(Write("ConnectTangent"), "RKNMODELINTERNAL_ERR_1100"));
   }
   const MissingOperator missing("TopStableSplineOperator");

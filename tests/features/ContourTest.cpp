@@ -1,5 +1,4 @@
 #include "shape/features/Contour.h"
-
 #include "support/Support.h"
 
 namespace {
@@ -18,7 +17,8 @@ TEST_F(ContourTest, KeepsTheLongEndsOfAnOpenChain) {
 
 TEST_F(ContourTest, CutsCurvesThatMeetTwice) {
   const auto arc = document.Add(model::Arc{.radius = 10, .start = -20, .end = 200});
-  EXPECT_TRUE(Gives(Contour({arc, Line(document, {-15, 0}, {15, 0})}), {.dimension = kCurveDimension, .size = 20 + 10 * kPi}));
+  EXPECT_TRUE(
+      Gives(Contour({arc, Line(document, {-15, 0}, {15, 0})}), {.dimension = kCurveDimension, .size = 20 + 10 * kPi}));
 }
 
 TEST_F(ContourTest, BridgesGapsUpToItsValue) {
@@ -32,7 +32,8 @@ TEST_F(ContourTest, SaysWhyThereIsNoContour) {
   EXPECT_TRUE(FailsWith(Contour({circle}, -0.5), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(Contour({}), "TopOpInContour_ERR_NoCurve"));
   EXPECT_TRUE(FailsWith(Contour({circle, Line(document, {0, -15}, {0, 15})}), "TopOpInContour_ERR_Branch"));
-  EXPECT_TRUE(FailsWith(Contour({circle, Line(document, {0, 0, 1}, {5, 0, 1})}), "TopOpInContour_ERR_OffSupport", {"Element 2"}));
+  EXPECT_TRUE(FailsWith(Contour({circle, Line(document, {0, 0, 1}, {5, 0, 1})}), "TopOpInContour_ERR_OffSupport",
+                        {"Element 2"}));
 }
 
 TEST_F(ContourTest, NeverSucceedsWithoutAResult) {

@@ -31,7 +31,8 @@ class ConicReader {
     using enum ZOLConicType;
     switch (conic_.GetConicType()) {
       case kTangentsAndPoint:
-        return Call(&ZOLIQBLTopPConicOperator::SetTangentsAndPoint, Tangent(kStart), Tangent(kEnd), Point(kFirstPassing));
+        return Call(&ZOLIQBLTopPConicOperator::SetTangentsAndPoint, Tangent(kStart), Tangent(kEnd),
+                    Point(kFirstPassing));
       case kTangentsAndParameter:
         return Call(&ZOLIQBLTopPConicOperator::SetTangentsAndParameter, Tangent(kStart), Tangent(kEnd),
                     conic_.GetParameter());

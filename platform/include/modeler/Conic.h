@@ -11,9 +11,9 @@
 /// One of the setters gives the three further conditions. It answers false for a tangent that is zero, a parameter that
 /// is not between 0 and 1, or an unknown point index.
 ///
-/// Passing points decide which way round the arc goes, whatever the sense of the tangents. The parameter is the share of
-/// the way from the middle of the chord to the tangents' intersection at which the conic passes; 0.5 makes a parabola.
-/// With it, a start tangent that points away from that intersection asks for the long way round the ellipse.
+/// Passing points decide which way round the arc goes, whatever the sense of the tangents. The parameter is the share
+/// of the way from the middle of the chord to the tangents' intersection at which the conic passes; 0.5 makes a
+/// parabola. With it, a start tangent that points away from that intersection asks for the long way round the ellipse.
 class ZOLIQBLTopPConicOperator final : public ZOLIQBLOperatorBase {
  public:
   ZOLIQBLTopPConicOperator(Setting setting, ZOLBody_var support, ZOLBody_var start, ZOLBody_var end)

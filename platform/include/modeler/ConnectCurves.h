@@ -1,7 +1,8 @@
 // Curves that lead from a point to a point, and their joining to the curves on which those points lie.
 //
-// Points are bodies, of which the first vertex counts. Two points that coincide are refused, and so is a trim at a point
-// that is off its curve. A trim cuts the wire nearest to the point, and leaves the curve's other wires as they are.
+// Points are bodies, of which the first vertex counts. Two points that coincide are refused, and so is a trim at a
+// point that is off its curve. A trim cuts the wire nearest to the point, and leaves the curve's other wires as they
+// are.
 #pragma once
 
 #include <array>
@@ -46,8 +47,8 @@ ZOLVar<ZOLIQBLTopSplineOperator> ZOLQBLCreateTopStableSplineOperator(const ZOLGe
 ZOLBody_var ZOLQBLDoSmoothTgts(const ZOLGeoFactory_var& factory, const ZOLTopData& data, const ZOLBody_var& wire,
                                const ZOLBody_var& first, const ZOLBody_var& second);
 
-/// The same spline, with its ends read from two curves. Each curve, as it is oriented, leads into the spline, and a trim
-/// keeps what comes before its point. The ends are numbered 1 and 2.
+/// The same spline, with its ends read from two curves. Each curve, as it is oriented, leads into the spline, and a
+/// trim keeps what comes before its point. The ends are numbered 1 and 2.
 class ZOLIQBLTopologicalBlendCurve final : public ZOLIQBLOperatorBase {
  public:
   ZOLIQBLTopologicalBlendCurve(Setting setting, const ZOLCurveLimit& first, const ZOLCurveLimit& second)

@@ -29,5 +29,6 @@ class ZOLIRKNContourTopOperator final : public ZOLIQBLOperatorBase {
 };
 
 ZOLVar<ZOLIRKNContourTopOperator> ZOLRKNCreateContourTopOperator(const ZOLGeoFactory_var& factory,
-                                                                 const ZOLTopData& data, const ZOLListPtrZOLBody& curves,
+                                                                 const ZOLTopData& data,
+                                                                 const ZOLListPtrZOLBody& curves,
                                                                  const ZOLBody_var& support, double gap);

@@ -7,6 +7,7 @@
 #include <GProp_GProps.hxx>
 
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/CurveRuler.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Shapes.h"
 
@@ -27,9 +28,8 @@ Mass MassOf(const TopoDS_Shape& cell) {
     case TopAbs_VERTEX:
       return {1, ToMath(SamplePoint(cell))};
     case TopAbs_EDGE:
-      BRepGProp::LinearProperties(cell, properties);
       return {GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(cell)), kPrecision),
-              ToMath(properties.CentreOfMass())};
+              ToMath(CurveRuler(TopoDS::Edge(cell)).Center())};
     case TopAbs_FACE:
       BRepGProp::SurfaceProperties(cell, properties, kPrecision);
       break;

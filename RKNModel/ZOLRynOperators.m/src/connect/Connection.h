@@ -28,7 +28,7 @@ struct Connection {
 
 /// What the levels of the feature change in the reading of the ends.
 struct TangentRules {
-  bool searchAllWires = true;          ///< Else the tangent is that of a curve's first wire.
+  bool searchAllWires = true;         ///< Else the tangent is that of a curve's first wire.
   bool leaveAlongSecondCurve = true;  ///< Else the second curve, like the first, leads into the connection.
 };
 

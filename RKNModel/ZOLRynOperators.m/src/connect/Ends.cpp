@@ -20,7 +20,8 @@ ZOLSplineEnd ConditionAt(const End& end, bool isAgainstCurve, const TangentRules
   if (end.HasPointContinuity()) return {end.point};
 
   const ZOLMathPoint point = ZOLVertex_var(GetFirstCellFromBody(end.point, kPointDimension))->GetCellPoint();
-  const auto foot = rules.searchAllWires ? GetTangentOnMultiDomainsWire(end.curve, point) : GetTangent(end.curve, point);
+  const auto foot =
+      rules.searchAllWires ? GetTangentOnMultiDomainsWire(end.curve, point) : GetTangent(end.curve, point);
   const ZOLMathVector direction = (isAgainstCurve ? -1 : 1) * Made(foot)->tangent;
 
   const double tension = end.tension->GetStoredValue();

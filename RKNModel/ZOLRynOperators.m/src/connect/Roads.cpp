@@ -16,7 +16,8 @@ class Joiner {
       : run_(run), first_(connection.ends[0]), second_(connection.ends[1]) {}
 
   Connected Join(const ZOLBody_var& spline) {
-    if (!first_.HasPointContinuity() && !second_.HasPointContinuity()) return {Smooth(spline, first_.curve, second_.curve)};
+    if (!first_.HasPointContinuity() && !second_.HasPointContinuity())
+      return {Smooth(spline, first_.curve, second_.curve)};
 
     if (first_.HasPointContinuity()) trimmed_.Append(spline);
     const ZOLBody_var half =
@@ -47,7 +48,8 @@ class Joiner {
 
 Connected MakeSpline(BuildRun& run, const Connection& connection, const TangentRules& rules) {
   const auto ends = ReadEndConditions(connection, rules);
-  const ZOLBody_var spline = run.Temporary(ResultOf(ZOLQBLCreateTopStableSplineOperator(run.Factory(), run.Data(), ends)));
+  const ZOLBody_var spline =
+      run.Temporary(ResultOf(ZOLQBLCreateTopStableSplineOperator(run.Factory(), run.Data(), ends)));
   const Connected connected = connection.trim ? Joiner(run, connection).Join(spline) : Connected{spline};
   ZOLRynBaseBuild::CheckOptionalAttributeMapping(run.Feature());
   return connected;

@@ -29,7 +29,8 @@ class ChordFrame {
  public:
   ChordFrame(const ZOLMathPlane& support, const ZOLBody_var& start, const ZOLBody_var& end) : support_(support) {
     const ZOLMathPoint from = Projected(start), to = Projected(end);
-    if (from.DistanceTo(to) <= ZOLTolerance::kResolution) throw ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds");
+    if (from.DistanceTo(to) <= ZOLTolerance::kResolution)
+      throw ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds");
     middle_ = Midpoint(from, to);
     x_ = to - middle_;
     y_ = Cross(support.GetNormal(), x_);
@@ -54,7 +55,8 @@ struct Tangency {
 
 std::vector<Tangency> TangenciesOf(const Conditions& conditions, const ChordFrame& frame) {
   std::vector<Tangency> tangencies;
-  for (const auto& [point, direction] : conditions.tangents) tangencies.push_back({frame.Of(point), frame.Of(direction)});
+  for (const auto& [point, direction] : conditions.tangents)
+    tangencies.push_back({frame.Of(point), frame.Of(direction)});
   if (conditions.intersection) {
     const gp_XY apex = frame.Of(conditions.intersection), start(-1, 0), end(1, 0);
     tangencies = {{start, apex - start}, {end, end - apex}};

@@ -24,7 +24,8 @@ ZOLListPtrZOLCell VerticesOf(const ZOLBody_var& point) {
 ZOLMathPoint PlaceOf(const ZOLCell_var& vertex) { return ZOLVertex_var(vertex)->GetCellPoint(); }
 
 double ChordBetween(const ZOLMathPoint& start, const ZOLMathPoint& end) {
-  if (start.DistanceTo(end) <= ZOLTolerance::kResolution) throw ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds");
+  if (start.DistanceTo(end) <= ZOLTolerance::kResolution)
+    throw ModelerError<ZOLTopOpInError>("TopOpInCurve_ERR_SameEnds");
   return start.DistanceTo(end);
 }
 
@@ -47,7 +48,8 @@ TopoDS_Edge MakeSpline(const std::array<ZOLSplineEnd, 2>& ends, Lineage& lineage
   const double chord = ChordBetween(PlaceOf(from), PlaceOf(to));
   const int degree = PolesTakenBy(ends[0]) + PolesTakenBy(ends[1]) - 1;
   TColgp_Array1OfPnt poles(1, degree + 1);
-  const auto head = PolesAt(ends[0], PlaceOf(from), chord, degree), tail = PolesAt(ends[1], PlaceOf(to), -chord, degree);
+  const auto head = PolesAt(ends[0], PlaceOf(from), chord, degree),
+             tail = PolesAt(ends[1], PlaceOf(to), -chord, degree);
   for (int i = 0; i <= degree; ++i) poles(i + 1) = ToPnt(i < PolesTakenBy(ends[0]) ? head.at(i) : tail.at(degree - i));
 
   const TopoDS_Edge edge = degree == 1 ? BRepBuilderAPI_MakeEdge(poles(1), poles(2))
@@ -113,10 +115,12 @@ ZOLSplineEnd ZOLIQBLTopologicalBlendCurve::ConditionAt(const End& end, ZOLOrient
   const ZOLMathPoint place = PlaceOf(VerticesOf(point).First());
   const std::optional<ZOLWirePoint> foot = ZOLRynUtilitiesBody::GetTangentOnMultiDomainsWire(curve, place);
   if (!foot) throw ModelerError<ZOLTopOpInError>("TopOpInConnect_ERR_PointOffCurve");
-  const ZOLMathVector tangent = (end.tension == 0 ? 1 : end.tension) * (Composed(end.orientation, sense) * foot->tangent);
+  const ZOLMathVector tangent =
+      (end.tension == 0 ? 1 : end.tension) * (Composed(end.orientation, sense) * foot->tangent);
   if (end.continuity == ZOLConnectContinuity::kTangency) return {point, ZOLSplineEnd::kTangentVector, tangent};
   const ZOLCurvatureData data = ZOLRynUtilitiesBody::GetCurvatureData(curve, place);
-  return {point, ZOLSplineEnd::kTangentAndCurvature, tangent, data.radius == 0 ? data.normal : data.normal / data.radius};
+  return {point, ZOLSplineEnd::kTangentAndCurvature, tangent,
+          data.radius == 0 ? data.normal : data.normal / data.radius};
 }
 
 ZOLBody_var ZOLIQBLTopologicalBlendCurve::Compute() {

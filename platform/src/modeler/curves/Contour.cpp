@@ -55,7 +55,8 @@ class Network {
     for (const TopoDS_Shape& edge : edges_) {
       for (const TopoDS_Shape& vertex : EndsOf(edge)) {
         const std::optional<Overhang> overhang = OverhangFrom(vertex);
-        if (overhang && (!shortest || overhang->length < shortest->length - ZOLTolerance::kResolution)) shortest = overhang;
+        if (overhang && (!shortest || overhang->length < shortest->length - ZOLTolerance::kResolution))
+          shortest = overhang;
       }
     }
     if (!shortest) return false;
@@ -129,7 +130,8 @@ ZOLBody_var ZOLIRKNContourTopOperator::Compute() {
 }
 
 ZOLVar<ZOLIRKNContourTopOperator> ZOLRKNCreateContourTopOperator(const ZOLGeoFactory_var& factory,
-                                                                 const ZOLTopData& data, const ZOLListPtrZOLBody& curves,
+                                                                 const ZOLTopData& data,
+                                                                 const ZOLListPtrZOLBody& curves,
                                                                  const ZOLBody_var& support, double gap) {
   if (!support || curves.Contains(nullptr)) return nullptr;
   return ZOLCreateOperator<ZOLIRKNContourTopOperator>({"ContourTopOperator", factory, data}, curves, support, gap);

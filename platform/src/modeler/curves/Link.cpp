@@ -60,7 +60,8 @@ Shapes Followed(const std::vector<WireView::Piece>& pieces, Lineage& lineage) {
 
 Shapes EdgesAlongLink(const std::optional<Stretch>& stretch, Lineage& lineage) {
   if (!stretch) return {};
-  const bool isWholeLoop = stretch->view.IsClosed() && stretch->to - stretch->from > stretch->view.Length() - kResolution;
+  const bool isWholeLoop =
+      stretch->view.IsClosed() && stretch->to - stretch->from > stretch->view.Length() - kResolution;
   if (isWholeLoop) throw ModelerError<ZOLTopOpInError>("TopOpInConnect_ERR_Branch");
   const Shapes edges = Followed(stretch->view.Cut(stretch->from, stretch->to), lineage);
   return stretch->sense == kPositive ? edges : Turned(edges);

@@ -34,6 +34,23 @@ double RisingZero(const Function& function, double low, double high, double gues
   return guess;
 }
 
+/// Gauss' rule of six points: `add` is given each point with the length of curve that it stands for.
+template <class Add>
+void Integrate(const GeomAdaptor_Curve& curve, double low, double high, const Add& add) {
+  constexpr std::array<std::array<double, 2>, 3> kNodesAndWeights{{{0.2386191860831969, 0.4679139345726910},
+                                                                   {0.6612093864662645, 0.3607615730481386},
+                                                                   {0.9324695142031521, 0.1713244923791704}}};
+  const double middle = (low + high) / 2, half = (high - low) / 2;
+  for (const auto& [node, weight] : kNodesAndWeights) {
+    for (const double parameter : {middle - node * half, middle + node * half}) {
+      gp_Pnt point;
+      gp_Vec velocity;
+      curve.D1(parameter, point, velocity);
+      add(point, half * weight * velocity.Magnitude());
+    }
+  }
+}
+
 /// The interval of a rising table that holds the value; the first or last for a value outside.
 std::size_t IntervalOf(const std::vector<double>& table, double value) {
   return std::upper_bound(table.begin() + 1, table.end() - 1, value) - table.begin() - 1;
@@ -61,24 +78,20 @@ CurveRuler::CurveRuler(const TopoDS_Edge& edge) {
   }
 }
 
-/// Gauss' rule of six points.
 double CurveRuler::Integral(double low, double high) const {
-  constexpr std::array<std::array<double, 2>, 3> kNodesAndWeights{{{0.2386191860831969, 0.4679139345726910},
-                                                                   {0.6612093864662645, 0.3607615730481386},
-                                                                   {0.9324695142031521, 0.1713244923791704}}};
-  const double middle = (low + high) / 2, half = (high - low) / 2;
   if (curve_->GetType() == GeomAbs_Line) return high - low;
   if (curve_->GetType() == GeomAbs_Circle) return (high - low) * curve_->Circle().Radius();
-  double sum = 0;
-  for (const auto& [node, weight] : kNodesAndWeights) {
-    for (const double parameter : {middle - node * half, middle + node * half}) {
-      gp_Pnt point;
-      gp_Vec velocity;
-      curve_->D1(parameter, point, velocity);
-      sum += weight * velocity.Magnitude();
-    }
-  }
-  return half * sum;
+  double length = 0;
+  Integrate(*curve_, low, high, [&](const gp_Pnt& /*point*/, double step) { length += step; });
+  return length;
+}
+
+gp_Pnt CurveRuler::Center() const {
+  const gp_XYZ start = curve_->Value(marks_.front()).XYZ();
+  gp_XYZ moment;
+  const auto add = [&](const gp_Pnt& point, double step) { moment += step * (point.XYZ() - start); };
+  for (std::size_t i = 1; i < marks_.size(); ++i) Integrate(*curve_, marks_[i - 1], marks_[i], add);
+  return start + moment / Length();
 }
 
 void CurveRuler::MarkUpTo(double high, double estimate, int depth) {

@@ -14,6 +14,8 @@ class CurveRuler {
 
   const GeomAdaptor_Curve& Curve() const { return *curve_; }
   double Length() const { return lengths_.back(); }
+  /// Of gravity.
+  gp_Pnt Center() const;
   /// Rising from end to end, and close enough together to show the curve's shape.
   const std::vector<double>& Marks() const { return marks_; }
 
