@@ -34,3 +34,8 @@ class ZOLIModelEvents : public ZOLInputs<model::Display> {
   std::vector<ZOLModelEvent> events_;
 };
 using ZOLIModelEvents_var = ZOLVar<ZOLIModelEvents>;
+
+/// Has the feature drawn anew, if it is connected to the visualisation.
+inline void RefreshGeometry(const ZOLISpecObject_var& feature) {
+  if (const ZOLIModelEvents_var events{feature}) events->Redraw();
+}

@@ -77,6 +77,7 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       for (const ZOLOrientedCell& use : domain->GetOrientedCells()) cells.push_back(ShapeOf(use));
       imprint.domains.push_back(fuse.ImagesOf(cells));
     }
+    if (body.GetDimension() < kSurfaceDimension) continue;
     const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
     Shapes others = operands;
     others.erase(others.begin() + i);

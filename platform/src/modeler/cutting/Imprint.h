@@ -32,7 +32,8 @@ std::vector<Imprint> ImprintWires(const ZOLListPtrZOLBody& wires, const ImprintS
 /// Makes the closure vertex of each closed domain an opening.
 void OpenAtClosureVertices(Imprint& wire);
 
-/// Shells or volumes, by each other and by the cutters; they then share their cuts.
+/// Shells or volumes, by each other and by the cutters; they then share their cuts. A wire among them is divided
+/// too, but has no cuts of its own.
 std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
                                    const ImprintSetting& setting);
 /// The shape with which `cutter` cuts `element`: an infinite one is brought down to size.

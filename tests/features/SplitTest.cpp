@@ -1,0 +1,159 @@
+#include "modeler/Copies.h"
+#include "shape/Approximation.h"
+#include "shape/Context.h"
+#include "shape/Relimitation.h"
+#include "shape/features/Split.h"
+#include "support/Support.h"
+
+namespace {
+
+constexpr std::string_view kFlag = "ModifRKNSplit";
+
+class SplitTest : public ModelTest {
+ protected:
+  static model::Split& Inputs(const model::Feature& split) { return split->Edit<model::Split>(); }
+  static Answer Length(double length) { return {.dimension = kCurveDimension, .size = length}; }
+  static Answer Volume(double volume) { return {.dimension = kVolumeDimension, .size = volume}; }
+  model::Feature Across(double x) { return Line(document, {x, -5}, {x, 15}); }
+  model::Feature Level(double z) { return document.Add("Level", model::Plane{{0, 0, z}}); }
+
+  model::Feature rod = document.Add("Rod", model::Segment{{0, 0}, {100, 0}});
+  model::Feature circle = document.Add(model::Arc{.radius = 10});
+  model::Feature square = Rectangle(document, 0, 0, 10, 10);
+  model::Feature block = document.Add("Block", model::Box{{0, 0, 0}, {10, 20, 30}});
+  model::Feature point = PointAt(document, 30, 0);
+};
+
+TEST_F(SplitTest, KeepsWhatIsChosen) {
+  struct Case {
+    const char* what;
+    model::Split inputs;
+    Answer answer;
+  };
+  const auto top = PointAt(document, 0, 10), left = PointAt(document, -10, 0);
+  const std::vector<Case> cases = {
+      {"inverted", {rod, {{point, -1}}}, Length(70)},
+      {"newer operator", {.element = rod, .cutters = {{point}}, .newSplit = true}, Length(30)},
+      {"point beside the wire", {rod, {{PointAt(document, 30, 7)}}}, Length(30)},
+      {"point to keep", {.element = rod, .cutters = {{point}}, .keep = {PointAt(document, 90, 0)}}, Length(70)},
+      {"point to remove", {.element = rod, .cutters = {{point}}, .remove = {PointAt(document, 90, 0)}}, Length(30)},
+      {"two cutters", {rod, {{Across(30), -1}, {Across(80)}}}, Length(50)},
+      {"second cutter on what is gone", {rod, {{Across(30)}, {Across(80)}}}, Length(30)},
+      {"on a support", {rod, {{Across(30)}, {Across(80), -1}}, Level(0)}, Length(80)},
+      {"closed wire", {circle, {{top}, {left}}}, Length(5 * kPi)},
+      {"tube", {Tube(document, 10, 40), {{Level(15), -1}}}, {.size = 300 * kPi}},
+      {"surface by a volume", {square, {{document.Add(model::Ball{.radius = 4}), -1}}}, {.size = 4 * kPi}},
+      {"skin of a volume", {block, {{Level(12)}}}, {.size = 1280}},
+      {"skin that is missed",
+       {.element = block, .cutters = {{Level(50)}}, .keepIfNoIntersection = true},
+       {.size = 2200}},
+      {"volume that later cutters miss",
+       {.element = block,
+        .cutters = {{Level(12)}, {Level(50)}, {Level(60)}},
+        .staysVolume = true,
+        .keepIfNoIntersection = true},
+       Volume(3600)},
+  };
+  for (const auto& [what, inputs, answer] : cases) EXPECT_TRUE(Gives(document.Add(inputs), answer)) << what;
+  EXPECT_NEAR(ZOLMeasure::Size(rod->GetBody()), 100, 1e-9);
+}
+
+TEST_F(SplitTest, NamesWhatIsWrong) {
+  struct Case {
+    model::Split inputs;
+    const char* key;
+    std::vector<std::string> mentions{};
+  };
+  const std::vector<Case> cases = {
+      {{rod}, "RKNMODELINTERNAL_ERR_1100"},
+      {{point, {{rod}}}, "RKNMODELINPUT_ERR_6200"},
+      {{.element = block, .cutters = {{rod}}, .staysVolume = true}, "RKNMODELINPUT_ERR_6201"},
+      {{rod, {{point}}, square}, "RKNMODELINPUT_ERR_6300"},
+      {{square, {{point}}}, "RKNMODELINPUT_ERR_6301"},
+      {{Level(0), {{rod}}}, "RKNMODELINPUT_ERR_6301"},
+      {{rod, {{Level(5)}}}, "RKNMODELINTERNAL_ERR_2600", {"Level", "Rod"}},
+      {{.element = block, .cutters = {{Level(12)}, {Level(50)}}, .staysVolume = true},
+       "RKNMODELINTERNAL_ERR_2600",
+       {"Level", "Block"}},
+  };
+  for (const auto& [inputs, key, mentions] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, mentions));
+}
+
+TEST_F(SplitTest, OlderLevelsKeepTheirResults) {
+  const auto at = [&](int level, const model::Split& inputs) { return AtLevel(document.Add(inputs), kFlag, level); };
+  EXPECT_TRUE(FailsWith(at(4, {square, {{point}}}), "RKNMODELINPUT_ERR_6200"));
+  EXPECT_TRUE(
+      FailsWith(at(7, {.element = block, .cutters = {{Level(50)}}, .staysVolume = true}), "RKNMODELINTERNAL_ERR_900"));
+
+  // Until a first cutter only tells the circle where to open, it keeps the first quarter, which the second misses.
+  const model::Split byRays{circle, {{Line(document, {0, 0}, {0, 20})}, {Line(document, {0, 0}, {0, -20})}}};
+  EXPECT_TRUE(Gives(at(5, byRays), Length(5 * kPi)));
+  EXPECT_TRUE(Gives(at(6, byRays), Length(10 * kPi)));
+  EXPECT_TRUE(Gives(AtLevel(document.Add(byRays), "ModifRKNSplitBuild", 0), Length(5 * kPi)));
+
+  // The first cutter's orientation, which keeps x > 2, was once ignored when there were pieces to choose.
+  const model::Split byPiece{
+      .element = square, .cutters = {{Across(2), -1}, {Across(7)}}, .keep = {PointAt(document, 5, 5)}};
+  EXPECT_TRUE(Gives(at(6, byPiece), {.size = 70}));
+  EXPECT_TRUE(Gives(at(7, byPiece), {.size = 50}));
+}
+
+TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
+  const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
+  EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));
+  EXPECT_TRUE(Gives(document.Add(inputs, model::LayDownTolerance{0.05}), {.size = 40, .tolerance = kFitted}));
+}
+
+TEST_F(SplitTest, WithoutSolutionItTellsItsCompanionsAndRaisesNothing) {
+  const auto split = Write("SplitSurfaceByShortCurve");
+  const auto intersection = PointAt(document, 0, 0), otherSide = PointAt(document, 1, 0);
+  Inputs(split).extrapolation = ZOLSplitExtrapolation::kNone;
+  Inputs(split).cutters[0].intersection = intersection;
+  Inputs(split).otherSide = otherSide;
+  EXPECT_TRUE(FailsWith(split, "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_TRUE(otherSide->GetBody());
+
+  EXPECT_EQ(ZOLVar<ZOLIBuild>(split)->Build(), S_OK);
+  EXPECT_TRUE(IsAKindOf<ZOLRynErrNoSolution>(*split->GetUpdateError()));
+  EXPECT_FALSE(IsAKindOf<ZOLRynErrNoSolution>(*intersection->GetUpdateError()));
+  EXPECT_EQ(intersection->GetUpdateError()->GetNLSMessage(), split->GetUpdateError()->GetNLSMessage());
+}
+
+TEST_F(SplitTest, UpdatesTheCompanionsThatItShould) {
+  ZOLGetHostSettings().splitBothSides = false;
+  const auto ofPoint = PointAt(document, 0, 0), ofCurve = PointAt(document, 1, 0), otherSide = PointAt(document, 2, 0);
+  const auto split = document.Add(
+      model::Split{.element = rod, .cutters = {{point, 1, ofPoint}, {Across(10), 1, ofCurve}}, .otherSide = otherSide});
+  ASSERT_TRUE(Builds(split));
+  EXPECT_TRUE(ofCurve->GetBody() && !ofPoint->GetBody() && !otherSide->GetBody());
+  split->SetInactive(true);
+  ASSERT_TRUE(Builds(split));
+  EXPECT_TRUE(ofPoint->GetBody() && otherSide->GetBody());
+}
+
+/// Answers a copy of some body, whatever it is given.
+struct FixedApproximation : ZOLIRKNApprox, ZOLIRKNApproxBuild, ZOLIRKNBuildDiagnosis {
+  ZOLBody_var answer;
+
+  ZOLApproxType GetApproxType() const override { return ZOLApproxType::kByDeviation; }
+  ZOLRynBuildDiagnosisData_var GetDefaultDiagnosisData() const override { return nullptr; }
+  ZOLBody_var ComputeApprox(const ZOLTopData&, const ZOLGeoFactory_var&, const ZOLBody_var& body) override {
+    const auto data = ZOLNew<ZOLRynBuildDiagnosisDataRKNApprox>();
+    data->inputBody = body;
+    data->outputBody = ZOLRynUtilitiesBody::DuplicateBody(answer);
+    SetDiagnosisData(data);
+    return data->outputBody;
+  }
+};
+
+TEST_F(SplitTest, StoresItsApproximation) {
+  const auto approximation = ZOLNew<FixedApproximation>();
+  approximation->answer = Built(Line(document, {0, 0}, {29, 0}));
+  const auto split = document.Add(model::Split{rod, {{point}}}, model::Approximated{approximation});
+  EXPECT_TRUE(Gives(split, Length(29)));
+  EXPECT_EQ(split->GetStoredReport()->inputs.First().key, kNoCopy);
+  EXPECT_NEAR(ZOLMeasure::Size(ZOLVar<ZOLRynBuildDiagnosisDataSplitTrim>(split->GetDiagnosisData())->inputBody), 30,
+              1e-9);
+}
+
+}  // namespace
