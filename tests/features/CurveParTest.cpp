@@ -142,6 +142,15 @@ TEST_F(CurveParTest, TheOperatorsFirstDiagnosisIsShown) {
   EXPECT_TRUE(context->IsNull());
 }
 
+TEST_F(CurveParTest, AnInactiveParallelStillUpdatesItsDependent) {
+  const auto dependent = Write("CurveParInsideCorner");
+  const auto feature = document.Add(model::CurvePar{.curve = square, .offset = 2, .dependent = dependent});
+  feature->SetInactive(true);
+  ASSERT_TRUE(Builds(feature));
+  EXPECT_FALSE(feature->GetBody());
+  EXPECT_TRUE(dependent->GetBody());
+}
+
 TEST_F(CurveParTest, TheDebugSettingBuildsAtLevel13) {
   const auto feature =
       document.Add(model::CurvePar{.curve = Line(document, {0, 0, 1}, {4, 0, 1}), .support = plane, .offset = 1});

@@ -73,6 +73,21 @@ TEST_F(ProjectTest, OnlyTheSmartProjectionKeepsTheNearestOfEveryStretch) {
   EXPECT_TRUE(Gives(AtLevel(document.Add(inputs), kFlag, 7), Curve(7, 2)));
 }
 
+TEST_F(ProjectTest, TheNearestSolutionStopsAtTheOutlineOfItsSupport) {
+  model::Project inputs{Line(document, {-20, 30, 6}, {20, 30, 6}), document.Add(model::Ball{.radius = 10}), false,
+                        document.Add(model::Direction{{0, 1, 0}})};
+  EXPECT_TRUE(Gives(document.Add(inputs), {.dimension = kCurveDimension,
+                                           .size = 8 * kPi,
+                                           .through = {{0, 8, 6}},
+                                           .start = {{-8, 0, 6}},
+                                           .tolerance = 1e-4}));
+  inputs.solutions = ZOLProjectSolutionMode::kAll;
+  EXPECT_TRUE(Gives(document.Add(inputs), Curve(16 * kPi)));
+
+  const auto box = document.Add(model::Box{{-8, -8, 0}, {8, 8, 40}});
+  EXPECT_TRUE(Gives(document.Add(model::Project{document.Add(model::Arc{{0, 0, 20}, 16}), box}), Curve(64)));
+}
+
 TEST_F(ProjectTest, OnlyOneOpenWireIsExtrapolated) {
   const auto extrapolated = [&](const model::Feature& element, const model::Feature& support,
                                 ZOLProjectExtrapolation mode) {

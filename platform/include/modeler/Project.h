@@ -42,7 +42,7 @@ class ZOLIQBLTopSmartProject final : public ZOLIQBLHybProject {
  public:
   using ZOLIQBLHybProject::ZOLIQBLHybProject;
 
-  /// Leaves out each solution that comes from the same stretch of the element as a nearer one.
+  /// Keeps only the nearest image of each point of the element, so a curve stops at the outline of its support.
   void SetSmartOption(bool nearestOnly) { Set(nearestOnly_, nearestOnly); }
 };
 

@@ -31,12 +31,12 @@ bool IsCovered(const Image& image, const Images& others) {
 }
 
 /// The edges first, in the order in which the element runs.
-Images ImagesOf(const Shapes& sources, const Support& support, const std::optional<gp_Dir>& direction) {
+Images ImagesOf(const Shapes& sources, const Support& support, const Rays& rays) {
   Images edges, vertices;
   for (const TopoDS_Shape& source : sources) {
     Images cast;
     for (const Footing& target : support.Cells()) {
-      for (const Shadow& shadow : CastShadows(source, target, direction)) {
+      for (const Shadow& shadow : CastShadows(source, target, rays)) {
         const Image image{shadow, source, target.Cell()};
         if (!image.IsEdge()) {
           vertices.push_back(image);
@@ -47,7 +47,7 @@ Images ImagesOf(const Shapes& sources, const Support& support, const std::option
     }
     const double sense = source.Orientation() == TopAbs_REVERSED ? -1 : 1;
     std::stable_sort(cast.begin(), cast.end(),
-                     [&](const Image& a, const Image& b) { return sense * a.from.first < sense * b.from.first; });
+                     [&](const Image& a, const Image& b) { return sense * a.from < sense * b.from; });
     edges.insert(edges.end(), cast.begin(), cast.end());
   }
   for (const Image& vertex : vertices) {
@@ -76,33 +76,15 @@ Shapes SourcesOf(const ZOLBody& element, const ZOLBody& support) {
   return sources;
 }
 
-struct Solution {
-  ZOLDomain_var domain;
-  Images images{};
-  double distance = 0;
-
-  bool SharesSourceWith(const Solution& other) const {
-    return std::any_of(images.begin(), images.end(), [&](const Image& a) {
-      return std::any_of(other.images.begin(), other.images.end(), [&](const Image& b) {
-        return a.source.IsSame(b.source) && a.from.first <= b.from.last && b.from.first <= a.from.last;
-      });
-    });
-  }
-};
-
-/// The domains of the body, the nearest first.
-std::vector<Solution> SolutionsOf(const ZOLBody& body, const Images& images) {
-  ShapeMap<const Image*> byShape;
-  for (const Image& image : images) byShape[image.shape] = &image;
-  std::vector<Solution> solutions;
+std::unordered_map<ZOLDomain_var, double> DistancesOf(const ZOLBody& body, const Images& images) {
+  ShapeMap<double> byShape;
+  for (const Image& image : images) byShape[image.shape] = image.distance;
+  std::unordered_map<ZOLDomain_var, double> distances;
   for (const ZOLDomain_var& domain : body.GetDomains()) {
-    Solution& solution = solutions.emplace_back(Solution{domain});
-    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) solution.images.push_back(*byShape.at(ShapeOf(use)));
-    solution.distance = std::ranges::min(solution.images, {}, &Image::distance).distance;
+    const auto distanceOf = [&](const ZOLOrientedCell& use) { return byShape.at(ShapeOf(use)); };
+    distances[domain] = distanceOf(std::ranges::min(domain->GetOrientedCells(), {}, distanceOf));
   }
-  std::stable_sort(solutions.begin(), solutions.end(),
-                   [](const Solution& a, const Solution& b) { return a.distance < b.distance; });
-  return solutions;
+  return distances;
 }
 
 template <class Operator>
@@ -115,8 +97,9 @@ ZOLVar<Operator> Create(ZOLIQBLOperatorBase::Setting setting, const ZOLBody_var&
 }  // namespace
 
 ZOLBody_var ZOLIQBLHybProject::Compute() {
-  Images images = ImagesOf(SourcesOf(*element_, *support_), Support(ShapeOf(*support_)),
-                           direction_ ? std::optional(ToDir(*direction_)) : std::nullopt);
+  const Support support(ShapeOf(*support_));
+  const Rays rays{direction_ ? std::optional(ToDir(*direction_)) : std::nullopt, nearestOnly_ ? &support : nullptr};
+  Images images = ImagesOf(SourcesOf(*element_, *support_), support, rays);
   if (images.empty()) return nullptr;
   WeldEdges(images);
 
@@ -128,14 +111,12 @@ ZOLBody_var ZOLIQBLHybProject::Compute() {
     lineage.Generated(image.target, image.shape);
   }
   const ZOLBody_var result = ZOLCreateBodyOnCells(Factory(), cells);
-  std::vector<Solution> kept;
-  for (const Solution& solution : SolutionsOf(*result, images)) {
-    result->RemoveDomain(solution.domain);
-    const auto hides = [&](const Solution& nearer) { return nearer.SharesSourceWith(solution); };
-    if (nearestOnly_ && std::any_of(kept.begin(), kept.end(), hides)) continue;
-    kept.push_back(solution);
-    result->AddDomain(solution.domain);
-    distances_[solution.domain] = solution.distance;
+  distances_ = DistancesOf(*result, images);
+  ZOLListPtrZOLDomain nearestFirst = result->GetDomains();
+  std::ranges::stable_sort(nearestFirst, {}, [&](const ZOLDomain_var& domain) { return distances_.at(domain); });
+  for (const ZOLDomain_var& domain : nearestFirst) {
+    result->RemoveDomain(domain);
+    result->AddDomain(domain);
   }
   return lineage.Finish(result);
 }

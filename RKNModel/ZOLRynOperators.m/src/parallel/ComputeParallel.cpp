@@ -29,11 +29,14 @@ double DistanceOfPassingPoint(BuildRun& run, const ZOLIRKNCurvePar& feature, con
     throw InternalError("RKNMODELINTERNAL_ERR_1010", {feature.GetPassingPoint(), feature.GetSupport()});
   }
   const ZOLBody_var along = feature.IsGeodesic() ? in.support : nullptr;
-  const auto op = Made(ZOLQBLCreateTopProjection(run.Factory(), run.Data(), in.point, in.curve, along));
-  op->SetOption(ZOLIQBLTopProjection::Option::kNearest);
-  op->Run();
-  if (in.level < kAcceptPointOnCurve && op->GetDistance() < resolution) throw InputError("RKNMODELINPUT_ERR_9900");
-  return op->GetDistance();
+  const auto op = ZOLQBLCreateTopProjection(run.Factory(), run.Data(), in.point, in.curve, along);
+  if (op) {
+    op->SetOption(ZOLIQBLTopProjection::Option::kNearest);
+    op->Run();
+  }
+  const double distance = op ? op->GetDistance() : 0;
+  if (in.level < kAcceptPointOnCurve && distance < resolution) throw InputError("RKNMODELINPUT_ERR_9900");
+  return distance;
 }
 
 /// A negative offset is the positive one on the other side.

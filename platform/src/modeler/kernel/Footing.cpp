@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
@@ -173,6 +175,22 @@ Foot Footing::Nearest(const gp_Pnt& point) const {
   for (const Footing& edge : border_) consider(edge.Nearest(point).point);
   nearest.uv = ParametersOf(nearest.point);
   return nearest;
+}
+
+std::vector<gp_Pnt> Footing::Hits(const gp_Lin& line) const {
+  const double reach = line.Location().Distance(box_.CornerMin()) + std::sqrt(box_.SquareExtent()) + 1;
+  std::vector<gp_Pnt> hits;
+  if (IsFace()) {
+    if (!intersector_)
+      intersector_ = std::make_unique<IntCurvesFace_Intersector>(TopoDS::Face(cell_), Precision::Confusion());
+    intersector_->Perform(line, -reach, reach);
+    for (int i = 1; intersector_->IsDone() && i <= intersector_->NbPnt(); ++i) hits.push_back(intersector_->Pnt(i));
+    return hits;
+  }
+  const BRepExtrema_DistShapeShape search(cell_, BRepBuilderAPI_MakeEdge(line, -reach, reach));
+  if (!search.IsDone() || search.Value() > ZOLTolerance::kResolution) return hits;
+  for (int i = 1; i <= search.NbSolution(); ++i) hits.push_back(search.PointOnShape1(i));
+  return hits;
 }
 
 Shapes Footing::Clip(const TopoDS_Edge& edge) const {

@@ -7,6 +7,8 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
+#include <IntCurvesFace_Intersector.hxx>
+#include <gp_Lin.hxx>
 
 #include "modeler/kernel/Shapes.h"
 
@@ -37,6 +39,9 @@ class Footing {
   /// The nearest point of the cell, which may be on its border.
   Foot Nearest(const gp_Pnt& point) const;
 
+  /// Where a line meets the cell.
+  std::vector<gp_Pnt> Hits(const gp_Lin& line) const;
+
   /// The pieces of an edge on the face's surface that lie in the face. They run like the edge, on vertices of their
   /// own.
   Shapes Clip(const TopoDS_Edge& edge) const;
@@ -54,6 +59,7 @@ class Footing {
   std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
   std::vector<std::pair<gp_Pnt2d, gp_Pnt>> grid_;  ///< Where a search starts on a surface without a formula for feet.
   std::vector<Footing> border_;
+  mutable std::unique_ptr<IntCurvesFace_Intersector> intersector_;  ///< Made when first needed.
 };
 
 /// The faces of a shape; without faces its edges; without edges its vertices.

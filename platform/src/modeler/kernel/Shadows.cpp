@@ -6,9 +6,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <IntCurvesFace_Intersector.hxx>
 #include <gp_Lin.hxx>
 
 #include "modeler/kernel/FitCurve.h"
@@ -27,31 +25,29 @@ double ReachOf(const TopoDS_Shape& source, const Footing& target) {
   return std::sqrt(both.SquareExtent()) + 1;
 }
 
-std::vector<gp_Pnt> Hits(const gp_Lin& ray, double reach, const Footing& target) {
-  std::vector<gp_Pnt> hits;
-  if (target.IsFace()) {
-    IntCurvesFace_Intersector crossing(TopoDS::Face(target.Cell()), Precision::Confusion());
-    crossing.Perform(ray, -reach, reach);
-    for (int i = 1; crossing.IsDone() && i <= crossing.NbPnt(); ++i) hits.push_back(crossing.Pnt(i));
-    return hits;
-  }
-  const BRepExtrema_DistShapeShape search(target.Cell(), BRepBuilderAPI_MakeEdge(ray, -reach, reach));
-  if (!search.IsDone() || search.Value() > kResolution) return hits;
-  for (int i = 1; i <= search.NbSolution(); ++i) hits.push_back(search.PointOnShape1(i));
-  return hits;
+std::vector<gp_Pnt> ImagesOf(const gp_Pnt& point, const Footing& target, const Rays& rays) {
+  if (rays.direction) return target.Hits({point, *rays.direction});
+  const std::optional<Foot> perpendicular = target.Perpendicular(point);
+  const Foot nearest = target.Nearest(perpendicular ? perpendicular->point : point);
+  return nearest.distance < kResolution ? std::vector{nearest.point} : std::vector<gp_Pnt>();
 }
 
-std::vector<Shadow> ShadowsOfPoint(const gp_Pnt& point, const Footing& target, const std::optional<gp_Dir>& direction) {
-  std::vector<gp_Pnt> images;
-  if (direction) {
-    images = Hits({point, *direction}, ReachOf(BRepBuilderAPI_MakeVertex(point), target), target);
-  } else {
-    const std::optional<Foot> perpendicular = target.Perpendicular(point);
-    const Foot nearest = target.Nearest(perpendicular ? perpendicular->point : point);
-    if (nearest.distance < kResolution) images.push_back(nearest.point);
-  }
+/// Whether the point has a nearer image on the screen.
+bool IsScreened(const gp_Pnt& point, const gp_Pnt& image, const Rays& rays) {
+  constexpr double kFittingError = 1e-4;
+  const auto isNearer = [&](const gp_Pnt& other) {
+    return other.Distance(point) < image.Distance(point) - kFittingError;
+  };
+  return rays.screen && std::ranges::any_of(rays.screen->Cells(), [&](const Footing& cell) {
+           return std::ranges::any_of(ImagesOf(point, cell, rays), isNearer);
+         });
+}
+
+std::vector<Shadow> ShadowsOfPoint(const gp_Pnt& point, const Footing& target, const Rays& rays) {
   std::vector<Shadow> shadows;
-  for (const gp_Pnt& image : images) shadows.push_back({BRepBuilderAPI_MakeVertex(image), image.Distance(point)});
+  for (const gp_Pnt& image : ImagesOf(point, target, rays)) {
+    if (!IsScreened(point, image, rays)) shadows.push_back({BRepBuilderAPI_MakeVertex(image), image.Distance(point)});
+  }
   return shadows;
 }
 
@@ -78,11 +74,11 @@ std::optional<TopoDS_Shape> StraightImage(const std::function<gp_Pnt(double)>& i
 /// Casts the shadows of one edge on one cell.
 class EdgeCaster {
  public:
-  EdgeCaster(const TopoDS_Edge& source, const Footing& target, const std::optional<gp_Dir>& direction)
-      : source_(source), curve_(source), target_(target), direction_(direction) {}
+  EdgeCaster(const TopoDS_Edge& source, const Footing& target, const Rays& rays)
+      : source_(source), curve_(source), target_(target), rays_(rays) {}
 
   std::vector<Shadow> Cast() {
-    if (!direction_) {
+    if (!rays_.direction) {
       Trace([&](double t) -> std::optional<gp_Pnt> {
         const std::optional<Foot> foot = target_.Perpendicular(curve_.Value(t));
         return foot ? std::optional(foot->point) : std::nullopt;
@@ -98,8 +94,20 @@ class EdgeCaster {
   }
 
  private:
-  /// How far the ray from a parameter of the source passes from a point.
-  using Miss = std::function<double(double, const gp_Pnt&)>;
+  /// The parameter of the source that casts a point of a shadow.
+  using Origin = std::function<double(const gp_Pnt&)>;
+
+  /// A shadow that doubles back has several origins for a point. Each part of the range offers one; the nearest counts.
+  double NearestOrigin(const std::function<gp_Pnt(double)>& image, const Range& range, int parts,
+                       const gp_Pnt& point) const {
+    const auto miss = [&](double t) { return image(t).Distance(point); };
+    const std::vector<double> ends = range.Divided(parts);
+    std::vector<double> origins;
+    for (int i = 0; i < parts; ++i) origins.push_back(LeastAt(miss, {ends[i], ends[i + 1]}));
+    return std::ranges::min(origins, {}, [&](double t) {
+      return std::pair(std::max(miss(t), kResolution), curve_.Value(t).Distance(point));
+    });
+  }
 
   /// Closer together where the source passes the target, which may be small beside it.
   std::vector<double> Samples() const {
@@ -127,15 +135,17 @@ class EdgeCaster {
         AddPoint(SamplePoint(*whole), range);
         continue;
       }
+      const int parts = whole && curve_.GetType() != GeomAbs_Line ? 6 : 1;
       if (!whole) whole = FitEdge({.point = image, .first = range.first, .last = range.last}, "projection");
       for (const TopoDS_Shape& piece : target_.IsFace() ? target_.Clip(TopoDS::Edge(*whole)) : Shapes{*whole}) {
-        AddEdge(piece, range, [&](double t, const gp_Pnt& point) { return image(t).Distance(point); });
+        AddUnscreened(TopoDS::Edge(piece),
+                      [&](const gp_Pnt& point) { return NearestOrigin(image, range, parts, point); });
       }
     }
   }
 
   void SlideOnto(const gp_Pln& plane) {
-    const gp_Vec normal(plane.Axis().Direction()), along(*direction_);
+    const gp_Vec normal(plane.Axis().Direction()), along(*rays_.direction);
     if (std::abs(normal * along) < 1e-9) return;
     Trace([&](double t) {
       const gp_Pnt point = curve_.Value(t);
@@ -145,11 +155,11 @@ class EdgeCaster {
 
   /// A curved face may be hit several times, and a shadow may turn back at its outline: the kernel finds all that.
   void CutPrism() {
-    if (curve_.GetType() == GeomAbs_Line && curve_.Line().Direction().IsParallel(*direction_, 1e-9)) {
-      shadows_ = ShadowsOfPoint(SamplePoint(source_), target_, direction_);
+    if (curve_.GetType() == GeomAbs_Line && curve_.Line().Direction().IsParallel(*rays_.direction, 1e-9)) {
+      shadows_ = ShadowsOfPoint(SamplePoint(source_), target_, rays_);
       return;
     }
-    const gp_Vec reach = gp_Vec(*direction_) * ReachOf(source_, target_);
+    const gp_Vec reach = gp_Vec(*rays_.direction) * ReachOf(source_, target_);
     gp_Trsf back;
     back.SetTranslation(-reach);
     const TopoDS_Shape start = BRepBuilderAPI_Copy(source_).Shape().Moved(back);
@@ -159,29 +169,48 @@ class EdgeCaster {
     section.Build();
     if (section.HasErrors()) throw Failure("projection", "the rays could not be cut with the support");
     for (const TopoDS_Shape& edge : SubShapes(section.Shape(), TopAbs_EDGE)) {
-      AddEdge(edge, RangeOf(source_),
-              [&](double t, const gp_Pnt& point) { return gp_Lin(curve_.Value(t), *direction_).Distance(point); });
+      AddUnscreened(TopoDS::Edge(edge), [&](const gp_Pnt& point) {
+        return LeastAt([&](double t) { return gp_Lin(point, *rays_.direction).Distance(curve_.Value(t)); },
+                       RangeOf(source_));
+      });
     }
   }
 
   void AddPoint(const gp_Pnt& point, const Range& range) {
     if (target_.Nearest(point).distance > kResolution) return;
     const double nearest = LeastAt([&](double t) { return curve_.Value(t).Distance(point); }, range);
-    shadows_.push_back({BRepBuilderAPI_MakeVertex(point), curve_.Value(nearest).Distance(point), range});
+    const gp_Pnt origin = curve_.Value(nearest);
+    if (IsScreened(origin, point, rays_)) return;
+    shadows_.push_back({BRepBuilderAPI_MakeVertex(point), origin.Distance(point), range.first});
+  }
+
+  void AddUnscreened(const TopoDS_Edge& edge, const Origin& originOf) {
+    if (!rays_.screen || (!rays_.direction && rays_.screen->Cells().size() == 1)) return AddEdge(edge, originOf);
+    const BRepAdaptor_Curve image(edge);
+    const Track unscreened = [&](double parameter) {
+      const gp_Pnt point = image.Value(parameter);
+      const gp_Pnt origin = curve_.Value(originOf(point));
+      return IsScreened(origin, point, rays_) ? std::nullopt : std::optional(point);
+    };
+    std::vector<Range> parts = UnbrokenRanges(unscreened, RangeOf(edge).Divided(16));
+    // Where a shadow turns back or meets another, the two are equally near for a moment.
+    std::erase_if(parts, [&](const Range& part) {
+      return image.Value(part.first).Distance(image.Value(part.At(0.5))) < 2 * kResolution;
+    });
+    for (const TopoDS_Shape& piece : PiecesOf(edge, parts)) AddEdge(piece, originOf);
   }
 
   /// Traces a few points of the edge back to the source, to learn its distance and which way it should run.
-  void AddEdge(const TopoDS_Shape& edge, const Range& range, const Miss& miss) {
+  void AddEdge(const TopoDS_Shape& edge, const Origin& originOf) {
     const BRepAdaptor_Curve image(TopoDS::Edge(edge));
     Shadow shadow{edge, kEndless};
     std::vector<double> origins;
     for (const double share : {0.02, 0.25, 0.5, 0.75, 0.98}) {
       const gp_Pnt point = image.Value(RangeOf(image.Edge()).At(share));
-      origins.push_back(LeastAt([&](double t) { return miss(t, point); }, range));
+      origins.push_back(originOf(point));
       shadow.distance = std::min(shadow.distance, curve_.Value(origins.back()).Distance(point));
     }
-    const auto [low, high] = std::minmax_element(origins.begin(), origins.end());
-    shadow.from = {*low, *high};
+    shadow.from = std::ranges::min(origins);
     const bool runsAlike = (origins[1] < origins[3]) == (source_.Orientation() != TopAbs_REVERSED);
     shadow.shape.Orientation(runsAlike ? TopAbs_FORWARD : TopAbs_REVERSED);
     shadows_.push_back(shadow);
@@ -190,16 +219,15 @@ class EdgeCaster {
   TopoDS_Edge source_;
   BRepAdaptor_Curve curve_;
   const Footing& target_;
-  std::optional<gp_Dir> direction_;
+  Rays rays_;
   std::vector<Shadow> shadows_;
 };
 
 }  // namespace
 
-std::vector<Shadow> CastShadows(const TopoDS_Shape& source, const Footing& target,
-                                const std::optional<gp_Dir>& direction) {
-  if (source.ShapeType() == TopAbs_VERTEX) return ShadowsOfPoint(SamplePoint(source), target, direction);
-  return EdgeCaster(TopoDS::Edge(source), target, direction).Cast();
+std::vector<Shadow> CastShadows(const TopoDS_Shape& source, const Footing& target, const Rays& rays) {
+  if (source.ShapeType() == TopAbs_VERTEX) return ShadowsOfPoint(SamplePoint(source), target, rays);
+  return EdgeCaster(TopoDS::Edge(source), target, rays).Cast();
 }
 
 }  // namespace kernel

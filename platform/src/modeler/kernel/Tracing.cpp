@@ -102,12 +102,18 @@ double LeastAt(const std::function<double(double)>& function, const Range& range
   std::vector<double> values(samples.size());
   std::transform(samples.begin(), samples.end(), values.begin(), function);
   const int least = static_cast<int>(std::min_element(values.begin(), values.end()) - values.begin());
-  Range around{samples[std::max(least - 1, 0)], samples[std::min(least + 1, kParts)]};
-  for (int i = 0; i < kHalvings; ++i) {
-    const double left = around.At(0.45), right = around.At(0.55);
-    function(left) < function(right) ? around.last = right : around.first = left;
-  }
-  return function(around.At(0.5)) < values[least] ? around.At(0.5) : samples[least];
+  const auto refined = [&](int index) {
+    Range around{samples[std::max(index - 1, 0)], samples[std::min(index + 1, kParts)]};
+    for (int i = 0; i < kHalvings; ++i) {
+      const double left = around.At(0.45), right = around.At(0.55);
+      function(left) < function(right) ? around.last = right : around.first = left;
+    }
+    return around.At(0.5);
+  };
+  std::vector<double> candidates{samples[least], refined(least)};
+  // On a closed curve the two ends tie, and the minimum may be next to either.
+  if (least % kParts == 0) candidates.push_back(refined(kParts - least));
+  return std::ranges::min(candidates, {}, function);
 }
 
 std::vector<Range> UnbrokenRanges(const Track& track, const std::vector<double>& samples) {
