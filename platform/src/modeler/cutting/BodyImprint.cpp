@@ -2,6 +2,7 @@
 #include <BOPTools_AlgoTools.hxx>
 #include <BRepAlgoAPI_BuilderAlgo.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -78,6 +79,10 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       imprint.domains.push_back(fuse.ImagesOf(cells));
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
+    // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
+    if (!BRepCheck_Analyzer(MakeCompound(CellsOf(imprint))).IsValid() && BRepCheck_Analyzer(operands[i]).IsValid()) {
+      throw Failure("cut", "the pieces are not valid shapes");
+    }
     const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
     Shapes others = operands;
     others.erase(others.begin() + i);
