@@ -22,6 +22,7 @@ struct ZOLProcReport : ZOLBaseUnknown {
   ZOLReportInputs inputs;
   ZOLNTXJournalList_var journal = ZOLNew<ZOLNTXJournalList>();
   bool isCover = false;          ///< The result takes the place of its input in the host's naming.
+  bool isBridge = false;         ///< The host is to bridge the names of the inputs and those of the result.
   bool generatesCopies = false;  ///< Created cells are named like copies of their sources.
 };
 using ZOLProcReport_var = ZOLVar<ZOLProcReport>;
