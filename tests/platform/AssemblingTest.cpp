@@ -142,6 +142,15 @@ TEST_F(Assembling, APrismOfAShellIsOneLumpWithItsCapsMarked) {
   }
 }
 
+TEST_F(Assembling, ATangentSegmentFollowsItsSupportAndRunsLikeItsCurve) {
+  const ZOLBody_var arc = BodyOf(model::Arc{.center = {0, 0, 5}, .radius = 10, .start = 90, .end = 120});
+  const basic::TangentSegment before{BodyOf(model::Point{{0, 10, 5}}), arc, Built(Tube(document, 10, 40)), 2.5 * kPi};
+  const ZOLBody_var segment = ZOLIBasicBodyFactory_var(factory)->CreateBasicBody(ZOLTopData(), before);
+  const auto [first, last] = ZOLWire_var(segment->GetDomain(1))->GetExtremities();
+  EXPECT_TRUE(IsNear(first->GetCellPoint(), {std::sqrt(50), std::sqrt(50), 5}, 1e-4));
+  EXPECT_TRUE(IsNear(last->GetCellPoint(), {0, 10, 5}));
+}
+
 TEST_F(Assembling, AReferenceNormalTurnsOnePlaneOfOneTransaction) {
   const ZOLIBasicBodyFactory_var basics(factory);
   const auto nextNormal = [&] { return *ZOLRKNGetNormale(basics->CreatePlane(ZOLTopData(), {0, 0, 2}, 6)); };

@@ -12,6 +12,14 @@ struct Segment {
   ZOLBody_var from, to;
 };
 
+/// What prolongs a curve in tangency beyond the end at which the point is: straight, or a geodesic of the support. It
+/// runs like the curve.
+struct TangentSegment {
+  ZOLBody_var point, curve;
+  ZOLBody_var support{};
+  double length = 0;
+};
+
 // Planes are infinite. Their lines must be straight, and their points are bodies of one vertex.
 
 struct PlaneThrough3Points {
@@ -104,6 +112,7 @@ struct ZOLCircleData {
 class ZOLIBasicBodyFactory : public ZOLExtension {
  public:
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::Segment& segment);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::TangentSegment& segment);
   /// Segments from each point to the next.
   ZOLBody_var CreateBodyFromPoints(const ZOLTopData& data, const ZOLListPtrZOLBody& points);
 

@@ -1,7 +1,10 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 
 #include "modeler/BasicBodyFactory.h"
+#include "modeler/Domains.h"
 #include "modeler/Points.h"
+#include "modeler/TopoServices.h"
+#include "modeler/WireExtrapolation.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Lineage.h"
@@ -10,6 +13,22 @@ using namespace kernel;
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::Segment& segment) {
   return CreateBodyFromPoints(data, {segment.from, segment.to});
+}
+
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::TangentSegment& segment) {
+  const auto extrapolation =
+      ZOLQBLCreateTopExtrapolWireOpe(Factory(), data.WithoutJournal(), segment.curve, segment.support);
+  if (!extrapolation || !ZOLPointOfBody(segment.point)) return nullptr;
+  extrapolation->SetLength(ZOLVertex_var(segment.point->GetAllCells(kPointDimension).First()), segment.length);
+  extrapolation->Run();
+  ZOLOrientedCells added = ZOLGetOrientedCells(*extrapolation->GetResult());
+  Factory()->Remove(extrapolation->GetResult());
+  added.RemoveIf([&](const ZOLOrientedCell& use) { return use.cell->BelongsTo(segment.curve); });
+  if (added.IsEmpty()) return nullptr;
+  return Guarded("segment", [&] {
+    return Lineage(data.GetJournal(), {.used = {segment.point, segment.curve}})
+        .Finish(ZOLCreateBodyOnCells(Factory(), added));
+  });
 }
 
 ZOLBody_var ZOLIBasicBodyFactory::CreateBodyFromPoints(const ZOLTopData& data, const ZOLListPtrZOLBody& points) {

@@ -101,9 +101,8 @@ ZOLBody_var ZOLIQBLHealing::Compute() {
   const TopoDS_Shape healed = Resurfaced(shape, surfaces);
   CheckValid(healed, "healing");
   ShapeMap<ZOLCell_var> images = ImagesIn(Factory(), shape, healed);
-  for (const ZOLCell_var& edge : ZOLListPtrZOLCell(rules_.sharpEdges.begin(), rules_.sharpEdges.end())) {
-    rules_.sharpEdges.insert(images[ShapeOf(*edge)]);
-  }
+  // From here on the result is measured, whose edges are new.
+  for (const ZOLCell_var& edge : std::exchange(rules_.sharpEdges, {})) rules_.sharpEdges.insert(images[ShapeOf(*edge)]);
   for (const TopoDS_Shape& face : faces) {
     if (!surfaces.contains(face)) continue;
     double deviation = DeviationInside(TopoDS::Face(face), *surfaces[face]);
