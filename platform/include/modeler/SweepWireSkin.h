@@ -62,3 +62,32 @@ ZOLIQBLTopSweepWireSkin_var ZOLQBLCreateTopSweepWireSkinCircleVariable(const ZOL
                                                                        const ZOLTopData& data,
                                                                        const ZOLWireSkinOperands& operands,
                                                                        const ZOLLaw_var& radius);
+
+/// Segments from the wire to the skin. A solution's first value is 1 when the skin's normal at the contact is a quarter
+/// turn counter-clockwise about the spine from the segment, else 2; its second is 1 when the skin is convex there, seen
+/// from its normal, else 2. They come in the order of these values. Where the skin is straight there is no contact.
+ZOLIQBLTopSweepWireSkin_var ZOLQBLCreateTopSweepWireSkinSegment(const ZOLGeoFactory_var& factory,
+                                                                const ZOLTopData& data,
+                                                                const ZOLWireSkinOperands& operands);
+
+/// Segments from one skin to another, tangent to both. A solution's values are the first of the sweep from a wire, for
+/// each skin, and then the second for each. Those that have both normals on one side come first. SetTrim trims both.
+class ZOLIQBLTopSweepSkinSkinSegment : public ZOLIQBLTopSweepWireSkin {
+ public:
+  enum class Limitation { kTrimmed = 0, kUntouched = 1 };
+  using ZOLIQBLTopSweepWireSkin::ZOLIQBLTopSweepWireSkin;
+
+  void SetFirstTrim(Limitation limitation) { Set(limitations_[0], limitation); }
+  void SetSecondTrim(Limitation limitation) { Set(limitations_[1], limitation); }
+
+ protected:
+  bool TrimsSkin(std::size_t skin) const { return Trims() || limitations_.at(skin) == Limitation::kTrimmed; }
+
+ private:
+  std::array<Limitation, 2> limitations_{Limitation::kUntouched, Limitation::kUntouched};
+};
+
+ZOLVar<ZOLIQBLTopSweepSkinSkinSegment> ZOLQBLCreateTopSweepSkinSkinSegment(const ZOLGeoFactory_var& factory,
+                                                                           const ZOLTopData& data,
+                                                                           const std::array<ZOLBody_var, 2>& skins,
+                                                                           const ZOLBody_var& spine);

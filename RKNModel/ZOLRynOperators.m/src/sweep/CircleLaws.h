@@ -12,8 +12,4 @@ std::array<ZOLLaw_var, 2> MakeArcAngleLaws(BuildRun& run, const ZOLIRKNSweepCirc
 /// None when the radius is not given: about a centre curve the circle then passes through the reference curve.
 ZOLLaw_var MakeRadiusLaw(BuildRun& run, const ZOLIRKNSweepCircle& circle);
 
-inline bool IsConstant(ZOLRKNBasicLawType type) {
-  return type == ZOLRKNBasicLawType::kNone || type == ZOLRKNBasicLawType::kConstant;
-}
-
 }  // namespace rkn::sweep

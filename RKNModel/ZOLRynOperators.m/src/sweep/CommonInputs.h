@@ -41,6 +41,10 @@ SpineAndGuide Relimit(BuildRun& run, const Path& path, const ZOLBody_var& guide,
 /// turned against the support.
 ZOLPlane_var PlaneOfSupport(const ZOLISpecObject_var& support, bool isOriented);
 
+inline bool IsConstant(ZOLRKNBasicLawType type) {
+  return type == ZOLRKNBasicLawType::kNone || type == ZOLRKNBasicLawType::kConstant;
+}
+
 /// A temporary of the run, with angles in degrees; none when what the type of law needs is missing.
 ZOLLaw_var MakeLaw(BuildRun& run, const ZOLSweepLaw& law);
 

@@ -165,7 +165,13 @@ Shapes Bridge(Side& arriving, Side& leaving, const WireView::Joint& joint, const
     throw Refusal("a distance at which a whole edge vanishes");
   }
   const Support::Place under = support.Nearest(vertex);
-  if (!IsFlat(*under.cell)) throw Refusal("an outer corner on a curved support");
+  if (!IsFlat(*under.cell)) {
+    // Straight sides may well meet on a ruled support, such as the mitred faces of a sweep.
+    if (arriving.curve.GetType() == GeomAbs_Line && leaving.curve.GetType() == GeomAbs_Line) {
+      return Mitre(arriving, leaving);
+    }
+    throw Refusal("an outer corner on a curved support");
+  }
   const gp_Pln plane = under.cell->Surface().Plane();
   if (!isRound || plane.Distance(out.Location()) > kResolution || plane.Distance(in) > kResolution) {
     return Mitre(arriving, leaving);

@@ -140,12 +140,26 @@ Contact Slice::ContactAt(const SampledEdge& edge, double parameter) const {
   return {rough - tangent.HeightOf(rough) / normal.SquareNorm() * normal, normal};
 }
 
+// From the neighbours, since the second derivative of an approximated cut is not to be trusted.
+Contact Slice::ContactWithBend(const SampledEdge& edge, double parameter) const {
+  Contact contact = ContactAt(edge, parameter);
+  const double first = edge.parameters.front(), last = edge.parameters.back(), step = edge.parameters[1] - first;
+  double height = 0;
+  for (const double beside : {std::max(first, parameter - step), std::min(last, parameter + step)}) {
+    height += Dot(ContactAt(edge, beside).point - contact.point, contact.normal);
+  }
+  if (std::abs(height) > Precision::Confusion()) {
+    contact.bend = height < 0 ? Contact::Bend::kConvex : Contact::Bend::kConcave;
+  }
+  return contact;
+}
+
 std::vector<Contact> Slice::Find(const Condition& condition) const {
   std::vector<Contact> found;
   for (std::size_t e = 0; e < edges_.size(); ++e) {
     const SampledEdge& edge = edges_[e];
     const auto add = [&](double parameter) {
-      const Contact contact = ContactAt(edge, parameter);
+      const Contact contact = ContactWithBend(edge, parameter);
       const auto isSame = [&](const Contact& other) {
         return other.point.DistanceTo(contact.point) <= ZOLTolerance::kResolution;
       };

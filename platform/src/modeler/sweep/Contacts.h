@@ -9,6 +9,9 @@ namespace kernel::sweep {
 struct Contact {
   ZOLMathPoint point;
   ZOLMathDirection normal;  ///< Of that curve: in the plane, on the side of the skin's normal.
+
+  enum class Bend { kStraight = 0, kConvex = 1, kConcave = 2 };
+  Bend bend = Bend::kStraight;  ///< Seen from the normal. Only known of the contacts that a search answers.
 };
 
 /// A skin, made ready to be cut at many stations.
@@ -30,9 +33,14 @@ class Slice {
 
   /// Where the condition changes sign.
   std::vector<Contact> Find(const Condition& condition) const;
+  /// The ends of the segments that are tangent to this cut and to another in the same plane.
+  std::vector<std::array<Contact, 2>> FindCommonTangents(const Slice& other) const;
 
  private:
+  class TangentSearch;
+
   Contact ContactAt(const SampledEdge& edge, double parameter) const;
+  Contact ContactWithBend(const SampledEdge& edge, double parameter) const;
 
   const SupportSurface& skin_;
   ZOLMathPlane plane_;
