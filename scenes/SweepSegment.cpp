@@ -19,7 +19,8 @@ model::Feature Globe(ZOLDocument& document, double radius) {
 
 /// A half cylinder of radius 10 about an upright line, on the side of +y.
 model::Feature Vault(ZOLDocument& document, double x) {
-  return document.Add(model::Prism{document.Add(model::Arc{.center = {x, 0, 0}, .radius = 10, .end = 180}), {0, 0, 100}});
+  return document.Add(
+      model::Prism{document.Add(model::Arc{.center = {x, 0, 0}, .radius = 10, .end = 180}), {0, 0, 100}});
 }
 
 std::array<model::SweepLaw<model::Length>, 2> Lengths(double first, double second) {
@@ -46,21 +47,23 @@ const double kRoot3 = std::sqrt(3);
 const Register kScenes{
     {"SweepSegmentTwoGuides",
      Swept([](ZOLDocument& document) {
-       return model::SweepSegment{.guide = Upright(document, 0, 0), .secondCurve = Upright(document, 30, 40),
-                                  .lengths = Lengths(5, 10)};
+       return model::SweepSegment{
+           .guide = Upright(document, 0, 0), .secondCurve = Upright(document, 30, 40), .lengths = Lengths(5, 10)};
      }),
      {.size = 6500, .through = {{-3, -4, 0}, {36, 48, 100}}}},
     {"SweepSegmentReferenceCurve",
      Swept([](ZOLDocument& document) {
        return model::SweepSegment{.subType = kReferenceCurve,
-                                  .guide = Upright(document, 0, 0), .secondCurve = Upright(document, 10, 0),
+                                  .guide = Upright(document, 0, 0),
+                                  .secondCurve = Upright(document, 10, 0),
                                   .angle = {90},
                                   .lengths = Lengths(20, 0)};
      }),
      {.size = 2000, .center = {{0, 10, 50}}}},
     {"SweepSegmentMiddleCurve",
      Swept([](ZOLDocument& document) {
-       return model::SweepSegment{.subType = kMiddleCurve, .guide = Upright(document, 0, 0), .secondCurve = Upright(document, 10, 0)};
+       return model::SweepSegment{
+           .subType = kMiddleCurve, .guide = Upright(document, 0, 0), .secondCurve = Upright(document, 10, 0)};
      }),
      {.size = 2000, .center = {{10, 0, 50}}}},
     {"SweepSegmentReferencePlane",
@@ -84,7 +87,8 @@ const Register kScenes{
      Swept([](ZOLDocument& document) {
        return model::SweepSegment{.subType = kTwoTangencySurfaces,
                                   .guide = Upright(document, 0, 0),
-                                  .surface = Vault(document, 0), .secondSurface = Vault(document, 50),
+                                  .surface = Vault(document, 0),
+                                  .secondSurface = Vault(document, 50),
                                   .trims = {ZOLSweepTrimOption::kTrim, ZOLSweepTrimOption::kTrim}};
      }),
      {.size = 5000 + 1000 * kPi, .through = {{-10, 0, 50}, {25, 10, 50}, {60, 0, 50}}}},
@@ -130,7 +134,10 @@ const Register kScenes{
        draft.boundaryMode = true;
        return draft;
      }),
-     {.dimension = kVolumeDimension, .size = 7500, .through = {{0, 15, 5}, {10, 30, -10}}, .journal = Journal::kPruned}},
+     {.dimension = kVolumeDimension,
+      .size = 7500,
+      .through = {{0, 15, 5}, {10, 30, -10}},
+      .journal = Journal::kPruned}},
 };
 
 }  // namespace

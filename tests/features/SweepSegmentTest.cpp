@@ -72,7 +72,7 @@ class SweepSegmentTest : public ModelTest {
     const auto far = document.Add(model::Arc{.center = {50, 0, 0}, .radius = 10});
     return Varied("BetweenTrimmedSurfaces", [&](Segment& segment) {
       segment.surface = Tube(document, 10, 100);
- segment.secondSurface = document.Add(model::Prism{far, {0, 0, 100}});
+      segment.secondSurface = document.Add(model::Prism{far, {0, 0, 100}});
       segment.trims = {};
       segment.solution = solution;
     });
@@ -179,8 +179,8 @@ TEST_F(SweepSegmentTest, ALengthAlongTheSurfaceGoesRoundCorners) {
 
 TEST_F(SweepSegmentTest, LeavesTheUsersLawUnscaled) {
   const auto law = document.Add(model::Law{[](double t) { return 20 * t; }});
-  const auto sweep =
-      Varied("DraftAlongSurface", [&](Segment& draft) { draft.lengths[0] = {.type = LawType::kKnowledge, .law = law}; });
+  const auto sweep = Varied("DraftAlongSurface",
+                            [&](Segment& draft) { draft.lengths[0] = {.type = LawType::kKnowledge, .law = law}; });
   ASSERT_TRUE(Builds(sweep));
   EXPECT_EQ(ZOLIWobLaw_var(law)->GetGeometricLaw()->Evaluate(1), 20);
 }
@@ -343,14 +343,15 @@ TEST_F(SweepSegmentTest, ClosesAVolumeAtABoundedLimit) {
   const auto valley = document.Add(model::Segments{{{-20, -9, -5}, {0, -9, -15}, {20, -9, -5}}});
   EXPECT_TRUE(Gives(upTo("VolumeUnderRoof", document.Add(model::Prism{valley, {0, 50, 0}})),
                     {.dimension = kVolumeDimension, .size = 9000}));
-  EXPECT_TRUE(Gives(AtLevel(Write("SweepSegmentVolumeUnderRoof"), kFlag, 12), {.dimension = kVolumeDimension, .size = 7500}));
+  EXPECT_TRUE(
+      Gives(AtLevel(Write("SweepSegmentVolumeUnderRoof"), kFlag, 12), {.dimension = kVolumeDimension, .size = 7500}));
 }
 
 TEST_F(SweepSegmentTest, LeavesTwistedAreasOutAndShowsItsOperator) {
   // 10 to either side of two lines that a quarter circle of radius 5 joins.
   const auto bend = document.Add(model::Arc{.radius = 5, .end = 90});
-  const auto guide =
-      document.Add(model::Chain{{Line(document, {5, -50, 0}, {5, 0, 0}), bend, Line(document, {0, 5, 0}, {-50, 5, 0})}});
+  const auto guide = document.Add(
+      model::Chain{{Line(document, {5, -50, 0}, {5, 0, 0}), bend, Line(document, {0, 5, 0}, {-50, 5, 0})}});
   const auto sweep = Varied("ReferencePlane", [&](Segment& segment) {
     segment.guide = guide;
     segment.lengths[0] = segment.lengths[1] = {10};

@@ -84,7 +84,8 @@ ZOLIQBLFrFTopologicalSweep_var MakeOperator(const Job& job, const ZOLTopData& da
   if (job.subType == kReferenceCurve) op->SetReferenceCurves(secondCurves);
   if (job.subType == kMiddleCurve) op->SetMiddleCurves(secondCurves);
   if (job.subType == kReferenceSurface) {
-    op->SetReferenceElement(job.referencePlane ? ZOLGeometry_var(job.referencePlane) : ZOLGeometry_var(job.surfaces[0]));
+    op->SetReferenceElement(job.referencePlane ? ZOLGeometry_var(job.referencePlane)
+                                               : ZOLGeometry_var(job.surfaces[0]));
   }
   if (job.IsDraft()) SetDraft(*op, job);
   if (job.inputs.GetBoundaryMode() && !job.ClosesWithGuideSurface()) op->SetClosedProfile();
@@ -124,8 +125,9 @@ class ZOLRKNSweepSegment final : public PreviewedSweepType<ZOLIRKNSweepSegment> 
   ZOLBody_var Sweep(SweepRun& sweep, const ZOLIRKNSweepSegment& inputs) override {
     Job job = Begin(sweep, inputs);
     if (!IsTangency(job.subType)) return SweepByLaws(job);
-    return RunForSolution(sweep.run, *MakeTangencyOperator(job),
-                          job.subType == kTangencySurface ? inputs.GetWireSkinSolution() : inputs.GetSkinSkinSolution());
+    return RunForSolution(
+        sweep.run, *MakeTangencyOperator(job),
+        job.subType == kTangencySurface ? inputs.GetWireSkinSolution() : inputs.GetSkinSkinSolution());
   }
 
   Candidates Preview(SweepRun& sweep, const ZOLIRKNSweepSegment& inputs) override {

@@ -76,7 +76,10 @@ struct SweepSegment {
   ZOLSweepSolution solution{};
   std::array<ZOLSweepTrimOption, 2> trims{};
 
-  auto Fields() { return std::tie(guide, secondCurve, surface, secondSurface, direction, angle, lengths, draftLengths, draftLocations); }
+  auto Fields() {
+    return std::tie(guide, secondCurve, surface, secondSurface, direction, angle, lengths, draftLengths,
+                    draftLocations);
+  }
 };
 
 }  // namespace model

@@ -38,9 +38,11 @@ class WireSkinSegmentSweep final : public ZOLIQBLTopSweepWireSkin {
     skin_.emplace(operands_.skin);
     for (Branch& branch : FollowBranches(course, std::bind_front(&WireSkinSegmentSweep::CandidatesAt, this))) {
       AddSolution(branch.signature, [this, rule = std::move(branch.rule)](const ZOLTopData& data) {
-        return MakeContactSweep(
-            *course_, rule,
-            {.factory = Factory(), .data = data, .guide = operands_.wire, .skinAtEnd = Trims() ? skin_->body : nullptr});
+        return MakeContactSweep(*course_, rule,
+                                {.factory = Factory(),
+                                 .data = data,
+                                 .guide = operands_.wire,
+                                 .skinAtEnd = Trims() ? skin_->body : nullptr});
       });
     }
     return nullptr;
@@ -93,7 +95,8 @@ class SkinSkinSegmentSweep final : public ZOLIQBLTopSweepSkinSkinSegment {
                              static_cast<int>(to.bend)}});
     }
     Sort(candidates);
-    std::ranges::stable_partition(candidates, [](const Candidate& one) { return one.signature[0] == one.signature[1]; });
+    std::ranges::stable_partition(candidates,
+                                  [](const Candidate& one) { return one.signature[0] == one.signature[1]; });
     return candidates;
   }
 

@@ -65,7 +65,8 @@ ZOLBody_var CloseWithGuideSurface(const Job& job, const ZOLBody_var& shell) {
   const ZOLBody_var assembled = Assemble(job, shell, surface);
   if (!assembled) return nullptr;
   for (const Side& side : job.sides) {
-    if (side.elementBody && !IsFlat(side.elementBody, job.levels)) return TrimAndClose(run, assembled, side.elementBody);
+    if (side.elementBody && !IsFlat(side.elementBody, job.levels))
+      return TrimAndClose(run, assembled, side.elementBody);
   }
   return RunCloseOperator(run, run.Data(), assembled);
 }

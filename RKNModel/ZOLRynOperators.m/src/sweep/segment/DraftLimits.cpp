@@ -107,8 +107,10 @@ class Limiter {
     std::optional<ZOLMathPoint> hit;
     Attempt([&] {
       const ZOLGeoFactory_var& factory = run_.Factory();
-      const ZOLBody_var point = temporaries.Add(ResultOf(ZOLQBLCreateVertexOperator(factory, run_.Data(), start->point)));
-      hit = ZOLPointOfBody(temporaries.Add(ResultOf(ZOLQBLCreateTopProject(factory, run_.Data(), point, surface, segment))));
+      const ZOLBody_var point =
+          temporaries.Add(ResultOf(ZOLQBLCreateVertexOperator(factory, run_.Data(), start->point)));
+      hit = ZOLPointOfBody(
+          temporaries.Add(ResultOf(ZOLQBLCreateTopProject(factory, run_.Data(), point, surface, segment))));
     });
     return hit ? std::optional(*hit - start->point) : std::nullopt;
   }

@@ -90,13 +90,14 @@ ZOLLaw_var ExtendLawByPolynomials(const ZOLLaw& law, double before, double after
 
 void ExtendAngleLaw(Job& job, const GuideEnds& ends) {
   BuildRun& run = job.run;
-  const double length =
-      ZOLQBLCreateLengthFromBodyOnWire(run.Factory(), run.Data(), ends[0].vertex, ends[1].vertex, job.guide->GetDomain(1))
-          ->GetLength();
+  const double length = ZOLQBLCreateLengthFromBodyOnWire(run.Factory(), run.Data(), ends[0].vertex, ends[1].vertex,
+                                                         job.guide->GetDomain(1))
+                            ->GetLength();
   const double before = ends[0].extension / length, after = ends[1].extension / length;
-  job.angle = run.Temporary(job.levels.main >= kLeanExtrapolation
-                                ? ExtendLawByPolynomials(*job.angle, before, after)
-                                : ZOLQBLLawUtilities::CreateC2ExtrapolationCompositeLaw(*job.angle, -before, 1 + after));
+  job.angle =
+      run.Temporary(job.levels.main >= kLeanExtrapolation
+                        ? ExtendLawByPolynomials(*job.angle, before, after)
+                        : ZOLQBLLawUtilities::CreateC2ExtrapolationCompositeLaw(*job.angle, -before, 1 + after));
 }
 
 void NameByVertex(const ZOLBody_var& plane, const ZOLVertex_var& vertex, const ZOLNTXJournalList_var& journal) {

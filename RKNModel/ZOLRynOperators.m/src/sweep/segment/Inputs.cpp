@@ -41,7 +41,8 @@ void ReadDraft(Job& job) {
   // A draft has no spine and ignores its relimiters, but those that it is given must be sound.
   for (const model::Relimiter& relimiter : job.sweep.common->GetRelimiters()) OptionalBodyOf(relimiter.limit);
 
-  const auto lengths = BySide(inputs, std::array{inputs.GetFirstLengthDefinition(), inputs.GetSecondLengthDefinition()});
+  const auto lengths =
+      BySide(inputs, std::array{inputs.GetFirstLengthDefinition(), inputs.GetSecondLengthDefinition()});
   for (std::size_t i = 0; i < lengths.size(); ++i) {
     Side& side = job.sides[i];
     side.type = lengths[i].type;
