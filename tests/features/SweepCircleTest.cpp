@@ -1,7 +1,6 @@
 #include "shape/Context.h"
-#include "shape/Extensions.h"
 #include "shape/features/SweepCircle.h"
-#include "support/Support.h"
+#include "support/SweepPreview.h"
 
 namespace {
 
@@ -14,32 +13,21 @@ class SweepCircleTest : public ModelTest {
  protected:
   model::Feature Upright(double x, double y) { return Line(document, {x, y, 0}, {x, y, 100}); }
   ZOLISpecObject_var Sweep(const model::SweepCircle& circle) { return document.Add(model::Sweep{}, circle); }
-
-  /// Checks the areas of the candidates, and answers their information.
-  static std::vector<int> Preview(const ZOLISpecObject_var& sweep, const std::vector<double>& areas) {
-    for (const auto& input : sweep->GetInputFeatures()) input->Update();
-    ZOLListPtrZOLBody bodies;
-    std::vector<int> information;
-    EXPECT_EQ(ZOLVar<ZOLIRKNPreviewMultiple>(sweep)->ComputeMultipleSolutions(bodies, information), std::ssize(areas));
-    for (int i = 1; i <= bodies.Size(); ++i) EXPECT_NEAR(ZOLMeasure::Size(bodies[i]), areas.at(i - 1), 1e-3) << i;
-    EXPECT_FALSE(sweep->GetBody());
-    return information;
-  }
 };
 
 TEST_F(SweepCircleTest, PreviewsEverySolution) {
   const double minor = 2000 * std::asin(0.6), whole = 2000 * kPi, quarter = 500 * kPi;
   const auto withRadius = Write("SweepCircleTwoGuidesAndRadius");
-  EXPECT_EQ(Preview(withRadius, {minor, minor, whole - minor, whole - minor, whole, whole}),
+  EXPECT_EQ(PreviewSweep(withRadius, {minor, minor, whole - minor, whole - minor, whole, whole}),
             (std::vector{1, 2, 3, 4, 5, 6}));
   withRadius->Edit<model::SweepCircle>().radius = {5};
-  EXPECT_TRUE(Preview(withRadius, {}).empty());
+  EXPECT_TRUE(PreviewSweep(withRadius, {}).empty());
 
-  EXPECT_EQ(Preview(Write("SweepCircleTwoGuidesAndTangency"), {quarter, 3 * quarter}), (std::vector{1, 2}));
-  EXPECT_EQ(Preview(Write("SweepCircleLimitCurve"), {quarter / 2, quarter / 2}), (std::vector{1, 2}));
-  EXPECT_EQ(Preview(Write("SweepCircleOntoTrimmedSkin"), {quarter, quarter, 3 * quarter, 3 * quarter}),
+  EXPECT_EQ(PreviewSweep(Write("SweepCircleTwoGuidesAndTangency"), {quarter, 3 * quarter}), (std::vector{1, 2}));
+  EXPECT_EQ(PreviewSweep(Write("SweepCircleLimitCurve"), {quarter / 2, quarter / 2}), (std::vector{1, 2}));
+  EXPECT_EQ(PreviewSweep(Write("SweepCircleOntoTrimmedSkin"), {quarter, quarter, 3 * quarter, 3 * quarter}),
             (std::vector{1, 1, 1, 1, 2, 2, 1, 1, 3, 1, 2, 4}));
-  EXPECT_TRUE(Preview(Write("SweepCirclePipe"), {}).empty());
+  EXPECT_TRUE(PreviewSweep(Write("SweepCirclePipe"), {}).empty());
 }
 
 TEST_F(SweepCircleTest, BuildsTheChosenSolution) {
@@ -75,7 +63,7 @@ TEST_F(SweepCircleTest, FollowsAContactRoundACurvedSkin) {
 TEST_F(SweepCircleTest, AFailedSkinPreviewSaysWhy) {
   const auto sweep = Write("SweepCircleOntoSkin");
   sweep->Edit<model::SweepCircle>().radius = {0};
-  EXPECT_TRUE(Preview(sweep, {}).empty());
+  EXPECT_TRUE(PreviewSweep(sweep, {}).empty());
   ASSERT_TRUE(sweep->GetUpdateError());
   EXPECT_TRUE(sweep->GetUpdateError()->GetNLSMessage().starts_with("ModelerInput_ERR_TooSmall"));
 

@@ -1,8 +1,7 @@
 #include "shape/Direction.h"
-#include "shape/Extensions.h"
 #include "shape/Reference.h"
 #include "shape/features/SweepSegment.h"
-#include "support/Support.h"
+#include "support/SweepPreview.h"
 
 namespace {
 
@@ -58,16 +57,6 @@ class SweepSegmentTest : public ModelTest {
     return testing::AssertionSuccess();
   }
 
-  /// Checks the areas of the candidates, and answers their information.
-  static std::vector<int> Preview(const ZOLISpecObject_var& sweep, const std::vector<double>& areas) {
-    for (const auto& input : sweep->GetInputFeatures()) input->Update();
-    ZOLListPtrZOLBody bodies;
-    std::vector<int> information;
-    EXPECT_EQ(ZOLVar<ZOLIRKNPreviewMultiple>(sweep)->ComputeMultipleSolutions(bodies, information), std::ssize(areas));
-    for (int i = 1; i <= bodies.Size(); ++i) EXPECT_NEAR(ZOLMeasure::Size(bodies[i]), areas.at(i - 1), 1e-3) << i;
-    return information;
-  }
-
   ZOLISpecObject_var BetweenPipes(const ZOLSweepSolution& solution = {}) {
     const auto far = document.Add(model::Arc{.center = {50, 0, 0}, .radius = 10});
     return Varied("BetweenTrimmedSurfaces", [&](Segment& segment) {
@@ -80,15 +69,16 @@ class SweepSegmentTest : public ModelTest {
 };
 
 TEST_F(SweepSegmentTest, PreviewsTheTangencySubtypesOnly) {
-  EXPECT_EQ(Preview(Write("SweepSegmentTangentToSphere"), {680 * kPi, 680 * kPi}), (std::vector{1, 1, 1, 2, 1, 2}));
+  EXPECT_EQ(PreviewSweep(Write("SweepSegmentTangentToSphere"), {680 * kPi, 680 * kPi}),
+            (std::vector{1, 1, 1, 2, 1, 2}));
   const double crossing = 100 * std::sqrt(50 * 50 - 20 * 20);
-  EXPECT_EQ(Preview(BetweenPipes(), {5000, 5000, crossing, crossing}),
+  EXPECT_EQ(PreviewSweep(BetweenPipes(), {5000, 5000, crossing, crossing}),
             (std::vector{1, 1, 1, 1, 1, 2, 2, 1, 1, 2, 1, 2, 1, 1, 3, 2, 1, 1, 1, 4}));
-  Preview(Write("SweepSegmentBetweenTrimmedSurfaces"), {5000});
-  EXPECT_TRUE(Preview(Write("SweepSegmentTwoGuides"), {}).empty());
+  PreviewSweep(Write("SweepSegmentBetweenTrimmedSurfaces"), {5000});
+  EXPECT_TRUE(PreviewSweep(Write("SweepSegmentTwoGuides"), {}).empty());
 
   const FailingOperator failing("TopSweepWireSkinSegment", ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed"));
-  EXPECT_TRUE(Preview(Write("SweepSegmentTangentToSphere"), {}).empty());
+  EXPECT_TRUE(PreviewSweep(Write("SweepSegmentTangentToSphere"), {}).empty());
 }
 
 TEST_F(SweepSegmentTest, BuildsTheChosenTangent) {
@@ -194,6 +184,17 @@ TEST_F(SweepSegmentTest, EndsADraftAtAnElementOnEitherSide) {
   EXPECT_TRUE(Gives(DraftUpTo(globe), {.size = 450 * kPi}));
   EXPECT_TRUE(Gives(DraftUpTo(Plate(10)), {.size = Band(-length, 0)}));
   EXPECT_TRUE(FailsWith(DraftUpTo(Rectangle(document, 200, 0, 210, 10, -10)), "TopOpInCut_ERR_7550"));
+}
+
+TEST_F(SweepSegmentTest, ALimitThatIsMetTwiceLeavesThePieceAtTheGuide) {
+  const auto wall = [&] {
+    const auto fold = document.Add(model::Segments{{{-9, -9, -10}, {-9, 9, -10}, {-9, 9, -20}, {-9, -9, -20}}});
+    const auto sweep = DraftUpTo(document.Add(model::Prism{fold, {120, 0, 0}}), 0);
+    sweep->Edit<Segment>().guide = Line(document, {0, 0, 0}, {100, 0, 0});
+    return sweep;
+  };
+  EXPECT_TRUE(Gives(wall(), {.size = 1000}));
+  EXPECT_TRUE(Gives(AtLevel(wall(), kFlag, 4), {.domains = 2, .size = 1500}));
 }
 
 TEST_F(SweepSegmentTest, OlderLevelsLookForALimitByDistance) {
@@ -330,6 +331,15 @@ TEST_F(SweepSegmentTest, AConeDraftIsCutSquareAtItsEnds) {
   const auto level = cone(17);
   level->Edit<Segment>().guide = Line(document, {0, 0, 0}, {50, 0, 0});
   EXPECT_TRUE(Gives(level, {.size = 500 * std::sqrt(2)}));
+}
+
+TEST_F(SweepSegmentTest, AnEndPlaneOnlyCutsAtItsOwnEnd) {
+  // The third wall passes through x = 0, the plane of the start.
+  const auto sweep = Varied("ConeDraft", [&](Segment& draft) {
+    draft.guide = document.Add(model::Segments{{{0, 0, 0}, {50, 0, 10}, {50, 40, 10}, {-30, 40, 10}}});
+    draft.angle = {0};
+  });
+  EXPECT_TRUE(Gives(sweep, {.size = 50 * 15 + 40 * 20 + 80 * 20}));
 }
 
 TEST_F(SweepSegmentTest, ClosesAVolumeAtABoundedLimit) {

@@ -59,7 +59,8 @@ ZOLINTXExtrapolParallelTool_var ZOLQBLCreateExtrapParTangencyTool(const ZOLIQBLT
 
 /// The parallel runs like the curve, on new cells. What falls beyond the border of the support is cut off; when nothing
 /// is left there is no result. Refuses a parallel that turns back, crosses itself or loses a whole edge, an outer
-/// corner on a curved support, and a step sideways from one face onto another of a different surface.
+/// corner on a curved support unless both its sides are straight, and a step sideways from one face onto another of a
+/// different surface.
 class ZOLIQBLTopParallel final : public ZOLIQBLOperatorBase {
  public:
   enum class ParallelOption { kAllSolutions = 0, kNearestSolution = 1 };
