@@ -16,6 +16,7 @@ class ZOLIQBLDynTransformation final : public ZOLIQBLOperatorBase {
   // A modeler may be told to work in place or to share geometry with the operand. This one always copies.
   void SetMode(bool on) { Note(on); }
   void SetSecondMode(bool on) { Note(on); }
+  void SetThirdMode(bool on) { Note(on); }
 
  private:
   ZOLBody_var Compute() override;

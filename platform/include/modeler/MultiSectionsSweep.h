@@ -1,4 +1,13 @@
 // The kind of sweep that is given its sections and finds the surface through them.
+//
+// Points of the sections correspond by their share of the length between the places that are tied: the ends or closure
+// vertices, the couplings, the guides, and the vertices that the coupling mode names. Two sections alone give a ruled
+// surface, more a cubic one; lines and arcs of equal angles stay exact. One guide shifts the sections in between, two
+// also turn and scale them, more bend them. A spine carries them in its frame, and so does the guide of a single
+// section. The normal is (along the sections) x (from the first to the last).
+//
+// It refuses corners of the spine, a single section that is not at an end of its guides, an area law together with
+// guides or tangencies, and a tangency along a guide that the surface does not have by itself.
 #pragma once
 
 #include "modeler/Sweep.h"
@@ -6,7 +15,8 @@
 /// Which points of two sections correspond, besides those of the coupling curves.
 enum class ZOLSectionCoupling { kTangency = 0, kRatio = 1, kCurvature = 2, kVertices = 3 };
 
-/// On which side of its border a tangent surface leaves its support.
+/// On which side of its section a tangent surface sets out. The natural one leads off the support where the section is
+/// its border, and else towards the next section.
 enum class ZOLTangencySide { kNatural = 1, kReversed = 2 };
 
 /// Sections and guides count from 1. The sections are the profiles of the definition.
@@ -16,14 +26,14 @@ class ZOLIQBLMultiSectionsSweep : public ZOLIQBLFrFTopologicalSweep {
     ZOLGeometry_var support;
     ZOLTangencySide side = ZOLTangencySide::kNatural;
   };
-  /// The area of the section at a ratio: what the law asks for, and what the surface has.
+  /// The area of the section at a ratio: what the law asks for, and what the given sections make it.
   struct SectionAreas {
     double wanted = 0, found = 0;
   };
   /// A vertex of a section that has no counterpart on the next.
   struct ErrorVertex {
     ZOLVertex_var vertex;
-    int code = 0;
+    int code = 0;  ///< The number of its section.
   };
 
   using ZOLIQBLFrFTopologicalSweep::GetAreas;
@@ -37,13 +47,16 @@ class ZOLIQBLMultiSectionsSweep : public ZOLIQBLFrFTopologicalSweep {
   }
   void SetSectionTangency(int section, const Tangency& tangency) { Set(conditions_.atSections[section], tangency); }
   void SetGuideTangency(int guide, const Tangency& tangency) { Set(conditions_.atGuides[guide], tangency); }
-  void SetComputationMode(int mode) { Set(conditions_.computationMode, mode); }
-  /// How far the result may leave its sections.
+  /// Chooses among the algorithms of a modeler that has several.
+  void SetComputationMode(int mode) { Note(mode); }
+  /// Guides may miss sections by the sum of the two deviations. The surface then keeps to the sections.
   void SetSecondDeviation(double distance) { Set(conditions_.sectionDeviation, distance); }
+  /// Every section of the surface is scaled to the law, the given ones too.
   void SetAreaLaw(const ZOLLaw_var& law) { Set(conditions_.areaLaw, law); }
 
   // After the run.
 
+  /// A new body: the spine, or the line of the sections' centres. None when they share one centre.
   virtual ZOLBody_var GetComputedSpine() const = 0;
   virtual double GetSectionParameter(int section) const = 0;
   virtual double GetSectionDeviation(int section) const = 0;
@@ -56,7 +69,6 @@ class ZOLIQBLMultiSectionsSweep : public ZOLIQBLFrFTopologicalSweep {
     ZOLListPtrZOLBody couplings;
     std::map<int, ZOLOrientation> orientations;
     std::map<int, Tangency> atSections, atGuides;
-    int computationMode = 0;
     double sectionDeviation = 0;
     ZOLLaw_var areaLaw;
   };

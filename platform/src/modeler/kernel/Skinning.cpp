@@ -15,7 +15,6 @@
 namespace kernel {
 namespace {
 
-constexpr int kMostDegree = 5;
 constexpr int kHomogeneous = 4;
 
 std::vector<double> BezierKnots(int degree) {
@@ -219,10 +218,10 @@ Section SectionOf(const Handle(Geom_BSplineCurve) & curve) {
   return section;
 }
 
-Handle(Geom_BSplineSurface) InterpolateSections(const Sections& sections, const std::vector<double>& parameters) {
+Handle(Geom_BSplineSurface) InterpolateSections(const Sections& sections, const std::vector<double>& parameters, int mostDegree) {
   const Section& form = sections.front();
   const int across = static_cast<int>(form.poles.size()), along = static_cast<int>(sections.size());
-  const int degree = std::min(kMostDegree, along - 1);
+  const int degree = std::min(mostDegree, along - 1);
   const std::vector<double> knots = AveragedKnots(parameters, degree);
 
   const ZOLMathPoint origin = form.poles.front();

@@ -1,0 +1,129 @@
+// The multi-sections surface. It may also have model::Couplings, and model::ShapeFeature makes it a step of a solid.
+#pragma once
+
+#include <array>
+
+#include "modeler/MultiSectionsSweep.h"
+#include "shape/Law.h"
+
+class ZOLIRKNLoft;
+
+extern const ZOLSoftwareModification ModifRKNLoft, ModifRKNLoftTopoTg;
+
+enum class ZOLLoftCouplingMode { kRatio = 1, kTangency = 2, kCurvature = 3, kVertices = 4 };
+/// Which simple surfaces are to be recognised in the result.
+enum class ZOLLoftSwitchMode { kNone = 0, kPlanes = 1, kAll = 2 };
+enum class ZOLLoftBoolean { kNone = 1, kAdd = 2, kRemove = 3 };
+
+/// What the dialog shows: the spine, the areas against their law, and vertices that could not be coupled.
+class ZOLRynBuildDiagnosisDataLoft : public ZOLRynBuildDiagnosisData {
+ public:
+  struct AreaSample {
+    ZOLMathAxis frame;
+    ZOLIQBLMultiSectionsSweep::SectionAreas areas;
+    int section = 0;  ///< 0 between the given sections.
+  };
+  struct ErrorPoint {
+    ZOLMathPoint point;
+    int code = 0;
+  };
+
+  void SetSpineBody(ZOLBody_var spine) { spine_ = std::move(spine); }
+  void AddAreaSample(const AreaSample& sample) { samples_.push_back(sample); }
+  void SetErrorBody(ZOLBody_var body) { errorBody_ = std::move(body); }
+  void AddErrorPoint(const ErrorPoint& point) { errorPoints_.push_back(point); }
+
+  const ZOLBody_var& GetSpineBody() const { return spine_; }
+  const std::vector<AreaSample>& GetAreaSamples() const { return samples_; }
+  const ZOLBody_var& GetErrorBody() const { return errorBody_; }
+  const std::vector<ErrorPoint>& GetErrorPoints() const { return errorPoints_; }
+
+ private:
+  ZOLBody_var spine_, errorBody_;
+  std::vector<AreaSample> samples_;
+  std::vector<ErrorPoint> errorPoints_;
+};
+
+namespace model {
+
+struct LoftSection {
+  Feature curve{};
+  ZOLOrientation orientation = kPositive;
+  Feature closingPoint{};
+  auto Fields() { return std::tie(curve, closingPoint); }
+};
+
+struct LoftTangency {
+  Feature support{};
+  ZOLTangencySide side = ZOLTangencySide::kNatural;  ///< Any other value repeats the side of the tangency before.
+  auto Fields() { return std::tie(support); }
+};
+
+struct LoftGuide {
+  Feature curve{};
+  LoftTangency tangency{};
+  auto Fields() { return std::tie(curve, tangency); }
+};
+
+/// A face that closes the volume at one end.
+struct LoftEndFace {
+  Feature face{};
+  bool isTangent = false;  ///< To the faces around it, in a step of a solid.
+  auto Fields() { return std::tie(face); }
+};
+
+struct Loft {
+  using Interface = ZOLIRKNLoft;
+  static constexpr ZOLLateType kLateType{"RKNLoft"};
+
+  ZOLList<LoftSection> sections{};
+  std::array<LoftTangency, 2> tangencies{};  ///< At the first and the last section.
+  ZOLList<LoftGuide> guides{};
+  Feature spine{};
+  ZOLLoftCouplingMode couplingMode = ZOLLoftCouplingMode::kRatio;
+  int computationMode = 1;
+  ZOLLoftSwitchMode switchMode = ZOLLoftSwitchMode::kNone;
+
+  bool isClosed = false;  ///< Into a volume.
+  std::array<LoftEndFace, 2> endFaces{};
+  ZOLLoftBoolean operation = ZOLLoftBoolean::kAdd;
+
+  bool deviationActive = false;
+  Length deviation{};
+  bool smoothingActive = false;
+  Angle smoothingAngle{};
+
+  Feature law{};  ///< The radius of a circle with the area that the sections are to have.
+  Length lawTolerance{};
+
+  auto Fields() {
+    return std::tie(sections, tangencies, guides, spine, endFaces, deviation, smoothingAngle, law, lawTolerance);
+  }
+};
+
+}  // namespace model
+
+class ZOLIRKNLoft : public ZOLInputs<model::Loft> {
+ public:
+  const ZOLList<model::LoftSection>& GetSections() const { return in_.sections; }
+  const std::array<model::LoftTangency, 2>& GetEndTangencies() const { return in_.tangencies; }
+  const ZOLList<model::LoftGuide>& GetGuides() const { return in_.guides; }
+  ZOLISpecObject_var GetSpine() const { return in_.spine; }
+  ZOLLoftCouplingMode GetCouplingMode() const { return in_.couplingMode; }
+  int GetComputationMode() const { return in_.computationMode; }
+  ZOLLoftSwitchMode GetSwitchMode() const { return in_.switchMode; }
+
+  bool GetClosingMode() const { return in_.isClosed; }
+  const std::array<model::LoftEndFace, 2>& GetEndFaces() const { return in_.endFaces; }
+  ZOLLoftBoolean GetBooleanOperation() const { return in_.operation; }
+
+  bool GetDeviationActivity() const { return in_.deviationActive; }
+  ZOLIWobParm_var GetDeviation() const { return in_.deviation; }
+  bool GetSmoothingActivity() const { return in_.smoothingActive; }
+  ZOLIWobParm_var GetSmoothingAngle() const { return in_.smoothingAngle; }
+
+  ZOLISpecObject_var GetLaw() const { return in_.law; }
+  ZOLIWobParm_var GetLawTolerance() const { return in_.lawTolerance; }
+
+  ZOLRynBuildDiagnosisData_var CreateDiagnosisData() const override { return ZOLNew<ZOLRynBuildDiagnosisDataLoft>(); }
+};

@@ -1,0 +1,222 @@
+#include "modeler/MultiSectionsSweep.h"
+
+#include "modeler/Close.h"
+#include "modeler/Law.h"
+#include "modeler/TopoServices.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/FitCurve.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/loft/Departure.h"
+#include "modeler/loft/Tangency.h"
+
+namespace kernel::loft {
+namespace {
+
+constexpr std::string_view kOperation = "multi-sections surface";
+constexpr double kResolution = ZOLTolerance::kResolution;
+
+double AreaByLaw(const ZOLLaw& law, double ratio) {
+  const auto [low, high] = law.GetParameterDomain();
+  return law.Evaluate(std::lerp(low, high, ratio));
+}
+
+class MultiSectionsSweep final : public ZOLIQBLMultiSectionsSweep {
+ public:
+  using ZOLIQBLMultiSectionsSweep::ZOLIQBLMultiSectionsSweep;
+
+  std::optional<ZOLMathAxis> ComputeMovingFrame(double ratio) const override;
+  ZOLBody_var GetComputedSpine() const override;
+  double GetSectionParameter(int section) const override { return steering_.value().Parameters().at(section - 1); }
+  double GetSectionDeviation(int section) const override;
+  SectionAreas GetAreas(double ratio) const override;
+  std::vector<ErrorVertex> GetErrorVertices() const override;
+
+ private:
+  ZOLBody_var Compute() override;
+
+  std::optional<Tangency> TangencyAt(int section) const;
+  ZOLListPtrZOLBody SectionsOnSupports() const;
+  void Match(const ZOLListPtrZOLBody& curves);
+  Panels Interpolate() const;
+  Panels Steer() const;
+  void ScaleToLaw(Sections& pieces, double v) const;
+  void ApplyTangencies();
+
+  std::optional<Matching> matching_;
+  std::optional<Steering> steering_;
+  Panels interpolated_;  ///< In the moving frame.
+  Panels panels_;
+};
+
+std::optional<Tangency> MultiSectionsSweep::TangencyAt(int section) const {
+  const auto found = GetConditions().atSections.find(section);
+  return found == GetConditions().atSections.end() ? std::nullopt : std::optional(found->second);
+}
+
+ZOLListPtrZOLBody MultiSectionsSweep::SectionsOnSupports() const {
+  ZOLListPtrZOLBody curves = Definition().profiles;
+  for (const auto& [section, tangency] : GetConditions().atSections) {
+    if (section != 1 && section != curves.Size()) throw ZOLNotSupportedError(kOperation, "tangency at an inner section");
+    curves[section] = LaidDownIfNeeded(Data(), curves[section], tangency.support, Definition().layDownTolerance);
+  }
+  return curves;
+}
+
+void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
+  const Conditions& conditions = GetConditions();
+  std::vector<WireView> sections;
+  for (int i = 1; i <= curves.Size(); ++i) {
+    const auto orientation = conditions.orientations.find(i);
+    sections.push_back(
+        ViewOfCurve(*curves[i], orientation == conditions.orientations.end() ? kPositive : orientation->second));
+  }
+  const double gap = Finite(Definition().deviation + conditions.sectionDeviation, "deviation");
+  Matching::Rules rules{.startsAtFirstTie = !Definition().guides.IsEmpty(), .coupling = conditions.coupling};
+  if (Definition().isSmoothed) rules.cornerAngle = std::max(rules.cornerAngle, Definition().smoothingAngle);
+
+  std::vector<Rail> rails;
+  for (const ZOLBody_var& guide : Definition().guides) {
+    rails.push_back(MeetSections(*guide, sections, std::max(kResolution, gap)));
+    if (curves.Size() == 1) RunToFarEnd(rails.back());
+    rules.ties.push_back(rails.back().onSections);
+  }
+  for (const Tie& tie : TiesOfCouplings(conditions.couplings, sections)) rules.ties.push_back(tie);
+  if (curves.Size() == 1) sections.push_back(sections.front());
+
+  matching_.emplace(std::move(sections), rules);
+  steering_.emplace(*matching_, std::move(rails), Definition());
+}
+
+Panels MultiSectionsSweep::Interpolate() const {
+  const bool mayBeRational = GetConditions().atSections.empty() && !steering_->Bends();
+  Panels panels;
+  for (const Strip& strip : matching_->Strips()) {
+    std::optional<Rows> rows = mayBeRational ? ExactRows(strip) : std::nullopt;
+    if (!rows) rows = FittedRows(strip);
+    for (std::size_t i = 0; i < rows->curves.size(); ++i) steering_->IntoFrame(rows->curves[i], i);
+    const Panel panel = InterpolateSections(rows->curves, steering_->Parameters(), kLoftDegree);
+    if (steering_->Bends()) panel->IncreaseDegree(std::max(panel->UDegree(), kLoftDegree), panel->VDegree());
+    panels.Add({{panel}, rows->error});
+  }
+  return panels;
+}
+
+void MultiSectionsSweep::ScaleToLaw(Sections& pieces, double v) const {
+  const auto [center, area] = Measure(pieces);
+  const double factor = std::sqrt(AreaByLaw(*GetConditions().areaLaw, v) / area.Norm());
+  if (area.Norm() < kResolution * kResolution || !(factor > 0)) throw NoSurface("a section or the law has no area");
+  for (Section& piece : pieces) {
+    for (ZOLMathPoint& pole : piece.poles) pole = center + factor * (pole - center);
+  }
+}
+
+Panels MultiSectionsSweep::Steer() const {
+  const auto sectionAt = [&](double v) {
+    Sections pieces = interpolated_.Cut(v);
+    if (GetConditions().areaLaw) ScaleToLaw(pieces, v);
+    steering_->Place(pieces, v);
+    return pieces;
+  };
+  Panels panels{std::vector<Column>(interpolated_.columns.size())};
+  const std::vector<double> breaks = steering_->Breaks();
+  for (std::size_t i = 1; i < breaks.size(); ++i) {
+    const Skin skin = FitSections(sectionAt, breaks[i - 1], breaks[i]);
+    for (std::size_t strip = 0; strip < skin.surfaces.size(); ++strip) panels.columns[strip].push_back(skin.surfaces[strip]);
+    panels.error = std::max(panels.error, interpolated_.error + skin.error);
+  }
+  return panels;
+}
+
+void MultiSectionsSweep::ApplyTangencies() {
+  const int count = Definition().profiles.Size();
+  if (!GetConditions().atSections.empty()) {
+    MakeEndsTangent(panels_, *matching_, *steering_, {TangencyAt(1), count > 1 ? TangencyAt(count) : std::nullopt});
+  }
+  for (const auto& [guide, tangency] : GetConditions().atGuides) {
+    const std::size_t border = matching_->BorderOf(steering_->Rails().at(guide - 1).onSections);
+    RequireTangencyAlong(panels_, border, tangency.support, Definition().layDownTolerance);
+  }
+}
+
+ZOLBody_var MultiSectionsSweep::Compute() {
+  const ZOLSweepDefinition& definition = Definition();
+  const bool hasLaw = static_cast<bool>(GetConditions().areaLaw);
+  if (hasLaw && !(definition.guides.IsEmpty() && GetConditions().atSections.empty())) {
+    throw ZOLNotSupportedError(kOperation, "an area law together with guides or tangencies");
+  }
+  ZOLListPtrZOLBody operands = SectionsOnSupports();
+  Match(operands);
+  interpolated_ = Interpolate();
+  panels_ = steering_->IsIdle() && !hasLaw ? interpolated_ : Steer();
+  ApplyTangencies();
+  if (definition.options.contains(ZOLSweepOption::kRefuseTwist) && IsTwisted(panels_)) {
+    throw ModelerError<ZOLTopOpInError>("TopOpInLoft_ERR_7027", kTwistedSweepId);
+  }
+
+  Lineage lineage(Journal(), {.used = operands});
+  ZOLBody_var shell = lineage.Finish(MakeBody(Factory(), MakeShell(panels_, *matching_, lineage)));
+  if (!definition.isCapped) return shell;
+  const auto close = ZOLQBLCreateCloseOperator(Factory(), Data(), shell);
+  close->Run();
+  Factory()->Remove(shell);
+  return close->GetResult();
+}
+
+std::optional<ZOLMathAxis> MultiSectionsSweep::ComputeMovingFrame(double ratio) const {
+  if (panels_.columns.empty()) return std::nullopt;
+  const auto [center, area] = Guarded(kOperation, [&] { return Measure(panels_.Cut(ratio)); });
+  if (area.Norm() < kResolution * kResolution) return std::nullopt;
+  return ZOLMathPlane(center, area).GetAxis();
+}
+
+ZOLBody_var MultiSectionsSweep::GetComputedSpine() const {
+  if (Definition().spine) return ZOLMfTopoServices::CopyBody(Definition().spine);
+  try {
+    return Guarded(kOperation, [&] {
+      const auto center = [&](double v) { return ToPnt(Measure(panels_.Cut(v)).center); };
+      return MakeBody(Factory(), FitEdge({.point = center, .tolerance = kResolution}, kOperation));
+    });
+  } catch (const ZOLError&) {
+    return nullptr;
+  }
+}
+
+double MultiSectionsSweep::GetSectionDeviation(int section) const {
+  constexpr int kSamples = 8;
+  return Guarded(kOperation, [&] {
+    double deviation = 0;
+    for (const Section& piece : panels_.Cut(GetSectionParameter(section))) {
+      for (int i = 0; i <= kSamples; ++i) {
+        const ZOLMathPoint point = piece.PointAt(1.0 * i / kSamples);
+        deviation = std::max(deviation, matching_->Sections()[section - 1].Project(point).distance);
+      }
+    }
+    return deviation;
+  });
+}
+
+MultiSectionsSweep::SectionAreas MultiSectionsSweep::GetAreas(double ratio) const {
+  const double found = Guarded(kOperation, [&] { return Measure(interpolated_.Cut(ratio)).area.Norm(); });
+  const ZOLLaw_var& law = GetConditions().areaLaw;
+  return {law ? AreaByLaw(*law, ratio) : found, found};
+}
+
+std::vector<MultiSectionsSweep::ErrorVertex> MultiSectionsSweep::GetErrorVertices() const {
+  std::vector<ErrorVertex> vertices;
+  for (const auto& [vertex, section] : matching_.value().UnmatchedVertices()) {
+    vertices.push_back({ZOLVertex_var(CellOf(Factory(), vertex)), static_cast<int>(section) + 1});
+  }
+  return vertices;
+}
+
+}  // namespace
+}  // namespace kernel::loft
+
+ZOLVar<ZOLIQBLMultiSectionsSweep> ZOLQBLCreateFrFTopologicalSweep(const ZOLGeoFactory_var& factory,
+                                                                  const ZOLTopData& data,
+                                                                  const ZOLListPtrZOLBody& guides,
+                                                                  const ZOLListPtrZOLBody& sections) {
+  if (sections.Size() < (guides.IsEmpty() ? 2 : 1) || sections.Contains(nullptr) || guides.Contains(nullptr)) return nullptr;
+  return ZOLCreateOperator<kernel::loft::MultiSectionsSweep>(
+      {"FrFTopologicalMultiSectionsSweep", factory, data}, ZOLSweepDefinition{.guides = guides, .profiles = sections});
+}
