@@ -20,7 +20,9 @@ double LengthOfStep() {
 
 const Register kScenes{
     {"BlendRuled",
-     [](ZOLDocument& document) { return document.Add(model::Blend{{AlongX(document, 0)}, {AlongX(document, 3, 4)}}); },
+     [](ZOLDocument& document) {
+       return document.Add(model::Blend{{AlongX(document, 0)}, {AlongX(document, 3, 4)}});
+     },
      {.size = 50, .center = {{5, 1.5, 2}}}},
     {"BlendTangent",
      [](ZOLDocument& document) {
@@ -32,9 +34,10 @@ const Register kScenes{
      {.size = 10 * LengthOfStep(), .through = {{5, 1.5, 2}, {2, 0.9375, 0.625}}}},
     {"BlendTrimmed",
      [](ZOLDocument& document) {
-       model::Blend blend{
-           {.curve = AlongX(document, 0), .support = Rectangle(document, 0, -10, 10, 2), .supportOrientation = kNegative},
-           {.curve = AlongX(document, 6), .support = Rectangle(document, 0, 4, 10, 20)}};
+       model::Blend blend{{.curve = AlongX(document, 0),
+                           .support = Rectangle(document, 0, -10, 10, 2),
+                           .supportOrientation = kNegative},
+                          {.curve = AlongX(document, 6), .support = Rectangle(document, 0, 4, 10, 20)}};
        blend.first.trimMode = blend.second.trimMode = ZOLBlendTrimMode::kTrim;
        return document.Add(blend);
      },

@@ -12,7 +12,8 @@ model::LoftSection Ring(ZOLDocument& document, double radius, double z) {
 
 model::LoftSection Square(ZOLDocument& document, double side, double z) {
   const double half = side / 2;
-  return {document.Add(model::Segments{{{-half, -half, z}, {half, -half, z}, {half, half, z}, {-half, half, z}}, true})};
+  return {
+      document.Add(model::Segments{{{-half, -half, z}, {half, -half, z}, {half, half, z}, {-half, half, z}}, true})};
 }
 
 model::Feature QuarterArc(ZOLDocument& document, double radius, double z = 0) {
@@ -20,8 +21,12 @@ model::Feature QuarterArc(ZOLDocument& document, double radius, double z = 0) {
 }
 
 /// The two ends of a quarter of the torus with the radii 10 and 2.
-model::LoftSection BendStart(ZOLDocument& document) { return {document.Add(model::Arc{{10, 0, 0}, 2, {0, 1, 0}, {1, 0, 0}})}; }
-model::LoftSection BendEnd(ZOLDocument& document) { return {document.Add(model::Arc{{0, 10, 0}, 2, {-1, 0, 0}, {0, 1, 0}})}; }
+model::LoftSection BendStart(ZOLDocument& document) {
+  return {document.Add(model::Arc{{10, 0, 0}, 2, {0, 1, 0}, {1, 0, 0}})};
+}
+model::LoftSection BendEnd(ZOLDocument& document) {
+  return {document.Add(model::Arc{{0, 10, 0}, 2, {-1, 0, 0}, {0, 1, 0}})};
+}
 const Answer kBend{.size = 20 * kPi * kPi, .through = {{6, 8, 2}, {4.8, 6.4, 0}}, .tolerance = 1e-5};
 
 model::Loft Frustum(ZOLDocument& document) { return {.sections = {Ring(document, 10, 0), Ring(document, 5, 12)}}; }
@@ -33,8 +38,8 @@ const Register kScenes{
     // The radius is the parabola 15 - 5 s^2 for s from -1 to 1.
     {"LoftThreeCircles",
      [](ZOLDocument& document) {
-       return document.Add(model::Loft{.sections = {Ring(document, 10, 0), Ring(document, 15, 10), Ring(document, 10, 20)},
-                                       .isClosed = true});
+       return document.Add(model::Loft{
+           .sections = {Ring(document, 10, 0), Ring(document, 15, 10), Ring(document, 10, 20)}, .isClosed = true});
      },
      {.dimension = kVolumeDimension, .size = 3600 * kPi, .center = {{0, 0, 10}}}},
     // Cubic ribs that leave at the speed 13: with s = 3 t^2 - 2 t^3, r = 10 - 5 s and z = 13 t - s.

@@ -1,7 +1,6 @@
-#include "shape/features/Blend.h"
-
 #include "shape/Context.h"
 #include "shape/Coupling.h"
+#include "shape/features/Blend.h"
 #include "support/Support.h"
 
 namespace {
@@ -55,7 +54,8 @@ TEST_F(BlendTest, TheSupportsOrientationChoosesTheSideThatIsContinued) {
                                  .supportOrientation = orientation,
                                  .continuity = kTangency};
     // The middle pole of the parabola is half a chord from the first curve.
-    EXPECT_NEAR(Gap(document.Add(model::Blend{first, {AlongX(0, 8)}}), {5, -2.0 * orientation, 2}), 0, 1e-5);
+    EXPECT_NEAR(Gap(document.Add(model::Blend{first, {AlongX(0, 8)}}), {5, orientation == kPositive ? -2.0 : 2.0, 2}),
+                0, 1e-5);
   }
 }
 
@@ -97,7 +97,8 @@ TEST_F(BlendTest, TypesAndCouplingsChooseWhichPointsAreJoined) {
   EXPECT_TRUE(Builds(document.Add(model::Blend{skew.first, skew.second, ZOLBlendType::kSpine, AlongX(-5)}, ofThree)));
 
   const auto slanted = Line(document, {-20, -20}, {30, 30});
-  EXPECT_TRUE(FailsWith(document.Add(model::Blend{skew.first, skew.second, ZOLBlendType::kSpine, slanted}), "Modeler_ERR_NotSupported"));
+  EXPECT_TRUE(FailsWith(document.Add(model::Blend{skew.first, skew.second, ZOLBlendType::kSpine, slanted}),
+                        "Modeler_ERR_NotSupported"));
   EXPECT_TRUE(FailsWith(document.Add(model::Blend{.first = skew.first, .second = skew.second, .isDevelopable = true}),
                         "Modeler_ERR_NotSupported"));
   ZOLGetHostSettings().diagnosisMode = true;
@@ -110,7 +111,8 @@ TEST_F(BlendTest, TrimsASupportThatBothSidesShare) {
   // Both curves keep their outer sides, so the second is not on the piece that the first leaves.
   const auto floor = Rectangle(document, 0, -10, 10, 20);
   for (const int level : {2, 3}) {
-    const auto blend = Changed("BlendTrimmed", [&](model::Blend& inputs) { inputs.first.support = inputs.second.support = floor; });
+    const auto blend =
+        Changed("BlendTrimmed", [&](model::Blend& inputs) { inputs.first.support = inputs.second.support = floor; });
     EXPECT_TRUE(Gives(AtLevel(blend, kFlag, level), {.size = 300})) << level;
     ASSERT_EQ(blend->GetStoredReport()->inputs.Size(), 3);
     EXPECT_EQ(blend->GetStoredReport()->inputs[2].key, kCopy);
@@ -130,9 +132,8 @@ TEST_F(BlendTest, TrimsASupportThatBothSidesShare) {
 
 TEST_F(BlendTest, CurvesAreLaidDownOnSupportsThatAreUsed) {
   const auto above = [&](double height, double length, ZOLBlendContinuity continuity, int level) {
-    const model::BlendSide first{.curve = AlongX(0, height),
-                                 .support = Rectangle(document, 0, -10, length, 0),
-                                 .continuity = continuity};
+    const model::BlendSide first{
+        .curve = AlongX(0, height), .support = Rectangle(document, 0, -10, length, 0), .continuity = continuity};
     return AtLevel(document.Add(model::Blend{first, {AlongX(3, 4)}}, model::LayDownTolerance{0.1}), kFlag, level);
   };
   for (const int level : {4, 5}) EXPECT_NEAR(Gap(above(0.05, 10, kTangency, level), {5, 0, 0}), 0, 1e-6);
@@ -158,7 +159,8 @@ TEST_F(BlendTest, ATinySmoothingAngleCancelsTheDeviation) {
     EXPECT_EQ(OptionsOf(blend, "TopAssemble").at(0).contains("SetMergingDistance"), angle == 0.01);
   }
   for (const int level : {3, 4}) {
-    EXPECT_EQ(OptionsOf(AtLevel(Write("BlendRuled"), kFlag, level), "TopBlend").at(0).contains("SetInternalOption"), level == 4);
+    EXPECT_EQ(OptionsOf(AtLevel(Write("BlendRuled"), kFlag, level), "TopBlend").at(0).contains("SetInternalOption"),
+              level == 4);
   }
 }
 

@@ -1,9 +1,8 @@
-#include "shape/features/Loft.h"
-
 #include "shape/Context.h"
 #include "shape/Coupling.h"
 #include "shape/Extensions.h"
 #include "shape/Reference.h"
+#include "shape/features/Loft.h"
 #include "support/Support.h"
 
 namespace {
@@ -32,13 +31,16 @@ class LoftTest : public ModelTest {
     if (!ZOLMeasure::IsValid(loft->GetBody())) return testing::AssertionFailure() << "The shape is not valid.";
     for (const ZOLMathPoint& point : points) {
       if (const double gap = ZOLMeasure::Distance(loft->GetBody(), point); gap > 1e-4) {
-        return testing::AssertionFailure() << "Misses " << point.x << ", " << point.y << ", " << point.z << " by " << gap;
+        return testing::AssertionFailure()
+               << "Misses " << point.x << ", " << point.y << ", " << point.z << " by " << gap;
       }
     }
     return testing::AssertionSuccess();
   }
 
-  static ZOLISpecObject_var SolidAfter(const ZOLISpecObject_var& loft) { return ZOLIShapeFeatureBody_var(loft)->GetResultOUT(); }
+  static ZOLISpecObject_var SolidAfter(const ZOLISpecObject_var& loft) {
+    return ZOLIShapeFeatureBody_var(loft)->GetResultOUT();
+  }
   /// 0 when there is no solid.
   static double VolumeAfter(const ZOLISpecObject_var& loft) {
     Built(loft);
@@ -53,7 +55,8 @@ TEST_F(LoftTest, JoinsSectionsOfDifferentForms) {
   EXPECT_TRUE(Passes(loft, {{7.5, 0, 5}, {diagonal, diagonal, 5}, {6, 8, 0}}));
   EXPECT_EQ(loft->GetBody()->GetAllCells(kSurfaceDimension).Size(), 4);
 
-  const auto many = document.Add(model::Loft{{{Ring(5, 0)}, {Ring(8, 4)}, {Ring(4, 15)}, {Ring(6, 18)}, {Ring(6, 30)}}});
+  const auto many =
+      document.Add(model::Loft{{{Ring(5, 0)}, {Ring(8, 4)}, {Ring(4, 15)}, {Ring(6, 18)}, {Ring(6, 30)}}});
   EXPECT_TRUE(Passes(many, {{0, 8, 4}, {0, -4, 15}, {-6, 0, 18}}));
 }
 
@@ -111,7 +114,8 @@ TEST_F(LoftTest, CouplingsAndCouplingModesTiePoints) {
 
 TEST_F(LoftTest, GuidesShiftScaleAndBendTheSections) {
   const auto bulge = [&](double x, double y, double middle) {
-    return model::LoftGuide{Bezier({{5 * x, 5 * y, 0}, {(2 * middle - 5) * x, (2 * middle - 5) * y, 10}, {5 * x, 5 * y, 20}})};
+    return model::LoftGuide{
+        Bezier({{5 * x, 5 * y, 0}, {(2 * middle - 5) * x, (2 * middle - 5) * y, 10}, {5 * x, 5 * y, 20}})};
   };
   const auto guided = [&](const ZOLList<model::LoftGuide>& guides) {
     return document.Add(model::Loft{.sections = {{Ring(5, 0)}, {Ring(5, 20)}}, .guides = guides});
@@ -136,12 +140,34 @@ TEST_F(LoftTest, GuidedSectionsTurnInsteadOfFlattening) {
   EXPECT_TRUE(Gives(bend, Named("LoftSpine").answer));
 }
 
+TEST_F(LoftTest, RefusesSpinesAndGuidesThatCannotCarryTheSections) {
+  const auto elbow = document.Add(model::Segments{{{0, 0, 0}, {1, 0, 6}, {0, 0, 12}}});
+  const auto stub = Line(document, {0, 0, 0}, {0, 0, 6});
+  EXPECT_TRUE(FailsWith(Changed("LoftFrustum", [&](auto& loft) { loft.spine = elbow; }), kNotSupported, {"corner"}));
+  EXPECT_TRUE(FailsWith(Changed("LoftFrustum", [&](auto& loft) { loft.spine = stub; }), kNoSurface, {"reach"}));
+  const model::Loft halfWay{.sections = {{Ring(5, 0)}}, .guides = {{Line(document, {5, 0, -5}, {5, 0, 5})}}};
+  EXPECT_TRUE(FailsWith(document.Add(halfWay), kNotSupported, {"single section"}));
+}
+
+TEST_F(LoftTest, FollowsGuidesWithCornersThroughFreeFormSections) {
+  const auto wave = [&](double y, double height) {
+    return model::LoftSection{document.Add(model::Spline{{{0, y, 0}, {3, y, height}, {7, y, -height}, {10, y, 0}}})};
+  };
+  const auto left = document.Add(model::Segments{{{0, 0, 0}, {-2, 4, 0}, {0, 10, 0}, {0, 20, 0}}});
+  const auto right = document.Add(model::Spline{{{10, 20, 0}, {11, 15, 1}, {10, 10, 0}, {10, 0, 0}}});
+  const auto loft =
+      document.Add(model::Loft{.sections = {wave(0, 1), wave(10, 2), wave(20, 1)}, .guides = {{left}, {right}}});
+  EXPECT_TRUE(Passes(loft, {{-2, 4, 0}, {-1, 2, 0}, {11, 15, 1}, {3, 10, 2}, {7, 20, -1}}));
+  EXPECT_EQ(loft->GetBody()->GetNbDomains(), 1);
+}
+
 TEST_F(LoftTest, TangenciesBendTheEndsAndLeaveSectionsAndGuides) {
   const auto floor = document.Add(model::Plane{});
   const auto onFloor = [&](ZOLTangencySide side) {
     return Changed("LoftFrustum", [&](model::Loft& loft) { loft.tangencies[0] = {floor, side}; });
   };
-  // Half way the rib has moved by an eighth of the change of its first derivative, from (-5, 12) to (-13, 0) or (13, 0).
+  // Half way the rib has moved by an eighth of the change of its first derivative, from (-5, 12) to (-13, 0) or (13,
+  // 0).
   EXPECT_TRUE(Passes(onFloor(ZOLTangencySide::kNatural), {{0, 6.5, 4.5}}));
   EXPECT_TRUE(Passes(AtLevel(onFloor(ZOLTangencySide::kReversed), kFlag, 4), {{0, 9.75, 4.5}}));
 
@@ -161,13 +187,20 @@ TEST_F(LoftTest, TangenciesBendTheEndsAndLeaveSectionsAndGuides) {
   EXPECT_TRUE(FailsWith(guided, kNoSurface, {"not tangent"}));
 }
 
-TEST_F(LoftTest, ATangencyAlongAGuideHoldsOrIsRefused) {
+TEST_F(LoftTest, ATangencyAlongAGuideTurnsTheSectionsBetween) {
   const auto along = [&](const model::Feature& support) {
     return Changed("LoftTwoGuides", [&](model::Loft& loft) { loft.guides[1].tangency.support = support; });
   };
-  EXPECT_TRUE(Builds(along(Tube(document, 10, -5))));
-  EXPECT_TRUE(FailsWith(along(document.Add(model::Plane{})), kNotSupported, {"tangent along a guide"}));
+  EXPECT_TRUE(Gives(along(Tube(document, 10, -5)), Named("LoftTwoGuides").answer));
+  EXPECT_TRUE(FailsWith(along(document.Add(model::Plane{})), kNoSurface, {"not tangent"}));
   EXPECT_TRUE(FailsWith(AtLevel(along(Tube(document, 10, -5, 0, 45)), kFlag, 10), "RKNMODELINTERNAL_ERR_1000"));
+
+  // The arch lifts the far end of the middle section by 4. To stay level at the floor it is z = 4 (u - u (1 - u)^2).
+  const model::LoftGuide onFloor{Line(document, {0, 0}, {0, 20}), {document.Add(model::Plane{})}};
+  const model::Loft lifted{.sections = {{Line(document, {0, 0}, {10, 0})}, {Line(document, {0, 20}, {10, 20})}},
+                           .guides = {onFloor, {Bezier({{10, 0, 0}, {10, 10, 8}, {10, 20, 0}})}}};
+  EXPECT_TRUE(Passes(document.Add(lifted), {{5, 10, 1.5}, {10, 10, 4}, {5, 20, 0}}));
+  EXPECT_TRUE(Passes(AtLevel(document.Add(lifted), kFlag, 4), {{5, 10, 2}}));
 }
 
 TEST_F(LoftTest, EndSectionsAreLaidDownOnTheirSupports) {
@@ -207,8 +240,14 @@ TEST_F(LoftTest, AnAreaLawExcludesOtherConditions) {
   const auto warped = Outline({{5, 0, 0}, {0, 5, 1}, {-5, 0, 0}, {0, -5, 1}});
   const std::pair<std::function<void(model::Loft&)>, std::string_view> cases[] = {
       {[&](auto& loft) { loft.sections[1].curve = warped; }, "RKNMODELINPUT_ERR_1222"},
-      {[&](auto& loft) { loft.guides = {guide, guide, guide}; }, "RKNMODELINPUT_ERR_1223"},
-      {[&](auto& loft) { loft.guides = {{guide.curve, {Tube(document, 5, 20)}}}; }, "RKNMODELINPUT_ERR_1224"},
+      {[&](auto& loft) {
+         loft.guides = {guide, guide, guide};
+       },
+       "RKNMODELINPUT_ERR_1223"},
+      {[&](auto& loft) {
+         loft.guides = {{guide.curve, {Tube(document, 5, 20)}}};
+       },
+       "RKNMODELINPUT_ERR_1224"},
       {[&](auto& loft) { loft.couplingMode = ZOLLoftCouplingMode::kVertices; }, "RKNMODELINPUT_ERR_1225"},
       {[&](auto& loft) { loft.law = document.Add(model::Law{}); }, "RKNMODELINPUT_ERR_1226"},
       {[&](auto& loft) { loft.guides = {guide}; }, kNotSupported},
@@ -229,7 +268,7 @@ TEST_F(LoftTest, EndFacesMustCloseTheSurface) {
 TEST_F(LoftTest, AStepOfASolidMayBeTangentToTheFacesAroundItsEndFace) {
   const auto post = document.Add("Post", model::Prism{document.Add(model::Face{Ring(10, -5)}), {0, 0, 5}});
   const auto onPost = [&](const model::Feature& section) {
-    model::Loft loft{{{section}, {Ring(5, 12)}}};
+    model::Loft loft{{{section, kNegative}, {Ring(5, 12)}}};  // The rim runs as the wall has it.
     loft.endFaces[0] = {document.Add(model::Reference{post, kSurfaceDimension, {0, 0, 0}}), true};
     loft.tangencies[0].support = document.Add(model::Plane{});  // The faces take its place.
     return document.Add(loft, model::ShapeFeature{post});
@@ -240,7 +279,8 @@ TEST_F(LoftTest, AStepOfASolidMayBeTangentToTheFacesAroundItsEndFace) {
     volume += 0.001 * kPi * std::pow(10 - 5 * t + 5 * t * (1 - t) * (1 - t), 2) * (12 + (1 - t) * (1 - 3 * t));
   }
   const auto rim = document.Add(model::Reference{post, kCurveDimension, {0, 10, 0}});
-  for (const int level : {0, 1}) EXPECT_NEAR(VolumeAfter(AtLevel(onPost(rim), "ModifRKNLoftTopoTg", level)), volume, 0.05);
+  for (const int level : {0, 1})
+    EXPECT_NEAR(VolumeAfter(AtLevel(onPost(rim), "ModifRKNLoftTopoTg", level)), volume, 0.05);
   EXPECT_TRUE(FailsWith(onPost(Ring(10, 0, "Twin")), "RKNMODELINTERNAL_ERR_4730", {"Twin", "Post"}));
 }
 

@@ -46,16 +46,19 @@ ZOLBody_var CopyBodyByIdentityTransformation(BuildRun& run, const ZOLBody_var& b
 }
 
 void PrepareSides(Job& job) {
-  for (Side& side : job.sides) side.curve = StartAtClosingPoint(job.run, {side.curve, side.given.curve}, side.given.closingPoint);
+  for (Side& side : job.sides)
+    side.curve = StartAtClosingPoint(job.run, {side.curve, side.given.curve}, side.given.closingPoint);
 
   auto& [first, second] = job.sides;
-  job.trimsOneSupportTwice = second.support && second.support == first.support && first.AsksForTrim() && second.AsksForTrim();
+  job.trimsOneSupportTwice =
+      second.support && second.support == first.support && first.AsksForTrim() && second.AsksForTrim();
   if (job.trimsOneSupportTwice && job.level < kTrimSharedSupportInTurn) {
     second.support = CopyBodyByIdentityTransformation(job.run, second.support);
   }
 
   for (Side& side : job.sides) {
-    if (!side.support || ZOLRynUtilitiesBody::GetGeometryType(side.given.support) != ZOLGeometryType::kSurface) continue;
+    if (!side.support || ZOLRynUtilitiesBody::GetGeometryType(side.given.support) != ZOLGeometryType::kSurface)
+      continue;
     job.hasBoundedSupport = true;
     if (job.level >= kOperatorLaysDown) continue;
     side.curve = LayDownWhole(job.run, {{side.curve, side.given.curve}, {side.support, side.given.support}},
@@ -65,8 +68,8 @@ void PrepareSides(Job& job) {
 
 ZOLBody_var MakeBlend(const Job& job) {
   const auto& [first, second] = job.sides;
-  const auto op = Made(
-      ZOLQBLCreateTopBlend(job.run.Factory(), job.run.Data(), {first.curve, second.curve}, {first.support, second.support}));
+  const auto op = Made(ZOLQBLCreateTopBlend(job.run.Factory(), job.run.Data(), {first.curve, second.curve},
+                                            {first.support, second.support}));
   const Tolerances tolerances = SetOptions(*op, job);
   const ZOLBody_var surface = job.run.Temporary(ResultOf(op));
   if (job.blend.IsExtremityMode() && IsDiagnosisModeOn()) {
@@ -94,7 +97,8 @@ void BuildBlend(BuildRun& run) {
   PrepareSides(job);
 
   const ZOLBody_var result = MakeBlend(job);
-  if (job.level >= kCleanJournal && job.sides[0].AsksForTrim() && job.sides[1].AsksForTrim()) CleanJournal(run.Journal(), result);
+  if (job.level >= kCleanJournal && job.sides[0].AsksForTrim() && job.sides[1].AsksForTrim())
+    CleanJournal(run.Journal(), result);
   ZOLRynBaseBuild::StoreRKNProcReport(run.Feature(), result, reported);
   run.StoreConfiguration();
 }
@@ -102,7 +106,8 @@ void BuildBlend(BuildRun& run) {
 class ZOLRKNBlend final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
-    return RunBuild(Feature(), {.inactiveTest = InactiveTest::kDestroyed, .onFailure = ShowRefusedOperands}, BuildBlend);
+    return RunBuild(Feature(), {.inactiveTest = InactiveTest::kDestroyed, .onFailure = ShowRefusedOperands},
+                    BuildBlend);
   }
 };
 

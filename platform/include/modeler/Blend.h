@@ -11,8 +11,8 @@ enum class ZOLBlendContinuity { kPoint = 0, kTangency = 1, kCurvature = 2 };
 /// Which points of the two curves are joined.
 enum class ZOLTopBlendType {
   kRatio = 0,
-  kTangency = 1,     ///< Corners to corners.
-  kCurvature = 2,    ///< The same, and jumps of curvature.
+  kTangency = 1,   ///< Corners to corners.
+  kCurvature = 2,  ///< The same, and jumps of curvature.
   kVertices = 3,
   kSpine = 4,        ///< Those in one plane normal to the reference element.
   kDevelopable = 5,  ///< Those whose tangents are in one plane.
@@ -44,9 +44,13 @@ class ZOLIQBLTopBlend final : public ZOLIQBLOperatorBase {
   void SetCurveOrientation(int side, ZOLOrientation orientation) { Set(sides_[side].curveOrientation, orientation); }
   /// The side of the curve whose part of the support the blend continues, in the terms of a split. On a border of the
   /// support there is no choice.
-  void SetSupportOrientation(int side, ZOLOrientation orientation) { Set(sides_[side].supportOrientation, orientation); }
+  void SetSupportOrientation(int side, ZOLOrientation orientation) {
+    Set(sides_[side].supportOrientation, orientation);
+  }
   void SetContinuity(int side, ZOLBlendContinuity continuity) { Set(sides_[side].continuity, continuity); }
-  void SetBorderCondition(int side, int extremity, Border border) { Set(sides_[side].borders.at(extremity - 1), border); }
+  void SetBorderCondition(int side, int extremity, Border border) {
+    Set(sides_[side].borders.at(extremity - 1), border);
+  }
   /// The rulings that this modeler accepts end at the ends of both curves, which meets every such condition.
   void SetBorderCondition(int /*extremity*/, Extremity condition) { Note(condition); }
   /// The speed at which the blend leaves the curve, in chords, by the ratio along it. Without a law it is 1.

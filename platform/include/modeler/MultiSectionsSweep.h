@@ -7,7 +7,7 @@
 // section. The normal is (along the sections) x (from the first to the last).
 //
 // It refuses corners of the spine, a single section that is not at an end of its guides, an area law together with
-// guides or tangencies, and a tangency along a guide that the surface does not have by itself.
+// guides or tangencies, and tangencies at a section and along a guide that pull against each other.
 #pragma once
 
 #include "modeler/Sweep.h"

@@ -16,7 +16,8 @@ namespace model {
 /// Makes a feature one step in the history of a solid.
 struct ShapeFeature {
   using Interface = ZOLIShapeFeatureBody;
-  Feature bodyIn{};  ///< The solid as it was before this step.
+  Feature bodyIn{};               ///< The solid as it was before this step.
+  bool isInNegativeBody = false;  ///< That solid is itself to be removed from another.
   auto Fields() { return std::tie(bodyIn); }
 };
 
@@ -38,8 +39,14 @@ struct LayDownTolerance {
 class ZOLIShapeFeatureBody : public ZOLInputs<model::ShapeFeature> {
  public:
   ZOLISpecObject_var GetBodyIN() const { return in_.bodyIn; }
+  /// The feature that holds the solid after this step. It has no build of its own: updating it updates this feature.
+  ZOLISpecObject_var GetResultOUT();
+  bool IsInNegativeBody() const { return in_.isInNegativeBody; }
   /// The mechanical feature whose body this is, if any.
   ZOLISpecObject_var GetShapeFeature() const { return Feature()->GetFather(); }
+
+ private:
+  ZOLISpecObject_var resultOut_;
 };
 using ZOLIShapeFeatureBody_var = ZOLVar<ZOLIShapeFeatureBody>;
 

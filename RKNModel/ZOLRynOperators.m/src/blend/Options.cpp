@@ -28,7 +28,8 @@ ZOLLaw_var MakeTensionLaw(BuildRun& run, const model::BlendSide& side) {
   const auto make = [&](ZOLRKNBasicLawType type) {
     const double first = side.tensions.IsEmpty() ? 1 : side.tensions[1];
     const double second = side.tensions.Size() == 2 ? side.tensions[2] : 1;
-    return run.Temporary(ZOLRynUtilitiesLaw::ComputeZOLLaw(run.Factory(), nullptr, type, first, second, /*inverted=*/false));
+    return run.Temporary(
+        ZOLRynUtilitiesLaw::ComputeZOLLaw(run.Factory(), nullptr, type, first, second, /*inverted=*/false));
   };
   if (side.tensionType == ZOLBlendTensionType::kConstant) return make(ZOLRKNBasicLawType::kConstant);
   if (side.tensionType == ZOLBlendTensionType::kLinear) return make(ZOLRKNBasicLawType::kLinear);
@@ -101,7 +102,8 @@ Tolerances SetOptions(ZOLIQBLTopBlend& op, const Job& job) {
     op.SetInternalOption(true);
   }
   const Tolerances tolerances = SetTolerances(op, job.blend);
-  if (job.hasBoundedSupport && job.level >= kOperatorLaysDown) op.SetLayDownTolerance(LayDownToleranceOf(job.run.Feature()));
+  if (job.hasBoundedSupport && job.level >= kOperatorLaysDown)
+    op.SetLayDownTolerance(LayDownToleranceOf(job.run.Feature()));
   for (const int side : {1, 2}) SetSide(op, job, side);
   SetCoupling(op, job);
   return tolerances;

@@ -9,9 +9,10 @@ namespace {
 
 /// What the side's curve leaves of a shell, which may be nothing.
 ZOLBody_var Cut(BuildRun& run, const ZOLBody_var& shell, const Side& side) {
-  const auto kept = side.given.supportOrientation == kNegative ? ZOLHybSelectionMode::kMinus : ZOLHybSelectionMode::kPlus;
-  return run.Temporary(ResultOf(
-      ZOLQBLCreateTopSplitShell(run.Factory(), run.Data(), shell, side.curve, kept, ZOLHybExtrapolationMode::kTangent)));
+  const auto kept =
+      side.given.supportOrientation == kNegative ? ZOLHybSelectionMode::kMinus : ZOLHybSelectionMode::kPlus;
+  return run.Temporary(ResultOf(ZOLQBLCreateTopSplitShell(run.Factory(), run.Data(), shell, side.curve, kept,
+                                                          ZOLHybExtrapolationMode::kTangent)));
 }
 
 ZOLListPtrZOLBody KeptPieces(const Job& job) {

@@ -16,7 +16,8 @@ ZOLRynInputError WithRequestAndAdvice(ZOLRynInputError error, Mentions request, 
 
 }  // namespace
 
-ZOLBody_var StartAtClosingPoint(BuildRun& run, const ZOLRynUtilitiesBody::SpecBody& curve, const ZOLISpecObject_var& point) {
+ZOLBody_var StartAtClosingPoint(BuildRun& run, const ZOLRynUtilitiesBody::SpecBody& curve,
+                                const ZOLISpecObject_var& point) {
   if (!point) return curve.body;
   const ZOLISpecObject_var& wire = curve.feature;
   const ZOLClosureResult closed = ZOLQBLTopInsertClosureVertex(run.Factory(), curve.body, BodyOf(point), run.Data());
@@ -55,7 +56,8 @@ std::optional<ZOLListPtrZOLBody> MakeCouplingCurves(BuildRun& run, int curveCoun
         throw WithRequestAndAdvice(InputError("RKNMODELINPUT_ERR_1205"), {point, coupling}, {point, coupling});
       }
     }
-    curves.Append(run.Temporary(Made(ZOLIBasicBodyFactory_var(run.Factory())->CreateBodyFromPoints(run.Data(), bodies))));
+    curves.Append(
+        run.Temporary(Made(ZOLIBasicBodyFactory_var(run.Factory())->CreateBodyFromPoints(run.Data(), bodies))));
   }
   return curves;
 }

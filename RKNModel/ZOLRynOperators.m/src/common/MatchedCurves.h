@@ -7,7 +7,8 @@
 namespace rkn {
 
 /// The closed curve starting at the point, as a temporary of the run; without a point, the curve's body as it is.
-ZOLBody_var StartAtClosingPoint(BuildRun& run, const ZOLRynUtilitiesBody::SpecBody& curve, const ZOLISpecObject_var& point);
+ZOLBody_var StartAtClosingPoint(BuildRun& run, const ZOLRynUtilitiesBody::SpecBody& curve,
+                                const ZOLISpecObject_var& point);
 
 /// A temporary polyline for each coupling of the run's feature; none at all when it does not offer couplings.
 std::optional<ZOLListPtrZOLBody> MakeCouplingCurves(BuildRun& run, int curveCount);

@@ -46,7 +46,8 @@ Support ReadSupport(Job& job, const model::LoftTangency& tangency) {
 ZOLListPtrZOLCell FacesAround(const SpecBody& section, const ZOLBody_var& endFace, const SpecBody& owner) {
   ZOLListPtrZOLCell faces;
   for (const ZOLCell_var& edge : section.body->GetAllCells(kCurveDimension)) {
-    if (!edge->BelongsTo(owner.body)) throw InternalError("RKNMODELINTERNAL_ERR_4730", {section.feature, owner.feature});
+    if (!edge->BelongsTo(owner.body))
+      throw InternalError("RKNMODELINTERNAL_ERR_4730", {section.feature, owner.feature});
     faces.AppendAll(edge->CreateBoundedCellIterator(owner.body));
   }
   faces.RemoveIf([&](const ZOLCell_var& face) { return face->BelongsTo(endFace); });

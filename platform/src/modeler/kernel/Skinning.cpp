@@ -218,7 +218,8 @@ Section SectionOf(const Handle(Geom_BSplineCurve) & curve) {
   return section;
 }
 
-Handle(Geom_BSplineSurface) InterpolateSections(const Sections& sections, const std::vector<double>& parameters, int mostDegree) {
+Handle(Geom_BSplineSurface)
+    InterpolateSections(const Sections& sections, const std::vector<double>& parameters, int mostDegree) {
   const Section& form = sections.front();
   const int across = static_cast<int>(form.poles.size()), along = static_cast<int>(sections.size());
   const int degree = std::min(mostDegree, along - 1);

@@ -37,7 +37,8 @@ Section ArcSection(const ZOLMathPoint& center, const ZOLMathVector& radial, cons
 Section SectionOf(const Handle(Geom_BSplineCurve) & curve);
 
 /// The surface that has each section at its parameter. There are at least two, and the parameters ascend.
-Handle(Geom_BSplineSurface) InterpolateSections(const Sections& sections, const std::vector<double>& parameters, int mostDegree = 5);
+Handle(Geom_BSplineSurface)
+    InterpolateSections(const Sections& sections, const std::vector<double>& parameters, int mostDegree = 5);
 
 /// What FitSections aims at. It settles for the resolution where the sections do not vary smoothly.
 inline constexpr double kSkinTolerance = 1e-5;

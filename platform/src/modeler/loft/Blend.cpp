@@ -19,12 +19,14 @@ int OrderOf(const Side& side) { return side.support ? std::clamp(static_cast<int
 /// One side's share of the poles of each rib.
 class Flank {
  public:
-  Flank(const Matching& matching, std::size_t index, const Side& side) : matching_(matching), index_(index), side_(side) {
+  Flank(const Matching& matching, std::size_t index, const Side& side)
+      : matching_(matching), index_(index), side_(side) {
     if (OrderOf(side) == 0) return;
     const double sense = Composed(side.supportOrientation, side.curveOrientation);
     departure_.emplace(matching, index, side.support, [=](std::size_t, const ZOLMathVector&) { return sense; });
     if (side.borders[0] == ZOLIQBLTopBlend::Border::kFollowsSupport) departure_->FollowSupportEdge(0);
-    if (side.borders[1] == ZOLIQBLTopBlend::Border::kFollowsSupport) departure_->FollowSupportEdge(matching.Strips().size());
+    if (side.borders[1] == ZOLIQBLTopBlend::Border::kFollowsSupport)
+      departure_->FollowSupportEdge(matching.Strips().size());
   }
 
   /// From the curve inwards.
@@ -36,7 +38,8 @@ class Flank {
     const ZOLMathVector step = speed / degree * departure_->DirectionAt(strip, fraction);
     poles.push_back(poles[0] + step);
     if (OrderOf(side_) == 1) return poles;
-    poles.push_back(poles[1] + step + speed * speed / (degree * (degree - 1)) * departure_->CurvatureAt(strip, fraction));
+    poles.push_back(poles[1] + step +
+                    speed * speed / (degree * (degree - 1)) * departure_->CurvatureAt(strip, fraction));
     return poles;
   }
 
@@ -85,12 +88,15 @@ ZOLSectionCoupling CouplingOf(ZOLTopBlendType type) {
 /// Runs and starts the second curve so that the ribs are shortest.
 void Untwist(std::vector<WireView>& curves, Matching::Rules& rules) {
   const WireView& first = curves[0];
-  const auto startOf = [&](const WireView& second) { return second.IsClosed() ? second.Project(first.PointAt(0)).length : 0; };
+  const auto startOf = [&](const WireView& second) {
+    return second.IsClosed() ? second.Project(first.PointAt(0)).length : 0;
+  };
   const auto spread = [&](const WireView& second) {
     const double start = startOf(second);
     double sum = 0;
     for (int i = 0; i <= kSamples; ++i) {
-      sum += first.PointAt(first.Length() * i / kSamples).DistanceTo(second.PointAt(start + second.Length() * i / kSamples));
+      sum += first.PointAt(first.Length() * i / kSamples)
+                 .DistanceTo(second.PointAt(start + second.Length() * i / kSamples));
     }
     return sum;
   };
@@ -105,7 +111,8 @@ void RequireOfRibs(const Matching& matching, std::string_view whichCase, const T
   for (const Strip& strip : matching.Strips()) {
     for (int i = 0; i <= kSamples; ++i) {
       const double fraction = 1.0 * i / kSamples;
-      if (!test(strip.pieces[0].At(fraction), strip.pieces[1].At(fraction))) throw ZOLNotSupportedError("blend", whichCase);
+      if (!test(strip.pieces[0].At(fraction), strip.pieces[1].At(fraction)))
+        throw ZOLNotSupportedError("blend", whichCase);
     }
   }
 }
@@ -122,8 +129,8 @@ void RequireDevelopable(const Matching& matching) {
   RequireOfRibs(matching, "a developable surface that couples the curves otherwise than by ratio",
                 [](const auto& a, const auto& b) {
                   const ZOLMathVector chord = b.point - a.point;
-                  return chord.Norm() <= kResolution ||
-                         Cross(chord, a.tangent).GetAngleTo(Cross(chord, b.tangent)) <= ZOLTolerance::kAngularResolution;
+                  return chord.Norm() <= kResolution || Cross(chord, a.tangent).GetAngleTo(Cross(chord, b.tangent)) <=
+                                                            ZOLTolerance::kAngularResolution;
                 });
 }
 
@@ -147,12 +154,14 @@ ZOLBody_var ZOLIQBLTopBlend::Compute() {
   if (matching.MeanDistance(0, 1) <= kResolution) throw NoSurface("two of them coincide");
   if (type_ == ZOLTopBlendType::kSpine && spine_) RequireRibsAcross(matching, *spine_);
   if (type_ == ZOLTopBlendType::kDevelopable) {
-    if (OrderOf(sides_[1]) + OrderOf(sides_[2]) > 0) throw ZOLNotSupportedError("blend", "a developable surface with tangencies");
+    if (OrderOf(sides_[1]) + OrderOf(sides_[2]) > 0)
+      throw ZOLNotSupportedError("blend", "a developable surface with tangencies");
     RequireDevelopable(matching);
   }
 
   kernel::Lineage lineage(Journal(), {.used = operands});
-  return lineage.Finish(kernel::MakeBody(Factory(), MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, lineage)));
+  return lineage.Finish(
+      kernel::MakeBody(Factory(), MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, lineage)));
 }
 
 ZOLVar<ZOLIQBLTopBlend> ZOLQBLCreateTopBlend(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

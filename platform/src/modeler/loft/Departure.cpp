@@ -61,7 +61,9 @@ void Departure::ChooseSides(const Preference& preference) {
   double preferred = 0;
   for (std::size_t strip = 0; strip < sides_.size(); ++strip) {
     const Place middle = At(strip, 0.5);
-    const auto gap = [&](double step) { return faces_ ? faces_->Distance(ToPnt(middle.point + step * middle.across)) : 0; };
+    const auto gap = [&](double step) {
+      return faces_ ? faces_->Distance(ToPnt(middle.point + step * middle.across)) : 0;
+    };
     if (const double lead = gap(kStep) - gap(-kStep); std::abs(lead) > kStep / 2) {
       sides_[strip] = std::copysign(1, lead);
     } else {
@@ -113,7 +115,8 @@ ZOLMathDirection Departure::DirectionAt(std::size_t strip, double fraction) cons
   const Place place = At(strip, fraction);
   const auto share = [&](ZOLMathDirection Place::*axis) {
     const auto& [start, end] = ends_[strip];
-    return std::lerp(Dot(atBorders_[strip], start.*axis), Dot(atBorders_[strip + 1], end.*axis), fraction) * place.*axis;
+    return std::lerp(Dot(atBorders_[strip], start.*axis), Dot(atBorders_[strip + 1], end.*axis), fraction) *
+           place.*axis;
   };
   return share(&Place::across) + share(&Place::tangent) + share(&Place::normal);
 }

@@ -18,7 +18,8 @@ class Departure {
 
   /// From the border of a support the surface leads off it; elsewhere the sum of the preferences decides. The support
   /// is a plane, which need only be parallel to the section, or a body, on which the section must lie.
-  Departure(const Matching& matching, std::size_t section, const ZOLGeometry_var& support, const Preference& preference);
+  Departure(const Matching& matching, std::size_t section, const ZOLGeometry_var& support,
+            const Preference& preference);
 
   void Reverse();
   /// Imposes the direction at a border between strips. Answers false for one that is not tangent or leads backwards.
@@ -49,7 +50,7 @@ class Departure {
   std::optional<ZOLMathPlane> plane_;
   TopoDS_Shape shape_;
   std::optional<Support> faces_;
-  std::vector<double> sides_;               ///< For each strip: 1 along tangent x normal, or -1.
+  std::vector<double> sides_;                ///< For each strip: 1 along tangent x normal, or -1.
   std::vector<ZOLMathDirection> atBorders_;  ///< One more than the strips.
   std::vector<std::array<Place, 2>> ends_;   ///< Of each strip.
 };

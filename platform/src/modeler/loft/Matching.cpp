@@ -159,7 +159,8 @@ double Matching::MeanDistance(std::size_t first, std::size_t second) const {
   for (const Strip& strip : strips_) {
     for (int i = 0; i < kSamples; ++i) {
       const double fraction = (i + 0.5) / kSamples;
-      const double distance = strip.pieces[first].At(fraction).point.DistanceTo(strip.pieces[second].At(fraction).point);
+      const double distance =
+          strip.pieces[first].At(fraction).point.DistanceTo(strip.pieces[second].At(fraction).point);
       mean += distance * (strip.to - strip.from) / kSamples;
     }
   }

@@ -1,5 +1,7 @@
 #include "modeler/MultiSectionsSweep.h"
 
+#include <deque>
+
 #include "modeler/Close.h"
 #include "modeler/Law.h"
 #include "modeler/TopoServices.h"
@@ -44,6 +46,7 @@ class MultiSectionsSweep final : public ZOLIQBLMultiSectionsSweep {
 
   std::optional<Matching> matching_;
   std::optional<Steering> steering_;
+  std::deque<GuideTangency> alongGuides_;
   Panels interpolated_;  ///< In the moving frame.
   Panels panels_;
 };
@@ -56,7 +59,8 @@ std::optional<Tangency> MultiSectionsSweep::TangencyAt(int section) const {
 ZOLListPtrZOLBody MultiSectionsSweep::SectionsOnSupports() const {
   ZOLListPtrZOLBody curves = Definition().profiles;
   for (const auto& [section, tangency] : GetConditions().atSections) {
-    if (section != 1 && section != curves.Size()) throw ZOLNotSupportedError(kOperation, "tangency at an inner section");
+    if (section != 1 && section != curves.Size())
+      throw ZOLNotSupportedError(kOperation, "tangency at an inner section");
     curves[section] = LaidDownIfNeeded(Data(), curves[section], tangency.support, Definition().layDownTolerance);
   }
   return curves;
@@ -85,17 +89,22 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
 
   matching_.emplace(std::move(sections), rules);
   steering_.emplace(*matching_, std::move(rails), Definition());
+  for (const auto& [guide, tangency] : conditions.atGuides) {
+    alongGuides_.emplace_back(*matching_, *steering_, steering_->Rails().at(guide - 1),
+                              sweep::SupportSurface(tangency.support, Definition().layDownTolerance));
+  }
 }
 
 Panels MultiSectionsSweep::Interpolate() const {
-  const bool mayBeRational = GetConditions().atSections.empty() && !steering_->Bends();
+  const bool isBent = steering_->Bends() || !alongGuides_.empty();
+  const bool mayBeRational = !isBent && GetConditions().atSections.empty();
   Panels panels;
   for (const Strip& strip : matching_->Strips()) {
     std::optional<Rows> rows = mayBeRational ? ExactRows(strip) : std::nullopt;
     if (!rows) rows = FittedRows(strip);
     for (std::size_t i = 0; i < rows->curves.size(); ++i) steering_->IntoFrame(rows->curves[i], i);
     const Panel panel = InterpolateSections(rows->curves, steering_->Parameters(), kLoftDegree);
-    if (steering_->Bends()) panel->IncreaseDegree(std::max(panel->UDegree(), kLoftDegree), panel->VDegree());
+    if (isBent) panel->IncreaseDegree(std::max(panel->UDegree(), kLoftDegree), panel->VDegree());
     panels.Add({{panel}, rows->error});
   }
   return panels;
@@ -115,13 +124,15 @@ Panels MultiSectionsSweep::Steer() const {
     Sections pieces = interpolated_.Cut(v);
     if (GetConditions().areaLaw) ScaleToLaw(pieces, v);
     steering_->Place(pieces, v);
+    for (const GuideTangency& tangency : alongGuides_) tangency.Turn(pieces, v);
     return pieces;
   };
   Panels panels{std::vector<Column>(interpolated_.columns.size())};
   const std::vector<double> breaks = steering_->Breaks();
   for (std::size_t i = 1; i < breaks.size(); ++i) {
     const Skin skin = FitSections(sectionAt, breaks[i - 1], breaks[i]);
-    for (std::size_t strip = 0; strip < skin.surfaces.size(); ++strip) panels.columns[strip].push_back(skin.surfaces[strip]);
+    for (std::size_t strip = 0; strip < skin.surfaces.size(); ++strip)
+      panels.columns[strip].push_back(skin.surfaces[strip]);
     panels.error = std::max(panels.error, interpolated_.error + skin.error);
   }
   return panels;
@@ -132,10 +143,7 @@ void MultiSectionsSweep::ApplyTangencies() {
   if (!GetConditions().atSections.empty()) {
     MakeEndsTangent(panels_, *matching_, *steering_, {TangencyAt(1), count > 1 ? TangencyAt(count) : std::nullopt});
   }
-  for (const auto& [guide, tangency] : GetConditions().atGuides) {
-    const std::size_t border = matching_->BorderOf(steering_->Rails().at(guide - 1).onSections);
-    RequireTangencyAlong(panels_, border, tangency.support, Definition().layDownTolerance);
-  }
+  for (const GuideTangency& tangency : alongGuides_) tangency.Check(panels_);
 }
 
 ZOLBody_var MultiSectionsSweep::Compute() {
@@ -216,7 +224,8 @@ ZOLVar<ZOLIQBLMultiSectionsSweep> ZOLQBLCreateFrFTopologicalSweep(const ZOLGeoFa
                                                                   const ZOLTopData& data,
                                                                   const ZOLListPtrZOLBody& guides,
                                                                   const ZOLListPtrZOLBody& sections) {
-  if (sections.Size() < (guides.IsEmpty() ? 2 : 1) || sections.Contains(nullptr) || guides.Contains(nullptr)) return nullptr;
+  if (sections.Size() < (guides.IsEmpty() ? 2 : 1) || sections.Contains(nullptr) || guides.Contains(nullptr))
+    return nullptr;
   return ZOLCreateOperator<kernel::loft::MultiSectionsSweep>(
       {"FrFTopologicalMultiSectionsSweep", factory, data}, ZOLSweepDefinition{.guides = guides, .profiles = sections});
 }

@@ -42,7 +42,9 @@ Rows FittedRows(const Strip& strip);
 Skin FitRibs(const std::function<Sections(double)>& ribsAt);
 
 /// Of a panel's curve of constant u or v.
-inline Section SectionOfIso(const Handle(Geom_Curve) & iso) { return SectionOf(Handle(Geom_BSplineCurve)::DownCast(iso)); }
+inline Section SectionOfIso(const Handle(Geom_Curve) & iso) {
+  return SectionOf(Handle(Geom_BSplineCurve)::DownCast(iso));
+}
 
 /// Adds a function of the parameter to a curve that is not rational; exactly, if the curve's form can express it.
 void Displace(Section& curve, const std::function<ZOLMathVector(double)>& displacement);

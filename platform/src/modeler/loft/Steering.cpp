@@ -61,7 +61,8 @@ gp_Trsf SimilarityOf(const std::vector<Pull>& pulls) {
   const ZOLMathVector before = last.from - first.from, after = last.to - first.to;
   if (std::min(before.Norm(), after.Norm()) <= kResolution) throw NoSurface("two guides meet");
   const ZOLMathVector axis = Cross(ZOLMathDirection(before), ZOLMathDirection(after));
-  if (axis.Norm() > ZOLTolerance::AngularEpsilon) turn.SetRotation({ToPnt(first.to), ToDir(axis)}, before.GetAngleTo(after));
+  if (axis.Norm() > ZOLTolerance::AngularEpsilon)
+    turn.SetRotation({ToPnt(first.to), ToDir(axis)}, before.GetAngleTo(after));
   scale.SetScale(ToPnt(first.to), after.Norm() / before.Norm());
   return scale * turn * shift;
 }
@@ -154,8 +155,8 @@ void Steering::FollowSpine(const ZOLSweepDefinition& definition) {
   spine_.emplace(definition.spine ? *definition.spine : *definition.guides.First(), definition);
   std::vector<double> lengths;
   for (std::size_t i = 0; i < matching_.Sections().size(); ++i) {
-    const ZOLMathPoint point =
-        isSingle_ ? rails_.front().wire.PointAt(rails_.front().lengths[i]) : MeasureRoughly(matching_.Sections()[i]).center;
+    const ZOLMathPoint point = isSingle_ ? rails_.front().wire.PointAt(rails_.front().lengths[i])
+                                         : MeasureRoughly(matching_.Sections()[i]).center;
     const std::optional<double> length = definition.spine ? spine_->LengthThrough(point) : rails_.front().lengths[i];
     if (!length) throw NoSurface("the spine does not reach every section");
     lengths.push_back(*length);
@@ -230,8 +231,9 @@ void Steering::Place(Sections& pieces, double v) const {
   for (std::size_t i = 0; i < rails_.size(); ++i) {
     const std::size_t border = matching_.BorderOf(rails_[i].onSections);
     const ZOLMathPoint onGuide = rails_[i].wire.PointAt(tracks_[i].length.At(v).x) + tracks_[i].gap.At(v);
-    pulls.push_back(border < pieces.size() ? Pull{matching_.Strips()[border].from, pieces[border].poles.front(), onGuide}
-                                           : Pull{1, pieces.back().poles.back(), onGuide});
+    pulls.push_back(border < pieces.size()
+                        ? Pull{matching_.Strips()[border].from, pieces[border].poles.front(), onGuide}
+                        : Pull{1, pieces.back().poles.back(), onGuide});
   }
   if (Bends()) return Bend(pieces, pulls, matching_);
   const gp_Trsf similarity = SimilarityOf(pulls);

@@ -8,6 +8,8 @@
 namespace kernel::loft {
 namespace {
 
+constexpr double kAngularResolution = ZOLTolerance::kAngularResolution;
+
 /// The first or the last section, with the stretch to its neighbour.
 class End {
  public:
@@ -85,19 +87,50 @@ void MakeEndsTangent(Panels& panels, const Matching& matching, const Steering& s
   panels = bent;
 }
 
-void RequireTangencyAlong(const Panels& panels, std::size_t border, const ZOLGeometry_var& support,
-                          std::optional<double> tolerance) {
+GuideTangency::GuideTangency(const Matching& matching, const Steering& steering, const Rail& rail,
+                             sweep::SupportSurface support)
+    : support_(std::move(support)) {
+  const auto addFlank = [&](std::size_t strip, double u) {
+    std::vector<ZOLMathVector> leans;
+    for (const Piece& piece : matching.Strips()[strip].pieces) {
+      const WireView::Station station = piece.At(u);
+      const ZOLMathDirection normal = support_.NormalAt(station.point);
+      leans.push_back({Dot(station.tangent, normal)});
+      if (leans.back().Norm() > kAngularResolution)
+        throw NoSurface("a section is not tangent to the support of a guide");
+    }
+    flanks_.push_back({strip, u, {leans, steering.Parameters()}});
+  };
+  const std::size_t border = matching.BorderOf(rail.onSections), count = matching.Strips().size();
+  if (border < count) addFlank(border, 0);
+  if (border > 0 || matching.IsClosed()) addFlank((border + count - 1) % count, 1);
+}
+
+void GuideTangency::Turn(Sections& pieces, double v) const {
+  for (const Flank& flank : flanks_) {
+    Section& piece = pieces[flank.strip];
+    const std::size_t last = piece.poles.size() - 1, leg = flank.u == 0 ? 1 : last;
+    const double span = piece.knots[leg + piece.degree] - piece.knots[leg];
+    const ZOLMathVector derivative = piece.degree / span * (piece.poles[leg] - piece.poles[leg - 1]);
+    const ZOLMathDirection normal = support_.NormalAt(piece.poles[flank.u == 0 ? 0 : last]);
+    const double excess = Dot(derivative, normal) - flank.lean.At(v).x * derivative.Norm();
+    Displace(piece,
+             [&](double u) { return -excess * (u - flank.u) * std::pow(1 - std::abs(u - flank.u), 2) * normal; });
+  }
+}
+
+void GuideTangency::Check(const Panels& panels) const {
   constexpr int kSamples = 16;
-  const sweep::SupportSurface surface(support, tolerance);
-  const bool isLast = border == panels.columns.size();
-  for (int i = 0; i <= kSamples; ++i) {
-    const double v = 1.0 * i / kSamples;
-    gp_Pnt point;
-    gp_Vec along, across;
-    panels.At(border - isLast, v)->D1(isLast ? 1 : 0, v, point, along, across);
-    const ZOLMathDirection normal = ToMath(along.Crossed(across));
-    if (Cross(normal, surface.NormalAt(ToMath(point))).Norm() > ZOLTolerance::kAngularResolution) {
-      throw ZOLNotSupportedError("multi-sections surface", "bending the surface to be tangent along a guide");
+  for (const Flank& flank : flanks_) {
+    for (int i = 0; i <= kSamples; ++i) {
+      const double v = 1.0 * i / kSamples;
+      gp_Pnt point;
+      gp_Vec along, across;
+      panels.At(flank.strip, v)->D1(flank.u, v, point, along, across);
+      const ZOLMathDirection normal = ToMath(along.Crossed(across));
+      if (Cross(normal, support_.NormalAt(ToMath(point))).Norm() > kAngularResolution) {
+        throw ZOLNotSupportedError("multi-sections surface", "tangencies at a section and along a guide that conflict");
+      }
     }
   }
 }

@@ -12,8 +12,27 @@ using Tangency = ZOLIQBLMultiSectionsSweep::Tangency;
 void MakeEndsTangent(Panels& panels, const Matching& matching, const Steering& steering,
                      const std::array<std::optional<Tangency>, 2>& atEnds);
 
-/// Refuses panels that are not tangent to the support along that border between strips.
-void RequireTangencyAlong(const Panels& panels, std::size_t border, const ZOLGeometry_var& support,
-                          std::optional<double> tolerance);
+/// Keeps the surface tangent to a support along a guide, by turning each section where it meets that guide.
+class GuideTangency {
+ public:
+  /// Raises when a given section is not tangent to the support.
+  GuideTangency(const Matching& matching, const Steering& steering, const Rail& rail, sweep::SupportSurface support);
+
+  /// Of a section that is on its guides, is not rational and is at least cubic.
+  void Turn(Sections& pieces, double v) const;
+  /// Refuses panels that other conditions have turned away again.
+  void Check(const Panels& panels) const;
+
+ private:
+  /// A strip beside the guide.
+  struct Flank {
+    std::size_t strip;
+    double u;    ///< Of the guide: 0 or 1.
+    Track lean;  ///< What the given sections have within the angular resolution, and so must keep.
+  };
+
+  sweep::SupportSurface support_;
+  std::vector<Flank> flanks_;
+};
 
 }  // namespace kernel::loft
