@@ -1,0 +1,127 @@
+// Fillets between surfaces: what a ball sweeps as it rolls along them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "modeler/Law.h"
+#include "modeler/Operator.h"
+
+/// A surface that the ball touches.
+struct ZOLFilletSupport {
+  ZOLBody_var body;
+  ZOLOrientation side = kPositive;  ///< The ball is on the side of the normal, or on the other.
+  ZOLListPtrZOLCell faces{};        ///< Those that it may touch; none for all.
+};
+
+/// What one fillet is made from. One of the two classes below makes it.
+class ZOLDynFilletRibbon {
+ public:
+  enum class Segmentation { kTrimmed = 0, kLeftOut = 2 };
+  enum class Support { kBoth = 0, kFirst = 1, kSecond = 2 };
+  enum class Relimitation { kAtSupports = 0, kStraight = 1 };
+  enum class Extent { kSmooth = 0, kMaximum = 1, kMinimum = 2 };
+  enum class FillFunction { ZOLDynC1SingleFaceFilling };
+
+  struct Definition {
+    std::vector<ZOLFilletSupport> supports;
+    double radius = 0;
+    ZOLBody_var spine{};          ///< The centre of each ball is in a plane normal to it.
+    ZOLLaw_var mapping{}, law{};  ///< From the ratio on the spine to the law's parameter, and from that to the radius.
+    ZOLBody_var curve{};          ///< Where the ball touches the first support.
+    std::array<bool, 2> isTrimmed{true, true};
+    std::optional<double> conicParameter{};
+    bool hasChordalRadius = false;
+    std::map<std::string, double> hints{};
+  };
+  const Definition& GetDefinition() const { return definition_; }
+
+  /// Whether a support is cut back to the fillet and joined to it.
+  void SetSegmentationMode(Segmentation mode, Support support) {
+    if (support != Support::kSecond) definition_.isTrimmed[0] = mode == Segmentation::kTrimmed;
+    if (support != Support::kFirst) definition_.isTrimmed[1] = mode == Segmentation::kTrimmed;
+  }
+  /// A conic in place of the arc: its middle is that share of the way from the chord to where the end tangents meet.
+  void SetFilletSectionType(double conicParameter) { definition_.conicParameter = conicParameter; }
+  void SetFilletRadiusType(bool isChordal) { definition_.hasChordalRadius = isChordal; }
+
+  // This modeler has one way of starting, following and ending a ribbon.
+  void SetRelimitationMode(Relimitation mode) { Hint(mode); }
+  void SetMaxOption(Extent extent) { Hint(extent); }
+  void SetReconfigFillFunction(FillFunction function) { Hint(function); }
+  void SetFilletTool(bool followsSpine) { Hint(followsSpine); }
+  void SetLawSmoothingOption(bool on) { Hint(on); }
+  void SetFaceFaceInitMode(bool on) { Hint(on); }
+
+ protected:
+  explicit ZOLDynFilletRibbon(Definition definition) : definition_(std::move(definition)) {}
+
+ private:
+  template <class Value>
+  void Hint(Value value, const char* setter = __builtin_FUNCTION()) {
+    definition_.hints[setter] = static_cast<double>(value);
+  }
+
+  Definition definition_;
+};
+
+class ZOLDynFaceFaceFilletRibbon : public ZOLDynFilletRibbon {
+ public:
+  ZOLDynFaceFaceFilletRibbon(const ZOLFilletSupport& first, const ZOLFilletSupport& second, double radius)
+      : ZOLDynFilletRibbon({.supports = {first, second}, .radius = radius}) {}
+  /// The radius follows a law along a spine.
+  ZOLDynFaceFaceFilletRibbon(const ZOLFilletSupport& first, const ZOLFilletSupport& second, const ZOLBody_var& spine,
+                             const ZOLLaw_var& mapping, const ZOLLaw_var& law)
+      : ZOLDynFilletRibbon({.supports = {first, second}, .spine = spine, .mapping = mapping, .law = law}) {}
+  /// The radius is what it takes to touch the carrier along a curve that lies on it.
+  ZOLDynFaceFaceFilletRibbon(const ZOLBody_var& curve, const ZOLFilletSupport& carrier, const ZOLFilletSupport& other,
+                             const ZOLBody_var& spine)
+      : ZOLDynFilletRibbon({.supports = {carrier, other}, .spine = spine, .curve = curve}) {}
+};
+
+/// The radius is what it takes to touch a third surface as well, whose place the fillet takes.
+class ZOLDynRemoveFaceFilletRibbon : public ZOLDynFilletRibbon {
+ public:
+  ZOLDynRemoveFaceFilletRibbon(const ZOLFilletSupport& first, const ZOLFilletSupport& second,
+                               const ZOLFilletSupport& removed)
+      : ZOLDynFilletRibbon({.supports = {first, second, removed}}) {}
+};
+
+/// The new laws that a ribbon of variable radius needs.
+namespace ZOLDynVariableFilletLaw {
+
+/// Takes the ratio on the spine to itself.
+inline ZOLLaw_var GetMappingLaw(const ZOLGeoFactory_var& factory) { return factory->CreateLinearLaw(0, 0, 1, 1); }
+/// The law on [0, 1] that runs through `law` between two ascending ratios, and is constant outside them. None for none.
+ZOLLaw_var ExtendVariableFilletLaw(const ZOLLaw_var& law, double from, double to);
+
+}  // namespace ZOLDynVariableFilletLaw
+
+/// Makes the fillet wherever the ball touches all supports within their borders, across their smooth edges too, and
+/// joins the trimmed supports to it. The result faces like the first support.
+///
+/// It refuses a chordal radius, and a fillet that stops short of the supports' borders: at a sharp edge, at a corner of
+/// the spine, or where the ball fits no more.
+class ZOLIQBLDynAdvancedFillet final : public ZOLIQBLOperatorBase {
+ public:
+  /// The id of the ZOLTopOpIntError for a ribbon that was begun and cannot be finished.
+  static constexpr int kRibbonFailedId = 28;
+
+  using ZOLIQBLOperatorBase::ZOLIQBLOperatorBase;
+
+  /// Asks for the newer of a modeler's two algorithms; this one has one.
+  void SetModeOption(bool on) { Note(on); }
+  // It takes one ribbon.
+  void AppendFaceFaceRibbon(const ZOLDynFaceFaceFilletRibbon& ribbon) { Take(ribbon); }
+  void AppendRemoveFaceRibbon(const ZOLDynRemoveFaceFilletRibbon& ribbon) { Take(ribbon); }
+
+ private:
+  void Take(const ZOLDynFilletRibbon& ribbon);
+  ZOLBody_var Compute() override;
+
+  std::optional<ZOLDynFilletRibbon::Definition> ribbon_;
+};
+
+ZOLVar<ZOLIQBLDynAdvancedFillet> ZOLQBLCreateDynAdvancedFillet(const ZOLGeoFactory_var& factory,
+                                                               const ZOLTopData& data);

@@ -1,0 +1,179 @@
+#include "shape/Extensions.h"
+#include "shape/Reference.h"
+#include "shape/features/Fillet.h"
+#include "shape/features/IntegratedLaw.h"
+#include "support/Support.h"
+
+namespace {
+
+using enum ZOLFilletTrimMode;
+using Bi = model::FilletBiTangent;
+using Tri = model::FilletTriTangent;
+constexpr std::string_view kFlag = "ModifRKNFilletBiTangentBuild";
+
+class FilletTest : public ModelTest {
+ protected:
+  /// A scene with some inputs changed.
+  template <class Kind = Bi, class Change>
+  ZOLISpecObject_var Like(std::string_view scene, const Change& change) {
+    const ZOLISpecObject_var feature = Write(scene);
+    change(feature->Edit<Kind>());
+    return feature;
+  }
+  ZOLISpecObject_var Add(const Bi& fillet) { return document.Add(model::Fillet{}, fillet); }
+  /// A wall of height 10 on a curve in the xy plane, facing to its right.
+  ZOLISpecObject_var WallOn(const ZOLISpecObject_var& curve) { return document.Add(model::Prism{curve, {0, 0, 10}}); }
+  ZOLISpecObject_var BetweenPlanes() {
+    return Add({document.Add(model::Plane{}), document.Add(model::Plane{.normal = {1, 0, 0}}), 5});
+  }
+};
+
+TEST_F(FilletTest, TrimsTheSupportsOnTheChosenSides) {
+  const auto trimmed = [&](ZOLFilletTrimMode mode, int side) {
+    return Like("FilletTrimmed", [&](Bi& in) { std::tie(in.trim, in.secondOrientation) = std::tie(mode, side); });
+  };
+  EXPECT_TRUE(Gives(trimmed(kNone, 7), {.size = 25 * kPi, .through = {{5, 0, 0}}}));
+  EXPECT_TRUE(Gives(trimmed(kFirst, -1), {.size = 25 * kPi + 150, .through = {{-20, 0, 0}}}));
+  EXPECT_TRUE(Gives(trimmed(kSecond, -1), {.size = 25 * kPi + 150, .through = {{0, 0, 20}, {-5, 0, 0}}}));
+  EXPECT_TRUE(
+      Gives(Like<Tri>("FilletTriTangent", [](Tri& in) { in.trim = ZOLFilletTrimMode{9}; }), {.size = 150 * kPi}));
+}
+
+TEST_F(FilletTest, TrimsAlongAClosedRibbon) {
+  const auto feature = Add(
+      {.first = Tube(document, 10, 20), .second = Rectangle(document, -20, -20, 20, 20), .radius = 2, .trim = kBoth});
+  const double ribbon = 2 * kPi * kPi * (12 - 4 / kPi);
+  EXPECT_TRUE(Gives(feature, {.size = ribbon + 360 * kPi + 1600 - 144 * kPi, .tolerance = 1e-5}));
+}
+
+TEST_F(FilletTest, CrossesSmoothEdgesButNotSharpOnes) {
+  const auto floor = Rectangle(document, -40, -40, 40, 40);
+  const auto straight = Line(document, {10, -20, 0}, {10, 0, 0});
+  const auto bend = document.Add(model::Arc{.radius = 10, .end = 90});
+  const auto smooth = WallOn(document.Add(model::Chain{{straight, bend}}));
+  EXPECT_TRUE(Gives(Add({smooth, floor, 2}), {.size = 20 * kPi + kPi * kPi / 2 * (12 - 4 / kPi), .tolerance = 1e-5}));
+
+  const auto sharp = WallOn(document.Add(model::Segments{{{10, -20, 0}, {10, 0, 0}, {0, 0, 0}}}));
+  EXPECT_TRUE(FailsWith(Add({sharp, floor, 2}), "Modeler_ERR_NotSupported"));
+  const auto face = document.Add(model::Reference{sharp, kSurfaceDimension, {10, -10, 5}});
+  EXPECT_TRUE(Gives(Add({.first = sharp, .second = floor, .radius = 2, .supportFaces = {face}}), {.size = 20 * kPi}));
+}
+
+// Along a plane curve of length L that turns by T to the left, the area is pi r / 2 (L + (1 - 2 / pi) r T).
+TEST_F(FilletTest, FollowsAFreeFormWall) {
+  const auto parabola = document.Add(model::Bezier{{{-10, 5, 0}, {0, -5, 0}, {10, 5, 0}}});
+  const double length = 10 * (std::sqrt(2) + std::asinh(1));
+  EXPECT_TRUE(Gives(Add({WallOn(parabola), Rectangle(document, -40, -40, 40, 40), 2}),
+                    {.size = kPi * (length + kPi - 2), .through = {{0, -2, 0}}, .tolerance = 1e-5}));
+}
+
+TEST_F(FilletTest, MakesAConicSection) {
+  const auto conic = [&](double parameter, std::string_view scene = "FilletTrimmed") {
+    return Like(scene, [&](Bi& in) {
+      in.sectionType = ZOLFilletSectionType::kConic;
+      in.conicParameter = parameter;
+    });
+  };
+  EXPECT_NEAR(ZOLMeasure::Distance(Built(conic(0.5)), {1.25, 3, 1.25}), 0, 1e-6);
+  EXPECT_NEAR(ZOLMeasure::Distance(Built(conic(0.8)), {0.5, 3, 0.5}), 0, 1e-6);
+  EXPECT_TRUE(FailsWith(conic(0), "RKNMODELINPUT_ERR_10040"));
+  EXPECT_TRUE(FailsWith(conic(1), "RKNMODELINPUT_ERR_10040"));
+  EXPECT_TRUE(FailsWith(conic(0.5, "FilletOnCurve"), "RKNMODELINPUT_ERR_10050"));
+}
+
+TEST_F(FilletTest, RunsTheLawBetweenItsPoints) {
+  const auto backwards = [&] {
+    return Like("FilletWithLaw", [&](Bi& in) {
+      in.lawFirstPoint = PointAt(document, 0, 6);
+      in.lawSecondPoint = PointAt(document, 0, 2);
+    });
+  };
+  const ZOLBody_var body = Built(backwards());
+  for (const ZOLMathPoint& contact : model::Points{{4, 0, 0}, {4, 2, 0}, {3, 4, 0}, {2, 6, 0}, {2, 10, 0}}) {
+    EXPECT_NEAR(ZOLMeasure::Distance(body, contact), 0, 1e-6) << contact.y;
+  }
+  EXPECT_TRUE(FailsWith(AtLevel(backwards(), kFlag, 5), "ModelerInput_ERR_LawParameters"));
+
+  const auto withoutPoint = [&] { return Like("FilletWithLaw", [](Bi& in) { in.lawSecondPoint = nullptr; }); };
+  EXPECT_TRUE(FailsWith(withoutPoint(), "RKNMODELINPUT_ERR_10020"));
+  EXPECT_TRUE(Gives(AtLevel(withoutPoint(), kFlag, 4), Named("FilletWithLaw").answer));
+
+  const auto endless = Like("FilletWithLaw", [&](Bi& in) {
+    in.spine = document.Add(model::InfiniteLine{{}, {0, 1, 0}});
+  });
+  EXPECT_TRUE(FailsWith(endless, "RKNMODELINPUT_ERR_10030"));
+  endless->Edit<Bi>().radiusLaw = document.Add(model::IntegratedLaw{ZOLRKNBasicLawType::kConstant, 2, 2});
+  EXPECT_TRUE(Gives(endless, {.size = 10 * kPi}));
+}
+
+TEST_F(FilletTest, TrimsAndReportsInTheFeaturesOrderWhenTheSecondSupportCarriesTheCurve) {
+  const auto feature = Like("FilletOnCurve", [&](Bi& in) {
+    in.supportCurve = Line(document, {0, 0, 4}, {0, 10, 4});
+    in.trim = kFirst;
+  });
+  ASSERT_TRUE(Gives(feature, {.size = 20 * kPi + 160, .through = {{20, 5, 0}}}));
+  const ZOLReportInputs& inputs = feature->GetStoredReport()->inputs;
+  EXPECT_TRUE(inputs.Size() == 3 && inputs[1].key == kCopy && inputs[2].key == kNoCopy);
+
+  ZOLGetHostSettings().diagnosisMode = true;
+  feature->Edit<Bi>().supportCurve = Line(document, {0, -5, 4}, {0, 10, 4});
+  EXPECT_TRUE(Builds(feature));
+  EXPECT_TRUE(Warns(feature, "RKNMODELINTERNAL_ERR_1001"));
+  feature->Edit<Bi>().supportCurve = Line(document, {4, 0, 4}, {4, 10, 4});
+  EXPECT_TRUE(FailsWith(feature, "RKNMODELINTERNAL_ERR_1201"));
+}
+
+TEST_F(FilletTest, RefusesWhatIsInfiniteFromItsLevels) {
+  EXPECT_TRUE(FailsWith(BetweenPlanes(), "RKNMODELINPUT_ERR_10010"));
+  const auto older = AtLevel(BetweenPlanes(), kFlag, 1);
+  ASSERT_TRUE(FailsWith(older, "RKNMODELINTERNAL_ERR_1250"));
+  EXPECT_EQ(older->GetDiagnosisData()->GetContextBodies().Size(), 1);
+  EXPECT_TRUE(Builds(AtLevel(AtLevel(BetweenPlanes(), kFlag, 1), "ModifRKNFilletBiTangentBuild2", 0)));
+
+  const auto threePlanes = [&] {
+    return Like<Tri>("FilletTriTangent", [&](Tri& in) {
+      in.first = document.Add(model::Plane{{0, 0, 0}, {1, 0, 0}});
+      in.second = document.Add(model::Plane{{10, 0, 0}, {1, 0, 0}});
+      in.faceToRemove = document.Add(model::Plane{});
+      in.trim = kNone;
+    });
+  };
+  EXPECT_TRUE(FailsWith(threePlanes(), "RKNMODELINTERNAL_ERR_1250"));
+  EXPECT_TRUE(Builds(AtLevel(threePlanes(), "ModifRKNFilletTriTangentBuild", 0)));
+}
+
+TEST_F(FilletTest, SaysWhatIsWrong) {
+  const auto two = document.Add(model::Group{{Rectangle(document, 0, 0, 1, 1), Rectangle(document, 2, 2, 3, 3)}});
+  const auto chordal = [](Bi& in) { in.radiusType = ZOLFilletRadiusType::kChord; };
+  EXPECT_TRUE(
+      FailsWith(Like("FilletTrimmed", [&](Bi& in) { in.second = two; }), "RKNMODELINPUT_ERR_700", {two->GetName()}));
+  EXPECT_TRUE(FailsWith(Like("FilletTrimmed", [](Bi& in) { in.radius = 21; }), "TopOpInFillet_ERR_NoRoom"));
+  EXPECT_TRUE(FailsWith(Like("FilletTrimmed", chordal), "Modeler_ERR_NotSupported"));
+  EXPECT_TRUE(FailsWith(Like("FilletWithLaw", chordal), "RKNMODELINPUT_ERR_10060"));
+  EXPECT_TRUE(FailsWith(Like<Tri>("FilletTriTangent", [](Tri& in) { in.faceToRemove = in.second; }),
+                        "RKNMODELINPUT_ERR_10000"));
+
+  const auto failsAs = [&](const ZOLError& error, std::string_view key) {
+    const FailingOperator failing("DynAdvancedFillet", error);
+    return FailsWith(Write("FilletTrimmed"), key);
+  };
+  constexpr std::string_view kKey = "TopOpInt_ERR_Failed";
+  EXPECT_TRUE(failsAs(ModelerError<ZOLTopOpIntError>(kKey, 28), "RKNMODELINTERNAL_ERR_1200"));
+  EXPECT_TRUE(failsAs(ModelerError<ZOLNTXInputError>(kKey, 110), "RKNMODELINTERNAL_ERR_5100"));
+  EXPECT_TRUE(failsAs(ModelerError<ZOLTopOpInError>(kKey, 110), kKey));
+}
+
+TEST_F(FilletTest, PreviewStoresItsResultAndFailsQuietly) {
+  const auto feature = Write("FilletTrimmed");
+  for (const auto& input : feature->GetInputFeatures()) Built(input);
+  ZOLBody_var body;
+  ZOLVar<ZOLIRKNPreview>(feature)->ComputePreview(body);
+  EXPECT_TRUE(body && body == feature->GetBody());
+
+  feature->Edit<Bi>().radius = 21;
+  ZOLVar<ZOLIRKNPreview>(feature)->ComputePreview(body);
+  EXPECT_FALSE(body || feature->GetUpdateError());
+  EXPECT_TRUE(Builds(document.Add(model::Fillet{})));
+}
+
+}  // namespace
