@@ -30,6 +30,7 @@ gp_Ax3 ToAx3(const ZOLMathAxis& axis) {
 gp_Trsf ToTrsf(const ZOLMathTransformation& transformation) {
   const auto& [a, b, c] = transformation.GetColumns();
   const ZOLMathVector& t = transformation.GetVector();
+  Finite(transformation.Determinant() + t.Norm(), "transformation");
   gp_Trsf trsf;
   trsf.SetValues(a.x, b.x, c.x, t.x, a.y, b.y, c.y, t.y, a.z, b.z, c.z, t.z);
   return trsf;

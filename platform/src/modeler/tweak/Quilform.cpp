@@ -1,0 +1,195 @@
+#include "modeler/Quilform.h"
+
+#include <algorithm>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffset_Offset.hxx>
+
+#include "modeler/TopoServices.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/FacePlace.h"
+#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Sew.h"
+#include "modeler/tweak/Enclosure.h"
+
+namespace kernel::tweak {
+namespace {
+
+using Parameter = ZOLIQBLQuilformOpe::Parameter;
+constexpr std::string_view kOperation = "face edit";
+
+ZOLTopOpInError Impossible() { return ModelerError<ZOLTopOpInError>(kImpossibleEditKey); }
+
+/// On a surface of its own, without holes, and facing as it did.
+TopoDS_Face Extended(const TopoDS_Shape& face, double length) {
+  TopoDS_Face extended;
+  BRepLib::ExtendFace(TopoDS::Face(BRepBuilderAPI_Copy(face).Shape()), length, true, true, true, true, extended);
+  return extended;
+}
+
+FacePlace MiddleOf(const TopoDS_Shape& face) { return NearestFacePlace(face, ToMath(SamplePoint(face))).value(); }
+
+/// The faces of a body, and what an edit makes of them.
+class Edit {
+ public:
+  Edit(const ZOLBody_var& body, const ZOLListPtrZOLCell& faces, Lineage& lineage)
+      : shape_(ShapeOf(*body)), lineage_(lineage) {
+    for (const TopoDS_Shape& face : SubShapes(shape_, TopAbs_FACE)) {
+      (faces.Contains(CellOf(body->GetFactory(), face)) ? edited_ : others_).push_back(face);
+    }
+    if (edited_.empty()) throw Impossible();
+  }
+
+  TopoDS_Shape operator()(const ZOLMathTransformation& transformation) {
+    const gp_Trsf motion = ToTrsf(transformation);
+    if (others_.empty()) {
+      const TopoDS_Shape moved = BRepBuilderAPI_Transform(shape_, motion, /*Copy=*/true);
+      lineage_.FollowCopy(shape_, moved);
+      return moved;
+    }
+    const double reach = Reach(BoxOf(shape_).Transformed(motion));
+    for (const TopoDS_Shape& face : edited_) {
+      const TopoDS_Shape moved = BRepBuilderAPI_Transform(Extended(face, reach), motion, /*Copy=*/true);
+      AddImage(face, {TopoDS::Face(moved), true, SamplePoint(face).Transformed(motion)});
+    }
+    return Close(reach);
+  }
+
+  TopoDS_Shape operator()(double thickness) {
+    const double reach = Reach({}) + 2 * std::abs(Finite(thickness, "thickness"));
+    for (const TopoDS_Shape& face : edited_) {
+      const FacePlace middle = MiddleOf(face);
+      const TopoDS_Face offset = BRepOffset_Offset(Extended(face, reach), thickness).Face();
+      const ZOLMathPoint anchor = middle.point + thickness * middle.normal;
+      // Beyond a centre of curvature the kernel makes a face that is turned inside out.
+      const FacePlace image = NearestFacePlace(offset, anchor).value();
+      if (Dot(image.normal, middle.normal) <= 0) throw Impossible();
+      AddImage(face, {offset, true, ToPnt(anchor)});
+    }
+    return Close(reach);
+  }
+
+  TopoDS_Shape operator()(const ZOLBody_var& replacing) {
+    const Shapes faces = replacing ? SubShapes(SizedTo(*replacing, BoxOf(shape_)), TopAbs_FACE) : Shapes();
+    if (faces.empty() || HasFreeEditedEdge()) throw Impossible();
+    const TopoDS_Shape all = MakeCompound(faces);
+    const FacePlace old = MiddleOf(edited_.front()), image = NearestFacePlace(all, old.point).value();
+    const double reach = Reach({}) + 2 * image.point.DistanceTo(old.point);
+    for (const TopoDS_Shape& face : faces) {
+      Wall wall{faces.size() == 1 ? Extended(face, reach) : TopoDS::Face(face), true};
+      if (Dot(old.normal, image.normal) < 0) wall.face.Reverse();
+      if (face.IsSame(image.face)) wall.anchor = ToPnt(image.point);
+      for (const TopoDS_Shape& replaced : edited_) lineage_.Generated(replaced, wall.face);
+      walls_.push_back(wall);
+    }
+    return Close(reach);
+  }
+
+ private:
+  /// How far faces are extended to meet each other, when the edit takes them into that box.
+  double Reach(Bnd_Box box) const {
+    box.Add(BoxOf(shape_));
+    return std::sqrt(box.SquareExtent());
+  }
+
+  static bool Share(const Shapes& cells, const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+    const Shapes own = SubShapes(shape, type);
+    return std::find_first_of(own.begin(), own.end(), cells.begin(), cells.end(), SameShape()) != own.end();
+  }
+  bool HasFreeEditedEdge() const { return Share(UsedOnce(shape_, TopAbs_EDGE), MakeCompound(edited_), TopAbs_EDGE); }
+
+  void AddImage(const TopoDS_Shape& face, const Wall& wall) {
+    lineage_.Modified(face, wall.face);
+    walls_.push_back(wall);
+  }
+
+  /// Adds the other faces to the edited ones, and makes a volume of them all.
+  TopoDS_Shape Close(double reach) {
+    if (!UsedOnce(shape_, TopAbs_EDGE).empty()) throw ZOLNotSupportedError(kOperation, "a part of an open surface");
+    for (const TopoDS_Shape& solid : SubShapes(shape_, TopAbs_SOLID)) {
+      if (SubShapes(solid, TopAbs_SHELL).size() > 1) throw ZOLNotSupportedError(kOperation, "a volume with a cavity");
+    }
+    const Shapes corners = SubShapes(MakeCompound(edited_), TopAbs_VERTEX);
+    for (const TopoDS_Shape& face : others_) {
+      const bool isNeighbour = Share(corners, face, TopAbs_VERTEX);
+      AddImage(face, {isNeighbour ? Extended(face, reach) : TopoDS::Face(face), isNeighbour});
+    }
+    const std::optional<TopoDS_Shape> solids = Enclose(walls_, lineage_);
+    if (!solids) throw Impossible();
+    if (SubShapes(*solids, TopAbs_FACE).size() > walls_.size()) {
+      throw ZOLNotSupportedError(kOperation, "an edit that divides a face");
+    }
+    CheckValid(*solids, kOperation);
+    return SubShapes(shape_, TopAbs_SOLID).empty() ? MakeCompound(SubShapes(*solids, TopAbs_SHELL)) : *solids;
+  }
+
+  TopoDS_Shape shape_;
+  Lineage& lineage_;
+  Shapes edited_, others_;
+  std::vector<Wall> walls_;
+};
+
+/// These operators give each deleted cell an item of its own.
+void SeparateDeletions(ZOLNTXJournalList& journal) {
+  for (const ZOLNTXJournalItem_var& item : journal.GetAllItems()) {
+    if (item->GetType() != ZOLNTXJournal::Type::kDeletion) continue;
+    for (const ZOLCell_var& cell : item->GetFirstObjs()) journal.ReportDeletion({cell});
+    journal.RemoveReport(item);
+  }
+}
+
+ZOLIQBLQuilformOpe_var Create(ZOLIQBLOperatorBase::Setting setting, const ZOLBody_var& body,
+                              const ZOLListPtrZOLCell& cells, const Parameter& parameter) {
+  return body ? ZOLCreateOperator<ZOLIQBLQuilformOpe>(std::move(setting), body, cells, parameter) : nullptr;
+}
+
+}  // namespace
+}  // namespace kernel::tweak
+
+using namespace kernel;
+
+void ZOLIQBLQuilformOpe::SetParameter(const Parameter& parameter) {
+  const auto* body = std::get_if<ZOLBody_var>(&parameter);
+  if (parameter.index() == parameter_.index() && (!body || *body)) Set(parameter_, parameter);
+}
+
+ZOLBody_var ZOLIQBLQuilformOpe::Compute() {
+  if (Journal()) Journal()->Clear();
+  const auto* motion = std::get_if<ZOLMathTransformation>(&parameter_);
+  if (motion && motion->IsFinite() && motion->IsIdentity()) return ZOLMfTopoServices::CopyBody(body_);
+  if (!cells_.IsEmpty() && cells_.First()->GetDimension() != kSurfaceDimension) {
+    throw ZOLNotSupportedError(tweak::kOperation, "moving edges or vertices");
+  }
+  Lineage lineage(Journal(), {.changed = {body_}});
+  const ZOLBody_var result =
+      lineage.Finish(MakeBody(Factory(), std::visit(tweak::Edit(body_, cells_, lineage), parameter_)));
+  if (Journal()) tweak::SeparateDeletions(*Journal());
+  return result;
+}
+
+ZOLIQBLQuilformOpe_var ZOLQBLCreateGMQuilformReplaceFaceOpe(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                            const ZOLBody_var& body, const ZOLListPtrZOLCell& faces) {
+  return tweak::Create({"GMQuilformReplaceFaceOpe", factory, data}, body, faces, ZOLBody_var());
+}
+
+ZOLIQBLQuilformOpe_var ZOLQBLCreateGMQuilformTransformFaceOpe(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                              const ZOLBody_var& body, const ZOLListPtrZOLCell& faces,
+                                                              const ZOLMathTransformation& motion) {
+  return tweak::Create({"GMQuilformTransformFaceOpe", factory, data}, body, faces, motion);
+}
+
+ZOLIQBLQuilformOpe_var ZOLQBLCreateGMQuilformVariationalTransformCellOpe(const ZOLGeoFactory_var& factory,
+                                                                         const ZOLTopData& data,
+                                                                         const ZOLBody_var& body,
+                                                                         const ZOLListPtrZOLCell& cells,
+                                                                         const ZOLMathTransformation& motion) {
+  return tweak::Create({"GMQuilformVariationalTransformCellOpe", factory, data}, body, cells, motion);
+}
+
+ZOLIQBLQuilformOpe_var ZOLQBLCreateGMQuilformThicknessFaceOpe(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                              const ZOLBody_var& body, const ZOLListPtrZOLCell& faces,
+                                                              double thickness) {
+  return tweak::Create({"GMQuilformThicknessFaceOpe", factory, data}, body, faces, thickness);
+}
