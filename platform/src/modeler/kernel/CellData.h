@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "modeler/MidSurface.h"
 #include "modeler/kernel/Lineage.h"
 
 struct ZOLGeoFactory::Kernel {
@@ -18,6 +19,7 @@ struct ZOLCell::Kernel {
   bool infinite = false;
   std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
   ZOLGeometry_var geometry{};                   ///< The same.
+  std::optional<ZOLMidSurfaceAttr> midSurface{};
 };
 
 struct ZOLBody::Kernel {
