@@ -1,3 +1,4 @@
+#include "modeler/SurfaceQueries.h"
 #include "shape/Extensions.h"
 #include "shape/Reference.h"
 #include "shape/features/Fillet.h"
@@ -37,6 +38,21 @@ TEST_F(FilletTest, TrimsTheSupportsOnTheChosenSides) {
   EXPECT_TRUE(Gives(trimmed(kSecond, -1), {.size = 25 * kPi + 150, .through = {{0, 0, 20}, {-5, 0, 0}}}));
   EXPECT_TRUE(
       Gives(Like<Tri>("FilletTriTangent", [](Tri& in) { in.trim = ZOLFilletTrimMode{9}; }), {.size = 150 * kPi}));
+}
+
+TEST_F(FilletTest, FacesLikeTheFirstSupport) {
+  for (const int side : {1, -1}) {
+    const ZOLBody_var body = Built(Like("FilletTrimmed", [&](Bi& in) { in.firstOrientation = side; }));
+    EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(body, ZOLMathPoint{10, 5, 0}), {0, 0, 1}));
+  }
+}
+
+TEST_F(FilletTest, TrimsASupportThatIsLongerThanTheRibbonOrWhollyCovered) {
+  const auto wall = WallOn(Line(document, {0, 0, 0}, {0, 10, 0}));
+  EXPECT_TRUE(Gives(Add({.first = wall, .second = Rectangle(document, -40, -40, 40, 40), .radius = 2, .trim = kBoth}),
+                    {.size = 10 * kPi + 80 + 38 * 80}));
+  EXPECT_TRUE(Gives(Add({.first = wall, .second = Rectangle(document, 0, 0, 20, 10), .radius = 10, .trim = kBoth}),
+                    {.size = 50 * kPi + 100}));
 }
 
 TEST_F(FilletTest, TrimsAlongAClosedRibbon) {
@@ -161,6 +177,25 @@ TEST_F(FilletTest, SaysWhatIsWrong) {
   EXPECT_TRUE(failsAs(ModelerError<ZOLTopOpIntError>(kKey, 28), "RKNMODELINTERNAL_ERR_1200"));
   EXPECT_TRUE(failsAs(ModelerError<ZOLNTXInputError>(kKey, 110), "RKNMODELINTERNAL_ERR_5100"));
   EXPECT_TRUE(failsAs(ModelerError<ZOLTopOpInError>(kKey, 110), kKey));
+}
+
+TEST_F(FilletTest, OnlyTheBiTangentStoresAReportThatTheHostDoesNotWant) {
+  ZOLGetHostSettings().activeReport = false;
+  const auto bi = Write("FilletTrimmed"), tri = Write("FilletTriTangent");
+  ASSERT_TRUE(Builds(bi) && Builds(tri));
+  EXPECT_TRUE(bi->GetStoredReport() && !tri->GetStoredReport());
+}
+
+TEST_F(FilletTest, TheTriTangentShowsWhereTheModelerRefusedAndDropsTheContext) {
+  const ZOLBody_var place = factory->CreateBody(), context = factory->CreateBody();
+  auto diagnosis = ModelerError<ZOLNTXDiagnosis>("TopOpInFillet_ERR_NoRoom");
+  diagnosis.SetLocation({{place}, {context}});
+  auto refusal = ModelerError<ZOLTopOpInError>("TopOpInFillet_ERR_NoRoom");
+  refusal.SetDiagnosisList({diagnosis});
+  const FailingOperator failing("DynAdvancedFillet", refusal);
+  const auto feature = Write("FilletTriTangent");
+  ASSERT_TRUE(FailsWith(feature, "TopOpInFillet_ERR_NoRoom"));
+  EXPECT_TRUE(feature->GetDiagnosisData()->GetLocationBodies().Contains(place) && context->IsNull());
 }
 
 TEST_F(FilletTest, PreviewStoresItsResultAndFailsQuietly) {

@@ -56,6 +56,19 @@ TEST_F(MidSurfaceTest, OffsetsTheFaceOfAPairThatTheFeatureChooses) {
   EXPECT_TRUE(FailsWith(document.Add(inputs), "TopOpInMidSurface_ERR_NotOpposite"));
 }
 
+TEST_F(MidSurfaceTest, RefusesToOffsetAFaceThroughItsAxis) {
+  const auto rod =
+      document.Add(model::Prism{document.Add(model::Face{document.Add(model::Arc{.radius = 5})}), {0, 0, 30}});
+  Mid inputs{.element = rod,
+             .mode = ZOLMidSurfaceMode::kFacesToOffset,
+             .value = 0,
+             .faces = {FaceOf(rod, {0, 5, 15})},
+             .offset = 3};
+  EXPECT_TRUE(Gives(document.Add(inputs), {.size = 120 * kPi}));
+  inputs.offset = 7;
+  EXPECT_FALSE(Builds(document.Add(inputs)));
+}
+
 TEST_F(MidSurfaceTest, ReadsWhatItsModesAskFor) {
   const auto feature = Write("MidSurfaceByOffset");
   feature->Edit<Mid>().offset = 3;

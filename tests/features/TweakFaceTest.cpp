@@ -63,8 +63,17 @@ TEST_F(TweakFaceTest, KeepsSlotsAndHolesOpen) {
     EXPECT_EQ(feature->GetBody()->GetAllCells(kSurfaceDimension).Size(),
               solid->GetBody()->GetAllCells(kSurfaceDimension).Size());
   }
+  const model::Features topAndOutside{Cell(pipe, {7, 0, 10}), Cell(pipe, {0, 10, 5})};
+  EXPECT_TRUE(
+      Gives(document.Add(Tweak{.faces = topAndOutside, .mode = kThickness, .thickness = 1}), Volume(1155 * kPi)));
   EXPECT_TRUE(FailsWith(Thickened(pipe, {0, 4, 5}, 5), "RKNMODELINPUT_ERR_150"));
   EXPECT_TRUE(Gives(Thickened(document.Add(model::Shell{{block}}), {5, 10, 30}, 2), {.size = 2320}));
+}
+
+TEST_F(TweakFaceTest, ExtendsACurvedReplacement) {
+  const auto cube = document.Add(model::Box{{-5, -5, -5}, {5, 5, 5}});
+  const auto feature = document.Add(Tweak{{Cell(cube, {5, 0, 0})}, kReplace, Tube(document, 10, 1, -10, 10)});
+  EXPECT_TRUE(Gives(feature, Volume(10 * (50 + 5 * std::sqrt(75) + 100 * kPi / 6))));
 }
 
 TEST_F(TweakFaceTest, SaysWhatIsWrong) {

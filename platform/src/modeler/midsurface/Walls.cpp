@@ -72,7 +72,12 @@ Shapes OffsetGroup(const Shapes& faces, const ShapeMap<const Sinking*>& sinkings
 ZOLCell_var Label(const ZOLGeoFactory_var& factory, TopoDS_Shape& image, const Sinking& sinking) {
   const Wall& wall = sinking.wall;
   const FacePlace place = MiddleOf(image);
-  if (Dot(place.normal, NearestFacePlace(wall.face, place.point)->normal) < 0) image.Reverse();
+  const FacePlace origin = NearestFacePlace(wall.face, place.point).value();
+  // The kernel carries a face through its centre of curvature and out on the other side.
+  if (origin.point.DistanceTo(place.point) < sinking.depth - kResolution) {
+    throw ZOLNotSupportedError(kOperation, "an offset beyond the radius of a face");
+  }
+  if (Dot(place.normal, origin.normal) < 0) image.Reverse();
   const ZOLOrientedCell use = OrientedCellOf(factory, image);
   use.cell->GetKernel().midSurface = {{wall.Typical(), wall.soundings.front().gap, wall.soundings.back().gap},
                                       -use.orientation * sinking.depth};

@@ -42,11 +42,10 @@ class Partition {
   BOPAlgo_MakerVolume maker_;
 };
 
-/// The pieces that must have the volume behind them and nothing in front.
-Shapes SurePieces(const Wall& wall, const Shapes& pieces) {
-  if (!wall.isOversize) return pieces;
-  if (!wall.anchor || pieces.empty()) return {};
-  const auto isNearer = [&](auto& a, auto& b) { return Distance(a, *wall.anchor) < Distance(b, *wall.anchor); };
+/// The one piece at the wall's anchor, if it has any.
+Shapes Anchored(const Wall& wall, const Shapes& pieces) {
+  if (pieces.empty()) return {};
+  const auto isNearer = [&](auto& a, auto& b) { return Distance(a, wall.anchor) < Distance(b, wall.anchor); };
   return {*std::min_element(pieces.begin(), pieces.end(), isNearer)};
 }
 
@@ -64,13 +63,20 @@ bool DropInFrontOf(const Shapes& pieces, Shapes& cells) {
 
 Shapes SkinOf(const Shapes& cells) { return UsedOnce(MakeCompound(cells), TopAbs_FACE); }
 
-/// The pieces that the skin of the cells has the wrong way round.
-Shapes InsideOut(const Shapes& pieces, const Shapes& cells) {
-  Shapes wrong;
-  for (const TopoDS_Shape& face : SkinOf(cells)) {
-    if (!Holds(pieces, face)) wrong.push_back(face.Reversed());
-  }
-  return wrong;
+/// Drops cells until the skin of the rest has every piece the right way round.
+void Peel(const Shapes& pieces, Shapes& cells) {
+  Shapes insideOut;
+  do {
+    insideOut.clear();
+    for (const TopoDS_Shape& face : SkinOf(cells)) {
+      if (!Holds(pieces, face)) insideOut.push_back(face.Reversed());
+    }
+  } while (DropInFrontOf(insideOut, cells));
+}
+
+bool IsBuried(const Shapes& pieces, const Shapes& cells) {
+  const Shapes skin = SkinOf(cells);
+  return std::none_of(pieces.begin(), pieces.end(), [&](auto& piece) { return Holds(skin, piece); });
 }
 
 }  // namespace
@@ -84,17 +90,20 @@ std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, Lineage& lin
   for (const Wall& wall : walls) {
     const Shapes& pieces = piecesByWall.emplace_back(partition.PiecesOf(wall));
     allPieces.insert(allPieces.end(), pieces.begin(), pieces.end());
-    DropInFrontOf(SurePieces(wall, pieces), cells);
+    if (wall.extent == Wall::kExact) DropInFrontOf(pieces, cells);
+    if (wall.extent == Wall::kEdited) DropInFrontOf(Anchored(wall, pieces), cells);
   }
-  while (DropInFrontOf(InsideOut(allPieces, cells), cells)) {
+  Peel(allPieces, cells);
+  // A hole that only has neighbours for its walls is still filled.
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    if (!IsBuried(piecesByWall[i], cells)) continue;
+    DropInFrontOf(Anchored(walls[i], piecesByWall[i]), cells);
+    Peel(allPieces, cells);
   }
+  const auto isBuried = [&](const Shapes& pieces) { return IsBuried(pieces, cells); };
+  if (std::any_of(piecesByWall.begin(), piecesByWall.end(), isBuried)) return std::nullopt;
 
-  const Shapes skin = SkinOf(cells);
-  for (const Shapes& pieces : piecesByWall) {
-    if (std::none_of(pieces.begin(), pieces.end(), [&](auto& piece) { return Holds(skin, piece); }))
-      return std::nullopt;
-  }
-  const TopoDS_Shape pieced = MakeCompound(MakeSolids(skin));
+  const TopoDS_Shape pieced = MakeCompound(MakeSolids(SkinOf(cells)));
   ShapeUpgrade_UnifySameDomain unifier(pieced);
   unifier.Build();
   lineage.Follow(*unifier.History(), pieced);

@@ -9,9 +9,15 @@ namespace kernel::tweak {
 
 /// A face whose normal points out of the volume.
 struct Wall {
+  enum Extent {
+    kExact,      ///< All of it bounds the volume.
+    kEdited,     ///< It reaches too far, but bounds the volume at its anchor.
+    kNeighbour,  ///< It reaches too far, and the edit may have cut its anchor off.
+  };
+
   TopoDS_Face face;
-  bool isOversize = false;         ///< Else all of it bounds the volume, as far as any of it does.
-  std::optional<gp_Pnt> anchor{};  ///< Of an oversize wall: near the part that is known to bound the volume.
+  Extent extent;
+  gp_Pnt anchor;
 };
 
 /// The solids, with the pieces of each wall made one again. None when a wall has no part in them.

@@ -52,7 +52,7 @@ class Edit {
     const double reach = Reach(BoxOf(shape_).Transformed(motion));
     for (const TopoDS_Shape& face : edited_) {
       const TopoDS_Shape moved = BRepBuilderAPI_Transform(Extended(face, reach), motion, /*Copy=*/true);
-      AddImage(face, {TopoDS::Face(moved), true, SamplePoint(face).Transformed(motion)});
+      AddImage(face, {TopoDS::Face(moved), Wall::kEdited, SamplePoint(face).Transformed(motion)});
     }
     return Close(reach);
   }
@@ -66,7 +66,7 @@ class Edit {
       // Beyond a centre of curvature the kernel makes a face that is turned inside out.
       const FacePlace image = NearestFacePlace(offset, anchor).value();
       if (Dot(image.normal, middle.normal) <= 0) throw Impossible();
-      AddImage(face, {offset, true, ToPnt(anchor)});
+      AddImage(face, {offset, Wall::kEdited, ToPnt(anchor)});
     }
     return Close(reach);
   }
@@ -78,9 +78,10 @@ class Edit {
     const FacePlace old = MiddleOf(edited_.front()), image = NearestFacePlace(all, old.point).value();
     const double reach = Reach({}) + 2 * image.point.DistanceTo(old.point);
     for (const TopoDS_Shape& face : faces) {
-      Wall wall{faces.size() == 1 ? Extended(face, reach) : TopoDS::Face(face), true};
+      const bool isNearest = face.IsSame(image.face);
+      Wall wall{faces.size() == 1 ? Extended(face, reach) : TopoDS::Face(face),
+                isNearest ? Wall::kEdited : Wall::kNeighbour, isNearest ? ToPnt(image.point) : SamplePoint(face)};
       if (Dot(old.normal, image.normal) < 0) wall.face.Reverse();
-      if (face.IsSame(image.face)) wall.anchor = ToPnt(image.point);
       for (const TopoDS_Shape& replaced : edited_) lineage_.Generated(replaced, wall.face);
       walls_.push_back(wall);
     }
@@ -113,8 +114,11 @@ class Edit {
     }
     const Shapes corners = SubShapes(MakeCompound(edited_), TopAbs_VERTEX);
     for (const TopoDS_Shape& face : others_) {
-      const bool isNeighbour = Share(corners, face, TopAbs_VERTEX);
-      AddImage(face, {isNeighbour ? Extended(face, reach) : TopoDS::Face(face), isNeighbour});
+      if (Share(corners, face, TopAbs_VERTEX)) {
+        AddImage(face, {Extended(face, reach), Wall::kNeighbour, SamplePoint(face)});
+      } else {
+        AddImage(face, {TopoDS::Face(face), Wall::kExact, {}});
+      }
     }
     const std::optional<TopoDS_Shape> solids = Enclose(walls_, lineage_);
     if (!solids) throw Impossible();
