@@ -30,6 +30,11 @@ struct PlaneThroughPointAndLine {
   ZOLBody_var point, line;
 };
 
+/// The half of that plane which the line bounds and the point lies in.
+struct HalfPlaneThroughPoint {
+  ZOLBody_var point, line;
+};
+
 /// Through the point and along both lines; parallel lines must be apart, and give the direction from one to the other.
 struct PlaneOfTwoLines {
   ZOLBody_var point, first, second;
@@ -118,6 +123,7 @@ class ZOLIBasicBodyFactory : public ZOLExtension {
 
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneThrough3Points& plane);
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneThroughPointAndLine& plane);
+  ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::HalfPlaneThroughPoint& half);
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneOfTwoLines& plane);
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneOfWire& plane);
   ZOLBody_var CreateBasicBody(const ZOLTopData& data, const basic::PlaneNormalToCurve& plane);

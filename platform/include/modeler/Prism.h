@@ -1,33 +1,28 @@
 #pragma once
 
-#include <vector>
+#include "modeler/ProfileSweep.h"
 
-#include "modeler/Operator.h"
-
-/// The numbers by which a journal tells apart what is created at the two ends of a swept profile.
-enum ZOLCapInfo : int { kStartCapInfo = 1, kEndCapInfo = 2 };
-
-/// Sweeps a profile along a direction, between two signed distances from where it is: points give segments, wires give
-/// shells whose normal is tangent x direction, and shells give lumps. Every cell is reported created from the profile.
-class ZOLIQBLTopPrism final : public ZOLIQBLOperatorBase {
+/// Sweeps a profile along a direction, between two signed distances from where it is. It refuses a profile of which a
+/// straight or flat cell lies along the direction.
+class ZOLIQBLTopPrism final : public ZOLProfileSweep {
  public:
   ZOLIQBLTopPrism(Setting setting, ZOLBody_var profile, const ZOLMathDirection& direction, double start, double end)
-      : ZOLIQBLOperatorBase(std::move(setting)),
-        profile_(std::move(profile)),
-        direction_(direction),
-        start_(start),
-        end_(end) {}
+      : ZOLProfileSweep(std::move(setting), std::move(profile), start, end), direction_(direction) {}
 
-  /// What is wrong with the profile: it crosses itself, or a straight or flat cell of it lies along the direction. Run
-  /// refuses the latter too. The distances are not looked at.
-  std::vector<ZOLTopOpInError> CheckInputs() const;
+  /// The surface is moved by `offset`: along the direction for the first side, against it for the second. One that is
+  /// not met on its own side is sought on the other.
+  void SetLimit(ZOLLimitSide side, const ZOLBody_var& surface, double offset) {
+    Set(side == ZOLLimitSide::kFirst ? endLimit_ : startLimit_, surface);
+    (side == ZOLLimitSide::kFirst ? endOffset_ : startOffset_) = offset;
+  }
 
  private:
+  std::optional<ZOLTopOpInError> FindMotionFault() const override;
   ZOLBody_var Compute() override;
+  ZOLBody_var ComputeUpToLimits();
 
-  ZOLBody_var profile_;
   ZOLMathDirection direction_;
-  double start_, end_;
+  double startOffset_ = 0, endOffset_ = 0;
 };
 
 ZOLVar<ZOLIQBLTopPrism> ZOLQBLCreateTopPrism(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shape/Datums.h"
 
 class ZOLISketch;
@@ -11,8 +13,9 @@ struct Sketch {
   Features curves{};  ///< Chained where they meet.
   ZOLMathPoint origin{};
   ZOLMathVector h{1, 0, 0}, v{0, 1, 0};
-  Feature axis{};  ///< A segment in the plane that is no part of the result.
-  ZOL_DATUM(ZOLISketch, "Sketch", curves, axis)
+  Feature axis{};     ///< A segment in the plane that is no part of the result.
+  Feature support{};  ///< The surface that it was drawn on, if it was not on the plane of its frame.
+  ZOL_DATUM(ZOLISketch, "Sketch", curves, axis, support)
 };
 
 }  // namespace model
@@ -28,6 +31,8 @@ class ZOLISketch : public ZOLDatum<model::Sketch> {
 
   /// The plane of the frame.
   ZOLMathPlane GetSupport() const;
+  /// The same, but none when it was drawn on a surface that is not flat.
+  std::optional<ZOLMathPlane> GetFlatSupport() const;
   ZOLISpecObject_var GetAxis() const { return in_.axis; }
   const ZOLListValZOLISpecObject_var& GetComponents() const { return in_.curves; }
 };

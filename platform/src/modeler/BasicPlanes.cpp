@@ -66,6 +66,17 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data,
   return point && line ? MakePlane(data, {plane.point, plane.line}, *point, NormalOf(*line, *point)) : nullptr;
 }
 
+ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::HalfPlaneThroughPoint& half) {
+  const auto point = ZOLPointOfBody(half.point);
+  const auto line = IsALinearCurve(half.line);
+  if (!point || !line || line->DistanceTo(*point) <= ZOLTolerance::kResolution) return nullptr;
+  const ZOLMathPoint foot = line->Project(*point);
+  return Guarded("plane", [&] {
+    const ZOLBody_var body = MakeInfiniteHalfPlane(Factory(), {foot, line->GetDirection(), *point - foot});
+    return Lineage(data.GetJournal(), {.used = {half.point, half.line}}).Finish(body);
+  });
+}
+
 ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const basic::PlaneOfTwoLines& plane) {
   const auto point = ZOLPointOfBody(plane.point);
   const auto first = IsALinearCurve(plane.first), second = IsALinearCurve(plane.second);

@@ -31,36 +31,11 @@ Shapes FlatOpenings(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shells
   return wires;
 }
 
-double AreaOf(const TopoDS_Shape& shape) {
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(shape, properties);
-  return properties.Mass();
-}
-
-/// Flat faces on the wires' own edges. The widest come first, so that each later wire can be a hole in one of them.
+/// Flat faces on the wires' own edges.
 Shapes MakeCaps(const Shapes& openings) {
-  struct Cap {
-    TopoDS_Wire outline;
-    TopoDS_Face face;
-    Shapes holes{};
-  };
-  std::vector<Cap> discs, caps;
-  for (const TopoDS_Shape& wire : openings) discs.push_back({TopoDS::Wire(wire), MakePlanarFace(TopoDS::Wire(wire))});
-  std::stable_sort(discs.begin(), discs.end(), [](auto& a, auto& b) { return AreaOf(a.face) > AreaOf(b.face); });
-  for (const Cap& disc : discs) {
-    const auto around = std::find_if(caps.begin(), caps.end(), [&](const Cap& cap) {
-      return Distance(cap.face, SamplePoint(disc.face)) <= ZOLTolerance::kResolution;
-    });
-    if (around == caps.end()) {
-      caps.push_back(disc);
-    } else {
-      around->holes.push_back(disc.outline);
-      around->face = MakePlanarFace(around->outline, around->holes);
-    }
-  }
-  Shapes faces;
-  for (const Cap& cap : caps) faces.push_back(cap.face);
-  return faces;
+  Shapes discs;
+  for (const TopoDS_Shape& wire : openings) discs.push_back(MakePlanarFace(TopoDS::Wire(wire)));
+  return NestFlatFaces(discs);
 }
 
 bool EnclosesSomething(const TopoDS_Shape& solid) {

@@ -1,69 +1,84 @@
 #include "modeler/Prism.h"
 
-#include <BRepAlgoAPI_Check.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 
-#include "modeler/Domains.h"
 #include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Solids.h"
+#include "modeler/kernel/Swept.h"
 
 using namespace kernel;
 
 namespace {
 
-bool LiesAlong(const ZOLBody& profile, const ZOLMathDirection& direction) {
-  const ZOLOrientedCells cells = ZOLGetOrientedCells(profile);
-  return std::any_of(cells.begin(), cells.end(), [&](const ZOLOrientedCell& use) {
-    const ZOLGeometry_var geometry = use.cell->GetCellGeometry();
-    if (const ZOLLine_var line{geometry}) return line->GetDirection().IsParallel(direction);
-    const ZOLPlane_var flat(geometry);
-    return flat && flat->GetMathPlane().GetNormal().IsOrthogonal(direction);
-  });
+bool LiesAlong(const ZOLCell& cell, const ZOLMathDirection& direction) {
+  const ZOLGeometry_var geometry = cell.GetCellGeometry();
+  if (const ZOLLine_var line{geometry}) return line->GetDirection().IsParallel(direction);
+  const ZOLPlane_var flat(geometry);
+  return flat && flat->GetMathPlane().GetNormal().IsOrthogonal(direction);
 }
 
-bool CrossesItself(const ZOLBody& profile) {
-  if (profile.GetDimension() != kCurveDimension) return false;
-  return !BRepAlgoAPI_Check(BRepBuilderAPI_Copy(ShapeOf(profile), /*copyGeom=*/false), /*bTestSE=*/false).IsValid();
+Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Lineage& lineage) {
+  const gp_Vec stroke = ToVec(PositiveLength(std::abs(end - start), "length of the prism") * direction);
+  gp_Trsf shift;
+  shift.SetTranslation(ToVec(std::min(start, end) * direction));
+  Swept swept = SweepCopy(ShapeOf(profile), shift, start < end, lineage,
+                          [&](const TopoDS_Shape& base) { return BRepPrimAPI_MakePrism(base, stroke, /*Copy=*/true); });
+  // The kernel's normal is direction x tangent.
+  if (profile.GetDimension() == kCurveDimension) swept.shape.Reverse();
+  return swept;
 }
 
-ZOLTopOpInError AlongDirectionError() { return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection"); }
+/// A distance within which the profile has wholly passed the limit, if it ever does.
+double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDirection& direction) {
+  if (!limit) return 0;
+  Bnd_Box box = BoxOf(ShapeOf(profile));
+  const ZOLCell_var face = limit->GetAllCells(kSurfaceDimension).First();
+  const ZOLPlane_var flat(face->IsInfinite() ? face->GetCellGeometry() : nullptr);
+  if (!flat) {
+    box.Add(BoxOf(ShapeOf(*limit)));
+    return std::sqrt(box.SquareExtent());
+  }
+  const ZOLMathPlane& plane = flat->GetMathPlane();
+  if (plane.GetNormal().IsOrthogonal(direction)) throw LimitNotReached();
+  const double height = plane.DistanceTo(ToMath(box.CornerMin())) + std::sqrt(box.SquareExtent());
+  return height / std::abs(Dot(plane.GetNormal(), direction));
+}
 
 }  // namespace
 
-std::vector<ZOLTopOpInError> ZOLIQBLTopPrism::CheckInputs() const {
-  std::vector<ZOLTopOpInError> errors;
-  if (Guarded(GetName(), [this] { return CrossesItself(*profile_); })) {
-    errors.push_back(ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_SelfIntersection"));
+std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
+  for (const ZOLDomain_var& domain : profile_->GetDomains()) {
+    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+      if (LiesAlong(*use.cell, direction_)) return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection");
+    }
   }
-  if (LiesAlong(*profile_, direction_)) errors.push_back(AlongDirectionError());
-  return errors;
+  return std::nullopt;
 }
 
 ZOLBody_var ZOLIQBLTopPrism::Compute() {
-  if (profile_->GetDimension() == kVolumeDimension) throw ZOLNotSupportedError("prism", "a volume as its profile");
-  if (LiesAlong(*profile_, direction_)) throw AlongDirectionError();
-  const double length = PositiveLength(std::abs(end_ - start_), "length of the prism");
-  const auto [lowCap, highCap] =
-      start_ < end_ ? std::pair(kStartCapInfo, kEndCapInfo) : std::pair(kEndCapInfo, kStartCapInfo);
-
-  gp_Trsf shift;
-  shift.SetTranslation(ToVec(std::min(start_, end_) * direction_));
-  const BRepBuilderAPI_Transform base(ShapeOf(*profile_), shift, /*Copy=*/true);
-  BRepPrimAPI_MakePrism prism(base.ModifiedShape(ShapeOf(*profile_)), ToVec(length * direction_), /*Copy=*/true);
-
+  RequireSweepable();
+  if (startLimit_ || endLimit_) return ComputeUpToLimits();
   Lineage lineage(Journal(), {.used = {profile_}});
-  for (const ZOLCell_var& cell : profile_->GetAllCells()) {
-    const TopoDS_Shape& origin = ShapeOf(*cell);
-    const TopoDS_Shape shifted = base.ModifiedShape(origin);
-    for (const TopoDS_Shape& side : prism.Generated(shifted)) lineage.Generated(origin, side);
-    lineage.Generated(origin, prism.FirstShape(shifted), lowCap);
-    lineage.Generated(origin, prism.LastShape(shifted), highCap);
+  const Swept swept = Extruded(*profile_, direction_, start_, end_, lineage);
+  return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(swept.shape)));
+}
+
+ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {
+  const double toStart = ReachTo(startLimit_, *profile_, direction_) + std::abs(startLimit_ ? startOffset_ : start_);
+  const double toEnd = ReachTo(endLimit_, *profile_, direction_) + std::abs(endLimit_ ? endOffset_ : end_);
+  const double far = toStart + toEnd + 1;
+  for (const double ahead : {far, -far}) {
+    Lineage lineage(Journal(), {.used = {profile_, startLimit_, endLimit_}});
+    const Swept swept =
+        Extruded(*profile_, direction_, startLimit_ ? -ahead : start_, endLimit_ ? ahead : end_, lineage);
+    const Stops stops{MakeStop(startLimit_, ToVec(-startOffset_ * direction_), swept, kStartCapInfo, lineage),
+                      MakeStop(endLimit_, ToVec(endOffset_ * direction_), swept, kEndCapInfo, lineage)};
+    if (const auto cut = CutAtStops(swept, stops, ShapeOf(*profile_), lineage)) {
+      return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(*cut)));
+    }
   }
-  return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(prism.Shape())));
+  throw LimitNotReached();
 }
 
 ZOLVar<ZOLIQBLTopPrism> ZOLQBLCreateTopPrism(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -1,6 +1,7 @@
 #include "shape/Sketch.h"
 
 #include "feature/Document.h"
+#include "modeler/SurfaceQueries.h"
 
 ZOLGeometry_var model::Sketch::Make(const ZOLDatumSetting& setting) const { return Chain{curves}.Make(setting); }
 
@@ -12,4 +13,9 @@ ZOLISketch::AxisData ZOLISketch::GetAxisData() const {
 ZOLMathPlane ZOLISketch::GetSupport() const {
   const auto [origin, h, v] = GetAxisData();
   return {origin, h, v};
+}
+
+std::optional<ZOLMathPlane> ZOLISketch::GetFlatSupport() const {
+  if (in_.support && !ZOLRynUtilitiesBody::IsAPlanarSurface(in_.support->GetBody())) return std::nullopt;
+  return GetSupport();
 }

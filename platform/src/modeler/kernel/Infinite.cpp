@@ -49,6 +49,11 @@ ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPla
   return Marked(MakeBody(factory, Square(plane, kInfiniteReach)));
 }
 
+ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane) {
+  return Marked(
+      MakeBody(factory, BRepBuilderAPI_MakeFace(ToPln(plane), -kInfiniteReach, kInfiniteReach, 0, kInfiniteReach)));
+}
+
 bool HasInfiniteCell(const ZOLBody& body) {
   for (const ZOLDomain_var& domain : body.GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {

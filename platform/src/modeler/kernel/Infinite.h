@@ -13,6 +13,8 @@ inline constexpr double kInfiniteReach = 1e5;
 
 ZOLBody_var MakeInfiniteLine(const ZOLGeoFactory_var& factory, const ZOLMathLine& line);
 ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
+/// The half into which the plane's second direction points.
+ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
 
 bool HasInfiniteCell(const ZOLBody& body);
 /// The cell of a body that is one infinite line or plane, not cut anywhere.

@@ -1,0 +1,17 @@
+#include "modeler/ProfileSweep.h"
+
+#include "modeler/Profiles.h"
+#include "modeler/kernel/Guard.h"
+
+std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
+  if (!crossesItself_) crossesItself_ = ZOLRynUtilitiesBody::CheckWireSelfIntersection(*profile_);
+  std::vector<ZOLTopOpInError> errors;
+  if (*crossesItself_) errors.push_back(ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_SelfIntersection"));
+  if (const auto fault = kernel::Guarded(GetName(), [this] { return FindMotionFault(); })) errors.push_back(*fault);
+  return errors;
+}
+
+void ZOLProfileSweep::RequireSweepable() const {
+  if (profile_->GetDimension() == kVolumeDimension) throw ZOLNotSupportedError(GetName(), "a volume as its profile");
+  if (const auto fault = FindMotionFault()) fault->Throw();
+}

@@ -1,0 +1,56 @@
+// Profiles that the kernel has swept, and cutting an over-long sweep back to the surfaces at which it is to stop.
+#pragma once
+
+#include <optional>
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <TopExp.hxx>
+
+#include "modeler/ProfileSweep.h"
+#include "modeler/kernel/Lineage.h"
+
+namespace kernel {
+
+struct Swept {
+  TopoDS_Shape shape;
+  TopoDS_Shape startCap, endCap;  ///< The profile at either end.
+};
+
+/// Sweeps a copy of the profile, since the kernel writes on what it sweeps. `toLow` takes it to the lower of the two
+/// ends, which is the start when `ascends`; `sweep` answers the kernel's algorithm for the copy.
+template <class Sweep>
+Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends, Lineage& lineage, const Sweep& sweep) {
+  const BRepBuilderAPI_Transform copier(profile, toLow, /*Copy=*/true);
+  auto algorithm = sweep(copier.ModifiedShape(profile));
+
+  TopTools_IndexedMapOfShape cells;
+  for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) TopExp::MapShapes(profile, type, cells);
+  for (int i = 1; i <= cells.Extent(); ++i) {
+    const TopoDS_Shape copy = copier.ModifiedShape(cells(i));
+    for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cells(i), side);
+    lineage.Generated(cells(i), algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
+    lineage.Generated(cells(i), algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
+  }
+  Swept swept{algorithm.Shape(), algorithm.FirstShape(), algorithm.LastShape()};
+  if (!ascends) std::swap(swept.startCap, swept.endCap);
+  return swept;
+}
+
+/// A copy of a limit's faces, moved by `shift` and wide enough to cut the sweep if they are infinite. Null for no
+/// limit.
+TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
+                      Lineage& lineage);
+
+/// A side without a stop ends at its cap.
+struct Stops {
+  TopoDS_Shape start, end;
+};
+
+/// The part of the sweep from its one cap to the stop; between two stops, the part nearest to the profile. None unless
+/// the stops cut right through.
+std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, const TopoDS_Shape& profile,
+                                       Lineage& lineage);
+
+ZOLTopOpInError LimitNotReached();
+
+}  // namespace kernel
