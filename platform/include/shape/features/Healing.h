@@ -6,6 +6,7 @@
 #include "feature/Diagnosis.h"
 #include "feature/Inputs.h"
 #include "modeler/Healing.h"
+#include "shape/ValueText.h"
 
 class ZOLIRKNHealing;
 
@@ -64,8 +65,3 @@ struct ZOLRynBuildDiagnosisDataHealing : ZOLRynBuildDiagnosisData {
 
   bool IsAWarning() const { return !warnings.empty(); }
 };
-
-namespace ZOLExtremeScaleServices {
-/// A length with its unit, for a message.
-inline std::string ShowModelValueAsString(double length) { return BuildFromNum(length) + "mm"; }
-}  // namespace ZOLExtremeScaleServices

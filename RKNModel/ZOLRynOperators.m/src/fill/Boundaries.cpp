@@ -1,0 +1,109 @@
+// From the features of a boundary to wires that follow each other.
+#include "common/BuildRoad.h"
+#include "common/LayDown.h"
+#include "fill/Fill.h"
+#include "modeler/Copies.h"
+#include "object/Settings.h"
+
+namespace rkn::fill {
+namespace {
+
+void ReactToPartialLayDown(BuildRun& run, const model::FillBorder& input, const ZOLLaidDown& laid) {
+  using enum ZOLLayDownDetail;
+  if (laid.detail == kInPieces || laid.detail == kOpened) {
+    ZOLRynInternalError error = InternalError("RKNMODELINTERNAL_ERR_1030");
+    error.SetNLSRequestParams(ToParameters({input.curve}));
+    throw error;
+  }
+  if (laid.detail == kShortened || (laid.detail == kSlightlyShortened && IsDiagnosisModeOn())) {
+    ZOLNTXDiagnosis warning = Warning("RKNMODELINTERNAL_ERR_1001", {input.curve, input.support});
+    warning.SetLocation({.bodies = {}, .context = {ZOLRynUtilitiesBody::DuplicateBody(laid.body)}});
+    run.Warn(warning);
+  }
+}
+
+ZOLFillLoop LoopOf(const Boundary& boundary) {
+  ZOLFillLoop loop;
+  for (const Element& element : boundary) {
+    loop.push_back({element.wire, element.support, element.input.continuity.value_or(ZOLContinuityOrder::kPosition)});
+  }
+  return loop;
+}
+
+}  // namespace
+
+void CheckCurves(const model::FillBoundary& boundary, bool refusesSeveralLoops) {
+  for (const model::FillBorder& border : boundary) {
+    const ZOLBody_var body = BodyOf(border.curve);
+    for (const ZOLDomain_var& domain : body->GetDomains()) {
+      const ZOLWire_var wire(domain);
+      if (!wire || body->GetDimension() != kCurveDimension) throw InternalError1100();
+      if (refusesSeveralLoops && body->GetNbDomains() > 1 && wire->IsClosed())
+        throw InputError("RKNMODELINPUT_ERR_11001");
+    }
+  }
+}
+
+Boundary ReadBodies(const model::FillBoundary& boundary) {
+  Boundary elements;
+  for (const model::FillBorder& border : boundary) {
+    elements.push_back({border, BodyOf(border.curve), GetFirstBody(border.support)});
+    if (elements.back().wire->GetNbDomains() == 0) throw InternalError1100();
+  }
+  return elements;
+}
+
+void LayOnSupports(BuildRun& run, Boundary& boundary) {
+  for (Element& element : boundary) {
+    const auto op = ZOLQBLCreateLayDownOperator(run.Factory(), run.Data(), element.wire, element.support);
+    if (!op) continue;
+    op->SetTolerance(LayDownToleranceOf(run.Feature()));
+    op->Run();
+    const ZOLLaidDown laid{run.Temporary(op->GetResult()), op->GetStatus(), op->GetStatusDetail()};
+    if (laid.diagnostic == ZOLLayDownDiagnostic::kOffSupport) {
+      throw InternalError("RKNMODELINTERNAL_ERR_1000", {element.input.curve, element.input.support});
+    }
+    if (laid.IsPartial()) ReactToPartialLayDown(run, element.input, laid);
+    element.wire = laid.body;
+  }
+}
+
+void Relimit(BuildRun& run, Boundary& boundary) {
+  if (boundary.size() < 2) return;
+  ZOLListPtrZOLBody wires;
+  for (const Element& element : boundary) wires.Append(element.wire);
+  const auto op = ZOLQBLCreateRelimitWires(run.Factory(), run.Data(), wires);
+  if (!op || !Attempt([&] { op->Run(); })) throw InternalError("RKNMODELINTERNAL_ERR_2000");
+  const ZOLListPtrZOLBody& relimited = op->GetRelimitedWires();
+  if (relimited.Size() != wires.Size()) throw InternalError900();
+  for (int i = 1; i <= wires.Size(); ++i) boundary[i - 1].wire = run.Temporary(relimited[i]);
+}
+
+ZOLBody_var BodyOnWire(BuildRun& run, const ZOLWire_var& wire) {
+  ZOLBody_var body = run.Temporary(run.Factory()->CreateBody());
+  body->AddDomain(wire);
+  return body;
+}
+
+std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
+  std::vector<ZOLFillLoop> loops;
+  const auto add = [&](const Boundary& boundary) {
+    CheckAdditionalGaps(boundary);
+    loops.push_back(LoopOf(boundary));
+  };
+  for (const model::FillBoundary& inputs : job.fill.GetAdditionalBoundaries()) {
+    Boundary boundary = ReadBodies(inputs);
+    Relimit(job.run, boundary);
+    if (boundary.size() != 1) {
+      add(boundary);
+      continue;
+    }
+    const Element& only = boundary.front();
+    for (const ZOLDomain_var& wire : only.wire->GetDomains()) {
+      add({{only.input, BodyOnWire(job.run, ZOLWire_var(wire)), only.support}});
+    }
+  }
+  return loops;
+}
+
+}  // namespace rkn::fill

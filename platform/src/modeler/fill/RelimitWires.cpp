@@ -1,0 +1,72 @@
+#include <BRepExtrema_DistShapeShape.hxx>
+
+#include "modeler/Fill.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Tracing.h"
+#include "modeler/kernel/WireView.h"
+
+using namespace kernel;
+
+namespace {
+
+constexpr double kResolution = ZOLTolerance::kResolution;
+constexpr double kReach = 101 * kResolution;
+
+/// The lengths along the wire at which it is nearest to its neighbour, or ends near it.
+std::vector<double> ContactsOf(const ZOLBody& wire, const WireView& view, const ZOLBody& neighbour) {
+  const BRepExtrema_DistShapeShape search(ShapeOf(wire), ShapeOf(neighbour), Extrema_ExtFlag_MIN);
+  if (!search.IsDone()) throw Failure("relimitation", "no nearest points were found");
+  std::vector<double> contacts;
+  if (search.Value() >= kReach) return contacts;
+  const auto add = [&](double length) {
+    const auto isSame = [&](double known) { return std::abs(known - length) < 2 * kReach; };
+    if (std::ranges::none_of(contacts, isSame)) contacts.push_back(length);
+  };
+  for (int i = 1; i <= search.NbSolution(); ++i) add(view.Project(ToMath(search.PointOnShape1(i))).length);
+  for (const double end : {0.0, view.Length()}) {
+    if (Distance(ShapeOf(neighbour), ToPnt(view.PointAt(end))) < kReach) add(end);
+  }
+  return contacts;
+}
+
+/// The shortest stretch from one neighbour to the other.
+std::optional<Range> StretchBetween(const std::vector<double>& these, const std::vector<double>& those) {
+  std::optional<Range> shortest;
+  for (const double one : these) {
+    for (const double other : those) {
+      const double length = std::abs(one - other);
+      if (length <= kResolution || (shortest && length >= shortest->last - shortest->first)) continue;
+      shortest = Range{std::min(one, other), std::max(one, other)};
+    }
+  }
+  return shortest;
+}
+
+}  // namespace
+
+ZOLBody_var ZOLStRelimitWiresOperator::Compute() {
+  relimited_ = wires_;
+  const int count = wires_.Size();
+  for (int i = 1; i <= count; ++i) {
+    const ZOLBody_var& wire = wires_[i];
+    if (wire->GetNbDomains() != 1) continue;
+    const WireView view(*wire);
+    const auto stretch = StretchBetween(ContactsOf(*wire, view, *wires_[i == 1 ? count : i - 1]),
+                                        ContactsOf(*wire, view, *wires_[i % count + 1]));
+    if (!stretch || (stretch->first <= kResolution && stretch->last >= view.Length() - kResolution)) continue;
+
+    Lineage lineage(Journal(), {.changed = {wire}});
+    const std::vector<WireView::Piece> pieces = view.Cut(stretch->first, stretch->last);
+    for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
+    if (!pieces.empty()) relimited_[i] = lineage.Finish(MakeWireBody(Factory(), EdgesOf(pieces)));
+  }
+  return nullptr;
+}
+
+ZOLVar<ZOLStRelimitWiresOperator> ZOLQBLCreateRelimitWires(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                                           const ZOLListPtrZOLBody& wires) {
+  if (wires.Contains(nullptr)) return nullptr;
+  return ZOLCreateOperator<ZOLStRelimitWiresOperator>({"RelimitWires", factory, data}, wires);
+}
