@@ -41,10 +41,14 @@ ZOLCldBody_var TransformCloud(BuildRun& run, const ZOLCldBody& cloud, const ZOLM
 }  // namespace
 
 long ZOLRKNTransfo::RunTransfo(const std::function<void(BuildRun&)>& steps, ZOLSourcePosition position) {
-  const auto passOnLackOfMemory = [](Failure& failure) {
-    if (ZOLNTXIsANoMoreMemoryError(failure.error)) failure.outcome = Failure::Outcome::kPassOn;
+  const auto onFailure = [this](Failure& failure) {
+    if (Recover(failure)) {
+      failure.outcome = Failure::Outcome::kIgnore;
+    } else if (ZOLNTXIsANoMoreMemoryError(failure.error)) {
+      failure.outcome = Failure::Outcome::kPassOn;
+    }
   };
-  return RunBuild(Feature(), {.onFailure = passOnLackOfMemory}, steps, position);
+  return RunBuild(Feature(), {.onFailure = onFailure}, steps, position);
 }
 
 int ZOLRKNTransfo::InitConfiguration(BuildRun& run) const {
@@ -53,10 +57,19 @@ int ZOLRKNTransfo::InitConfiguration(BuildRun& run) const {
   return run.Level(ownFlag_);
 }
 
+ZOLRynUtilitiesBody::SpecBody ZOLRKNTransfo::GetInputBody(BuildRun& run, const ZOLISpecObject_var& input) const {
+  if (run.Level(ownFlag_) >= thresholds_.bodyFromSpec) return GetBodyFromSpec(input);
+  return {GetFirstBody(input), input};
+}
+
+ZOLBody_var ZOLRKNTransfo::ReadReference(BuildRun& run, const ZOLISpecObject_var& reference) const {
+  ZOLBody_var body = GetInputBody(run, Mandatory(reference)).body;
+  if (!body) throw InternalError2100(reference);
+  return body;
+}
+
 ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecObject_var& element) const {
-  auto [body, reported] = run.Level(ownFlag_) >= thresholds_.bodyFromSpec
-                              ? GetBodyFromSpec(element)
-                              : ZOLRynUtilitiesBody::SpecBody{GetFirstBody(element), element};
+  auto [body, reported] = GetInputBody(run, element);
   const ZOLCldBody_var cloud = ZOLRynUtilitiesServices::GetFirstCldBody(element);
   if (!cloud && !body) throw InternalError2100(element);
   if (ZOLRynUtilitiesBody::GetHigherDimFromBody(body) == kVolumeDimension && !WantsVolume(run)) {
@@ -67,13 +80,16 @@ ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecO
 
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
                                const ZOLMathTransformation& transformation) const {
-  if (element.cloud) {
-    const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
-    run.StoreConfiguration();
-    return SetRKNScope(run.Feature(), Made(image));
-  }
+  if (!element.cloud) return StoreImage(run, element, [&] { return TransformBody(run, element.body, transformation); });
+  const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
+  run.StoreConfiguration();
+  SetRKNScope(run.Feature(), Made(image));
+}
+
+void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
+                               const std::function<ZOLBody_var()>& transformBody) const {
   run.OpenReport({{element.reported, kNoCopy}});
-  const ZOLBody_var image = TransformBody(run, element.body, transformation);
+  const ZOLBody_var image = transformBody();
   CoverProcReport(run);
   run.Store(image);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BuildRoad.h"
+#include "common/Inputs.h"
 #include "common/OwnLevel.h"
 #include "math/Transformation.h"
 #include "modeler/DynTransformation.h"
@@ -32,17 +33,26 @@ class ZOLRKNTransfo : public BuildWithOwnLevel {
   /// Takes the build road. The steps call the operations below, in the order in which their errors take precedence.
   long RunTransfo(const std::function<void(BuildRun&)>& steps, ZOLSourcePosition position = ZOLSourcePosition::Here());
 
+  /// Whether the build could make something of a failure after all, so that it is none.
+  virtual bool Recover(const Failure& /*failure*/) const { return false; }
+
   /// Records the flags and answers the level of the build's own.
   int InitConfiguration(BuildRun& run) const;
 
   /// A volume becomes its shell, unless the feature asks for a volume or is a shape feature.
   Element ReadElement(BuildRun& run, const ZOLISpecObject_var& element) const;
 
+  /// The body of a mandatory input that defines the transformation.
+  ZOLBody_var ReadReference(BuildRun& run, const ZOLISpecObject_var& reference) const;
+
   /// Moves the element and stores its image.
   void StoreImage(BuildRun& run, const Element& element, const ZOLMathTransformation& transformation) const;
+  /// The same for a build that makes the image of a body with `transformBody`, once the report is open.
+  void StoreImage(BuildRun& run, const Element& element, const std::function<ZOLBody_var()>& transformBody) const;
 
  private:
   const ZOLSoftwareModification& OwnFlag() const override { return ownFlag_; }
+  ZOLRynUtilitiesBody::SpecBody GetInputBody(BuildRun& run, const ZOLISpecObject_var& input) const;
   void CoverProcReport(BuildRun& run) const;
 
   const ZOLSoftwareModification& ownFlag_;

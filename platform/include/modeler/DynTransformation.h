@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/Transformation.h"
+#include "math/Scaling.h"
 #include "modeler/Operator.h"
 
 /// Makes the image of a body under an affine transformation, the identity unless one is set. The journal takes each
@@ -12,6 +12,9 @@ class ZOLIQBLDynTransformation final : public ZOLIQBLOperatorBase {
       : ZOLIQBLOperatorBase(std::move(setting)), body_(std::move(body)) {}
 
   void SetTransformation(const ZOLMathTransformation& transformation) { Set(transformation_, transformation); }
+  void SetRotation(double angle, const ZOLMathLine& axis) { Set(transformation_, ZOLMathTransformation(angle, axis)); }
+  void SetPointScaling(const ZOLMathPoint& point, double ratio) { Set(transformation_, ZOLMathScaling(point, ratio)); }
+  void SetPlaneScaling(const ZOLMathPlane& plane, double ratio) { Set(transformation_, ZOLMathScaling(plane, ratio)); }
 
   // A modeler may be told to work in place or to share geometry with the operand. This one always copies.
   void SetMode(bool on) { Note(on); }

@@ -1,0 +1,40 @@
+// The position: a copy of a body, in place or moved from one frame to another. It fails silently.
+#include "common/BuildRoad.h"
+#include "common/Inputs.h"
+#include "modeler/DynTransformation.h"
+#include "shape/features/PositionTransfo.h"
+
+namespace rkn {
+namespace {
+
+ZOLMathTransformation ReadMotion(const ZOLIRKNPositionTransfo& position) {
+  if (position.GetMode() == ZOLPositionMode::kInPlace) return {};
+  return {position.GetReferenceAxis(), position.GetTargetAxis()};
+}
+
+void Place(BuildRun& run) {
+  const auto position = run.As<ZOLIRKNPositionTransfo>();
+  const ZOLBody_var body = BodyOf(position->GetElement());
+  run.OpenReport({{position->GetElement(), kNoCopy}});
+
+  const auto op = ZOLQBLCreateDynTransformation(run.Factory(), run.Data(), body);
+  if (op) {
+    op->SetTransformation(ReadMotion(*position));
+    op->SetMode(true);
+  }
+  run.Store(op ? ResultOf(op) : nullptr);
+}
+
+class ZOLRKNPositionTransfo final : public ZOLRynBaseBuild, public ZOLIBuild {
+ public:
+  long Build() override {
+    const auto staySilent = [](Failure& failure) { failure.outcome = Failure::Outcome::kIgnore; };
+    return RunBuild(Feature(), {.discardReport = false, .checkAttributeMapping = false, .onFailure = staySilent}, Place);
+  }
+};
+
+}  // namespace
+
+ZOL_REGISTER_TIE(ZOLIBuild, ZOLRKNPositionTransfo, "RKNPositionTransfo");
+
+}  // namespace rkn

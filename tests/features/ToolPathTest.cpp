@@ -1,0 +1,82 @@
+#include "shape/features/ToolPath.h"
+
+#include <cstdlib>
+
+#include "shape/Context.h"
+#include "shape/Sketch.h"
+#include "support/Support.h"
+
+namespace {
+
+class ToolPathTest : public ModelTest {
+ protected:
+  ZOLISpecObject_var SolidAfter(const model::ShapeFeature& step) {
+    path->AddInputs(step);
+    return ZOLIShapeFeatureBody_var(path)->GetResultOUT();
+  }
+  static Answer Volume(double size) { return {.dimension = kVolumeDimension, .size = size}; }
+
+  /// The switches are read once in a process, so each gets a new one.
+  static void ExpectWithSwitch(const char* name, const std::function<bool()>& holds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((setenv(name, "1", 1), std::_Exit(holds() ? 0 : 1)), testing::ExitedWithCode(0), "");
+  }
+
+  const ZOLISpecObject_var path = Write("ToolPathAcrossAxis");
+  const ZOLISpecObject_var stock = document.Add(model::Box{{-20, -20, -10}, {60, 20, 4}});
+};
+
+TEST_F(ToolPathTest, CutsOrPassesOnTheSolidThatComesIn) {
+  const auto solid = SolidAfter({.bodyIn = stock, .isInNegativeBody = true});
+  EXPECT_TRUE(Gives(solid, Volume(43200 - 100 * kPi)));
+  EXPECT_TRUE(NoneOf(CheckJournal(solid, Journal::kComplete)));
+  path->SetInactive(true);
+  EXPECT_TRUE(Gives(solid, Volume(44800)));
+}
+
+TEST_F(ToolPathTest, StartsASolidWhenNoneComesIn) {
+  const auto solid = SolidAfter({});
+  EXPECT_TRUE(Gives(solid, Volume(4000 + 250 * kPi)));
+  path->SetInactive(true);
+  EXPECT_FALSE(Built(solid));
+}
+
+TEST_F(ToolPathTest, TakesItsAxisFromAMotionThatHasOne) {
+  path->Edit<model::ToolPath>().axisFromMotion = true;
+  EXPECT_TRUE(FailsWith(path, "RKNMODELINPUT_ERR_18000"));
+  path->Edit<model::ToolPath>().motion->Edit<model::BodyMotion>().axis = ZOLMathAxis({0, 0, 7}, {0, 1, 0}, {1, 0, 0});
+  EXPECT_TRUE(Gives(path, {.dimension = kVolumeDimension, .size = 4000 + 250 * kPi, .center = {{20, 0, 2}}}));
+}
+
+TEST_F(ToolPathTest, FailsWhereNothingCanBeSwept) {
+  {
+    const MissingOperator missing("TopSweepVolume");
+    EXPECT_TRUE(FailsWith(path, "RKNMODELINTERNAL_ERR_900"));
+  }
+  const auto waisted = document.Add(model::Segments{{{0, 0}, {5, 0}, {2, 5}, {5, 10}, {0, 10}}, true});
+  path->Edit<model::ToolPath>().profile = document.Add(model::Sketch{{waisted}});
+  EXPECT_TRUE(FailsWith(path, "Modeler_ERR_NotSupported", {"convex"}));
+}
+
+TEST_F(ToolPathTest, ASwitchMakesTheSketchsHDirectionTheAxis) {
+  ExpectWithSwitch("ZOL_RKN_TOOL_PATH_PROFILE_ALONG_X_AXIS", [&] { return bool(Gives(path, Volume(4000 + 500 * kPi))); });
+}
+
+TEST_F(ToolPathTest, TheOldProfileIsPointsAndRadii) {
+  const auto outline = document.Add(model::Segments{{{0, 0}, {0, 5}, {10, 5}, {14, 3}, {14, 0}}});
+  const auto circle = [&](double x) { return document.Add(model::Arc{.center = {x, 20}, .radius = 2}); };
+  ExpectWithSwitch("ZOL_RKN_TOOL_PATH_OLD_PROFILE", [&] {
+    std::vector<ZOLMathPoint2D> points;
+    ZOLOperatorWatch watch;
+    watch.beforeRun = [&](const ZOLIQBLOperatorBase& op) {
+      points = dynamic_cast<const ZOLIQBLTopSweepVolume&>(op).GetOutlinedTool()->points;
+    };
+    path->Edit<model::ToolPath>().profile = document.Add(model::Sketch{{outline, circle(0)}});
+    const bool needsTwoCircles = FailsWith(path, "RKNMODELINTERNAL_ERR_1100");
+    path->Edit<model::ToolPath>().profile = document.Add(model::Sketch{{outline, circle(0), circle(10)}});
+    return needsTwoCircles && FailsWith(path, "Modeler_ERR_NotSupported") &&
+           points == std::vector<ZOLMathPoint2D>{{0, 0}, {0, 5}, {10, 5}, {14, 0}};
+  });
+}
+
+}  // namespace

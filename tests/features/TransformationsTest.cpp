@@ -1,0 +1,121 @@
+#include "modeler/Cloud.h"
+#include "shape/AxisSystem.h"
+#include "shape/Extensions.h"
+#include "shape/Services.h"
+#include "shape/features/Affinity.h"
+#include "shape/features/AxisToAxis.h"
+#include "shape/features/PositionTransfo.h"
+#include "shape/features/Rotate.h"
+#include "shape/features/Scaling.h"
+#include "shape/features/Symmetry.h"
+#include "support/Support.h"
+
+namespace {
+
+class TransformationsTest : public ModelTest {
+ protected:
+  static Answer At(const ZOLMathPoint& point) { return {.dimension = kPointDimension, .size = 1, .center = point}; }
+  static ZOLBody_var PreviewOf(const ZOLISpecObject_var& feature) {
+    for (const auto& input : feature->GetInputFeatures()) input->Update();
+    ZOLBody_var body;
+    ZOLVar<ZOLIRKNPreview>(feature)->ComputePreview(body);
+    return body;
+  }
+
+  const ZOLISpecObject_var point = PointAt(document, 1, 2, 3), lost = document.Add("Lost", model::Bodiless{});
+};
+
+TEST_F(TransformationsTest, AReversedAxisReversesTheRotation) {
+  const auto rotation = Write("RotateByAngle");
+  rotation->Edit<model::Rotate>().axis = Line(document, {5, 0, 1}, {5, 0, 0});
+  EXPECT_TRUE(Gives(rotation, At({5, -5, 0})));
+}
+
+TEST_F(TransformationsTest, ACurvedAxisIsItsTangentThenTheXAxisThenRefused) {
+  // In its middle, at (0, 10, 0), it runs along -x.
+  const model::Rotate inputs{.element = point, .axis = document.Add(model::Arc{.radius = 10, .end = 180}), .angle = 180};
+  EXPECT_TRUE(Gives(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 3), At({1, 18, -3})));
+  EXPECT_TRUE(Gives(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 4), At({1, -2, -3})));
+  EXPECT_TRUE(FailsWith(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 5), "RKNMODELINTERNAL_ERR_1100"));
+}
+
+TEST_F(TransformationsTest, AlignedPointsAreRefusedFromLevel7) {
+  for (const int level : {6, 7}) {
+    const auto rotation = AtLevel(Write("RotateByThreePoints"), "ModifRKNRotateBuild", level);
+    rotation->Edit<model::Rotate>().thirdPoint = PointAt(document, 5, 1);
+    EXPECT_TRUE(level == 6 ? Gives(rotation, At({3, 1, 7})) : FailsWith(rotation, "RKNMODELINPUT_ERR_15600"));
+  }
+}
+
+TEST_F(TransformationsTest, WhichMirrorsASymmetryAcceptsDependsOnItsLevel) {
+  const auto flat = Rectangle(document, 0, 0, 1, 1), curved = Tube(document, 10, 5), plane = document.Add(model::Plane{});
+  const struct {
+    model::Feature mirror;
+    int level;
+    bool builds;
+  } cases[] = {{curved, 2, true}, {curved, 3, false}, {flat, 3, true},   {flat, 5, false},
+               {plane, 5, true},  {flat, 6, true},    {curved, 6, false}};
+  for (const auto& [mirror, level, builds] : cases) {
+    const auto symmetry = AtLevel(document.Add(model::Symmetry{point, mirror}), "ModifRKNSymmetryBuild", level);
+    EXPECT_TRUE(builds ? Builds(symmetry) : FailsWith(symmetry, "RKNMODELINPUT_ERR_13100", {mirror->GetName()})) << level;
+  }
+}
+
+TEST_F(TransformationsTest, AScalingTakesAnyReference) {
+  EXPECT_TRUE(Gives(document.Add(model::Scaling{point, Line(document, {0, 0}, {1, 0}), 2}), At({1, 2, 3})));
+  EXPECT_TRUE(Gives(document.Add(model::Scaling{point, Tube(document, 10, 5), 2}), At({1, 2, 6})));
+  EXPECT_TRUE(FailsWith(document.Add(model::Scaling{.element = point, .ratio = 2}), "RKNMODELINTERNAL_ERR_1100"));
+  EXPECT_TRUE(FailsWith(document.Add(model::Scaling{point, point, 0}), "TopOpInTransformation_ERR_Singular"));
+
+  const auto cloud = document.Add(model::Scaling{document.Add(model::Cloud{{{2, 2, 2}}}), point, 3});
+  ASSERT_TRUE(Builds(cloud));
+  EXPECT_TRUE(IsNear(ZOLRynUtilitiesServices::GetFirstCldBody(cloud)->GetPoints().at(0), {4, 2, 0}));
+}
+
+TEST_F(TransformationsTest, AnAffinityNamesItsThirdReferenceFirstAndFailsWithoutMatrix) {
+  const auto third = document.Add("Third", model::Bodiless{});
+  EXPECT_TRUE(FailsWith(document.Add(model::Affinity{.element = point, .xyPlane = lost, .xAxis = third}),
+                        "RKNMODELINTERNAL_ERR_2100", {"Third"}));
+  EXPECT_TRUE(FailsWith(document.Add(model::Affinity{.element = point}), "RKNMODELINTERNAL_ERR_1100"));
+}
+
+TEST_F(TransformationsTest, OnlyAnEmptySectionMayBeMovedFromAxisToAxis) {
+  const auto moved = Write("AxisToAxis");
+  ASSERT_TRUE(Builds(moved));
+  moved->Edit<model::AxisToAxis>().element = lost;
+  EXPECT_TRUE(FailsWith(moved, "RKNMODELINTERNAL_ERR_2100", {"Lost"}));
+
+  const auto section = document.CreateFeature("Section", {"RKN2DViewSectionAssemble"});
+  section->AddInputs(model::Bodiless{});
+  moved->Edit<model::AxisToAxis>().element = section;
+  EXPECT_TRUE(Builds(moved));
+  EXPECT_FALSE(moved->GetBody());
+  EXPECT_TRUE(moved->GetStoredReport());
+}
+
+TEST_F(TransformationsTest, APositionFailsSilentlyAndMovesInAnyModeButZero) {
+  const auto silent = document.Add(model::PositionTransfo{lost});
+  EXPECT_TRUE(Builds(silent));
+  EXPECT_FALSE(silent->GetBody());
+
+  const auto position = Write("PositionAxisToAxis");
+  position->Edit<model::PositionTransfo>().mode = ZOLPositionMode::kInPlace;
+  EXPECT_TRUE(Gives(position, At({1, 2, 3})));
+  position->Edit<model::PositionTransfo>().mode = static_cast<ZOLPositionMode>(7);
+  EXPECT_TRUE(Gives(position, At({0, 3, 7})));
+}
+
+TEST_F(TransformationsTest, ThePreviewStoresNothingAndNeverRaises) {
+  const auto moved = Write("AxisToAxis");
+  EXPECT_TRUE(IsNear(ZOLMeasure::Center(PreviewOf(moved)), {0, 3, 7}));
+  EXPECT_FALSE(moved->GetBody());
+  moved->Edit<model::AxisToAxis>().element = lost;
+  EXPECT_FALSE(PreviewOf(moved));
+
+  const auto mirrored = Write("SymmetryOfSolidInFace");
+  EXPECT_FALSE(PreviewOf(mirrored));
+  mirrored->AddInputs(model::DialogTransformation{ZOLMathTransformation(ZOLMathVector{1, 0, 0})});
+  EXPECT_TRUE(IsNear(ZOLMeasure::Center(PreviewOf(mirrored)), {6, 10, 15}));
+}
+
+}  // namespace
