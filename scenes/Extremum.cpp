@@ -38,7 +38,8 @@ Answer At(const ZOLMathPoint& point, Journal journal = Journal::kComplete) {
 const Register kScenes{
     {"ExtremumOfCircle",
      [](ZOLDocument& document) {
-       return document.Add(model::Extremum{document.Add(model::Arc{.radius = 10}), document.Add(model::Direction{{1, 1, 0}})});
+       return document.Add(
+           model::Extremum{document.Add(model::Arc{.radius = 10}), document.Add(model::Direction{{1, 1, 0}})});
      },
      At({std::sqrt(50), std::sqrt(50), 0})},
     {"ExtremumFace", OfBlock(1), {.size = 200, .center = {{5, 10, 30}}}},

@@ -10,7 +10,8 @@ namespace {
 auto Along(const std::vector<ZOLMathVector>& offsets, bool isBall = false) {
   return [=](ZOLDocument& document) {
     const model::Features outline =
-        isBall ? model::Features{document.Add(model::Arc{.radius = 5, .start = -90, .end = 90}), Line(document, {0, 5}, {0, -5})}
+        isBall ? model::Features{document.Add(model::Arc{.radius = 5, .start = -90, .end = 90}),
+                                 Line(document, {0, 5}, {0, -5})}
                : model::Features{document.Add(model::Segments{{{0, 0}, {5, 0}, {5, 10}, {0, 10}}, true})};
     ZOLBodyMotion motion{{}};
     for (const ZOLMathVector& offset : offsets) motion.emplace_back(offset);

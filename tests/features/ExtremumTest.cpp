@@ -1,5 +1,4 @@
 #include "shape/features/Extremum.h"
-
 #include "shape/features/ExtremumPolar.h"
 #include "support/Support.h"
 

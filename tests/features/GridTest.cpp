@@ -28,7 +28,8 @@ TEST_F(GridTest, AFaceStartsFromAPointOrAnotherGridFace) {
   ASSERT_TRUE(Builds(second));
   EXPECT_TRUE(IsNear(ZOLPlane_var(second)->GetMathPlane().GetOrigin(), {11, 2, -2}));
   EXPECT_TRUE(FailsWith(document.Add(model::GridFace{.originElement = second}), "RKNMODELINTERNAL_ERR_1100"));
-  EXPECT_TRUE(FailsWith(document.Add(model::GridFace{along, true, document.Add(model::Group{})}), "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_TRUE(
+      FailsWith(document.Add(model::GridFace{along, true, document.Add(model::Group{})}), "RKNMODELINTERNAL_ERR_900"));
 }
 
 TEST_F(GridTest, AWorkingSupportPlacesItsGridAndAnnouncesItself) {
@@ -44,7 +45,8 @@ TEST_F(GridTest, AWorkingSupportPlacesItsGridAndAnnouncesItself) {
 
 TEST_F(GridTest, AWorkingSupportNeedsASupportFromLevel3OrForItsGrid) {
   const auto atLevel = [&](int level, const model::Feature& grid) {
-    return AtLevel(document.Add(model::WorkingSupport{.grid = grid}, model::Display{}), "ModifRKNWorkingSupport", level);
+    return AtLevel(document.Add(model::WorkingSupport{.grid = grid}, model::Display{}), "ModifRKNWorkingSupport",
+                   level);
   };
   EXPECT_TRUE(Builds(atLevel(2, nullptr)));
   for (const auto& support : {atLevel(3, nullptr), atLevel(2, document.Add(model::CartesianGrid{}))}) {

@@ -1,9 +1,8 @@
-#include "shape/features/ToolPath.h"
-
 #include <cstdlib>
 
 #include "shape/Context.h"
 #include "shape/Sketch.h"
+#include "shape/features/ToolPath.h"
 #include "support/Support.h"
 
 namespace {
@@ -59,7 +58,8 @@ TEST_F(ToolPathTest, FailsWhereNothingCanBeSwept) {
 }
 
 TEST_F(ToolPathTest, ASwitchMakesTheSketchsHDirectionTheAxis) {
-  ExpectWithSwitch("ZOL_RKN_TOOL_PATH_PROFILE_ALONG_X_AXIS", [&] { return bool(Gives(path, Volume(4000 + 500 * kPi))); });
+  ExpectWithSwitch("ZOL_RKN_TOOL_PATH_PROFILE_ALONG_X_AXIS",
+                   [&] { return bool(Gives(path, Volume(4000 + 500 * kPi))); });
 }
 
 TEST_F(ToolPathTest, TheOldProfileIsPointsAndRadii) {

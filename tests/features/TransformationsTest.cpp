@@ -33,7 +33,8 @@ TEST_F(TransformationsTest, AReversedAxisReversesTheRotation) {
 
 TEST_F(TransformationsTest, ACurvedAxisIsItsTangentThenTheXAxisThenRefused) {
   // In its middle, at (0, 10, 0), it runs along -x.
-  const model::Rotate inputs{.element = point, .axis = document.Add(model::Arc{.radius = 10, .end = 180}), .angle = 180};
+  const model::Rotate inputs{
+      .element = point, .axis = document.Add(model::Arc{.radius = 10, .end = 180}), .angle = 180};
   EXPECT_TRUE(Gives(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 3), At({1, 18, -3})));
   EXPECT_TRUE(Gives(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 4), At({1, -2, -3})));
   EXPECT_TRUE(FailsWith(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 5), "RKNMODELINTERNAL_ERR_1100"));
@@ -48,7 +49,8 @@ TEST_F(TransformationsTest, AlignedPointsAreRefusedFromLevel7) {
 }
 
 TEST_F(TransformationsTest, WhichMirrorsASymmetryAcceptsDependsOnItsLevel) {
-  const auto flat = Rectangle(document, 0, 0, 1, 1), curved = Tube(document, 10, 5), plane = document.Add(model::Plane{});
+  const auto flat = Rectangle(document, 0, 0, 1, 1), curved = Tube(document, 10, 5),
+             plane = document.Add(model::Plane{});
   const struct {
     model::Feature mirror;
     int level;
@@ -57,7 +59,8 @@ TEST_F(TransformationsTest, WhichMirrorsASymmetryAcceptsDependsOnItsLevel) {
                {plane, 5, true},  {flat, 6, true},    {curved, 6, false}};
   for (const auto& [mirror, level, builds] : cases) {
     const auto symmetry = AtLevel(document.Add(model::Symmetry{point, mirror}), "ModifRKNSymmetryBuild", level);
-    EXPECT_TRUE(builds ? Builds(symmetry) : FailsWith(symmetry, "RKNMODELINPUT_ERR_13100", {mirror->GetName()})) << level;
+    EXPECT_TRUE(builds ? Builds(symmetry) : FailsWith(symmetry, "RKNMODELINPUT_ERR_13100", {mirror->GetName()}))
+        << level;
   }
 }
 

@@ -6,7 +6,8 @@
 namespace rkn {
 namespace {
 
-const ZOLSoftwareModification ModifRKNAxisToAxisBuild("ModifRKNAxisToAxisBuild", "F93EB4A7-B9B4-11D6-807C-0010B5D4491C", 3);
+const ZOLSoftwareModification ModifRKNAxisToAxisBuild("ModifRKNAxisToAxisBuild", "F93EB4A7-B9B4-11D6-807C-0010B5D4491C",
+                                                      3);
 enum AxisToAxisLevel { kCoverShapeFeature = 0, kBodyFromSpec = 1, kCoverSolid = 2 };
 
 ZOLMathAxis ReadAxis(const ZOLISpecObject_var& feature) {

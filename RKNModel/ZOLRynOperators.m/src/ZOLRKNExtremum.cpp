@@ -1,10 +1,9 @@
 // The extremum: the part of an element that lies furthest along a direction, then along a second and a third.
+#include "common/AsShell.h"
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
 #include "common/ValidDirection.h"
-#include "common/Inputs.h"
 #include "extremum/AlongAbsoluteAxis.h"
-#include "common/AsShell.h"
 #include "shape/Queries.h"
 #include "shape/features/Extremum.h"
 

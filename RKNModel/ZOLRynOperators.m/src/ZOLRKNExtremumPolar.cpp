@@ -1,8 +1,8 @@
 // The polar extremum: where a contour on a support has its extreme radius or angle, and what that value is.
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
-#include "common/ValidDirection.h"
 #include "common/LayDown.h"
+#include "common/ValidDirection.h"
 #include "modeler/PolarExtremum.h"
 #include "modeler/Scale.h"
 #include "shape/features/ExtremumPolar.h"
@@ -10,7 +10,8 @@
 namespace rkn {
 namespace {
 
-const ZOLSoftwareModification ModifRKNExtremumPolarBuild("ModifRKNExtremumPolarBuild", "8F9CBC3F-C5F7-4A40-B4B2-D2E80F8CCCBA", 1);
+const ZOLSoftwareModification ModifRKNExtremumPolarBuild("ModifRKNExtremumPolarBuild",
+                                                         "8F9CBC3F-C5F7-4A40-B4B2-D2E80F8CCCBA", 1);
 enum ExtremumPolarLevel { kDirectionOnlyForAngles = 1 };
 
 using Kind = ZOLPolarExtremumKind;

@@ -37,7 +37,8 @@ void BuildGridFace(BuildRun& run) {
   const ZOLMathPoint origin = ReadOrigin(face->GetOriginElement()) + face->GetOffset() * normal;
 
   const ZOLIBasicBodyFactory_var factory(run.Factory());
-  const ZOLBody_var plane = Made(factory->CreatePlane(run.Data(), normal, Dot(normal, origin.AsVector()), SideOf(*face)));
+  const ZOLBody_var plane =
+      Made(factory->CreatePlane(run.Data(), normal, Dot(normal, origin.AsVector()), SideOf(*face)));
   ZOLRynUtilitiesBody::ChangePlaneOrigin(plane, origin);
   run.Store(plane);
 }

@@ -29,7 +29,8 @@ class ZOLRKNPositionTransfo final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
     const auto staySilent = [](Failure& failure) { failure.outcome = Failure::Outcome::kIgnore; };
-    return RunBuild(Feature(), {.discardReport = false, .checkAttributeMapping = false, .onFailure = staySilent}, Place);
+    return RunBuild(Feature(), {.discardReport = false, .checkAttributeMapping = false, .onFailure = staySilent},
+                    Place);
   }
 };
 

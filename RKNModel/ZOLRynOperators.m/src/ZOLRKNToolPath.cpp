@@ -1,8 +1,8 @@
 // The tool path: the volume that a spinning tool passes through, alone or as a step in the history of a solid.
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
-#include "common/ValidDirection.h"
 #include "common/PartBody.h"
+#include "common/ValidDirection.h"
 #include "object/Settings.h"
 #include "shape/Queries.h"
 #include "shape/features/ToolPath.h"
@@ -38,8 +38,7 @@ ToolAxis ReadToolAxis(const ZOLIRKNToolPath& path) {
   const ZOLBody_var origin = BodyOf(path.GetOrigin());
   const ZOLMathVector direction = VectorOfValid(path.GetDirection());
   Mandatory(path.GetDirection()->GetDirection());
-  return {ZOLRynUtilitiesBody::EstimateFirstCellCenter(origin).value_or(ZOLMathPoint()),
-          direction};
+  return {ZOLRynUtilitiesBody::EstimateFirstCellCenter(origin).value_or(ZOLMathPoint()), direction};
 }
 
 ZOLMathPlane MotionPlane(const ZOLIRKNToolPath& path) {
@@ -72,7 +71,8 @@ ZOLBody_var SweepTool(BuildRun& run, const ZOLIRKNToolPath& path) {
   const ZOLBody_var profile = BodyOf(path.GetProfile());
   const auto sweep = [&](const auto& tool) {
     run.ForceReport({{path.GetProfile(), kNoCopy}});
-    return Made(ResultOf(ZOLQBLCreateTopSweepVolume(run.Factory(), run.Data(), tool, path.GetBodyMotion()->GetBodyMotion())));
+    return Made(
+        ResultOf(ZOLQBLCreateTopSweepVolume(run.Factory(), run.Data(), tool, path.GetBodyMotion()->GetBodyMotion())));
   };
   if (isOutlined) return sweep(ReadOutlinedTool(path, run.Factory()->GetResolution()));
   return sweep(ZOLRevolvedTool{profile, ProfilePlane(ZOLISketch_var(path.GetProfile())), MotionPlane(path)});
@@ -87,7 +87,8 @@ void BuildToolPath(BuildRun& run) {
   if (hasSolid) run.ReportInputs().Append({shape->GetBodyIN(), kNoCopy});
   run.StoreResult(swept);
   if (hasSolid) {
-    const auto type = ZOLRynUtilitiesServicesPrivate::GetShapeFeatureInternalBooleanType(*shape, ZOLDynBooleanType::kAdd);
+    const auto type =
+        ZOLRynUtilitiesServicesPrivate::GetShapeFeatureInternalBooleanType(*shape, ZOLDynBooleanType::kAdd);
     CombineWithPartBody(run, *shape, type, /*withJournal=*/true);
   } else if (shape) {
     StartPartBody(run, *shape);

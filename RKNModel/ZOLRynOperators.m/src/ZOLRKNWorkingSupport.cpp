@@ -5,7 +5,8 @@
 #include "common/Inputs.h"
 #include "shape/features/WorkingSupport.h"
 
-const ZOLSoftwareModification ModifRKNWorkingSupport("ModifRKNWorkingSupport", "3FE92242-6F69-4DAF-B561-816A992D7A73", 3);
+const ZOLSoftwareModification ModifRKNWorkingSupport("ModifRKNWorkingSupport", "3FE92242-6F69-4DAF-B561-816A992D7A73",
+                                                     3);
 
 namespace rkn {
 namespace {
@@ -30,7 +31,8 @@ void TakeOffDisplay(Failure& failure) {
 class ZOLRKNWorkingSupport final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
-    return RunBuild(Feature(), {.inactiveTest = InactiveTest::kDestroyed, .discardReport = false, .onFailure = TakeOffDisplay},
+    return RunBuild(Feature(),
+                    {.inactiveTest = InactiveTest::kDestroyed, .discardReport = false, .onFailure = TakeOffDisplay},
                     BuildWorkingSupport);
   }
 };

@@ -14,7 +14,8 @@ struct ZOLMathPoint2D {
   bool operator==(const ZOLMathPoint2D&) const = default;
 };
 
-/// A flat outline or face, revolved about the first direction of its plane, which is then carried onto the motion plane.
+/// A flat outline or face, revolved about the first direction of its plane, which is then carried onto the motion
+/// plane.
 struct ZOLRevolvedTool {
   ZOLBody_var profile;
   ZOLMathPlane profilePlane, motionPlane;

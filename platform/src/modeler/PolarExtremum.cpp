@@ -88,7 +88,8 @@ ZOLBody_var ZOLIQBLTopPolarExtremumOperator::Compute() {
   if (isAngle && reference.IsParallel(plane->GetNormal())) {
     throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_AlongAxis");
   }
-  const ZOLMathVector second = isAngle ? Cross(plane->GetNormal(), reference) : ZOLMathVector(plane->GetSecondDirection());
+  const ZOLMathVector second =
+      isAngle ? Cross(plane->GetNormal(), reference) : ZOLMathVector(plane->GetSecondDirection());
   const PolarCoordinate coordinate({plane->Project(*pole), Cross(second, plane->GetNormal()), second}, isAngle);
 
   const double sign = kind_ == Kind::kMaxRadius || kind_ == Kind::kMaxAngle ? 1 : -1;
@@ -107,5 +108,6 @@ ZOLVar<ZOLIQBLTopPolarExtremumOperator> ZOLQBLCreateTopPolarExtremumOperator(
     const ZOLGeoFactory_var& factory, const ZOLTopData& data, const ZOLIQBLTopPolarExtremumOperator::Operands& operands,
     ZOLPolarExtremumKind kind) {
   if (!operands.element || !operands.support || !operands.origin) return nullptr;
-  return ZOLCreateOperator<ZOLIQBLTopPolarExtremumOperator>({"TopPolarExtremumOperator", factory, data}, operands, kind);
+  return ZOLCreateOperator<ZOLIQBLTopPolarExtremumOperator>({"TopPolarExtremumOperator", factory, data}, operands,
+                                                            kind);
 }

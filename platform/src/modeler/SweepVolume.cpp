@@ -32,7 +32,8 @@ class Tool {
  public:
   Tool(const ZOLGeoFactory_var& factory, const ZOLRevolvedTool& tool) : factory_(factory) {
     const ZOLBody_var& profile = tool.profile;
-    const bool isFace = profile->GetDimension() == kSurfaceDimension && profile->GetAllCells(kSurfaceDimension).Size() == 1;
+    const bool isFace =
+        profile->GetDimension() == kSurfaceDimension && profile->GetAllCells(kSurfaceDimension).Size() == 1;
     const Shapes wires = SubShapes(ShapeOf(*profile), TopAbs_WIRE);
     if (wires.size() != 1 || !(isFace || ZOLRynUtilitiesBody::IsAClosedWire(profile))) {
       throw ZOLNotSupportedError(kOperation, "a tool profile that is not one closed outline");
@@ -90,13 +91,15 @@ class Tool {
   }
 
   TopoDS_Shape Revolved(const ZOLMathLine& axis, const ZOLMathVector& side, double angle) const {
-    return BRepPrimAPI_MakeRevol(Section(axis, side), gp_Ax1(ToPnt(axis.GetOrigin()), ToDir(axis.GetDirection())), angle);
+    return BRepPrimAPI_MakeRevol(Section(axis, side), gp_Ax1(ToPnt(axis.GetOrigin()), ToDir(axis.GetDirection())),
+                                 angle);
   }
 
   /// The tool at either end, and between them the cylinder of its widest disc.
   Shapes SweepAlong(const ZOLMathLine& axis, const ZOLMathVector& step) const {
-    const auto furthest = ZOLNew<ZOLIQBLBodyExtremum>(ZOLIQBLOperatorBase::Setting{kOperation, factory_, ZOLTopData()},
-                                                      MakeBody(factory_, section_), ZOLMinMax::kMax, ZOLMathVector{0, 1, 0});
+    const auto furthest =
+        ZOLNew<ZOLIQBLBodyExtremum>(ZOLIQBLOperatorBase::Setting{kOperation, factory_, ZOLTopData()},
+                                    MakeBody(factory_, section_), ZOLMinMax::kMax, ZOLMathVector{0, 1, 0});
     furthest->Run();
     const ZOLMathPoint widest = ZOLMeasure::Center(furthest->GetResult());
     const ZOLMathDirection &along = axis.GetDirection(), side = along.GetOrthogonal();

@@ -5,7 +5,13 @@
 class ZOLIRKNGridFace;
 
 /// Which way the face of a grid looks.
-enum class ZOLGridSideMode { kDefault = 0, kAlongNormal = 1, kAgainstNormal = 2, kAwayFromOrigin = 3, kTowardsOrigin = 4 };
+enum class ZOLGridSideMode {
+  kDefault = 0,
+  kAlongNormal = 1,
+  kAgainstNormal = 2,
+  kAwayFromOrigin = 3,
+  kTowardsOrigin = 4
+};
 
 namespace model {
 
