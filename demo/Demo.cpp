@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Bottle.h"
 #include "Scene.h"
 #include "modeler/Measure.h"
 #include "shape/features/Sphere.h"
@@ -44,5 +45,6 @@ int main() {
   bool isRight = true;
   for (const scenes::Scene& scene : scenes::All()) isRight &= ShowScene(scene);
   isRight &= ShowFailure();
+  isRight &= ShowBottle();
   return isRight ? 0 : 1;
 }
