@@ -234,7 +234,11 @@ ZOLIQBLFrFTopologicalSweep_var ZOLQBLCreateFrFTopologicalConicSweep(const ZOLGeo
                                                                     const ZOLTopData& data,
                                                                     const ZOLListPtrZOLBody& guides);
 
-/// An explicit profile, carried by the frame along one guide or placed on two by its anchor points.
+/// An explicit profile, which is one wire. Its axis system is put on a frame that stands on the first guide:
+///  - one guide: the frame is turned by the angle;
+///  - two guides: the frame points to the second, so reference and angle have no say. The profile is scaled with their
+///    distance, which brings its anchors onto them. Without anchors it has its own size where it lies.
+/// The axis that it has in place on the guide alone still means "in place" when a spine or a direction is added.
 ZOLIQBLFrFTopologicalSweep_var ZOLQBLCreateFrFTopologicalSweep(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                                const ZOLListPtrZOLBody& guides,
                                                                const ZOLBody_var& profile);

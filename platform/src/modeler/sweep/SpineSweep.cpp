@@ -6,7 +6,6 @@
 
 #include "modeler/Close.h"
 #include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
 #include "modeler/sweep/Joints.h"
 
 namespace kernel::sweep {
@@ -27,16 +26,6 @@ ZOLListPtrZOLBody OperandsOf(const ZOLSweepDefinition& definition) {
     operands.AppendAll(*others);
   }
   return operands;
-}
-
-/// What can be known of a course without a run; nothing when there is no such course.
-template <class Ask>
-auto AskCourse(const ZOLSweepDefinition& definition, const Ask& ask) -> decltype(ask(std::declval<Course>())) {
-  try {
-    return Guarded("sweep", [&] { return ask(Course(definition)); });
-  } catch (const ZOLError&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace

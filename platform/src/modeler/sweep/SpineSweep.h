@@ -1,6 +1,7 @@
 // The engine behind every sweep along a spine. A kind of sweep derives from SpineSweep and gives it a section rule.
 #pragma once
 
+#include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Quilt.h"
 #include "modeler/sweep/Areas.h"
 
@@ -48,6 +49,16 @@ class SpineSweep : public ZOLIQBLFrFTopologicalSweep {
 
 /// The operator's input error for curves, laws and supports that fix no section.
 ZOLTopOpInError NoSection(std::string_view reason);
+
+/// What can be known of a course without a run; nothing when there is no such course.
+template <class Ask>
+auto AskCourse(const ZOLSweepDefinition& definition, const Ask& ask) -> decltype(ask(std::declval<Course>())) {
+  try {
+    return Guarded("sweep", [&] { return ask(Course(definition)); });
+  } catch (const ZOLError&) {
+    return std::nullopt;
+  }
+}
 
 /// The body of a creation function: none without guides, or when one of them is missing.
 template <class Kind>

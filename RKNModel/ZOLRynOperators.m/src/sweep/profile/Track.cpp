@@ -1,0 +1,40 @@
+#include "sweep/profile/Track.h"
+
+#include "common/Inputs.h"
+#include "common/LayDown.h"
+
+namespace rkn::sweep::profile {
+namespace {
+
+ZOLPlane_var PlaneNormalTo(BuildRun& run, const ZOLISpecObject_var& reference, bool refusesUndefined) {
+  const ZOLIRKNDirection_var direction(reference);
+  if (!direction || (refusesUndefined && !direction->IsValid())) throw InternalError2100(reference);
+  return run.Temporary(run.Factory()->CreateDirectionGeometry(direction->GetDirection().value_or(ZOLMathVector()), 0));
+}
+
+}  // namespace
+
+Track PrepareTrack(BuildRun& run, const ZOLIRKNSweepUnspec& feature, const Path& path, const TrackRules& rules) {
+  const ZOLISpecObject_var guide = feature.GetFirstGuide(), surface = feature.GetReferenceSurface();
+  const SpineAndGuide cut = Relimit(run, path, RequiredBodyOf(guide), rules.retry);
+  Track track{cut.guide, cut.spine, OptionalBodyOf(surface), PlaneOfSupport(surface, rules.orientsPlane)};
+  if (rules.laysGuideDown && track.NeedsLayDown()) {
+    track.guide =
+        LayDownWhole(run, {{track.guide, guide}, {track.surface, surface}}, LayDownToleranceOf(run.Feature()));
+  }
+  if (feature.GetReferenceKind() == ZOLSweepReferenceKind::kDirection) {
+    track.plane = PlaneNormalTo(run, feature.GetReferenceDirection(), rules.refusesUndefinedDirection);
+  }
+  return track;
+}
+
+void SetTrack(ZOLIQBLFrFTopologicalSweep& op, const ZOLIRKNSweepUnspec& feature, const Track& track) {
+  if (feature.GetDirectionMode() && track.plane) {
+    op.SetDirection(track.plane->GetMathPlane().GetNormal());
+  } else if (track.spine) {
+    op.SetSpine(track.spine);
+  }
+  if (track.Reference()) op.SetReferenceElement(track.Reference());
+}
+
+}  // namespace rkn::sweep::profile
