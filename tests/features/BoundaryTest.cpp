@@ -44,6 +44,12 @@ TEST_F(BoundaryTest, TakesWhatItsTypeAndLimitsSay) {
       {Limited(kTangent, origin, below), WireFromTo(10, {0, 0}, {10, 0})},
       {Limited(kAllContours, below), WireFromTo(140, {10, 0}, {10, 0})},
       {Limited(kAllContours, PointAt(document, 20, 18)), WireFromTo(10 * kPi, {20, 20}, {20, 20})},
+      // A hole runs clockwise. The longer way passes the circle's own vertex.
+      {Limited(kAllContours, PointAt(document, 20, 18), PointAt(document, 17, 15)),
+       WireFromTo(7.5 * kPi, {20, 20}, {15, 15})},
+      {Limited(kAllContours, PointAt(document, 20, 18), PointAt(document, 17, 15), kNegative),
+       WireFromTo(2.5 * kPi, {15, 15}, {20, 20})},
+      {Limited(kPoint, below, PointAt(document, 4, -1)), WireFromTo(134, {10, 0}, {4, 0})},
   };
   for (const auto& [inputs, answer] : cases) {
     const auto boundary = Boundary(inputs);
@@ -78,6 +84,7 @@ TEST_F(BoundaryTest, NamesTheInputAtFault) {
       {Limited(kPoint, nothing), "RKNMODELINPUT_ERR_900", {}},
       {Limited(kPoint, Line(document, {0, 0, 5}, {1, 0, 5})), "RKNMODELINPUT_ERR_900", {}},
       {Limited(kPoint, below, nothing), "RKNMODELINPUT_ERR_1000", {}},
+      {Limited(kTangent, PointAt(document, 50, -3)), "RKNMODELINPUT_ERR_1600", {}},
       {Limited(kPoint, document.Add(model::Plane{{20, 0}, {1, 0, 0}})), "RKNMODELINPUT_ERR_1800", {}},
       {Limited(kPoint, Line(document, {5, 0}, {9, 0})), "RKNMODELINPUT_ERR_1900", {}},
       {Limited(kTangent, VertexOf(plate, {40, 0})), "RKNMODELINPUT_ERR_2000", {}},

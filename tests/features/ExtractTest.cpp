@@ -306,6 +306,27 @@ TEST_F(ExtractTest, AMultiExtractSkipsEmptyPartsButNeedsOneWithCells) {
   EXPECT_TRUE(FailsWith(Multi({face, {Plate(document)}, {FaceOf(Band(document), {})}}), "RKNMODELINTERNAL_ERR_1100"));
 }
 
+TEST_F(ExtractTest, EdgesThatForkAreAllKept) {
+  const auto box = BoxShell(document);
+  const auto corner = Multi({{EdgeOf(box, {5, 0, 0})}, {EdgeOf(box, {0, 10, 0})}, {EdgeOf(box, {0, 0, 15})}});
+  EXPECT_TRUE(Gives(corner, Wire(60)));  // Connected edges of one owner are one domain.
+}
+
+TEST_F(ExtractTest, ASeamIsNeitherABorderNorAnObstacle) {
+  const auto tube = Tube(document, 10, 20), rim = EdgeOf(tube, {-10, 0, 20});
+  for (const auto type : {kPoint, kTangent, kCurvature}) EXPECT_TRUE(Gives(Extract({rim, type}), Wire(20 * kPi)));
+  const auto ball = document.Add(model::Ball{.radius = 1});
+  EXPECT_TRUE(Gives(Extract({FaceOf(ball, {0, 1, 0}), kTangent}), {.size = 4 * kPi}));
+  EXPECT_TRUE(Gives(Extract({FaceOf(ball, {0, 1, 0}), kProtrusion}), {.size = 4 * kPi}));
+}
+
+TEST_F(ExtractTest, AHoleInASolidIsADepressionAndItsEdgesRunInTangency) {
+  const auto slab = document.Add(model::Prism{Plate(document), {0, 0, 2}}), wall = FaceOf(slab, {15, 15, 1});
+  EXPECT_TRUE(Gives(Extract({wall, kDepression}), {.size = 20 * kPi}));
+  EXPECT_TRUE(Gives(Extract({wall, kProtrusion}), {.size = 2 * (1200 - 25 * kPi) + 280 + 20 * kPi}));
+  EXPECT_TRUE(Gives(Extract({EdgeOf(slab, {15, 15, 2}), kTangent}), Wire(10 * kPi)));
+}
+
 TEST_F(ExtractTest, AfterAVolumeCellNoReferenceIsPropagated) {
   const auto cube = document.Add(model::Box{{20, 0, 0}, {22, 2, 2}});
   const auto solids = document.Add(model::Group{{SolidBox(document), cube}});

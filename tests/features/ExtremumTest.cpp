@@ -1,5 +1,6 @@
 #include "shape/features/Extremum.h"
 #include "shape/features/ExtremumPolar.h"
+#include "shape/features/Inverse.h"
 #include "support/Support.h"
 
 namespace {
@@ -30,6 +31,9 @@ TEST_F(ExtremumTest, RefusesAnInfiniteElement) {
   const auto extremum = Write("ExtremumFace");
   extremum->Edit<model::Extremum>().element = document.Add(model::Plane{});
   EXPECT_TRUE(FailsWith(extremum, "RKNMODELINPUT_ERR_8500"));
+
+  const auto old = AtLevel(document.Add(extremum->Edit<model::Extremum>()), kFlag, 1);
+  EXPECT_TRUE(FailsWith(old, "Modeler_ERR_NotSupported"));
 }
 
 TEST_F(ExtremumTest, ThePolarOnePublishesItsValueInOneOfTwoParameters) {
@@ -45,6 +49,22 @@ TEST_F(ExtremumTest, ThePolarOnePublishesItsValueInOneOfTwoParameters) {
     EXPECT_NEAR(isAngle ? inputs.angle->GetStoredValue() : inputs.radius->GetStoredValue(), value, 1e-6);
     EXPECT_EQ(inputs.angle->IsActive(), isAngle);
     EXPECT_EQ(inputs.radius->IsActive(), !isAngle);
+  }
+}
+
+TEST_F(ExtremumTest, PolarAnglesTurnAboutTheSupportsNormalWhereverTheContourStarts) {
+  const ZOLMathPoint above{-10, 10}, below{-10, -10 / std::sqrt(3)};  // At 135 and 210 degrees.
+  const auto up = Rectangle(document, -20, -20, 20, 20), down = document.Add(model::Inverse{up});
+  const std::tuple<model::Feature, model::Feature, double> cases[] = {{Line(document, above, below), up, 210},
+                                                                      {Line(document, below, above), up, 210},
+                                                                      {Line(document, below, above), down, -135}};
+  for (const auto& [contour, support, greatest] : cases) {
+    const auto polar = Write("ExtremumPolarAngle");
+    model::ExtremumPolar& inputs = polar->Edit<model::ExtremumPolar>();
+    inputs.element = contour;
+    inputs.support = support;
+    ASSERT_TRUE(Builds(polar));
+    EXPECT_NEAR(inputs.angle->GetStoredValue(), greatest, 1e-6);
   }
 }
 

@@ -182,6 +182,9 @@ TEST_F(IntegratedLawTest, RefusesIncompleteDefinitions) {
                               Through({}, {}), Through({50, 50}, {1, 2})}) {
     EXPECT_TRUE(RefusalOf(feature).starts_with("RKNMODELINTERNAL_ERR_2400"));
   }
+  const auto unplaced = Through({0, 100}, {1, 2});
+  unplaced->Edit<model::IntegratedLaw>().points[1] = document.Add(model::Bodiless{});
+  EXPECT_TRUE(RefusalOf(unplaced).starts_with("RKNMODELINTERNAL_ERR_2400"));
   EXPECT_FALSE(ZOLIWobLaw_var(document.CreateFeature("Bare", model::IntegratedLaw::kLateType))->GetGeometricLaw());
 }
 

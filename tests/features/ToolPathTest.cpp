@@ -47,6 +47,23 @@ TEST_F(ToolPathTest, TakesItsAxisFromAMotionThatHasOne) {
   EXPECT_TRUE(Gives(path, {.dimension = kVolumeDimension, .size = 4000 + 250 * kPi, .center = {{20, 0, 2}}}));
 }
 
+TEST_F(ToolPathTest, ABallMayPlungeCutAcrossAndComeBack) {
+  const auto ball = Write("ToolPathAlongAxis");
+  const auto through = [&](std::initializer_list<ZOLMathVector> offsets) {
+    ZOLBodyMotion motion{{}};
+    for (const ZOLMathVector& offset : offsets) motion.emplace_back(offset);
+    ball->Edit<model::ToolPath>().motion = document.Add(model::BodyMotion{motion});
+    return ball;
+  };
+  constexpr double kBall = 500 * kPi / 3, kDisc = 25 * kPi;
+  EXPECT_TRUE(Gives(through({}), Volume(kBall)));
+  EXPECT_TRUE(Gives(through({{40, 0, 0}}), Volume(kBall + 40 * kDisc)));
+  EXPECT_TRUE(Gives(through({{40, 0, 0}, {0, 0, 0}}), Volume(kBall + 40 * kDisc)));
+  // At the corner the two cylinders share a quarter of their common solid, 16/3 r^3, and a quarter ball fills the gap.
+  EXPECT_TRUE(Gives(through({{0, 0, -20}, {40, 0, -20}}), Volume(1.25 * kBall + 60 * kDisc - 500.0 / 3)));
+  EXPECT_TRUE(FailsWith(through({{40, 0, 10}}), "Modeler_ERR_NotSupported", {"oblique"}));
+}
+
 TEST_F(ToolPathTest, FailsWhereNothingCanBeSwept) {
   {
     const MissingOperator missing("TopSweepVolume");

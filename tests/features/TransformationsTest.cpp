@@ -40,6 +40,27 @@ TEST_F(TransformationsTest, ACurvedAxisIsItsTangentThenTheXAxisThenRefused) {
   EXPECT_TRUE(FailsWith(AtLevel(document.Add(inputs), "ModifRKNRotateBuild", 5), "RKNMODELINTERNAL_ERR_1100"));
 }
 
+TEST_F(TransformationsTest, AStraightSplineIsAnAxisAndAFlattenedFaceIsAPlane) {
+  const auto rotation = Write("RotateByAngle");
+  rotation->Edit<model::Rotate>().axis = document.Add(model::Spline{{{5, 0, 0}, {5, 0, 1}, {5, 0, 4}}});
+  EXPECT_TRUE(Gives(rotation, At({5, 5, 0})));
+
+  const auto stretched = document.Add(
+      model::Affinity{.element = Rectangle(document, 0, 0, 1, 1, 1), .xRatio = 3, .yRatio = 1, .zRatio = 2});
+  EXPECT_TRUE(Gives(document.Add(model::Scaling{point, stretched, 5}), At({1, 2, 7})));
+}
+
+TEST_F(TransformationsTest, TwoElementsMayBeLinesOrPlanesAndEitherMayBeReversed) {
+  const auto rotation = Write("RotateBetweenElements");
+  rotation->Edit<model::Rotate>().firstElement = Line(document, {7, 7, 0}, {8, 7, 5});
+  rotation->Edit<model::Rotate>().secondElement = document.Add(model::Plane{{3, 3, 3}, {0, 1, 0}});
+  EXPECT_TRUE(Gives(rotation, At({0, 10, 0})));
+  rotation->Edit<model::Rotate>().reverseSecond = true;
+  EXPECT_TRUE(Gives(rotation, At({0, -10, 0})));
+  rotation->Edit<model::Rotate>().firstElement = PointAt(document, 0, 0, 4);
+  EXPECT_TRUE(FailsWith(rotation, "ModelerInput_ERR_AlongAxis"));
+}
+
 TEST_F(TransformationsTest, AlignedPointsAreRefusedFromLevel7) {
   for (const int level : {6, 7}) {
     const auto rotation = AtLevel(Write("RotateByThreePoints"), "ModifRKNRotateBuild", level);

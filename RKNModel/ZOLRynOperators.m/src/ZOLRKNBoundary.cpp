@@ -206,6 +206,7 @@ void ComputeBoundary(BuildRun& run) {
     run.StoreResult(border);
   }
   run.StoreConfiguration();
+  ZOLRynBaseBuild::CheckOptionalAttributeMapping(run.Feature());
 }
 
 /// The modeler warns that a closed wire is cut from its closure vertex, which here is just what the limits ask for.
@@ -220,7 +221,8 @@ void RemoveClosedWireWarnings(ZOLISpecObject& feature) {
 class ZOLRKNBoundary final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
-    const long code = RunBuild(Feature(), {.resetCache = ResetCache::kUnlessReportError}, ComputeBoundary);
+    const BuildPolicy policy{.resetCache = ResetCache::kUnlessReportError, .checkAttributeMapping = false};
+    const long code = RunBuild(Feature(), policy, ComputeBoundary);
     RemoveClosedWireWarnings(*Feature());
     return code;
   }

@@ -1,4 +1,5 @@
 // The inverse: a copy of an element that runs or faces the other way.
+#include "common/AsShell.h"
 #include "common/BuildRoad.h"
 #include "extract/Inversion.h"
 #include "modeler/DynTransformation.h"
@@ -27,11 +28,12 @@ void ComputeInverse(BuildRun& run) {
   run.RecordFlags({ModifRKNInverseBuild});
   const int level = run.Level(ModifRKNInverseBuild);
   const auto inverse = run.As<ZOLIRKNInverse>();
-  auto [body, reported] = GetBodyFromSpec(inverse->GetElement());
-  if (!body) throw InternalError2100(inverse->GetElement());
+  const auto [input, reported] = GetBodyFromSpec(inverse->GetElement());
+  if (!input) throw InternalError2100(inverse->GetElement());
 
   run.OpenReport({{reported}});
-  if (body->GetDimension() == kVolumeDimension) body = run.Temporary(ZOLRKNConvertLumpToShell(body));
+  run.ReportInputs() = {{inverse->GetElement()}};  // It is stored under the element, whoever holds the body.
+  const ZOLBody_var body = AsShell(run, input);
   const bool inverts = level < kHeedOrientation || inverse->GetOrientation() < 0;
   run.Store(inverts ? extract::Inverted(run, body) : PlainCopy(run, body, level));
 }

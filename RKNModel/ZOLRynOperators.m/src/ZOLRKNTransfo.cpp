@@ -1,5 +1,6 @@
 #include "ZOLRKNTransfo.h"
 
+#include "common/AsShell.h"
 #include "common/Inputs.h"
 #include "modeler/Cloud.h"
 #include "modeler/TopoServices.h"
@@ -69,13 +70,10 @@ ZOLBody_var ZOLRKNTransfo::ReadReference(BuildRun& run, const ZOLISpecObject_var
 }
 
 ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecObject_var& element) const {
-  auto [body, reported] = GetInputBody(run, element);
+  const auto [body, reported] = GetInputBody(run, element);
   const ZOLCldBody_var cloud = ZOLRynUtilitiesServices::GetFirstCldBody(element);
   if (!cloud && !body) throw InternalError2100(element);
-  if (ZOLRynUtilitiesBody::GetHigherDimFromBody(body) == kVolumeDimension && !WantsVolume(run)) {
-    body = run.Temporary(ZOLRKNConvertLumpToShell(body));
-  }
-  return {reported, cloud, body};
+  return {reported, cloud, body && !WantsVolume(run) ? AsShell(run, body) : body};
 }
 
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,

@@ -1,6 +1,7 @@
 // The translation: along a direction, from point to point, or by coordinates.
 #include "ZOLRKNTransfo.h"
 #include "common/Inputs.h"
+#include "common/ValidDirection.h"
 #include "shape/AxisSystem.h"
 #include "shape/features/Translate.h"
 
@@ -19,11 +20,9 @@ enum TranslateLevel {
 
 /// A direction that is zero, or unreadable and accepted, is +X.
 ZOLMathVector AlongDirection(const ZOLIRKNTranslate& translate, bool mustBeReadable) {
-  const ZOLIRKNDirection_var direction = Mandatory(translate.GetDirection());
-  if (!direction->IsValid()) throw InternalError1100();
-  const std::optional<ZOLMathVector> components = direction->GetDirection();
-  if (!components && mustBeReadable) throw InputError("RKNMODELINPUT_ERR_101");
-  return StoredValueOr(translate.GetDistance(), 0) * ZOLMathDirection(components.value_or(ZOLMathVector()));
+  const ZOLMathDirection direction = VectorOfValid(translate.GetDirection());
+  if (mustBeReadable && !translate.GetDirection()->GetDirection()) throw InputError("RKNMODELINPUT_ERR_101");
+  return StoredValueOr(translate.GetDistance(), 0) * direction;
 }
 
 /// A feature that is not one point counts as the origin.

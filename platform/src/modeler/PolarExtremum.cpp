@@ -1,5 +1,8 @@
 #include "modeler/PolarExtremum.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <BRepBuilderAPI_MakeVertex.hxx>
 
 #include "modeler/BodyQueries.h"
@@ -44,10 +47,20 @@ class PolarCoordinate {
     if (isAngle_ && (windsRound || wire.Project(plane_.GetOrigin()).distance < ZOLTolerance::kResolution)) {
       throw ZOLNotSupportedError("polar extremum", "the angles of a contour that encloses or meets the origin");
     }
+    if (isAngle_) CenterOnFirstTurn(candidates);
     return candidates;
   }
 
  private:
+  /// Takes off the whole turns that only come from where the wire starts. A span about the half turn is positive.
+  static void CenterOnFirstTurn(std::vector<Candidate>& candidates) {
+    constexpr double kNoise = 1e-6;
+    const auto [least, most] = std::ranges::minmax(candidates, {}, &Candidate::value);
+    const double middle = std::midpoint(least.value, most.value) - kNoise;
+    const double excess = ZOL2PI * std::round(middle / ZOL2PI);
+    for (Candidate& candidate : candidates) candidate.value -= excess;
+  }
+
   /// Of the angles that differ by whole turns, the one nearest to `previous`.
   double ValueAt(const ZOLMathPoint& point, double previous) const {
     const ZOLMathVector ray = point - plane_.GetOrigin();

@@ -90,8 +90,9 @@ ZOLBody_var ComputeFacePropagation(const Job& job) {
     return job.Federated(host::ExtrapolFaceMultipleExtract(propagation, complementary, *job.constraints));
   }
   const ZOLBody_var result = host::ExtrapolFace(propagation, complementary, job.Data());
-  if (!job.Has(host::ExtractFacePropagate))
+  if (!job.Has(host::ExtractFacePropagate)) {
     Journals::ZOLRKNExtractSolidComputeJournalTopo(shell, result, job.Journal());
+  }
   return job.Federated(result);
 }
 
