@@ -1,3 +1,4 @@
+#include "modeler/SurfaceQueries.h"
 #include "shape/Context.h"
 #include "shape/Coupling.h"
 #include "shape/features/Blend.h"
@@ -24,6 +25,13 @@ class BlendTest : public ModelTest {
   }
 };
 
+TEST_F(BlendTest, HasTheNormalsOfItsSupportsOnBothCurves) {
+  const ZOLBody_var body = Built(Write("BlendTangent"));
+  for (const ZOLMathPoint& point : {ZOLMathPoint{2, 0, 0}, {7, 3, 4}}) {
+    EXPECT_NEAR(Cross(*ZOLRKNGetNormale(body, point), ZOLMathVector{0, 0, 1}).Norm(), 0, 1e-6);
+  }
+}
+
 // Half way, a cubic is off its chord's middle by an eighth of the difference of its end derivatives.
 TEST_F(BlendTest, TensionsSetTheSpeedAtWhichItLeavesACurve) {
   const auto tense = [&](ZOLBlendTensionType type, const ZOLRawColldouble& values) {
@@ -35,6 +43,7 @@ TEST_F(BlendTest, TensionsSetTheSpeedAtWhichItLeavesACurve) {
   EXPECT_NEAR(Gap(tense(ZOLBlendTensionType::kConstant, {2}), {5, 1.5 + 5.0 / 8, 2}), 0, 1e-5);
   EXPECT_NEAR(Gap(tense(ZOLBlendTensionType::kLinear, {2}), {2, 1.5 + 4.0 / 8, 2}), 0, 1e-5);
   EXPECT_NEAR(Gap(tense(ZOLBlendTensionType::kLinear, {1, 3}), {10, 1.5 + 10.0 / 8, 2}), 0, 1e-5);
+  EXPECT_NEAR(Gap(tense(ZOLBlendTensionType::kSType, {1, 3}), {5, 1.5 + 5.0 / 8, 2}), 0, 1e-5);
   EXPECT_TRUE(FailsWith(tense(ZOLBlendTensionType::kConstant, {0}), "TopOpInLoft_ERR_NoSurface", {"tension"}));
 }
 

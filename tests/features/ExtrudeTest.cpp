@@ -86,6 +86,9 @@ TEST_F(ExtrudeTest, StopsAtItsLimits) {
         << low << " to " << high;
   }
   // A volume goes on by its lengths.
+  const auto upToPoint = Write("ExtrudeUpToPoint");
+  upToPoint->Edit<model::Extrude>().context = kVolume;
+  EXPECT_TRUE(Gives(upToPoint, {.dimension = kVolumeDimension, .size = 225 * kPi}));
   EXPECT_TRUE(Gives(Between(PointAt(document, 3, 4, 7), Level(-3), kVolume),
                     {.dimension = kVolumeDimension, .size = 25 * kPi * 13, .center = {{0, 0, 2.5}}}));
 }
@@ -111,6 +114,16 @@ TEST_F(ExtrudeTest, RefusesProfilesThatEncloseNothing) {
       {Level(0), "RKNMODELINPUT_ERR_8100"}};
   for (const auto& [profile, key] : cases) EXPECT_TRUE(FailsWith(Volume(profile), key)) << profile->GetName();
   EXPECT_TRUE(FailsWith(Extrusion(ring, [](auto& in) { in.secondLength = -10; }), "RKNMODELINTERNAL_ERR_900"));
+}
+
+TEST_F(ExtrudeTest, SweepsACurveInItsOwnPlaneUnlessItFoldsBack) {
+  const auto upright = [&](double start, double end) {
+    return Extrusion(document.Add(model::Arc{.radius = 5, .normal = {0, -1, 0}, .start = start, .end = end}));
+  };
+  EXPECT_TRUE(Gives(upright(60, 120), {.size = 50}));
+  for (const auto& folded : {upright(0, 360), upright(90, 200), Extrusion(Loop({{0, 0, 0}, {4, 0, 1}, {2, 0, 3}}))}) {
+    EXPECT_TRUE(FailsWith(folded, "TopOpInPrism_ERR_FoldsBack"));
+  }
 }
 
 TEST_F(ExtrudeTest, TakesItsDirectionFromASketch) {
@@ -189,11 +202,23 @@ TEST_F(ExtrudeTest, NamesTheWallOfAVolumeByItsCurveAndItsCapsByNumber) {
   }
 }
 
+TEST_F(ExtrudeTest, ReportsTheCircleOfACylinderDeletedFromLevelEight) {
+  for (const int level : {7, 8}) {
+    const auto cylinder = AtLevel(Write("Cylinder"), kFlag, level);
+    Built(cylinder);
+    const auto isDeletion = [](const auto& item) { return item->GetType() == ZOLNTXJournal::Type::kDeletion; };
+    EXPECT_EQ(std::ranges::any_of(cylinder->GetStoredReport()->journal->GetAllItems(), isDeletion), level == 8);
+  }
+}
+
 TEST_F(ExtrudeTest, ACylinderNeedsADirectionAndALength) {
   const auto cylinder = Write("Cylinder");
   cylinder->Edit<model::Cylinder>().direction = Along({});
   EXPECT_TRUE(Gives(cylinder, {.dimension = kCurveDimension, .size = 12, .end = {{11, 2, 3}}}));
   cylinder->Edit<model::Cylinder>().firstLength = -2;
+  EXPECT_TRUE(FailsWith(cylinder, "RKNMODELINTERNAL_ERR_900"));
+  cylinder->Edit<model::Cylinder>().firstLength = 0;
+  cylinder->Edit<model::Cylinder>().secondLength = 0;
   EXPECT_TRUE(FailsWith(cylinder, "RKNMODELINTERNAL_ERR_900"));
   cylinder->Edit<model::Cylinder>().direction = document.Add(model::Direction{.defined = false});
   EXPECT_TRUE(FailsWith(cylinder, "RKNMODELINTERNAL_ERR_1100"));

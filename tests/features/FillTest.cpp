@@ -37,6 +37,33 @@ TEST_F(FillTest, PassesThroughItsConstraints) {
   EXPECT_TRUE(FailsWith(dome, "RKNMODELINTERNAL_ERR_1101", {"Pair"}));
 }
 
+TEST_F(FillTest, PassesThroughACurveButOnlyAVertexOfTheSingleConstraint) {
+  const auto ridge = Line(document, {-2, 0, 1}, {2, 0, 1}), dome = Fill({Ring(10)});
+  Edit(dome).constraints = {ridge};
+  for (const double x : {-2, 1, 2}) EXPECT_LT(ZOLMeasure::Distance(Built(dome), {x, 0, 1}), 1e-3);
+  Edit(dome).constraints = {};
+  Edit(dome).singleConstraint = ridge;
+  EXPECT_LT(ZOLMeasure::Distance(Built(dome), {-2, 0, 1}), 1e-3);
+  EXPECT_GT(ZOLMeasure::Distance(Built(dome), {0, 0, 1}), 0.01);
+}
+
+TEST_F(FillTest, CutsAClosedCurveBackWhereverItStarts) {
+  // The smaller part that a chord of 120 degrees cuts off the disc.
+  const Answer segment{.size = 100 * kPi / 3 - 25 * std::sqrt(3), .through = {{10, 0, 0}}};
+  const auto chord = Line(document, {5, -20, 0}, {5, 20, 0});
+  for (const ZOLMathVector& start : {ZOLMathVector{1, 0, 0}, {-1, 0, 0}, {1, std::sqrt(3), 0}}) {
+    const auto fill = Fill({document.Add(model::Arc{.radius = 10, .reference = start}), chord});
+    EXPECT_TRUE(Gives(fill, segment)) << start.x << ", " << start.y;
+    EXPECT_TRUE(NoneOf(CheckJournal(fill, Journal::kComplete)));
+  }
+}
+
+TEST_F(FillTest, CutsTheCurvesOfAHoleBackToEachOther) {
+  const auto holed = Fill({Ring(10)}), roof = Path({{-1, -1, 0}, {2, 2, 0}, {5, -1, 0}});
+  Edit(holed).additionalBoundaries = {FillBoundary{{roof}, {Line(document, {-2, 0, 0}, {6, 0, 0})}}};
+  EXPECT_TRUE(Gives(holed, {.size = 100 * kPi - 4}));
+}
+
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {
   const auto funnel = Fill({Ring(10)});
   Edit(funnel).additionalBoundaries = {FillBoundary{{Ring(3, {0, 0, 1})}}};
@@ -44,6 +71,13 @@ TEST_F(FillTest, RisesToAHoleOffItsPlane) {
   EXPECT_TRUE(ZOLMeasure::IsValid(body));
   EXPECT_LT(ZOLMeasure::Distance(body, {0, 3, 1}), 1e-3);
   EXPECT_NEAR(ZOLMeasure::Distance(body, {0, 0, 1}), 3, 1e-3);
+
+  const auto triangle = document.Add(model::Segments{{{1, 0, 0.3}, {4, 1, 0.3}, {2, 3, 0.2}}, true});
+  for (const auto& hole : {triangle, Ring(2, {4, 1, 0.5})}) {
+    Edit(funnel).additionalBoundaries = {FillBoundary{{hole}}};
+    Edit(funnel).deviationMode = ZOLFillDeviationMode::kHundredResolutions;
+    EXPECT_TRUE(ZOLMeasure::IsValid(Built(funnel)));
+  }
 }
 
 TEST_F(FillTest, IsTangentToItsSupportAndWarnsOfCurvature) {
@@ -56,6 +90,14 @@ TEST_F(FillTest, IsTangentToItsSupportAndWarnsOfCurvature) {
     EXPECT_TRUE(IsNear(*ZOLRKNGetNormale(body, point), point.AsVector() / 10, 1e-3));
   }
   EXPECT_TRUE(Warns(cap, "RKNFill.G2Incompability"));
+}
+
+TEST_F(FillTest, StaysFlatOnACurvedSupportThatIsLevelAlongIt) {
+  const auto shoulder = document.Add(model::Arc{.center = {5, 0, -2}, .radius = 2, .normal = {0, -1, 0}, .end = 90});
+  const model::FillBorder rim{Ring(5), document.Add(model::Revolved{shoulder})};
+  const auto lid = document.Add(model::Fill{.boundary = {rim}, .continuity = kCurvature});
+  EXPECT_TRUE(Gives(lid, {.size = 25 * kPi}));
+  EXPECT_TRUE(Warns(lid, "RKNFill.G2Incompability"));
 }
 
 TEST_F(FillTest, CarriesAContinuityOverToTheNextBorder) {
@@ -85,6 +127,9 @@ TEST_F(FillTest, ClosesASmallGapWithinTheDeviationAllowed) {
     Edit(allowed).deviationMode = ZOLFillDeviationMode::kParameter;
     Edit(allowed).deviation = 0.5;
     EXPECT_TRUE(level == 4 ? Builds(allowed) : FailsWith(allowed, "RKNMODELINTERNAL_ERR_1900"));
+    Edit(allowed).boundary = {{Ring(2)}};
+    Edit(allowed).deviation = {};
+    EXPECT_FALSE(Builds(allowed));
   }
 }
 
@@ -129,6 +174,24 @@ TEST_F(FillTest, OlderLevelsLayTheCurvesOnTheirSupports) {
   EXPECT_TRUE(FailsWith(on(above, 2), "RKNMODELINTERNAL_ERR_1000"));
   EXPECT_TRUE(FailsWith(on(Rectangle(document, 0, -5, 5, 5), 3), "RKNMODELINTERNAL_ERR_1030"));
   EXPECT_TRUE(Gives(on(above, 4), {.size = 4 * kPi}));
+
+  // What overhangs its support is lost, which does no harm beyond a corner.
+  const model::FillBorder base{Line(document, {-9, 0, 0}, {4, 0, 0}), Rectangle(document, -5, -5, 5, 5)};
+  const auto overhanging = document.Add(model::Fill{{base, {Path({{4, 0, 0}, {4, 3, 0}, {0, 0, 0}})}}});
+  EXPECT_TRUE(Gives(AtLevel(overhanging, kFlag, 3), {.size = 6}));
+  EXPECT_TRUE(Warns(overhanging, "RKNMODELINTERNAL_ERR_1001"));
+}
+
+TEST_F(FillTest, SetsTheOptionsOfItsLevel) {
+  const auto apart = Both(Ring(2), Ring(3, {10, 0, 0}));
+  const std::tuple<model::Feature, int, const char*, bool> cases[] = {
+      {Ring(2), 0, "EnableLevel1Option", false}, {Ring(2), 1, "EnableLevel1Option", true},
+      {Ring(2), 4, "EnableLevel5Option", false}, {Ring(2), 7, "EnableLevel5Option", true},
+      {apart, 5, "EnableLevel5Option", true},    {apart, 7, "EnableLevel5Option", false}};
+  for (const auto& [curve, level, option, isSet] : cases) {
+    EXPECT_EQ(OptionsOf(Fill({curve}, level), "TopologicalAutomaticFill").at(0).contains(option), isSet)
+        << option << level;
+  }
 }
 
 TEST_F(FillTest, NeedsCurves) {

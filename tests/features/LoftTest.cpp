@@ -60,6 +60,11 @@ TEST_F(LoftTest, JoinsSectionsOfDifferentForms) {
   EXPECT_TRUE(Passes(many, {{0, 8, 4}, {0, -4, 15}, {-6, 0, 18}}));
 }
 
+TEST_F(LoftTest, ClosesItselfIntoAVolume) {
+  EXPECT_TRUE(Gives(Changed("LoftFrustum", [](auto& loft) { loft.isClosed = true; }),
+                    {.dimension = kVolumeDimension, .size = 700 * kPi}));
+}
+
 TEST_F(LoftTest, OrientationsAndClosingPointsUntwistSections) {
   const auto withTop = [&](const model::LoftSection& top) {
     return Changed("LoftFrustum", [&](model::Loft& loft) { loft.sections[2] = top; });
@@ -281,6 +286,12 @@ TEST_F(LoftTest, AStepOfASolidMayBeTangentToTheFacesAroundItsEndFace) {
   const auto rim = document.Add(model::Reference{post, kCurveDimension, {0, 10, 0}});
   for (const int level : {0, 1})
     EXPECT_NEAR(VolumeAfter(AtLevel(onPost(rim), "ModifRKNLoftTopoTg", level)), volume, 0.05);
+  // The sections and the end face; then the owner of that face; then the solid before this step.
+  for (const auto& [level, inputs] : {std::pair{3, 3}, {4, 4}, {9, 4}, {10, 5}}) {
+    const auto step = AtLevel(onPost(rim), kFlag, level);
+    Built(step);
+    EXPECT_EQ(step->GetStoredReport()->inputs.Size(), inputs) << level;
+  }
   EXPECT_TRUE(FailsWith(onPost(Ring(10, 0, "Twin")), "RKNMODELINTERNAL_ERR_4730", {"Twin", "Post"}));
 }
 

@@ -96,6 +96,18 @@ TEST_F(RevolTest, TakesTheAxisOfASketch) {
   EXPECT_TRUE(FailsWith(About(document.Add(inputs)), "RKNMODELINPUT_ERR_8110"));
 }
 
+TEST_F(RevolTest, TheAxisOfASketchClosesItFromLevelEleven) {
+  const auto ball = [&](int level) {
+    const auto feature = AtLevel(Write("RevolClosedByItsAxis"), kFlag, level);
+    model::Revol& in = feature->Edit<model::Revol>();
+    in.profile = document.Add(model::Sketch{.curves = {in.profile}, .v = {0, 0, 1}, .axis = in.axis});
+    in.axis = nullptr;
+    return feature;
+  };
+  EXPECT_TRUE(Gives(ball(11), Named("RevolClosedByItsAxis").answer));
+  EXPECT_TRUE(FailsWith(ball(10), "RKNMODELINPUT_ERR_8104"));
+}
+
 TEST_F(RevolTest, GivesTheSkinOfWhatASurfaceSweeps) {
   const auto square = document.Add(model::Polygon{{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}});
   EXPECT_TRUE(Gives(Of(square), {.size = 8 + 4 * kPi}));

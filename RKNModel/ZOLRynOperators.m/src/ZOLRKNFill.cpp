@@ -31,6 +31,13 @@ ZOLReportInputs ReportInputsOf(const ZOLIRKNFill& fill) {
   return inputs;
 }
 
+/// The parameter must be there even at the levels that ignore it.
+std::optional<double> ReadDeviation(const ZOLIRKNFill& fill, int level) {
+  if (fill.GetDeviationMode() != ZOLFillDeviationMode::kParameter) return std::nullopt;
+  const double deviation = fill.GetDeviationParameter()->GetStoredValue();
+  return level >= kOperatorLaysDown ? std::optional(deviation) : std::nullopt;
+}
+
 ZOLBody_var FillOneLoop(const Job& job, const Boundary& prepared, const Boundary& measured) {
   for (const Element& element : prepared) {
     if (BodyOf(element.input.curve)->GetNbDomains() != 1)
@@ -45,7 +52,7 @@ ZOLBody_var FillOneLoop(const Job& job, const Boundary& prepared, const Boundary
 void BuildFill(BuildRun& run) {
   run.RecordFlags({ModifRKNFillBuild, ModifRKNFillBuild2});
   const auto fill = run.As<ZOLIRKNFill>();
-  const Job job{run, *fill, run.Level(ModifRKNFillBuild2), FillTypeAt(run.Level(ModifRKNFillBuild))};
+  Job job{run, *fill, run.Level(ModifRKNFillBuild2), FillTypeAt(run.Level(ModifRKNFillBuild))};
 
   CheckCurves(fill->GetBoundaries(), /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
   for (const model::FillBoundary& boundary : fill->GetAdditionalBoundaries()) CheckCurves(boundary, false);
@@ -54,6 +61,7 @@ void BuildFill(BuildRun& run) {
   run.OpenReport(inputs);
 
   Boundary given = ReadBodies(fill->GetBoundaries());
+  job.deviation = ReadDeviation(*fill, job.level);
   if (job.level == kLayDownFirst) LayOnSupports(run, given);
   Boundary prepared = given;
   if (job.level >= kRelimitBoundary) Relimit(run, prepared);

@@ -77,8 +77,8 @@ ZOLVar<ZOLIQBLTopologicalAutomaticFill> ZOLQBLCreateTopologicalAutomaticFill(con
                                                                              const ZOLFillLoop& boundary,
                                                                              ZOLTopologicalFillType type);
 
-/// Cuts each wire of a loop back to the stretch between its two neighbours, and never extends one. A wire is handed
-/// back itself when it needs no cut, is in several pieces, or is more than about 0.1 from a neighbour.
+/// Cuts each wire of a loop back to the shortest stretch between its two neighbours, and never extends one. A wire is
+/// handed back itself when it needs no cut, is in several pieces, or is more than about 0.1 from a neighbour.
 class ZOLStRelimitWiresOperator final : public ZOLIQBLOperatorBase {
  public:
   ZOLStRelimitWiresOperator(Setting setting, ZOLListPtrZOLBody wires)

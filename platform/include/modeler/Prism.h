@@ -3,7 +3,7 @@
 #include "modeler/ProfileSweep.h"
 
 /// Sweeps a profile along a direction, between two signed distances from where it is. It refuses a profile of which a
-/// straight or flat cell lies along the direction.
+/// straight or flat cell lies along the direction, and a flat wire that would sweep a part of its own plane twice.
 class ZOLIQBLTopPrism final : public ZOLProfileSweep {
  public:
   ZOLIQBLTopPrism(Setting setting, ZOLBody_var profile, const ZOLMathDirection& direction, double start, double end)

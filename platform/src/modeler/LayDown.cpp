@@ -9,6 +9,7 @@
 #include "modeler/kernel/Footing.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Samples.h"
 #include "modeler/kernel/Tracing.h"
 
 using namespace kernel;
@@ -23,16 +24,9 @@ struct Contact {
   bool isOn;  ///< Within the resolution, even.
 };
 
-std::vector<gp_Pnt> PointsOf(const TopoDS_Shape& cell) {
-  if (cell.ShapeType() == TopAbs_VERTEX) return {SamplePoint(cell)};
-  const BRepAdaptor_Curve curve(TopoDS::Edge(cell));
-  std::vector<gp_Pnt> points;
-  for (const double t : SampleParameters(curve.Edge())) points.push_back(curve.Value(t));
-  return points;
-}
-
 bool IsWithin(const TopoDS_Shape& cell, const Support& support, double tolerance) {
-  return std::ranges::all_of(PointsOf(cell), [&](const gp_Pnt& point) { return support.Distance(point) <= tolerance; });
+  return std::ranges::all_of(SamplesOf(cell),
+                             [&](const gp_Pnt& point) { return support.Distance(point) <= tolerance; });
 }
 
 struct Survey {

@@ -4,6 +4,7 @@
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Samples.h"
 #include "modeler/kernel/Solids.h"
 #include "modeler/kernel/Swept.h"
 
@@ -16,6 +17,30 @@ bool LiesAlong(const ZOLCell& cell, const ZOLMathDirection& direction) {
   if (const ZOLLine_var line{geometry}) return line->GetDirection().IsParallel(direction);
   const ZOLPlane_var flat(geometry);
   return flat && flat->GetMathPlane().GetNormal().IsOrthogonal(direction);
+}
+
+/// Whether the wire, seen along the direction, is a segment that it runs over more than once.
+bool FoldsBack(const TopoDS_Shape& wire, const ZOLMathDirection& direction) {
+  constexpr double kResolution = ZOLTolerance::kResolution;
+  const std::vector<gp_Pnt> samples = SamplesOf(wire);
+  const gp_Vec along = ToVec(direction);
+  const auto seen = [&](const gp_Pnt& point) { return gp_Vec(samples.front(), point).Crossed(along); };
+  const auto farthestFrom = [&](const gp_Vec& from) {
+    return seen(*std::ranges::max_element(samples, {},
+                                          [&](const gp_Pnt& point) { return (seen(point) - from).SquareMagnitude(); }));
+  };
+  const gp_Vec end = farthestFrom({}), span = farthestFrom(end) - end;
+  const double width = span.Magnitude();
+  const auto isOff = [&](const gp_Pnt& point) { return span.CrossMagnitude(seen(point) - end) > kResolution * width; };
+  if (std::ranges::any_of(samples, isOff)) return false;
+
+  double travelled = 0;
+  for (const TopoDS_Shape& edge : SubShapes(wire, TopAbs_EDGE)) {
+    const std::vector<gp_Pnt> points = SamplesOf(edge);
+    for (std::size_t i = 1; i < points.size(); ++i)
+      travelled += std::abs(span.Dot(seen(points[i]) - seen(points[i - 1])));
+  }
+  return travelled > (width + kResolution) * width;
 }
 
 Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Lineage& lineage) {
@@ -51,6 +76,9 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
   for (const ZOLDomain_var& domain : profile_->GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
       if (LiesAlong(*use.cell, direction_)) return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection");
+    }
+    if (domain->GetDimension() == kCurveDimension && FoldsBack(ShapeOf(*domain), direction_)) {
+      return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_FoldsBack");
     }
   }
   return std::nullopt;

@@ -1,6 +1,5 @@
 #include "modeler/Revol.h"
 
-#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
@@ -8,6 +7,7 @@
 #include "modeler/WireQueries.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Planar.h"
+#include "modeler/kernel/Samples.h"
 #include "modeler/kernel/Solids.h"
 #include "modeler/kernel/Swept.h"
 #include "modeler/kernel/Tracing.h"
@@ -23,13 +23,9 @@ constexpr double kLongestOpenTurn = kFullTurn - 0.25;
 
 using Points = std::vector<ZOLMathPoint>;
 
-Points SamplesOf(const TopoDS_Shape& shape) {
-  if (shape.ShapeType() == TopAbs_VERTEX) return {ToMath(SamplePoint(shape))};
+Points PointsOf(const TopoDS_Shape& shape) {
   Points points;
-  for (const TopoDS_Shape& edge : SubShapes(shape, TopAbs_EDGE)) {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
-    for (const double t : SampleParameters(curve.Edge())) points.push_back(ToMath(curve.Value(t)));
-  }
+  for (const gp_Pnt& sample : SamplesOf(shape)) points.push_back(ToMath(sample));
   return points;
 }
 
@@ -52,7 +48,7 @@ bool TurnsWithinItself(const ZOLCell& cell, const ZOLMathLine& axis) {
     return flat->GetMathPlane().GetNormal().IsParallel(axis.GetDirection());
   }
   if (cell.GetDimension() != kCurveDimension || ZOLLine_var(cell.GetCellGeometry())) return false;
-  const Points points = SamplesOf(ShapeOf(cell));
+  const Points points = PointsOf(ShapeOf(cell));
   const ZOLMathPoint& first = points.front();
   return axis.DistanceTo(first) > kResolution && std::ranges::all_of(points, [&](const ZOLMathPoint& point) {
            return axis.Project(point).DistanceTo(axis.Project(first)) <= kResolution &&
@@ -106,7 +102,7 @@ std::vector<Range> OverlongTurns(std::optional<double> start, std::optional<doub
 
 std::optional<ZOLTopOpInError> ZOLIQBLTopRevol::FindMotionFault() const {
   for (const ZOLDomain_var& domain : profile_->GetDomains()) {
-    const Points points = SamplesOf(ShapeOf(*domain));
+    const Points points = PointsOf(ShapeOf(*domain));
     if (points.empty() || axis_.DistanceTo(FarthestFrom(axis_, points)) <= kResolution) {
       return ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_OnAxis");
     }
@@ -129,7 +125,7 @@ ZOLBody_var ZOLIQBLTopRevol::Compute() {
   };
   if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, lineage).shape);
 
-  const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, SamplesOf(profile)));
+  const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, PointsOf(profile)));
   const auto unless = [](const ZOLBody_var& limit, double angle) {
     return limit ? std::nullopt : std::optional(angle);
   };

@@ -26,6 +26,7 @@ struct Job {
   const ZOLIRKNFill& fill;
   int level;
   ZOLTopologicalFillType type;
+  std::optional<double> deviation{};  ///< What the user allows, at the levels at which that counts.
 
   double GapTolerance() const { return 101 * run.Factory()->GetResolution(); }
 };

@@ -40,10 +40,6 @@ void SetConstraints(const ZOLIRKNFill& fill, Fill& op) {
   if (!curves.IsEmpty()) op.SetConstraintCurves(curves);
 }
 
-bool UsesDeviationParameter(const Job& job) {
-  return job.level >= kOperatorLaysDown && job.fill.GetDeviationMode() == ZOLFillDeviationMode::kParameter;
-}
-
 void WarnOfLostContinuity(const BuildRun& run, long status) {
   if (status == Fill::kTangencyNotKept) run.Warn(Warning("RKNMODELINTERNAL_ERR_4710"));
   if (status == Fill::kCurvatureNotKept || status == Fill::kCurvatureIncompatible) {
@@ -66,7 +62,7 @@ ZOLBody_var ConfigureAndRunFill(const Job& job, const Operator& op, const Bounda
   if (job.level >= kLevel1Option) op->EnableLevel1Option();
   SetConstraints(job.fill, *op);
   if (job.level >= kOperatorLaysDown) op->SetTolerance(LayDownToleranceOf(job.run.Feature()));
-  if (UsesDeviationParameter(job)) op->SetMaxDeviation(DeviationThreshold(job));
+  if (job.deviation) op->SetMaxDeviation(*job.deviation);
   if (job.level >= kLevel5Option && (job.level < kLevel5OptionForOneLoop || isSingleLoop)) op->EnableLevel5Option();
   for (ZOLFillLoop& loop : PrepareAdditionalBoundaries(job)) op->AddBoundary(std::move(loop));
   if (job.fill.GetFillMode() == ZOLFillMode::kPower) op->EnableMode2();
@@ -75,9 +71,8 @@ ZOLBody_var ConfigureAndRunFill(const Job& job, const Operator& op, const Bounda
 }
 
 double DeviationThreshold(const Job& job) {
-  if (UsesDeviationParameter(job)) return job.fill.GetDeviationParameter()->GetStoredValue();
   const bool isWide = job.fill.GetDeviationMode() == ZOLFillDeviationMode::kHundredResolutions;
-  return (isWide ? 100 : 1) * job.run.Factory()->GetResolution();
+  return job.deviation.value_or((isWide ? 100 : 1) * job.run.Factory()->GetResolution());
 }
 
 void RecordFillDeviation(const Job& job, const Operator& op, const Boundary& boundary) {

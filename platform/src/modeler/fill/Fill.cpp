@@ -8,7 +8,6 @@
 #include <BRep_Tool.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeFix_Edge.hxx>
-#include <ShapeFix_ShapeTolerance.hxx>
 
 #include "modeler/fill/Rim.h"
 #include "modeler/kernel/Convert.h"
@@ -16,6 +15,7 @@
 #include "modeler/kernel/Footing.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Planar.h"
+#include "modeler/kernel/Samples.h"
 #include "modeler/kernel/WireView.h"
 
 using namespace kernel;
@@ -117,8 +117,6 @@ TopoDS_Face WithHole(const TopoDS_Face& face, const Rim& rim, Lineage& lineage) 
     ShapeFix_Edge().FixAddPCurve(TopoDS::Edge(edge), face, /*isSeam=*/false, Precision::Confusion());
   }
   BRepLib::SameParameter(hole, Precision::Confusion(), /*forced=*/true);
-  // The kernel's own tolerances are tighter than its check can confirm between its samples.
-  ShapeFix_ShapeTolerance().LimitTolerance(hole, kResolution);
   const auto pierced = [&](const TopoDS_Shape& by) { return BRepBuilderAPI_MakeFace(face, TopoDS::Wire(by)).Face(); };
   const TopoDS_Face asGiven = pierced(hole);
   return AreaOf(asGiven) < AreaOf(face) ? asGiven : pierced(hole.Reversed());

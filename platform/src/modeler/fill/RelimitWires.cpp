@@ -31,14 +31,19 @@ std::vector<double> ContactsOf(const ZOLBody& wire, const WireView& view, const 
   return contacts;
 }
 
-/// The shortest stretch from one neighbour to the other.
-std::optional<Range> StretchBetween(const std::vector<double>& these, const std::vector<double>& those) {
+/// The shortest stretch from one neighbour to the other. On a closed wire it may end beyond the wire's length.
+std::optional<Range> StretchBetween(const WireView& wire, const std::vector<double>& these,
+                                    const std::vector<double>& those) {
   std::optional<Range> shortest;
+  const auto consider = [&](double first, double last) {
+    if (!shortest || last - first < shortest->last - shortest->first - kResolution) shortest = Range{first, last};
+  };
   for (const double one : these) {
     for (const double other : those) {
-      const double length = std::abs(one - other);
-      if (length <= kResolution || (shortest && length >= shortest->last - shortest->first)) continue;
-      shortest = Range{std::min(one, other), std::max(one, other)};
+      const auto [low, high] = std::minmax(one, other);
+      if (high - low <= kResolution) continue;
+      consider(low, high);
+      if (wire.IsClosed() && low + wire.Length() - high > kResolution) consider(high, low + wire.Length());
     }
   }
   return shortest;
@@ -53,7 +58,7 @@ ZOLBody_var ZOLStRelimitWiresOperator::Compute() {
     const ZOLBody_var& wire = wires_[i];
     if (wire->GetNbDomains() != 1) continue;
     const WireView view(*wire);
-    const auto stretch = StretchBetween(ContactsOf(*wire, view, *wires_[i == 1 ? count : i - 1]),
+    const auto stretch = StretchBetween(view, ContactsOf(*wire, view, *wires_[i == 1 ? count : i - 1]),
                                         ContactsOf(*wire, view, *wires_[i % count + 1]));
     if (!stretch || (stretch->first <= kResolution && stretch->last >= view.Length() - kResolution)) continue;
 

@@ -1,12 +1,10 @@
 #include "modeler/fill/Rim.h"
 
-#include <BRepAdaptor_Curve.hxx>
 #include <BRep_Builder.hxx>
 
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Tracing.h"
 #include "modeler/kernel/WireView.h"
 
 namespace kernel::fill {
@@ -88,13 +86,6 @@ TopoDS_Wire WireOf(const Shapes& edges) {
   for (const TopoDS_Shape& edge : edges) builder.Add(wire, edge);
   wire.Closed(true);
   return wire;
-}
-
-std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& edge) {
-  const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
-  std::vector<gp_Pnt> points;
-  for (const double t : SampleParameters(curve.Edge())) points.push_back(curve.Value(t));
-  return points;
 }
 
 ZOLTopOpInError BorderError(std::string_view key, const ZOLFillBorder& border) {

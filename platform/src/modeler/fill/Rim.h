@@ -21,7 +21,6 @@ Rim MakeRim(const ZOLFillLoop& loop, double widestGap, Lineage& lineage);
 
 Shapes EdgesOf(const Rim& rim);
 TopoDS_Wire WireOf(const Shapes& edges);
-std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& edge);
 
 /// An input error with one diagnosis, located on a copy of the border's wire.
 ZOLTopOpInError BorderError(std::string_view key, const ZOLFillBorder& border);
