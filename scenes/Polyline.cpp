@@ -30,6 +30,9 @@ const Register kScenes{
     {"PolylineRoundedSquare",
      Through(kSquare, {5, 5, 5, 5}, true),
      {.dimension = kCurveDimension, .size = 40 + 10 * kPi, .center = {{10, 10}}, .through = {{1, 2}, {1, 18}}}},
+    {"PolylineRoundEnd",
+     Through(kSquare, {10, 0, 0, 10}, true),
+     {.dimension = kCurveDimension, .size = 40 + 10 * kPi, .through = {{0, 10}, {20, 10}}}},
 };
 
 }  // namespace

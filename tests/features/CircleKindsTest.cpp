@@ -102,4 +102,22 @@ TEST_F(CircleKindsTest, AnArcOnACurvedSupportStartsAlongItsFrame) {
   EXPECT_TRUE(Gives(arcAt(10, 0), {.dimension = kCurveDimension, .size = kPi, .start = {{10, 0, 7}}}));
 }
 
+TEST_F(CircleKindsTest, CirclesAboutACenterNeedItsBodyAndASupport) {
+  const auto center = PointAt(document, 1, 2), point = PointAt(document, 4, 6), ground = document.Add(model::Plane{});
+  const model::Circle arc{ZOLCircleLimitation::kAngles, 30, 120};
+  const double root3 = std::sqrt(3.0);  // (3, 4) turned by 30 degrees is (1.5 root3 - 2, 1.5 + 2 root3).
+  EXPECT_TRUE(Gives(document.Add(arc, model::CircleCtrPt{center, point, ground}),
+                    {.dimension = kCurveDimension, .size = 2.5 * kPi, .start = {{1.5 * root3 - 1, 3.5 + 2 * root3}}}));
+  EXPECT_TRUE(FailsWith(document.Add(arc, model::CircleCtrPt{center, point}), "RKNMODELINTERNAL_ERR_1100"));
+  EXPECT_TRUE(FailsWith(document.Add(arc, model::CircleCtrRad{document.Add("Lost", model::Bodiless{}), ground, 5}),
+                        "RKNMODELINTERNAL_ERR_2100", {"Lost"}));
+}
+
+TEST_F(CircleKindsTest, OldCirclesOfARadiusHaveNoReferencePoint) {
+  for (const int level : {0, 1}) {
+    const auto circle = AtLevel(Write("CircleCtrRadArc"), "ModifRKNCircleCtrRadBuild2", level);
+    EXPECT_EQ(OptionsOf(circle, "TopCircleCenterRadius").at(0).contains("SetReferencePoint"), level == 1);
+  }
+}
+
 }  // namespace

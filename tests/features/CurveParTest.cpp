@@ -163,4 +163,15 @@ TEST_F(CurveParTest, TheDebugSettingBuildsAtLevel13) {
   EXPECT_TRUE(feature->GetUpdateError()->GetNLSMessage().starts_with("TopOpInParallel_ERR_OffSupport"));
 }
 
+TEST_F(CurveParTest, LaterLevelsTellTheOperatorHowALawWasApproximated) {
+  for (const int level : {8, 9, 16, 17}) {
+    const auto feature = AtLevel(Write("CurveParLawFeature"), kFlag, level);
+    const auto options = OptionsOf(feature, "TopParallelMostContinuous").at(0);
+    EXPECT_EQ(options.contains("SetInitialLaw"), level >= 9);
+    EXPECT_EQ(options.contains("SetApproximationStatus"), level >= 9);
+    EXPECT_EQ(options.contains("SetApproximationValue"), level >= 17);
+    EXPECT_TRUE(Gives(feature, Named("CurveParLawFeature").answer));
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "modeler/BodyQueries.h"
 #include "shape/features/Intersect.h"
 #include "support/Support.h"
 
@@ -54,6 +55,13 @@ TEST_F(IntersectTest, EachEdgeGoesBackToTheTwoFacesThatMeetInIt) {
     faces.insert(origins.begin(), origins.end());
   }
   EXPECT_EQ(faces.size(), 5u);
+}
+
+TEST_F(IntersectTest, TwoPlanesMeetInAnInfiniteLine) {
+  const ZOLBody_var line =
+      BodyOf(model::Intersect{document.Add(model::Plane{{0, 0, 5}}), document.Add(model::Plane{{3, 0, 0}, {1, 0, 0}})});
+  EXPECT_EQ(ZOLRynUtilitiesBody::IsInfinite(line), kInfiniteLine);
+  EXPECT_LT(ZOLMeasure::Distance(line, {3, 700, 5}), 1e-6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Reflect lines, silhouettes and rolling offsets.
+#include "shape/Relimitation.h"
 #include "shape/features/RollingOffset.h"
 #include "shape/features/Silhouette.h"
 #include "support/Support.h"
@@ -106,6 +107,9 @@ TEST_F(SilhouetteTest, SaysWhatStopsIt) {
   EXPECT_TRUE(FailsWith(Seen(Tube(document, 10, 30), {0, 0, 1}), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(document.Add(model::Silhouette{ZOLSightType::kConical, Tube(document, 10, 30)}),
                         "RKNMODELINTERNAL_ERR_1100"));
+  const auto alongArc = document.Add(model::Direction{.reference = document.Add(model::Arc{.radius = 1})});
+  EXPECT_TRUE(FailsWith(document.Add(model::Silhouette{.element = Tube(document, 10, 30), .direction = alongArc}),
+                        "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_EQ(ZOLVar<ZOLIBuild>(document.CreateFeature("Bare", model::Silhouette::kLateType))->Build(), E_FAIL);
 
   for (const auto& [normal, sign] : {std::pair<ZOLMathVector, int>{{1, 0, 0}, 1}, {{-1, 0, 0}, -1}, {{1, 1, 0}, 0}}) {
@@ -130,7 +134,8 @@ TEST_F(SilhouetteTest, ShowsTheLastDiagnosisOfARefusal) {
   const FailingOperator failing("TopSilhouette", refusal);
   const ZOLISpecObject_var silhouette = Write("SilhouetteFromEye");
   ASSERT_TRUE(FailsWith(silhouette, "TopOpInt_ERR_Failed"));
-  EXPECT_TRUE(silhouette->GetDiagnosisData()->GetLocationBodies() == ZOLListPtrZOLBody{places.Last()});
+  const ZOLVar<ZOLRynBuildDiagnosisDataSplitTrim> shown(silhouette->GetDiagnosisData());
+  EXPECT_TRUE(shown->GetLocationBodies() == ZOLListPtrZOLBody{places.Last()});
 }
 
 class RollingOffsetTest : public ModelTest {

@@ -35,6 +35,10 @@ TEST_F(PolylineTest, EachPointHasItsOwnRadius) {
       {"closed by repetition", Polyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {1, 2, 3, 4, 9}), 80 - Saved(10)},
       {"arcs that use up a segment", Polyline(square, {0, 10, 10, 0}), 60 - Saved(20)},
       {"arcs that cut each other", Polyline(square, {0, 15, 15, 0}), 10 + 30 * std::acos(1.0 / 3)},
+      {"an arc that uses up two segments", Polyline(square, {0, 20, 0, 0}), 60 - Saved(20)},
+      {"the same, closed", Polyline(square, {0, 0, 20, 0}, true), 80 - Saved(20)},
+      {"nothing but arcs", Polyline(square, {10, 10, 10, 10}, true), 20 * kPi},
+      {"arcs that cut each other at the closure", Polyline(square, {15, 0, 0, 15}, true), 30 + 30 * std::acos(1.0 / 3)},
       {"crossing itself", Polyline({{0, 0}, {20, 0}, {20, 20}, {10, 20}, {10, -10}}, {0, 2, 2, 2, 0}), 80 - Saved(6)},
   };
   for (const auto& [what, polyline, length] : cases) {
@@ -55,6 +59,7 @@ TEST_F(PolylineTest, OlderLevels) {
 TEST_F(PolylineTest, Refusals) {
   EXPECT_TRUE(FailsWith(Polyline(square, {0, 50, 0, 0}), "RKNMODELINTERNAL_ERR_2800"));
   EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {9, 0}, {20, 0}}, {0, 1, 0}), "RKNMODELINTERNAL_ERR_2800"));
+  EXPECT_TRUE(FailsWith(Polyline(square, {20, 20, 20, 20}, true), "RKNMODELINTERNAL_ERR_2800"));
   EXPECT_TRUE(FailsWith(Polyline(square, {0, 5, 0}), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {1, 0}, {1, 0}}, {0, 0, 0}), "RKNMODELINTERNAL_ERR_900"));
   for (const model::Points& tooFew : {model::Points{}, {{1, 1}}, {{1, 1}, {1, 1}}}) {

@@ -130,4 +130,14 @@ TEST_F(ProjectTest, SmoothingRemovesAKinkWithinTheDeviationOrWarns) {
   EXPECT_NE(unsmoothed->GetWarnings().front().GetMsgId(), "RKNMODELINTERNAL_ERR_4900");
 }
 
+TEST_F(ProjectTest, TheReportOfAnExtrapolatedCurveKeepsNoCellAndMakesNoneFromItself) {
+  const auto feature = Write("ProjectExtrapolated");
+  ASSERT_TRUE(Builds(feature));
+  for (const ZOLNTXJournalItem_var& item : feature->GetStoredReport()->journal->GetAllItems()) {
+    if (!item->IsActive()) continue;
+    EXPECT_NE(item->GetType(), ZOLNTXJournal::Type::kKeep);
+    EXPECT_FALSE(item->GetType() == ZOLNTXJournal::Type::kCreation && item->GetFirstObjs() == item->GetLastObjs());
+  }
+}
+
 }  // namespace

@@ -168,4 +168,16 @@ TEST_F(TangentCircleTest, PreviewMergesArcsOfOneCircleFromLevel1) {
   EXPECT_EQ(apart.information, (std::vector{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1}));
 }
 
+TEST_F(TangentCircleTest, ACurveBesideAPointIsGivenItsSideFromLevel5) {
+  // The orientation asks for the left of the axis, and the side for its right.
+  const Bitangent torn{.first = xAxis,
+                       .second = Point(0, 4),
+                       .support = ground,
+                       .radius = 10,
+                       .solution = {{1, 1}, {-1, 1}, 1, ZOLIQBLTopCorner::kCounterClockwise}};
+  EXPECT_TRUE(Gives(AtLevel(document.Add(model::Circle{}, torn), kBitangentFlag, 4),
+                    {.dimension = kCurveDimension, .size = 20 * kPi, .through = {{0, 4}}}));
+  EXPECT_TRUE(FailsWith(AtLevel(document.Add(model::Circle{}, torn), kBitangentFlag, 5), "RKNMODELINTERNAL_ERR_2860"));
+}
+
 }  // namespace

@@ -104,8 +104,11 @@ TEST_F(SpiralTest, EachTypeReadsItsOwnTwoValues) {
   EXPECT_TRUE(FailsWith(spiral, "TopOpInWinding_ERR_NoAngle"));
   edit().referenceDirection = document.Add(model::Direction{{0, 0, 1}});
   EXPECT_TRUE(FailsWith(spiral, "TopOpInSpiral_ERR_Reference"));
-  edit().referenceDirection = document.Add(model::Direction{.defined = false});
-  EXPECT_TRUE(FailsWith(spiral, "RKNMODELINTERNAL_ERR_1100"));
+  for (const model::Feature& unusable : {model::Feature(), document.Add(model::Direction{.defined = false}),
+                                         document.Add(model::Direction{.readable = false})}) {
+    edit().referenceDirection = unusable;
+    EXPECT_TRUE(FailsWith(spiral, "RKNMODELINTERNAL_ERR_1100"));
+  }
 }
 
 using CurveEquationsTest = ModelTest;

@@ -3,7 +3,7 @@
 
 #include "common/BuildRoad.h"
 #include "common/LayDown.h"
-#include "modeler/BasicBodyFactory.h"
+#include "common/SupportPlane.h"
 #include "modeler/Distance.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/WireQueries.h"
@@ -47,14 +47,12 @@ ZOLBody_var PlaneOfCurve(BuildRun& run, ZOLIRKNCurvePar& feature, const Inputs& 
   if (kind == ZOLWirePlanarity::kNotPlanar || (isStraight && !in.point)) throw InternalError1100();
   if (in.level >= kRefuseSeveralWiresWithoutSupport && in.curve->GetNbDomains() > 1) throw InternalError1100();
 
-  const ZOLIBasicBodyFactory_var maker(run.Factory());
-  const ZOLTopData data = run.Data().WithoutJournal();
-  maker->SetReferenceNormal(feature.GetPlaneNormal());
-  const ZOLBody_var plane =
-      run.Temporary(isStraight ? maker->CreateBasicBody(data, basic::PlaneThroughPointAndLine{in.point, in.curve})
-                               : maker->CreateBasicBody(data, basic::PlaneOfWire{in.curve}));
-  feature.SetPlaneNormal(maker->GetReferenceNormal());
-  return plane;
+  const ZOLMathVector kept = feature.GetPlaneNormal();
+  const SupportPlane plane = isStraight
+                                 ? MakeSupportPlane(run, basic::PlaneThroughPointAndLine{in.point, in.curve}, kept)
+                                 : MakeSupportPlane(run, basic::PlaneOfWire{in.curve}, kept);
+  feature.SetPlaneNormal(plane.normal);
+  return plane.body;
 }
 
 ZOLBody_var ReadSupport(BuildRun& run, ZOLIRKNCurvePar& feature, const Inputs& in) {

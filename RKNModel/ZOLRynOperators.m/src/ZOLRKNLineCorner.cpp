@@ -78,6 +78,7 @@ void BuildPolyline(BuildRun& run) {
   if (roundsClosure && count >= 3) {
     closure.arcAtLast = MakeCornerArc(run, segments.Last(), closure.segment, outline.radii[count]);
     closure.arcAtFirst = MakeCornerArc(run, closure.segment, segments.First(), outline.radii.First());
+    if (const ZOLBody_var ring = JoinIfCrowded(run, segments, arcs, closure)) return run.Store(ring);
   }
   const bool isSharp = std::all_of(arcs.begin(), arcs.end(), [](const ZOLBody_var& arc) { return !arc; });
   ZOLBody_var wire = isSharp && level >= kAssembleAtOnce ? Assemble(run, segments) : TrimAndJoin(run, segments, arcs);

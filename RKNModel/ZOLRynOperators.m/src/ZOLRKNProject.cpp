@@ -1,8 +1,9 @@
 // The projection of a point or a curve on a support, along its normals or along a direction.
+#include "common/AsShell.h"
 #include "common/BuildRoad.h"
 #include "common/CurveSmoothing.h"
 #include "common/OutdatedKeeps.h"
-#include "modeler/TopoServices.h"
+#include "common/ValidDirection.h"
 #include "modeler/WireQueries.h"
 #include "object/Settings.h"
 #include "project/Projection.h"
@@ -18,18 +19,14 @@ const ZOLSoftwareModification ModifRKNProjectBuild("ModifRKNProjectBuild", "8BC5
 
 SpecBody ReadSupport(BuildRun& run, const ZOLISpecObject_var& feature) {
   SpecBody support = GetBodyFromSpec(feature);
-  if (Mandatory(support.body)->GetDimension() == kVolumeDimension) {
-    support.body = run.Temporary(ZOLRKNConvertLumpToShell(support.body));
-  }
+  support.body = AsShell(run, Mandatory(support.body));
   return support;
 }
 
 /// None for a normal projection.
 std::optional<ZOLMathVector> ReadDirection(const ZOLIRKNProject& feature) {
   if (feature.IsNormalProjection()) return std::nullopt;
-  const ZOLIRKNDirection_var direction = Mandatory(feature.GetDirection());
-  if (!direction->IsValid()) throw InternalError1100();
-  return ZOLMathDirection(*Mandatory(direction->GetDirection()));
+  return ZOLMathDirection(VectorOfReadable(feature.GetDirection()));
 }
 
 /// Kinks are best removed before the projection magnifies them. A little of the deviation is saved for afterwards.

@@ -35,7 +35,7 @@ double OperatorAngle(BuildRun& run, const ZOLIRKNReflectLine& inputs, const ZOLI
 
 ZOLVar<ZOLIQBLTopReflectLine> AlongDirection(BuildRun& run, const ZOLIRKNReflectLine& inputs,
                                              const ZOLBody_var& support) {
-  const ZOLMathVector light = inputs.GetDirectionOrientation() * VectorOfValid(inputs.GetDirection());
+  const ZOLMathVector light = inputs.GetDirectionOrientation() * VectorOfReadable(inputs.GetDirection());
   const double angle = OperatorAngle(run, inputs, inputs.GetDirection()->GetReferenceElement());
   run.OpenReport({{inputs.GetSupport()}});
   return ZOLQBLCreateTopReflectLine(run.Factory(), run.Data(), support, light, angle);

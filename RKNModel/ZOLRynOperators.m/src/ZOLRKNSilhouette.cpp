@@ -4,6 +4,7 @@
 #include "common/ValidDirection.h"
 #include "modeler/Silhouette.h"
 #include "modeler/SurfaceQueries.h"
+#include "shape/Relimitation.h"
 #include "shape/features/Silhouette.h"
 
 namespace rkn {
@@ -21,7 +22,7 @@ Alignment AlignmentOf(const ZOLBody_var& reference, const ZOLMathDirection& view
 
 ZOLVar<ZOLIQBLTopSilhouette> AlongDirection(BuildRun& run, const ZOLIRKNSilhouette& inputs,
                                             const ZOLBody_var& element) {
-  const ZOLMathDirection view = inputs.GetDirectionOrientation() * VectorOfValid(inputs.GetDirection());
+  const ZOLMathDirection view = inputs.GetDirectionOrientation() * VectorOfReadable(inputs.GetDirection());
   ZOLReportInputs reported{{inputs.GetElement()}};
   if (inputs.GetReference()) reported.Append({inputs.GetReference()});
   run.OpenReport(reported);
@@ -49,7 +50,7 @@ ZOLVar<ZOLIQBLTopSilhouette> FromEye(BuildRun& run, const ZOLIRKNSilhouette& inp
 void ShowLastDiagnosis(Failure& failure) {
   const auto* refusal = failure.As<ZOLTopOpInError>();
   if (!refusal || refusal->GetDiagnosisList().empty()) return;
-  const auto data = ZOLNew<ZOLRynBuildDiagnosisData>();
+  const auto data = ZOLNew<ZOLRynBuildDiagnosisDataSplitTrim>();
   data->AppendNTXDiagnosis(refusal->GetDiagnosisList().back());
   failure.run.Feature()->SetDiagnosisData(data);
 }

@@ -10,7 +10,7 @@ namespace {
 ZOLSpiralStart ReadStart(const ZOLIRKNSpiral& spiral) {
   return {.center = Mandatory(GetFirstBody(spiral.GetCenter())),
           .support = Mandatory(GetFirstBody(spiral.GetSupport())),
-          .reference = VectorOfValid(spiral.GetReferenceDirection()),
+          .reference = VectorOfReadable(spiral.GetReferenceDirection()),
           .radius = StoredValueOr(spiral.GetStartRadius(), 0),
           .clockwise = spiral.GetOrientation()};
 }

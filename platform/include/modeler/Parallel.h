@@ -11,16 +11,23 @@
 class ZOLIQBLTopDistanceTool final : public ZOLBaseUnknown {
  public:
   enum class Measure { kEuclidean, kGeodesic };
+  enum class SmoothingMode { kFittingOnly = 0, kGeometric = 1 };
 
   ZOLIQBLTopDistanceTool(ZOLGeoFactory_var factory, ZOLTopData data, Measure measure, ZOLOrientation side,
                          ZOLLaw_var law)
       : factory_(std::move(factory)), data_(std::move(data)), measure_(measure), side_(side), law_(std::move(law)) {}
 
   /// The parallel is smoothed in tangency, by no more than the deviation.
-  void SetGeometricSmoothing() { smooths_ = true; }
+  void SetGeometricSmoothing() { SetSmoothingMode(SmoothingMode::kGeometric); }
+  void SetSmoothingMode(SmoothingMode mode) { smooths_ = mode == SmoothingMode::kGeometric; }
   void SetMaxDeviation(double deviation) { maxDeviation_ = deviation; }
   /// Smoothing may leave the support.
   void Set3DSmoothing(bool inSpace) { smoothsInSpace_ = inSpace; }
+
+  // How the tool's law was approximated. Here that is always exact, so these only show among the operator's options.
+  void SetInitialLaw(const ZOLLaw_var& law) { notes_[__func__] = law ? 1 : 0; }
+  void SetApproximationStatus(bool isExact) { notes_[__func__] = isExact; }
+  void SetApproximationValue(double error) { notes_[__func__] = error; }
 
  private:
   friend class ZOLIQBLTopParallel;
@@ -32,6 +39,7 @@ class ZOLIQBLTopDistanceTool final : public ZOLBaseUnknown {
   ZOLLaw_var law_;
   bool smooths_ = false, smoothsInSpace_ = false;
   double maxDeviation_ = 0;
+  std::map<std::string, double> notes_;
 };
 using ZOLIQBLTopDistanceTool_var = ZOLVar<ZOLIQBLTopDistanceTool>;
 
@@ -66,7 +74,9 @@ class ZOLIQBLTopParallel final : public ZOLIQBLOperatorBase {
   enum class ParallelOption { kAllSolutions = 0, kNearestSolution = 1 };
 
   ZOLIQBLTopParallel(Setting setting, ZOLINTXExtrapolParallelTool_var tool, ZOLBody_var curve)
-      : ZOLIQBLOperatorBase(std::move(setting)), tool_(std::move(tool)), curve_(std::move(curve)) {}
+      : ZOLIQBLOperatorBase(std::move(setting)), tool_(std::move(tool)), curve_(std::move(curve)) {
+    for (const auto& [setter, value] : tool_->distance->notes_) Note(value, setter.c_str());
+  }
 
   /// This modeler finds one solution.
   void SetParallelOption(ParallelOption option) { Note(option); }

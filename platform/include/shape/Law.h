@@ -67,7 +67,4 @@ ZOLLaw_var ComputeZOLLaw(const ZOLGeoFactory_var& factory, const ZOLIWobLaw_var&
 ZOLLaw_var ComputeZOLLaw(const ZOLGeoFactory_var& factory, const ZOLIWobLaw_var& knowledgeLaw, ZOLRKNBasicLawType type,
                          const ZOLIWobParm_var& first, const ZOLIWobParm_var& second, bool inverted);
 
-/// A new law that operators can work with; none for none. Those of this modeler take any law, so it is an exact copy.
-inline ZOLLaw_var ComputeApproxLaw(const ZOLLaw_var& law) { return law ? law->Duplicate() : nullptr; }
-
 }  // namespace ZOLRynUtilitiesLaw

@@ -12,4 +12,12 @@ inline ZOLMathVector VectorOfValid(const ZOLIRKNDirection_var& direction,
   return direction->GetDirection().value_or(ZOLMathVector());
 }
 
+/// The same, but error 1100 also when it cannot be evaluated.
+inline ZOLMathVector VectorOfReadable(const ZOLIRKNDirection_var& direction,
+                                      ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  const ZOLMathVector vector = VectorOfValid(direction, position);
+  Mandatory(direction->GetDirection(), position);
+  return vector;
+}
+
 }  // namespace rkn

@@ -6,6 +6,7 @@
 #include "modeler/Distance.h"
 #include "modeler/Parallel.h"
 #include "modeler/Project.h"
+#include "shape/ApproxLaw.h"
 #include "shape/features/CurvePar.h"
 
 namespace rkn::parallel {
@@ -54,26 +55,35 @@ ZOLLaw_var LawOfOffsets(BuildRun& run, const ZOLIRKNCurvePar& feature, Offsets o
   const bool varies = type == LawType::kLinear || type == LawType::kSType;
   if (feature.IsLawInverted() && (varies || level < kInvertOnlyVaryingLaws)) std::swap(offsets.start, offsets.end);
 
-  ZOLGeoFactory& factory = *run.Factory();
-  if (!varies || offsets.start == offsets.end) return run.Temporary(factory.CreateConstantLaw(0, 1, offsets.start));
-  return run.Temporary(type == LawType::kLinear ? factory.CreateLinearLaw(0, offsets.start, 1, offsets.end)
-                                                : factory.CreateSTypeLaw(0, offsets.start, 1, offsets.end));
+  const LawType shape = varies && offsets.start != offsets.end ? type : LawType::kConstant;
+  return run.Temporary(
+      ZOLRynUtilitiesLaw::ComputeZOLLaw(run.Factory(), nullptr, shape, offsets.start, offsets.end, /*inverted=*/false));
 }
 
-ZOLLaw_var LawOfFeature(BuildRun& run, const ZOLIRKNCurvePar& feature) {
+ZOLIQBLTopDistanceTool_var ToolOfOffsets(BuildRun& run, const ZOLIRKNCurvePar& feature, const Offsets& offsets,
+                                         int level) {
+  const auto create = feature.IsGeodesic() ? ZOLQBLCreateTopGeodesicDistanceTool : ZOLQBLCreateTopEuclidianDistanceTool;
+  const auto tool = Made(create(run.Factory(), run.Data(), offsets.side, LawOfOffsets(run, feature, offsets, level)));
+  if (level >= kPassApproximationError) tool->SetApproximationValue(0);
+  return tool;
+}
+
+/// A law feature rules out measuring on the support.
+ZOLIQBLTopDistanceTool_var ToolOfLawFeature(BuildRun& run, const ZOLIRKNCurvePar& feature, ZOLOrientation side,
+                                            int level) {
   ZOLLaw_var law = run.Temporary(Mandatory(feature.GetLaw())->GetGeometricLaw());
   if (feature.IsLawInverted()) law = Mandatory(run.Temporary(ZOLQBLLawUtilities::CreateReversedLaw(law)));
-  return Made(run.Temporary(ZOLRynUtilitiesLaw::ComputeApproxLaw(law)));
-}
+  const ZOLApproximatedLaw approximated = ZOLRynUtilitiesLaw::ComputeApproxLaw(
+      law, level >= kRevisedLawApproximation ? ZOLLawApproximation::kRevised : ZOLLawApproximation::kOriginal);
 
-/// A passing point rules out a law feature, and a law feature rules out measuring on the support.
-ZOLIQBLTopDistanceTool_var CreateDistanceTool(BuildRun& run, const ZOLIRKNCurvePar& feature, const Inputs& in,
-                                              const Offsets& offsets) {
-  const bool usesLawFeature = feature.IsLawFeatureMode() && !in.point;
-  const ZOLLaw_var law = usesLawFeature ? LawOfFeature(run, feature) : LawOfOffsets(run, feature, offsets, in.level);
-  const auto create = feature.IsGeodesic() && !usesLawFeature ? ZOLQBLCreateTopGeodesicDistanceTool
-                                                              : ZOLQBLCreateTopEuclidianDistanceTool;
-  return Made(create(run.Factory(), run.Data(), offsets.side, law));
+  const auto tool =
+      Made(ZOLQBLCreateTopEuclidianDistanceTool(run.Factory(), run.Data(), side, run.Temporary(approximated.law)));
+  if (level >= kPassInitialLaw) {
+    tool->SetInitialLaw(law);
+    tool->SetApproximationStatus(approximated.isExact);
+  }
+  if (level >= kPassApproximationError) tool->SetApproximationValue(approximated.error);
+  return tool;
 }
 
 bool UsesMostContinuousOperator(const ZOLIRKNCurvePar& feature, int level) {
@@ -86,9 +96,9 @@ bool UsesMostContinuousOperator(const ZOLIRKNCurvePar& feature, int level) {
 
 /// The most-continuous operator smooths by itself. The plain one only gets half of the deviation, for its fitting.
 void SetSmoothing(ZOLIQBLTopDistanceTool& tool, const CurveSmoothing& smoothing, bool isMostContinuous) {
-  if (!isMostContinuous) return tool.SetMaxDeviation(smoothing.deviation / 2);
+  tool.SetMaxDeviation(isMostContinuous ? smoothing.deviation : smoothing.deviation / 2);
+  if (!isMostContinuous) return tool.SetSmoothingMode(ZOLIQBLTopDistanceTool::SmoothingMode::kFittingOnly);
   tool.SetGeometricSmoothing();
-  tool.SetMaxDeviation(smoothing.deviation);
   tool.Set3DSmoothing(smoothing.isIn3D);
 }
 
@@ -116,7 +126,9 @@ ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& in, ZOLOrientation side
   }
   const Offsets offsets = ReadOffsets(run, feature, in, side);
   const bool isMostContinuous = UsesMostContinuousOperator(feature, in.level);
-  const ZOLIQBLTopDistanceTool_var distance = CreateDistanceTool(run, feature, in, offsets);
+  const bool followsLawFeature = feature.IsLawFeatureMode() && !in.point;
+  const ZOLIQBLTopDistanceTool_var distance = followsLawFeature ? ToolOfLawFeature(run, feature, offsets.side, in.level)
+                                                                : ToolOfOffsets(run, feature, offsets, in.level);
   if (in.smoothing.CanMoveCurve()) SetSmoothing(*distance, in.smoothing, isMostContinuous);
   const auto createTool =
       HasSharpCorners(feature) ? ZOLQBLCreateExtrapParCornerTool : ZOLQBLCreateExtrapParTangencyTool;

@@ -5,8 +5,7 @@
 
 namespace rkn::parallel {
 
-/// Levels of ModifRKNCurveParBuild. Levels 9, 11 and 17 pass on how a law feature was approximated, which means nothing
-/// to a modeler that takes every law as it is.
+/// Levels of ModifRKNCurveParBuild.
 enum Level {
   kNearestSolution = 1,
   kMostContinuousResult = 2,
@@ -16,11 +15,14 @@ enum Level {
   kMostContinuousEuclidean = 6,
   kSharpCornersForceConstant = 7,
   kAcceptPointOnCurve = 8,
+  kPassInitialLaw = 9,
   kRefuseLawTypeWithoutLaw = 10,
+  kRevisedLawApproximation = 11,
   kRefuseSeveralWiresWithoutSupport = 12,
   kMostContinuousAlways = 13,
   kRefuseSeveralPoints = 14,
   kCheckCurveOnSupport = 16,
+  kPassApproximationError = 17,
   kRetryOtherSide = 18,
 };
 

@@ -13,8 +13,8 @@ ZOLListPtrZOLBody MakeCornerArcs(BuildRun& run, const ZOLListPtrZOLBody& segment
 
 ZOLBody_var Assemble(BuildRun& run, const ZOLListPtrZOLBody& wires);
 
-/// One wire of the segments, each cut back to the arcs beside it.
-ZOLBody_var TrimAndJoin(BuildRun& run, const ZOLListPtrZOLBody& segments, const ZOLListPtrZOLBody& arcs);
+/// One wire of the segments, each cut back to the arcs beside it. Arcs that overlap are cut where they cross.
+ZOLBody_var TrimAndJoin(BuildRun& run, const ZOLListPtrZOLBody& segments, ZOLListPtrZOLBody arcs);
 
 /// The segment from the last point to the first, and the arcs that it has at these points.
 struct Closure {
@@ -22,5 +22,8 @@ struct Closure {
   ZOLBody_var arcAtLast{}, arcAtFirst{};
 };
 ZOLBody_var Close(BuildRun& run, ZOLBody_var wire, const Closure& closure);
+
+/// The whole closed polyline if its arcs use up a segment, which Close cannot work with; else none.
+ZOLBody_var JoinIfCrowded(BuildRun& run, ZOLListPtrZOLBody segments, ZOLListPtrZOLBody arcs, const Closure& closure);
 
 }  // namespace rkn::polyline
