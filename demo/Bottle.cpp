@@ -12,6 +12,7 @@
 #include "shape/features/CircleCtrRad.h"
 #include "shape/features/Fill.h"
 #include "shape/features/Loft.h"
+#include "shape/features/Offset.h"
 #include "shape/features/Split.h"
 #include "shape/features/SweepCircle.h"
 #include "shape/features/Symmetry.h"
@@ -33,6 +34,7 @@ void WriteBottle(ZOLDocument& document, const Length& bellyRadius) {
   const auto spout = document.Add("Wall with spout", Split{.element = wall, .cutters = {{slant}}});
   const auto base = document.Add("Base", Fill{.boundary = {{foot}}});
   document.Add("Bottle", Assemble{.elements = {spout, base}, .connexityCheck = true});
+  document.Add("Inner wall", Offset{.surface = spout, .offset = 2, .alongNormal = false});
 
   const auto bow =
       document.Add("Bow", Arc{.center = {25, 0, 75}, .radius = 30, .normal = {0, 1, 0}, .start = -90, .end = 90});
@@ -92,5 +94,5 @@ bool ShowBottle() {
   const Feature bottle = document.Find("Bottle");
   const std::set<std::string> curves = TraceBack(bottle, bottle->GetBody()->GetDomain(1)->GetCell(1), 1);
   return document.Update().IsEmpty() && curves.contains("Foot") &&
-         rebuilt == std::set<std::string>{"Belly", "Wall", "Wall with spout", "Bottle"};
+         rebuilt == std::set<std::string>{"Belly", "Wall", "Wall with spout", "Bottle", "Inner wall"};
 }
