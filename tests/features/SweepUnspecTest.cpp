@@ -1,6 +1,9 @@
 // The explicit sweep and its positioning companion.
 #include "shape/AxisSystem.h"
+#include "shape/Context.h"
 #include "shape/Sketch.h"
+#include "shape/features/Intersect.h"
+#include "shape/features/Inverse.h"
 #include "shape/features/PositionTransfo.h"
 #include "shape/features/SweepUnspec.h"
 #include "support/Support.h"
@@ -9,6 +12,7 @@ namespace {
 
 using model::SweepUnspec;
 using Change = std::function<void(SweepUnspec&)>;
+const Change kUnchanged = [](SweepUnspec&) {};
 
 class SweepUnspecTest : public ModelTest {
  protected:
@@ -20,6 +24,13 @@ class SweepUnspecTest : public ModelTest {
   }
   static ZOLISpecObject_var At(int level, const ZOLISpecObject_var& sweep) {
     return AtLevel(sweep, "ModifRKNSweepUnspecBuild", level);
+  }
+  /// Its guide is off the reference, but within the tolerance.
+  ZOLISpecObject_var NearTube() {
+    const SweepUnspec inputs{.profile = Line(document, {45, 0, 5}, {55, 0, 5}),
+                             .guide = document.Add(model::Arc{.center = {0, 0, 5}, .radius = 50.05, .end = 90}),
+                             .referenceSurface = Tube(document, 50, 9, -30, 120)};
+    return document.Add(model::Sweep{}, inputs, model::LayDownTolerance{0.1});
   }
   model::Feature TwoPieces() {
     return document.Add("Pieces", model::Group{{Line(document, {45, 0}, {48, 0}), Line(document, {52, 0}, {55, 0})}});
@@ -36,9 +47,55 @@ TEST_F(SweepUnspecTest, AProfileIsSweptFromWhereItWasDrawn) {
   EXPECT_TRUE(Gives(with(document.Add(model::Chain{{Line(document, {45, 0}, {50, 0}), spline}})), {.size = 250 * kPi}));
 
   const model::Sweep limited{.relimiters = {{{PointAt(document, 40, 30)}, {PointAt(document, 30, 40)}}}};
-  EXPECT_TRUE(Gives(Varied(
-                        "OneGuide", [](auto&) {}, limited),
+  EXPECT_TRUE(Gives(Varied("OneGuide", kUnchanged, limited),
                     {.size = 500 * (std::atan2(4, 3) - std::atan2(3, 4)), .through = {{44, 33}, {27, 36}}}));
+}
+
+// By Pappus, the size of the profile times the path of its centre. The loop is held against its exact revolution.
+TEST_F(SweepUnspecTest, SweepsFreeFormProfiles) {
+  const auto quarter = document.Add(model::Arc{.radius = 50, .end = 90});
+  const auto along = [&](const model::Feature& guide, const model::Feature& profile, bool isSolid) {
+    return document.Add(model::Sweep{}, SweepUnspec{.profile = profile, .guide = guide, .isSolid = isSolid});
+  };
+  const auto parabola = document.Add(model::Bezier{{{45, 0, 0}, {50, 0, 10}, {55, 0, 0}}});
+  const double parabolaLength = 2.5 * (2 * std::sqrt(5) + std::asinh(2));
+  EXPECT_TRUE(Gives(along(quarter, parabola, false), {.size = parabolaLength * 25 * kPi, .through = {{30, 40, 5}}}));
+
+  const auto loop = document.Add(model::Spline{{{44, 0, 0}, {50, 0, 7}, {58, 0, 1}, {52, 0, -3}, {47, 0, -5}}, true});
+  const double volume =
+      ZOLMeasure::Size(BodyOf(model::Revolved{.profile = document.Add(model::Face{loop}), .angle = 90}));
+  EXPECT_TRUE(Gives(along(quarter, loop, true), {.dimension = kVolumeDimension, .size = volume}));
+
+  const auto spatial = document.Add(model::Bezier{{{0, 0, 20}, {0, 24, 52}, {40, 40, 80}, {80, 0, 100}}});
+  const auto ellipse =
+      document.Add(model::Intersect{Tube(document, 5, 40), document.Add(model::Plane{{0, 0, 20}, {0, 3, 4}})});
+  EXPECT_TRUE(Gives(along(spatial, ellipse, true),
+                    {.dimension = kVolumeDimension, .size = kPi * 5 * 6.25 * ZOLMeasure::Size(Built(spatial))}));
+}
+
+TEST_F(SweepUnspecTest, TwoGuidesCarryFreeFormProfilesAndMayBeClosed) {
+  // A cone from (0, 0, -100): 1.5 times the integral of sqrt(100^2 (1 + (2 - x/5)^2) + x^4 / 100) from 0 to 20.
+  const Change parabola = [&](SweepUnspec& s) { s.profile = document.Add(model::Bezier{{{}, {10, 20}, {20, 0}}}); };
+  EXPECT_TRUE(Gives(Varied("TwoGuides", parabola), {.size = 4466.0697, .through = {{20, 20, 100}}}));
+
+  const Change halfTorus = [&](SweepUnspec& s) {
+    s.guide = document.Add(model::Arc{.radius = 40});
+    s.secondGuide = document.Add(model::Arc{.radius = 60});
+    s.profile = document.Add(model::Arc{{0, -50}, 10, {1, 0, 0}, {0, 1, 0}, 0, 180});
+  };
+  EXPECT_TRUE(Gives(Varied("TwoGuides", halfTorus), {.size = 1000 * kPi * kPi, .through = {{30, 40, 10}}}));
+}
+
+TEST_F(SweepUnspecTest, ACurvedReferenceTurnsTheProfile) {
+  const Change onHelicoid = [&](SweepUnspec& s) {
+    s.profile = Line(document, {}, {0, 10});
+    s.referenceSurface = Write("SweepUnspecTurned");
+    s.angle = {};
+  };
+  for (const int level : {3, 4, 7}) {
+    EXPECT_TRUE(Gives(At(level, Varied("Turned", onHelicoid)), {.size = 1004.097, .through = {{-10, 0, 100}}}));
+    EXPECT_TRUE(Gives(At(level, NearTube()), {.size = 250 * kPi, .through = {{0, 55, 5}}}));
+  }
 }
 
 TEST_F(SweepUnspecTest, FollowsClosedCorneredAndTwistingGuides) {
@@ -52,7 +109,8 @@ TEST_F(SweepUnspecTest, FollowsClosedCorneredAndTwistingGuides) {
   const auto tight =
       document.Add(model::Chain{{Line(document, {5, -50}, {5, 0}), document.Add(model::Arc{.radius = 5, .end = 90}),
                                  Line(document, {0, 5}, {-50, 5})}});
-  EXPECT_TRUE(FailsWith(pipe(tight), "TopOpInSweep_ERR_7027"));
+  EXPECT_TRUE(FailsWith(At(1, pipe(tight)), "TopOpInSweep_ERR_7027"));
+  EXPECT_TRUE(Builds(At(0, pipe(tight))));
   EXPECT_TRUE(
       Gives(pipe(tight, {.twistedAreaMode = ZOLTwistedAreaMode::kStandard}), {.domains = 2, .size = 2000 * kPi}));
 }
@@ -108,42 +166,61 @@ TEST_F(SweepUnspecTest, AnchorsOfAPositionedProfileFollowItsInversion) {
   EXPECT_TRUE(Gives(At(3, inverted(ZOLAnchoringMode::kPointAndDirection)), through(-10, -10)));
 }
 
-TEST_F(SweepUnspecTest, NamesWhatIsWrong) {
-  const auto origin = PointAt(document, 0, 0);
-  const auto skew = document.Add(model::Segments{{{}, {5, 5}, {15, 5, 3}, {20, 0}}});
-  const auto fails = [&](const std::string& scene, const Change& change, const char* key, int level = 9) {
-    EXPECT_TRUE(FailsWith(At(level, Varied(scene, change)), key));
+TEST_F(SweepUnspecTest, AnAnchorDirectionTurnsTheProfileWithoutScalingIt) {
+  const auto anchoredAt = [&](const model::Feature& point) {
+    return Varied("TwoGuides", [&](SweepUnspec& s) {
+      s.anchoringMode = ZOLAnchoringMode::kPointAndDirection;
+      s.positionedProfile = document.Add(model::PositionTransfo{
+          .element = s.profile, .anchorPoint = point, .anchorDirection = document.Add(model::Direction{{0, 3, 0}})});
+    });
   };
-  fails(
-      "OneGuide", [&](auto& s) { s.profile = TwoPieces(); }, "RKNMODELINPUT_ERR_700");
-  fails(
-      "OneGuide", [&](auto& s) { s.isSolid = true; }, "RKNMODELINPUT_ERR_12800");
-  fails(
-      "OneGuide", [&](auto& s) { s.profile = document.Add(model::InfiniteLine{}); }, "RKNMODELINPUT_ERR_8100");
-  fails(
-      "OneGuide", [&](auto& s) { s.referenceKind = ZOLSweepReferenceKind::kDirection; }, "RKNMODELINTERNAL_ERR_2100");
-  fails(
-      "OneGuide", [&](auto& s) { s.referenceSurface = Tube(document, 40, 9); }, "RKNMODELINTERNAL_ERR_1000", 3);
-  fails(
-      "OneGuide", [&](auto& s) { s.referenceSurface = Tube(document, 40, 9); }, "TopOpInSweep_ERR_OffSupport", 4);
-  fails(
-      "Positioned", [&](auto& s) { s.profile = skew; }, "RKNMODELINPUT_ERR_1350");
-  fails(
-      "TwoGuides", [&](auto& s) { s.profile = skew; }, "RKNMODELINTERNAL_ERR_1100");
-  fails(
-      "TwoGuides",
-      [&](auto& s) {
-        s.anchorPoints = {origin, {}};
-      },
-      "RKNMODELINTERNAL_ERR_1100", 4);
-  fails(
-      "TwoGuides",
-      [&](auto& s) {
-        s.anchorPoints = {origin, origin};
-      },
-      "RKNMODELINPUT_ERR_2350");
-  fails(
-      "TwoGuides", [&](auto& s) { s.anchorPoints[0] = document.Add(model::Bodiless{}); }, "RKNMODELINTERNAL_ERR_2100");
+  EXPECT_TRUE(Gives(anchoredAt(PointAt(document, 0, 0)), {.size = 1000 * kPi, .through = {{10, -10}, {0, -20, 100}}}));
+  EXPECT_TRUE(FailsWith(anchoredAt(nullptr), "RKNMODELINTERNAL_ERR_1100"));
+}
+
+TEST_F(SweepUnspecTest, OlderLevelsAcceptWhatLaterOnesRefuse) {
+  const Change undefined = [&](SweepUnspec& s) {
+    s.referenceKind = ZOLSweepReferenceKind::kDirection;
+    s.referenceDirection = document.Add("Pull", model::Direction{.vector = {1, 0, 0}, .defined = false});
+  };
+  EXPECT_TRUE(Gives(At(8, Varied("Turned", undefined)), {.size = 1004.097}));
+  EXPECT_TRUE(FailsWith(At(9, Varied("Turned", undefined)), "RKNMODELINTERNAL_ERR_2100", {"Pull"}));
+
+  // The plane cuts the guide once, and then only touches what is left of it.
+  const auto limit = document.Add(model::Plane{{}, {-1, 1, 0}});
+  const model::Sweep twice{.relimiters = {{{limit}, {limit}}}};
+  EXPECT_TRUE(Gives(At(5, Varied("OneGuide", kUnchanged, twice)), {.size = 125 * kPi}));
+  EXPECT_TRUE(FailsWith(At(6, Varied("OneGuide", kUnchanged, twice)), "RKNMODELINPUT_ERR_14900"));
+}
+
+TEST_F(SweepUnspecTest, NamesWhatIsWrong) {
+  const auto origin = PointAt(document, 0, 0), bodiless = document.Add(model::Bodiless{});
+  const auto skew = document.Add("Skew", model::Segments{{{}, {5, 5}, {15, 5, 3}, {20, 0}}});
+  const auto tube = document.Add("Tube", model::Prism{document.Add(model::Arc{.radius = 40}), {0, 0, 9}});
+  const auto infinite = document.Add(model::InfiniteLine{});
+  struct Case {
+    std::string scene;
+    Change change;
+    std::string key;
+    std::vector<std::string> mentions{};
+    int level = 9;
+  };
+  const Case cases[] = {
+      {"OneGuide", [&](auto& s) { s.profile = TwoPieces(); }, "RKNMODELINPUT_ERR_700", {"Pieces"}},
+      {"OneGuide", [&](auto& s) { s.isSolid = true; }, "RKNMODELINPUT_ERR_12800"},
+      {"OneGuide", [&](auto& s) { s.profile = infinite; }, "RKNMODELINPUT_ERR_8100", {}, 2},
+      {"OneGuide", [&](auto& s) { s.profile = infinite; }, "Modeler_ERR_NotSupported", {}, 1},
+      {"OneGuide", [&](auto& s) { s.referenceKind = ZOLSweepReferenceKind::kDirection; }, "RKNMODELINTERNAL_ERR_2100"},
+      {"OneGuide", [&](auto& s) { s.referenceSurface = tube; }, "RKNMODELINTERNAL_ERR_1000", {"Tube"}, 3},
+      {"OneGuide", [&](auto& s) { s.referenceSurface = tube; }, "TopOpInSweep_ERR_OffSupport", {}, 4},
+      {"Positioned", [&](auto& s) { s.profile = skew; }, "RKNMODELINPUT_ERR_1350", {"Skew"}},
+      {"TwoGuides", [&](auto& s) { s.profile = skew; }, "RKNMODELINTERNAL_ERR_1100"},
+      {"TwoGuides", [&](auto& s) { s.anchorPoints[0] = origin; }, "RKNMODELINTERNAL_ERR_1100", {}, 4},
+      {"TwoGuides", [&](auto& s) { s.anchorPoints.fill(origin); }, "RKNMODELINPUT_ERR_2350"},
+      {"TwoGuides", [&](auto& s) { s.anchorPoints[0] = bodiless; }, "RKNMODELINTERNAL_ERR_2100"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(FailsWith(At(c.level, Varied(c.scene, c.change)), c.key, c.mentions));
+
   // No plane is normal to this spine, so there is no second anchor. The origin must not stand in for it.
   const Change anchored = [&](SweepUnspec& s) { s.anchorPoints[0] = PointAt(document, 20, 0); };
   EXPECT_TRUE(FailsWith(Varied("TwoGuides", anchored, {.spine = origin}), "RKNMODELINTERNAL_ERR_1100"));
@@ -157,6 +234,8 @@ class SweepCompanionTest : public SweepUnspecTest {
     EXPECT_TRUE(Builds(companion));
     return ZOLVar<ZOLIRKNDefaultPositioner>(companion);
   }
+
+  static constexpr char kFlag[] = "ModifRKNSweepUnspecPosInputsBuild";
   ZOLMathAxis axis;
 };
 
@@ -178,7 +257,7 @@ TEST_F(SweepCompanionTest, ProposesTheAxisOfTheProfileAndTheFirstFrame) {
 
 TEST_F(SweepCompanionTest, ItsLevelsChangeTheFrame) {
   const auto across = [&](int level, const std::string& scene, const Change& change) {
-    const auto sweep = AtLevel(Varied(scene, change), "ModifRKNSweepUnspecPosInputsBuild", level);
+    const auto sweep = AtLevel(Varied(scene, change), kFlag, level);
     EXPECT_EQ(CompanionOf(sweep)->GetSecondDefaultAxis(axis), S_OK);
     return axis.GetFirstDirection();
   };
@@ -188,6 +267,37 @@ TEST_F(SweepCompanionTest, ItsLevelsChangeTheFrame) {
   const Change railed = [&](SweepUnspec& s) { s.secondGuide = Line(document, {3, 4}, {3, 4, 100}); };
   EXPECT_TRUE(IsNear(across(2, "Turned", railed), {-1, 0, 0}));
   EXPECT_TRUE(IsNear(across(3, "Turned", railed), {0.6, 0.8, 0}));
+  const Change inverted = [&](SweepUnspec& s) {
+    s.referenceSurface = document.Add(model::Inverse{s.referenceSurface});
+  };
+  EXPECT_TRUE(IsNear(across(0, "Turned", inverted), {-1, 0, 0}));
+  EXPECT_TRUE(IsNear(across(1, "Turned", inverted), {1, 0, 0}));
+}
+
+TEST_F(SweepCompanionTest, OlderLevelsLayTheGuideDown) {
+  for (const int level : {4, 5}) {
+    const auto sweep = NearTube();
+    ASSERT_EQ(CompanionOf(AtLevel(sweep, kFlag, level))->GetSecondDefaultAxis(axis), S_OK);
+    EXPECT_TRUE(IsNear(axis.GetOrigin(), {level == 4 ? 50 : 50.05, 0, 5}, 1e-4));
+
+    ASSERT_TRUE(Builds(sweep));
+    EXPECT_EQ(sweep->GetInternalTypeObject()->GetStoredConfiguration()->GetLevels().at(kFlag), level);
+  }
+}
+
+TEST_F(SweepCompanionTest, TheProposedAxesPutAProfileOnTheGuide) {
+  const auto sweep = Varied("OneGuide", [&](SweepUnspec& s) { s.profile = document.Add(model::Arc{{7, 8, 9}, 5}); });
+  const auto companion = CompanionOf(sweep);
+  const auto system = [&] {
+    return document.Add(model::AxisSystem{axis.GetOrigin(), axis.GetFirstDirection(), axis.GetSecondDirection()});
+  };
+  ASSERT_EQ(companion->GetFirstDefaultAxis(axis), S_OK);
+  const auto own = system();
+  ASSERT_EQ(companion->GetSecondDefaultAxis(axis), S_OK);
+  SweepUnspec& inputs = sweep->Edit<SweepUnspec>();
+  inputs.positionedProfile =
+      document.Add(model::PositionTransfo{inputs.profile, ZOLPositionMode::kAxisToAxis, own, system()});
+  EXPECT_TRUE(Gives(sweep, {.size = 250 * kPi * kPi, .through = {{55, 0}, {0, 50, 5}}}));
 }
 
 TEST_F(SweepCompanionTest, StopsWithoutAnErrorAndStoresNothing) {

@@ -1,10 +1,15 @@
 #include "modeler/Measure.h"
 
+#include <numeric>
+
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_BSplineSurface.hxx>
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/CurveRuler.h"
@@ -22,6 +27,23 @@ struct Mass {
   ZOLMathPoint center;
 };
 
+/// The kernel integrates each span in u by one fixed rule, whatever error it leaves: over a bent span that is 1e-4. So
+/// it is given a copy with short spans.
+TopoDS_Shape WithShortSpans(const TopoDS_Shape& cell) {
+  constexpr int kLeastSpans = 8;
+  TopoDS_Shape copy = BRepBuilderAPI_Copy(cell);
+  for (const TopoDS_Shape& face : SubShapes(copy, TopAbs_FACE)) {
+    TopLoc_Location location;
+    const auto spline = Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(face), location));
+    while (spline && spline->NbUKnots() <= kLeastSpans) {
+      for (int i = spline->NbUKnots(); i > 1; --i) {
+        spline->InsertUKnot(std::midpoint(spline->UKnot(i - 1), spline->UKnot(i)), 1, 0);
+      }
+    }
+  }
+  return copy;
+}
+
 Mass MassOf(const TopoDS_Shape& cell) {
   GProp_GProps properties;
   switch (cell.ShapeType()) {
@@ -31,10 +53,10 @@ Mass MassOf(const TopoDS_Shape& cell) {
       return {GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(cell)), kPrecision),
               ToMath(CurveRuler(TopoDS::Edge(cell)).Center())};
     case TopAbs_FACE:
-      BRepGProp::SurfaceProperties(cell, properties, kPrecision);
+      BRepGProp::SurfaceProperties(WithShortSpans(cell), properties, kPrecision);
       break;
     default:
-      BRepGProp::VolumeProperties(cell, properties, kPrecision);
+      BRepGProp::VolumeProperties(WithShortSpans(cell), properties, kPrecision);
   }
   return {properties.Mass(), ToMath(properties.CentreOfMass())};
 }
