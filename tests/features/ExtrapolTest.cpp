@@ -1,0 +1,252 @@
+#include <cstdlib>
+
+#include "modeler/Errors.h"
+#include "object/Settings.h"
+#include "shape/Extensions.h"
+#include "shape/features/Extrapol.h"
+#include "support/Support.h"
+
+namespace {
+
+using Propagation = ZOLExtrapolPropagation;
+using Limit = model::ExtrapolLimit;
+constexpr auto kTangent = ZOLExtrapolContinuity::kTangent, kCurvature = ZOLExtrapolContinuity::kCurvature;
+
+class ExtrapolTest : public ModelTest {
+ protected:
+  static Limit By(const model::Feature& boundary, double length, ZOLExtrapolContinuity continuity = kTangent) {
+    return {.boundary = boundary, .length = length, .continuity = continuity};
+  }
+  static Limit UpTo(const model::Feature& boundary, const model::Feature& limit,
+                    ZOLExtrapolContinuity continuity = kTangent) {
+    return {.boundary = boundary, .type = ZOLExtrapolLimitType::kUpTo, .upTo = limit, .continuity = continuity};
+  }
+  static Answer AlongX(double from, double to) {
+    return {.dimension = kCurveDimension, .size = to - from, .start = {{from, 0}}, .end = {{to, 0}}};
+  }
+  model::Feature WallAt(double x) { return document.Add(model::Plane{{x, 0, 0}, {1, 0, 0}}); }
+  model::Feature At(const std::string& flag, int level, const model::Extrapol& inputs) {
+    return AtLevel(document.Add(inputs), "ModifRKNExtrapol" + flag, level);
+  }
+  void ExpectAnswers(const std::vector<std::pair<model::Extrapol, Answer>>& cases) {
+    int row = 0;
+    for (const auto& [inputs, answer] : cases) {
+      ++row;
+      EXPECT_TRUE(Gives(document.Add(inputs), answer)) << "row " << row;
+    }
+  }
+
+  model::Feature segment = document.Add("Segment", model::Segment{{0, 0}, {10, 0}});
+  model::Feature start = PointAt(document, 0, 0), end = PointAt(document, 10, 0);
+  model::Feature plate = document.Add("Plate", model::Polygon{{{0, 0}, {20, 0}, {20, 10}, {0, 10}}});
+  model::Feature right = Line(document, {20, 0}, {20, 10}), left = Line(document, {0, 0}, {0, 10});
+};
+
+TEST_F(ExtrapolTest, Curves) {
+  ExpectAnswers({
+      {{.element = segment, .first = By(start, 3), .assemble = false}, AlongX(-3, 0)},
+      {{.element = segment, .first = By(start, 0), .assemble = false, .second = By(end, 4)}, AlongX(10, 14)},
+      {{.element = segment, .first = By(end, 1), .assemble = false, .second = UpTo(start, WallAt(-7))}, AlongX(-7, 11)},
+      {{.element = segment, .first = By(end, 1), .constantDistance = true}, AlongX(0, 20)},
+      {{.element = segment, .first = UpTo(end, WallAt(15)), .support = plate}, AlongX(0, 15)},
+  });
+}
+
+TEST_F(ExtrapolTest, LevelsOfCurves) {
+  const model::Extrapol curved{.element = segment, .first = UpTo(end, WallAt(25), kCurvature)};
+  EXPECT_TRUE(Gives(At("Build8", 0, curved), AlongX(0, 11)));
+  EXPECT_TRUE(Gives(At("Build8", 1, curved), AlongX(0, 25)));
+  EXPECT_TRUE(Gives(At("Build8", 0, {.element = segment, .first = UpTo(end, WallAt(25))}), AlongX(0, 25)));
+
+  const model::Extrapol supported{.element = segment, .first = By(end, 4), .assemble = false, .support = plate};
+  EXPECT_TRUE(Gives(At("Build8", 0, supported), AlongX(0, 14)));
+  EXPECT_TRUE(Gives(At("Build8", 1, supported), AlongX(10, 14)));
+
+  const model::Extrapol beside{.element = segment, .first = UpTo(end, Line(document, {18, 3}, {18, 6}))};
+  EXPECT_TRUE(FailsWith(At("Build7", 0, beside), "RKNMODELINTERNAL_ERR_3420", {"Segment"}));
+  EXPECT_TRUE(Gives(At("Build7", 1, beside), AlongX(0, 18)));
+}
+
+TEST_F(ExtrapolTest, FlatSurfaces) {
+  const auto trapezoid = document.Add(model::Polygon{{{0, -20}, {20, 0}, {20, 10}, {0, 10}}});
+  const auto slanted = document.Add(model::Plane{{22, 0, 0}, {1, -1, 0}});
+  const auto rim = document.Add(model::Arc{.radius = 10});
+  const auto disc = document.Add(model::Face{rim});
+  ExpectAnswers({
+      {{.element = plate, .first = By(Line(document, {20, 6}, {20, 2}), 5)}, {.size = 220, .through = {{25, 6}}}},
+      {{.element = trapezoid, .first = By(right, 4), .assemble = false}, {.size = 32, .through = {{24, 4}}}},
+      {{.element = trapezoid, .first = By(right, 4), .assemble = false, .extremities = ZOLExtremityCondition::kNormal},
+       {.size = 40}},
+      {{.element = trapezoid, .first = By(right, 4), .assemble = false, .constantDistance = true}, {.size = 32}},
+      {{.element = plate, .first = By(right, 1), .propagation = Propagation::kPoint, .constantDistance = true},
+       {.size = 22 * 12}},
+      {{.element = plate, .first = UpTo(right, slanted), .assemble = false}, {.size = 70, .through = {{32, 10}}}},
+      {{.element = plate, .first = By(right, 1), .propagation = Propagation::kPoint}, {.size = 22 * 12}},
+      {{.element = plate, .first = By(right, 1, kCurvature), .assemble = false, .propagation = Propagation::kPoint},
+       {.size = 64}},
+      {{.element = plate, .first = By(right, 2), .furtherBoundaries = {left}}, {.size = 220}},
+      {{.element = plate, .first = By(right, 2, kCurvature), .furtherBoundaries = {left}}, {.size = 240}},
+      {{.element = plate, .first = By(right, 2, kCurvature), .assemble = false, .furtherBoundaries = {left}},
+       {.domains = 2, .size = 40}},
+      {{.element = plate, .first = By(right, 2), .extendBorders = true}, {.size = 220}},
+      {{.element = disc, .first = By(rim, 2)}, {.size = 144 * kPi, .tolerance = kFitted}},
+      {{.element = disc, .first = By(rim, 2), .assemble = false, .constantDistance = true},
+       {.size = 44 * kPi, .tolerance = kFitted}},
+  });
+}
+
+TEST_F(ExtrapolTest, CurvedSurfaces) {
+  const auto equator = document.Add(model::Arc{.radius = 10});
+  const auto dome =
+      document.Add(model::Revolved{document.Add(model::Arc{.radius = 10, .normal = {0, -1, 0}, .end = 90})});
+  const auto wall = Tube(document, 10, 20, 0, 90), ruling = Line(document, {0, 10, 0}, {0, 10, 20});
+  // The parabola y = x * x / 20 ends at its apex, where its radius is 10.
+  const auto trough = document.Add(model::Prism{document.Add(model::Bezier{{{-10, 5}, {-5, 0}, {0, 0}}}), {0, 0, 2}});
+  ExpectAnswers({
+      {{.element = Tube(document, 10, 20), .first = By(equator, 5)}, {.size = 500 * kPi, .center = {{0, 0, 7.5}}}},
+      {{.element = dome, .first = By(equator, 5), .assemble = false}, {.size = 100 * kPi, .center = {{0, 0, -2.5}}}},
+      {{.element = dome, .first = By(equator, 10 * kPi / 6, kCurvature)}, {.size = 300 * kPi, .tolerance = kFitted}},
+      {{.element = dome, .first = By(equator, 10 * kPi / 6, kCurvature), .assemble = false},
+       {.size = 100 * kPi, .tolerance = kFitted}},
+      {{.element = wall, .first = UpTo(ruling, WallAt(-5), kCurvature)}, {.size = 400 * kPi / 3}},
+      {{.element = wall, .first = By(Line(document, {0, 10, 5}, {0, 10, 9}), 5, kCurvature), .assemble = false},
+       {.size = 20}},
+      {{.element = dome,
+        .first = By(equator, 10 * kPi / 4, kCurvature),
+        .assemble = false,
+        .propagation = Propagation::kTangent},
+       {.size = 100 * std::sqrt(2) * kPi, .tolerance = kFitted}},
+      // The plane z = 30 + x / 2 adds as much on one side as it takes on the other.
+      {{.element = Tube(document, 10, 20),
+        .first = UpTo(document.Add(model::Arc{.center = {0, 0, 20}, .radius = 10}),
+                      document.Add(model::Plane{{0, 0, 30}, {-1, 0, 2}}))},
+       {.size = 600 * kPi, .through = {{10, 0, 35}}, .tolerance = kFitted}},
+      {{.element = trough, .first = By(Line(document, {0, 0, 0}, {0, 0, 2}), 5 * kPi, kCurvature), .assemble = false},
+       {.size = 10 * kPi, .through = {{10, 10, 1}}}},
+  });
+}
+
+TEST_F(ExtrapolTest, LevelsOfSurfaces) {
+  const model::Extrapol upTo{.element = plate, .first = UpTo(right, WallAt(32), kCurvature)};
+  EXPECT_TRUE(FailsWith(At("Build2", 1501, upTo), "RKNMODELINPUT_ERR_9801"));
+  const model::Extrapol alone{.element = plate, .first = By(right, 3, kCurvature), .assemble = false};
+  for (const auto& older : {At("Build2", 1500, alone), At("Build6", 0, alone), At("Build10", 1, alone)}) {
+    EXPECT_TRUE(Gives(older, {.size = 30, .center = {{21.5, 5, 0}}}));
+  }
+
+  const auto bend = document.Add(model::Arc{.center = {10, 4, 0}, .radius = 4, .start = 270, .end = 360});
+  const auto wall = document.Add(model::Prism{document.Add(model::Chain{{segment, bend}}), {0, 0, 5}});
+  model::Extrapol along{
+      .element = wall, .first = By(segment, 2), .assemble = false, .propagation = Propagation::kTangent};
+  EXPECT_TRUE(Gives(At("Build4", 0, along), {.size = 20}));
+  EXPECT_TRUE(Gives(At("Build4", 1, along), {.size = 20 + 4 * kPi}));
+  along.first.continuity = kCurvature;
+  EXPECT_TRUE(Gives(At("Build4", 0, along), {.size = 20 + 4 * kPi}));
+}
+
+TEST_F(ExtrapolTest, BadInputsAreNamed) {
+  const auto stray = document.Add("Stray", model::Segment{{0, 0, 9}, {5, 0, 9}});
+  const auto middle = document.Add("Middle", model::Point{{5, 0, 0}});
+  const auto circle = document.Add("Circle", model::Arc{.radius = 10});
+  const auto box = document.Add("Box", model::Box{{0, 0, 0}, {20, 10, 5}});
+  const auto pair = document.Add("Pair", model::Group{{left, right}});
+  const std::tuple<model::Extrapol, std::string_view, std::vector<std::string>> cases[] = {
+      {{.element = segment, .first = By(middle, 1)}, "RKNMODELINTERNAL_ERR_1020", {"Middle", "Segment"}},
+      {{.element = box, .first = By(plate, 1)}, "RKNMODELINTERNAL_ERR_1020", {"Plate", "Box"}},
+      {{.element = segment, .first = By(end, 1), .second = By(stray, 1)}, "RKNMODELINTERNAL_ERR_1020", {"Stray"}},
+      {{.element = circle, .first = By(end, 1)}, "RKNMODELINPUT_ERR_1421", {"Circle"}},
+      {{.element = plate, .first = By(middle, 1)}, "RKNMODELINPUT_ERR_9800", {"Middle", "Plate"}},
+      {{.element = plate, .first = By(pair, 1)}, "RKNMODELINPUT_ERR_700", {"Pair"}},
+      {{.element = plate, .first = By(right, 1), .furtherBoundaries = {stray}}, "RKNMODELINTERNAL_ERR_1000", {"Stray"}},
+      {{.element = segment, .first = By(end, 1), .support = WallAt(40)}, "RKNMODELINTERNAL_ERR_1000", {"Segment"}},
+      {{.element = segment, .first = By(end, 15), .support = plate}, "RKNMODELINTERNAL_ERR_3430", {"Plate"}},
+      {{.element = segment, .first = By(end, -1)}, "RKNMODELINTERNAL_ERR_3450", {"Segment"}},
+      {{.element = segment, .first = By(end, 0)}, "RKNMODELINTERNAL_ERR_900", {}},
+      {{.element = plate, .first = UpTo(right, WallAt(-5))}, "TopOpInExtrapol_ERR_LimitNotReached", {}},
+  };
+  for (const auto& [inputs, key, names] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, names));
+
+  const auto hole = document.Add(model::Arc{.center = {0, 0, 0}, .radius = 2});
+  const auto washer = document.Add(model::Face{circle, {hole}});
+  for (const bool isCut : {false, true}) {
+    const model::Extrapol pastTheCenter{
+        .element = washer, .first = By(hole, 3), .assemble = false, .constantDistance = isCut};
+    EXPECT_FALSE(Builds(document.Add(pastTheCenter)));
+  }
+  EXPECT_FALSE(
+      Builds(document.Add(model::Extrapol{.element = plate, .first = By(Line(document, {5, 0}, {5, 10}), 1)})));
+}
+
+TEST_F(ExtrapolTest, AMissingExtensionIsNotCut) {
+  const MissingOperator missing("FuzzyExtrapolOpe");
+  const model::Extrapol inputs{
+      .element = plate, .first = By(right, 1, kCurvature), .assemble = false, .constantDistance = true};
+  EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_900"));
+}
+
+/// The setting is read when the library is loaded, so this takes a new process.
+TEST_F(ExtrapolTest, ASettingAdmitsSurfacesInSeveralPieces) {
+  const auto pieces = document.Add(model::Group{{Rectangle(document, 50, 0, 60, 10), plate}});
+  const auto behaves = [&] {
+    model::Extrapol inputs{.element = pieces, .first = By(right, 2, kCurvature)};
+    if (!Gives(document.Add(inputs), {.domains = 2, .size = 320})) return false;
+    inputs.assemble = false;
+    if (!Gives(document.Add(inputs), {.size = 20})) return false;
+    inputs.first.continuity = kTangent;
+    return static_cast<bool>(FailsWith(document.Add(inputs), "RKNMODELINPUT_ERR_9802te"));
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("FWB_EXTRAPOL_ALLOW_MULTIDOMAIN_BODIES", "1", 1);
+  EXPECT_EXIT(std::_Exit(behaves() ? 0 : 1), testing::ExitedWithCode(0), "");
+  unsetenv("FWB_EXTRAPOL_ALLOW_MULTIDOMAIN_BODIES");
+}
+
+TEST_F(ExtrapolTest, ErrorsOfTheWireOperatorAreTranslated) {
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {7107, "3445", "3445"}, {7108, "3446", "3442"}, {7109, "3447", "3443"},
+      {7110, "3448", "3448"}, {7111, "3449", "3449"}, {6053, "3425", "3425"},
+      {6054, "3441", "3441"}, {6055, "3421", "3421"}, {6056, "3430", "3431"}};
+  for (const auto& [id, onSupport, inSpace] : cases) {
+    const FailingOperator failing("TopExtrapolWireOpe", ZOLError("TopOpInt_ERR_Failed", kModelerCatalog, id));
+    model::Extrapol inputs{.element = segment, .first = By(end, 1)};
+    EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_" + inSpace));
+    inputs.support = plate;
+    EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_" + onSupport));
+  }
+}
+
+TEST_F(ExtrapolTest, InADialogItWarnsAndFailsWithoutRaising) {
+  ZOLGetHostSettings().diagnosisMode = true;
+  const auto extrapol =
+      document.Add(model::Extrapol{.element = plate, .first = By(Line(document, {20, 5}, {20, 15}), 2)});
+  EXPECT_TRUE(Gives(extrapol, {.size = 210, .tolerance = kFitted}));
+  EXPECT_TRUE(Warns(extrapol, "RKNMODELINTERNAL_ERR_1001"));
+
+  extrapol->Edit<model::Extrapol>().element = nullptr;
+  EXPECT_EQ(ZOLVar<ZOLIBuild>(extrapol)->Build(), E_FAIL);
+  EXPECT_TRUE(extrapol->GetUpdateError());
+}
+
+TEST_F(ExtrapolTest, ApplicativeConfiguration) {
+  const model::Extrapol inputs{.element = segment, .first = By(end, 1)};
+  const auto valueOf = [](const model::Feature& feature) {
+    unsigned value = 0;
+    ZOLVar<ZOLIRKNApplicativeConfiguration>(feature)->GetApplicativeConfiguration(value);
+    return value;
+  };
+  const auto oldest = AtLevel(At("Build2", 0, inputs), "ModifRKNExtrapolBuild3", 0);
+  ASSERT_TRUE(Builds(oldest));
+  EXPECT_EQ(valueOf(oldest), 1100U);
+
+  const ZOLVar<ZOLIRKNApplicativeConfiguration> configuration(oldest);
+  for (const unsigned refused : {1503U, static_cast<unsigned>(-5)}) configuration->SetApplicativeConfiguration(refused);
+  EXPECT_EQ(valueOf(oldest), 1100U);
+  EXPECT_EQ(valueOf(document.Add(inputs)), 1502U);
+
+  configuration->SetApplicativeConfiguration(450);
+  EXPECT_EQ(valueOf(oldest), 450U);
+  EXPECT_EQ(oldest->GetStoredConfiguration()->GetLevels().at("ModifRKNExtrapolBuild3"), 1);
+  EXPECT_EQ(valueOf(document.Add(inputs)), 450U);
+}
+
+}  // namespace
