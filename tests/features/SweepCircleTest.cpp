@@ -25,6 +25,8 @@ TEST_F(SweepCircleTest, PreviewsEverySolution) {
 
   EXPECT_EQ(PreviewSweep(Write("SweepCircleTwoGuidesAndTangency"), {quarter, 3 * quarter}), (std::vector{1, 2}));
   EXPECT_EQ(PreviewSweep(Write("SweepCircleLimitCurve"), {quarter / 2, quarter / 2}), (std::vector{1, 2}));
+  const auto plane = document.Add(model::Plane{.normal = {0, 1, 0}});
+  PreviewSweep(Sweep({kLimitCurveAndTangency, {Upright(0, 0)}, plane, {10}, {{{0}, {90}}}}), {quarter, quarter});
   EXPECT_EQ(PreviewSweep(Write("SweepCircleOntoTrimmedSkin"), {quarter, quarter, 3 * quarter, 3 * quarter}),
             (std::vector{1, 1, 1, 1, 2, 2, 1, 1, 3, 1, 2, 4}));
   EXPECT_TRUE(PreviewSweep(Write("SweepCirclePipe"), {}).empty());

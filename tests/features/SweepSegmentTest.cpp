@@ -212,6 +212,11 @@ TEST_F(SweepSegmentTest, ADraftMayOnlyFoldBeyondItsLimit) {
   EXPECT_TRUE(Gives(DraftUpTo(Plate(-18 * kRoot3), -30), {.size = 22 * 36 * kPi}));
   EXPECT_TRUE(FailsWith(DraftUpTo(Plate(-50), -30), "RKNMODELINTERNAL_ERR_3201"));
   EXPECT_TRUE(FailsWith(DraftUpTo(PointAt(document, 0, 0, -50), -30), "TopOpInSweep_ERR_7027"));
+
+  // The dialog has twists detected, which before level 10 refused those that are cut off too.
+  ZOLGetHostSettings().diagnosisMode = true;
+  EXPECT_TRUE(Gives(AtLevel(DraftUpTo(Plate(-18 * kRoot3), -30), kFlag, 10), {.size = 22 * 36 * kPi}));
+  EXPECT_TRUE(FailsWith(AtLevel(DraftUpTo(Plate(-18 * kRoot3), -30), kFlag, 9), "TopOpInSweep_ERR_7027"));
 }
 
 TEST_F(SweepSegmentTest, AGuideThatTouchesItsLimitChoosesTheSide) {
@@ -226,6 +231,11 @@ TEST_F(SweepSegmentTest, AGuideThatTouchesItsLimitChoosesTheSide) {
   for (const double sense : {1, -1}) EXPECT_TRUE(Gives(cut(0, sense), {.size = 2500})) << sense;
   EXPECT_TRUE(Gives(AtLevel(cut(0, 1), "ModifRKNSweepBuildUtilitiesBuild", 0), {.size = 100 * 65 - 2500}));
   EXPECT_TRUE(FailsWith(cut(2, 1), "RKNMODELINTERNAL_ERR_3204"));
+  // Level 3 takes the touch for a limit above, where there is nothing to cut.
+  EXPECT_TRUE(FailsWith(AtLevel(cut(0, 1), kFlag, 3), "TopOpInCut_ERR_7550"));
+
+  const FailingOperator failing("TopIntersect", ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed"));
+  EXPECT_TRUE(FailsWith(cut(0, 1), "RKNMODELINTERNAL_ERR_3203"));
 }
 
 TEST_F(SweepSegmentTest, TheFirstExtremumWasOnceTheHighest) {
@@ -249,6 +259,11 @@ TEST_F(SweepSegmentTest, TheDraftAngleVariesFromLevel4) {
   };
   EXPECT_TRUE(Passes(linear(), {{0, -Spread(10), -10}, {50, -Spread(25), -10}, {100, -Spread(40), -10}}));
   EXPECT_TRUE(Passes(AtLevel(linear(), kFlag, 3), {{100, -Spread(10), -10}}));
+
+  const auto arched = linear();
+  const auto law = document.Add(model::Law{[](double t) { return 10 + 20 * std::sin(kPi * t); }});
+  arched->Edit<Segment>().angle = {.type = LawType::kKnowledge, .law = law, .inverted = true};
+  EXPECT_TRUE(Passes(arched, {{50, -Spread(30), -10}, {100, -Spread(10), -10}}));
 }
 
 TEST_F(SweepSegmentTest, TakesDraftAnglesFromEdges) {
@@ -355,6 +370,10 @@ TEST_F(SweepSegmentTest, ClosesAVolumeAtABoundedLimit) {
                     {.dimension = kVolumeDimension, .size = 9000}));
   EXPECT_TRUE(
       Gives(AtLevel(Write("SweepSegmentVolumeUnderRoof"), kFlag, 12), {.dimension = kVolumeDimension, .size = 7500}));
+
+  const MissingOperator missing("TopTrimShell");
+  EXPECT_TRUE(
+      FailsWith(upTo("VolumeUnderRoof", document.Add(model::Prism{valley, {0, 50, 0}})), "RKNMODELINTERNAL_ERR_1160"));
 }
 
 TEST_F(SweepSegmentTest, LeavesTwistedAreasOutAndShowsItsOperator) {
@@ -393,6 +412,7 @@ TEST_F(SweepSegmentTest, RefusesUnusableInputs) {
       {Draft([](Segment& draft) { draft.direction = nullptr; }), "RKNMODELINTERNAL_ERR_2100"},
       {DraftUpTo(nullptr), "RKNMODELINTERNAL_ERR_2100"}};
   for (const auto& given : cases) EXPECT_TRUE(FailsWith(given.first, given.second)) << &given - cases;
+  EXPECT_TRUE(FailsWith(AtLevel(volumeFrom(document.Add(model::Plane{})), kFlag, 11), "TopOpInBoundary_ERR_Closed"));
   EXPECT_TRUE(Gives(volumeFrom(ring), {.dimension = kVolumeDimension, .size = 19000 * kPi / 3}));
 
   for (const auto& [name, scene, key] :

@@ -2,6 +2,8 @@
 #include "shape/BaseBuild.h"
 #include "shape/Extensions.h"
 #include "shape/features/SweepCircle.h"
+#include "shape/features/SweepConic.h"
+#include "shape/features/SweepSegment.h"
 #include "support/Support.h"
 
 namespace {
@@ -97,6 +99,23 @@ TEST_F(SweepTest, CornersAreMitredUnlessTheyCountAsTwists) {
   EXPECT_TRUE(Gives(pipe({.setback = 0.1, .twistedAreaMode = kManaged, .cornersAreTwists = true}), Pipes(3, 90)));
 }
 
+TEST_F(SweepTest, AKinkNeedsSmoothingOrADeviationThatCoversItsGap) {
+  // Two degrees open a gap of 0.07 in a pipe of radius 2.
+  const double kink = 2 * ZOLDegreeToRadian;
+  const auto lead = Line(document, {50 + 50 * std::sin(kink), -50 * std::cos(kink)}, {50, 0});
+  const auto center = document.Add(model::Chain{{lead, document.Add(model::Arc{.radius = 50, .end = 90})}});
+  const auto pipe = [&](const model::Sweep& options) {
+    return document.Add(options, model::SweepCircle{ZOLSweepCircleSubType::kCenterAndRadius, {center}, {}, {2}});
+  };
+  const Answer whole{.size = 4 * kPi * (50 + 25 * kPi), .tolerance = kFitted};
+  EXPECT_TRUE(Gives(pipe({.smoothing = true, .smoothingAngle = 3}), whole));
+  EXPECT_TRUE(Gives(pipe({.deviationMode = true, .deviation = 0.1}), whole));
+
+  EXPECT_TRUE(FailsWith(pipe({.smoothingAngle = 3, .deviation = 0.1}), "Modeler_ERR_NotSupported"));
+  EXPECT_TRUE(FailsWith(pipe({.smoothing = true, .smoothingAngle = 1}), "Modeler_ERR_NotSupported"));
+  EXPECT_TRUE(FailsWith(pipe({.deviationMode = true, .deviation = 0.02}), "Modeler_ERR_NotSupported"));
+}
+
 TEST_F(SweepTest, OnAClosedSpineAnAreaRunsFromItsFirstPointToItsSecond) {
   const auto ring = document.Add(model::Arc{.radius = 50});
   const auto north = PointAt(document, 0, 70), west = PointAt(document, -50, 0);
@@ -125,6 +144,18 @@ TEST_F(SweepTest, TheDialogKeepsAnOperatorThatStillAnswers) {
   EXPECT_NEAR(DataOf(refused)->GetSweepOperator()->GetTwistedAreas().at(0).start, 50 / kLength, 1e-9);
 }
 
+TEST_F(SweepTest, TheDialogGetsTheOperatorWhenAnInputOfItIsRefused) {
+  ZOLGetHostSettings().diagnosisMode = true;
+  const auto conic = Write("SweepConicTwoGuides"), segment = Write("SweepSegmentMiddleCurve");
+  conic->Edit<model::SweepConic>().parameter = {1.0};
+  segment->Edit<model::SweepSegment>().secondCurve = document.Add(model::Bodiless{});
+  EXPECT_TRUE(FailsWith(conic, "RKNMODELINPUT_ERR_2352"));
+  EXPECT_TRUE(FailsWith(segment, "RKNMODELINTERNAL_ERR_2100"));
+  for (const auto& sweep : {conic, segment}) {
+    EXPECT_NEAR(DataOf(sweep)->GetSweepOperator()->ComputeMovingFrame(0.5).value().GetOrigin().z, 50, 1e-6);
+  }
+}
+
 TEST_F(SweepTest, OneFeatureCannotBeBothRelimiters) {
   const auto plane = document.Add(model::Plane{{0, 0, 30}});
   const auto limited = [&](const char* scene) {
@@ -136,6 +167,7 @@ TEST_F(SweepTest, OneFeatureCannotBeBothRelimiters) {
   EXPECT_TRUE(FailsWith(limited("SweepConicTwoGuides"), "RKNMODELINPUT_ERR_14900"));
   EXPECT_TRUE(Builds(AtLevel(limited("SweepCircleThreeGuides"), "ModifRKNSweepCircleBuild", 3)));
   EXPECT_TRUE(Builds(AtLevel(limited("SweepConicTwoGuides"), "ModifRKNSweepConicBuild", 2)));
+  EXPECT_TRUE(Builds(AtLevel(limited("SweepSegmentTwoGuides"), "ModifRKNSweepSegmentBuild3", 13)));
 }
 
 TEST_F(SweepTest, OnlyTheCircleRetriesARelimitationWithTheSidesExchanged) {

@@ -103,6 +103,7 @@ class ZOLRKNSweepConic final : public SweepType<ZOLIRKNSweepConic> {
                                 .givesLayDownTolerance = needsLayDown && level >= kOperatorLaysDown};
     const auto makeOperator = [&](const ZOLTopData& data) {
       auto op = Made(ZOLQBLCreateFrFTopologicalConicSweep(run.Factory(), data, inputs.guides));
+      sweep.SetOperator(op);  // The dialog gets it even if the parameter is refused.
       SetCommonOptions(*op, *sweep.common, options);
       SetSection(*op, run, conic, inputs);
       return op;

@@ -69,6 +69,7 @@ ZOLIQBLFrFTopologicalSweep_var MakeOperator(const Job& job, const ZOLTopData& da
   ZOLListPtrZOLBody guides{job.longerGuide ? job.longerGuide : job.guide};
   if (job.subType == kTwoGuides) guides.Append(job.secondGuide);
   auto op = Mandatory(ZOLQBLCreateFrFTopologicalSegmentSweep(job.run.Factory(), data, guides));
+  job.sweep.SetOperator(op);  // The dialog gets it even if the second curve is refused.
   SetCommonOptions(*op, *job.sweep.common,
                    {.spine = job.path.spine,
                     .refusesTwist = job.levels.main >= kRefuseTwist && !job.ChecksSkinAfterCuts(),
