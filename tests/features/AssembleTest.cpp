@@ -151,6 +151,15 @@ TEST_F(Join, FederatesAsFarAsItsModeReaches) {
   EXPECT_TRUE(Warns(inPieces, "RKNMODELINTERNAL_ERR_4720"));
 }
 
+TEST_F(Join, TheOldestLevelFederatesEvenWithoutAMode) {
+  for (const int level : {0, 1}) {
+    const auto join = AtLevel(document.Add(model::Assemble{.elements = {square}, .federatedElements = {square}}),
+                              "RKNAssembleFederationSoftwareModification", level);
+    ASSERT_TRUE(Gives(join, {.size = 100}));
+    EXPECT_EQ(FaceOf(join) != FaceOf(square), level == 0) << "A federated face is a clone.";
+  }
+}
+
 TEST_F(Join, NeedsReports) {
   ZOLGetHostSettings().activeReport = false;
   EXPECT_TRUE(FailsWith(Write("AssembleCurves"), "RKNMODELINTERNAL_ERR_900"));

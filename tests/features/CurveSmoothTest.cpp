@@ -30,6 +30,10 @@ TEST_F(CurveSmooth, RoundsAKinkWithinTheDeviation) {
   const ZOLBody_var body = Built(smoothing);
   EXPECT_LE(ZOLMeasure::Distance(body, {10, 0, 0}), 0.01);
   const auto tangentAt = [&](double ratio) { return ZOLRynUtilitiesBody::GetTangent(body, ratio)->tangent; };
+  const ZOLBody_var input = smoothing->Edit<model::CurveSmooth>().curve->GetBody();
+  for (int i = 0; i <= 200; ++i) {
+    ASSERT_LE(ZOLMeasure::Distance(input, ZOLRynUtilitiesBody::GetTangent(body, i / 200.0)->point), 0.01) << i;
+  }
   EXPECT_LT(tangentAt(0.5 - 1e-8).GetAngleTo(tangentAt(0.5 + 1e-8)), 1e-6);
   EXPECT_NEAR(tangentAt(0.5).GetAngleTo({1, 0, 0}), 2.5 * ZOLDegreeToRadian, 1e-6);
 }

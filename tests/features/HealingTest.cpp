@@ -1,5 +1,6 @@
 #include "modeler/SurfaceQueries.h"
 #include "shape/Reference.h"
+#include "shape/features/Assemble.h"
 #include "shape/features/Healing.h"
 #include "support/Support.h"
 
@@ -48,11 +49,15 @@ TEST_F(Healing, AGapThatIsLeftWarnsOrFailsByItsWidth) {
   EXPECT_TRUE(FailsWith(failing, "RKNMODELINTERNAL_ERR_1710", {"0.5mm", "Square Neighbour"}));
   EXPECT_EQ(DataOf(failing)->gapErrors.Size(), 1);
 
-  const auto warning = document.Add(
-      model::Healing{.elements = {square, narrow}, .mergingDistance = 1, .typeMode = ZOLHealingTypeMode::kPlanes});
-  ASSERT_TRUE(Gives(warning, {.size = 200}));
-  ASSERT_EQ(DataOf(warning)->warnings.size(), 1);
-  EXPECT_TRUE(DataOf(warning)->warnings[0].starts_with("GapG0"));
+  const model::Healing frozenByNameOrByType[] = {
+      {.elements = {square, narrow}, .cellElements = {square, narrow}, .mergingDistance = 1},
+      {.elements = {square, narrow}, .mergingDistance = 1, .typeMode = ZOLHealingTypeMode::kPlanes}};
+  for (const model::Healing& inputs : frozenByNameOrByType) {
+    const auto warning = document.Add(inputs);
+    ASSERT_TRUE(Gives(warning, {.size = 200}));
+    ASSERT_EQ(DataOf(warning)->warnings.size(), 1);
+    EXPECT_TRUE(DataOf(warning)->warnings[0].starts_with("GapG0"));
+  }
 }
 
 TEST_F(Healing, RemovesKinksUpToTheContinuityAngleButNotAtSharpEdges) {
@@ -106,6 +111,8 @@ TEST_F(Healing, RefusesUnsuitableElements) {
       {{.elements = {curve, document.Add(model::Group{})}}, "RKNMODELINTERNAL_ERR_1100"},
       {{.elements = {curve}}, "RKNMODELINPUT_ERR_300"},
       {{.elements = {square}, .edgeElements = {square}}, "RKNMODELINPUT_ERR_300"},
+      {{.elements = {document.Add(model::Assemble{{square, Neighbour(0), Neighbour(0, 45)}})}},
+       "RKNMODELINPUT_ERR_500"},
       {{.elements = {square}, .cellElements = {curve}}, "RKNMODELINPUT_ERR_3900", {"Stray"}},
       {{.elements = {square, Neighbour(0), Neighbour(0, 45)}}, "RKNMODELINPUT_ERR_600"},
       {{.elements = {square, Rectangle(document, 5, 5, 15, 15)}}, "RKNMODELINPUT_ERR_3840", {"Square"}},

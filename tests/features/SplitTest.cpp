@@ -34,6 +34,7 @@ TEST_F(SplitTest, KeepsWhatIsChosen) {
   const std::vector<Case> cases = {
       {"inverted", {rod, {{point, -1}}}, Length(70)},
       {"newer operator", {.element = rod, .cutters = {{point}}, .newSplit = true}, Length(30)},
+      {"newer operator, inverted", {.element = rod, .cutters = {{point, -1}}, .newSplit = true}, Length(70)},
       {"point beside the wire", {rod, {{PointAt(document, 30, 7)}}}, Length(30)},
       {"point to keep", {.element = rod, .cutters = {{point}}, .keep = {PointAt(document, 90, 0)}}, Length(70)},
       {"point to remove", {.element = rod, .cutters = {{point}}, .remove = {PointAt(document, 90, 0)}}, Length(30)},
@@ -96,6 +97,21 @@ TEST_F(SplitTest, OlderLevelsKeepTheirResults) {
       .element = square, .cutters = {{Across(2), -1}, {Across(7)}}, .keep = {PointAt(document, 5, 5)}};
   EXPECT_TRUE(Gives(at(6, byPiece), {.size = 70}));
   EXPECT_TRUE(Gives(at(7, byPiece), {.size = 50}));
+}
+
+TEST_F(SplitTest, SomeLevelsOnlyChangeAnOption) {
+  const auto optionsAt = [&](int level, const model::Split& inputs, std::string_view name) {
+    return OptionsOf(AtLevel(document.Add(inputs), kFlag, level), name).at(0);
+  };
+  const model::Split byPiece{.element = rod, .cutters = {{point}}, .keep = {PointAt(document, 90, 0)}};
+  EXPECT_FALSE(optionsAt(1, byPiece, "TopSplitWireWithKeepRemove").contains("SetKeepRemoveMode"));
+  EXPECT_EQ(optionsAt(2, byPiece, "TopSplitWireWithKeepRemove").at("SetKeepRemoveMode"), 1);
+
+  model::Split ofVolume{.element = block, .cutters = {{Level(12)}}, .staysVolume = true};
+  EXPECT_EQ(optionsAt(9, ofVolume, "DynSplit").at("SetCutterMode"), 2);
+  EXPECT_EQ(optionsAt(10, ofVolume, "DynSplit").at("SetCutterMode"), 0);
+  ofVolume.newSplit = true;
+  EXPECT_EQ(optionsAt(10, ofVolume, "DynSplit").at("SetCutterMode"), 2);
 }
 
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {

@@ -107,6 +107,13 @@ TEST_F(TrimTest, OlderLevelsKeepTheirResultsAndReports) {
   }
 }
 
+TEST_F(TrimTest, TheKeepRemoveModeCameWithLevelTwo) {
+  for (const int level : {1, 2}) {
+    const auto options = OptionsOf(AtLevel(Write("TrimWiresByPoints"), kFlag, level), "TopTrimWireWithKeepRemove");
+    EXPECT_EQ(options.at(0).contains("SetKeepRemoveMode"), level == 2);
+  }
+}
+
 TEST_F(TrimTest, AStepOnlyHeedsCellsOfItsOwnOperands) {
   const auto trim = Write("TrimSuccessively");
   Inputs(trim).keep = {document.Add(model::Reference{Inputs(trim).elements[3], kPointDimension, {0, 40}})};

@@ -89,17 +89,19 @@ TEST_F(CornerOperatorTest, ThreeCirclesAreTouchedByEight) {
 TEST_F(CornerOperatorTest, EachSignatureSelectsItsSolutionAgain) {
   // The zigzag crosses the axis three times, so that ranks are needed.
   const auto zigzag = BodyOf(model::Segments{{{-15, -9}, {-5, 9}, {5, -9}, {15, 9}}});
-  const auto all = Bitangent(xAxis, zigzag, 1);
-  all->Run();
-  ASSERT_EQ(all->CountSolutions(), 12);
-  while (all->NextSolution()) {
-    const ZOLRKNCornerSigning signing = GetCurrentCornerSigning(*all);
-    const auto one = Bitangent(xAxis, zigzag, 1);
-    one->SetOrientations(signing.firstOrientation, signing.secondOrientation, 0);
-    one->Run();
-    ASSERT_TRUE(SmartFindCorrectSolution(*one, signing.rank, signing.choice, data));
-    EXPECT_TRUE(IsNear(one->GetCenterAndRadius().center, all->GetCenterAndRadius().center));
-    EXPECT_FALSE(SmartFindCorrectSolution(*one, 9, signing.choice, data));
+  for (const auto& [other, radius, count] : {std::tuple(yAxis, 5, 4), std::tuple(zigzag, 1, 12)}) {
+    const auto all = Bitangent(xAxis, other, radius);
+    all->Run();
+    ASSERT_EQ(all->CountSolutions(), count);
+    while (all->NextSolution()) {
+      const ZOLRKNCornerSigning signing = GetCurrentCornerSigning(*all);
+      const auto one = Bitangent(xAxis, other, radius);
+      one->SetOrientations(signing.firstOrientation, signing.secondOrientation, 0);
+      one->Run();
+      ASSERT_TRUE(SmartFindCorrectSolution(*one, signing.rank, signing.choice, data));
+      EXPECT_TRUE(IsNear(one->GetCenterAndRadius().center, all->GetCenterAndRadius().center));
+      EXPECT_FALSE(SmartFindCorrectSolution(*one, 9, signing.choice, data));
+    }
   }
 }
 

@@ -83,7 +83,8 @@ void Disconnect(BuildRun& run) {
       Made(whole ? DivideFace(run, whole, elementBody, wires) : DivideSurface(run, elementBody, wires));
   ConvertModificationItems(run.Journal());
   ZOLRynBaseBuild::SetRKNProcReportGenerToGenerCopy(run.Feature());
-  run.Store(result);
+  run.StoreResult(result);
+  run.StoreConfiguration();
 }
 
 class ZOLRKNDisconnect final : public ZOLRynBaseBuild, public ZOLIBuild {

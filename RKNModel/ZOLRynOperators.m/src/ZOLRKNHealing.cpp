@@ -116,7 +116,8 @@ void ComputeHealing(BuildRun& run) {
   diagnosis.RecordBefore(*op);
   const ZOLBody_var healed = run.Temporary(ResultOf(op));
   diagnosis.RecordAfter(*op, ReadObjectives(*inputs));
-  run.Store(CheckedResult(healed));
+  run.StoreResult(CheckedResult(healed));
+  run.StoreConfiguration();
   diagnosis.HandOver();
 }
 

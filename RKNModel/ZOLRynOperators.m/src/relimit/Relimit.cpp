@@ -1,6 +1,6 @@
 #include "relimit/Relimit.h"
 
-#include "modeler/TopoServices.h"
+#include "common/AsShell.h"
 #include "shape/Context.h"
 #include "shape/Display.h"
 #include "shape/ElementKinds.h"
@@ -45,15 +45,7 @@ SpecBody MandatoryBody(const ZOLISpecObject_var& input, ZOLSourcePosition positi
   return found;
 }
 
-ZOLBody_var SkinIfVolume(BuildRun& run, const ZOLBody_var& body) {
-  if (GetHigherDimFromBody(body) != kVolumeDimension) return body;
-  return Mandatory(run.Temporary(ZOLRKNConvertLumpToShell(body)));
-}
-
-double LayDownToleranceOf(const ZOLISpecObject_var& feature) {
-  constexpr double kDefaultTolerance = 0.001;
-  return ZOLRynUtilitiesTolerantModeling::GetStoredLayDownTolerance(feature).value_or(kDefaultTolerance);
-}
+ZOLBody_var SkinIfVolume(BuildRun& run, const ZOLBody_var& body) { return body ? Mandatory(AsShell(run, body)) : body; }
 
 ZOLKeepRemoveCells CollectCells(const model::Features& keep, const model::Features& remove,
                                 const std::function<ZOLListPtrZOLCell(const ZOLBody&)>& cellsOf) {

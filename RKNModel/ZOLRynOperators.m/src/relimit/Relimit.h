@@ -34,10 +34,8 @@ bool IsVolumeFeature(const ZOLISpecObject_var& feature);
 /// Error 1100 without the input or without its body.
 SpecBody MandatoryBody(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
 
-/// The skin of a volume, as a temporary; any other body as it is.
+/// AsShell for a body that may be absent. A volume that yields no skin is error 1100.
 ZOLBody_var SkinIfVolume(BuildRun& run, const ZOLBody_var& body);
-
-double LayDownToleranceOf(const ZOLISpecObject_var& feature);
 
 /// The cells that `cellsOf` takes from the body of each element to keep and to remove.
 ZOLKeepRemoveCells CollectCells(const model::Features& keep, const model::Features& remove,

@@ -1,5 +1,6 @@
 #include "relimit/Splitter.h"
 
+#include "common/LayDown.h"
 #include "modeler/ClosureVertex.h"
 #include "modeler/Distance.h"
 #include "modeler/DynTransformation.h"

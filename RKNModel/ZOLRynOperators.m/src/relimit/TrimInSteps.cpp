@@ -1,4 +1,5 @@
 // The standard trim: two elements against each other, or several, a pair at a time.
+#include "common/LayDown.h"
 #include "modeler/JournalTools.h"
 #include "modeler/Trim.h"
 #include "relimit/Trim.h"
@@ -68,14 +69,13 @@ class PairTrim {
     if (Dimension() != kCurveDimension) return nullptr;
     if (!supportBody_) return ZOLQBLCreateTopTrimWire(run_.Factory(), data, first_.body, second_.body, sides);
 
-    using namespace ZOLRynUtilitiesOperators;
     const double tolerance = LayDownToleranceOf(run_.Feature());
     const auto laid = [&](const Operand& operand) {
-      return IsWireLyingOnSupport(run_.Factory(), run_.Data(), operand.element, support_, tolerance);
+      return ZOLRynUtilitiesOperators::IsWireLyingOnSupport(run_.Factory(), run_.Data(), operand.element, support_,
+                                                            tolerance);
     };
-    const ZOLBody_var first = run_.Temporary(
-        laysFirstBodyDown ? LayDown(run_.Factory(), run_.Data(), first_.body, supportBody_, tolerance).body
-                          : laid(first_));
+    const CurveOnSupport soFar{.curve = {first_.body, first_.element}, .support = {supportBody_, support_}};
+    const ZOLBody_var first = laysFirstBodyDown ? LayDown(run_, soFar, tolerance).body : run_.Temporary(laid(first_));
     const ZOLBody_var second = run_.Temporary(laid(second_));
     return ZOLQBLCreateTopTrimOnSupport(run_.Factory(), data, first, SideOf(first_), second, SideOf(second_),
                                         supportBody_);
