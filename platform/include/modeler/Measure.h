@@ -7,7 +7,7 @@ namespace ZOLMeasure {
 
 /// Of the cells of the highest dimension: their number for vertices, else their length, area or volume.
 double Size(const ZOLBody_var& body);
-/// The centre of gravity of those cells.
+/// The centre of gravity of those cells; less precise for faces with free-form borders.
 ZOLMathPoint Center(const ZOLBody_var& body);
 /// 0 inside a volume.
 double Distance(const ZOLBody_var& body, const ZOLMathPoint& point);

@@ -71,7 +71,7 @@ ZOLBody_var Chain(BuildRun& run, const Pieces& pieces) {
 /// The last piece meets the others twice. A segment does that most surely, so one is put last if there is any.
 ZOLBody_var Ring(BuildRun& run, Pieces pieces) {
   const auto segment = std::ranges::find(pieces, false, &Piece::isArc);
-  if (segment != pieces.end()) std::ranges::rotate(pieces, segment + 1);
+  if (segment != pieces.end()) std::rotate(pieces.begin(), segment + 1, pieces.end());
   const ZOLBody_var last = pieces.back().body;
   pieces.pop_back();
   const ZOLBody_var ring = Trim(run, Chain(run, pieces), last, ZOLHybSelectionMode::kPlusPlus);

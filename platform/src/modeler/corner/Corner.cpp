@@ -88,9 +88,9 @@ ZOLBody_var ZOLIQBLTopCorner::Compute() {
     return std::pair(PlacesOf(a.circle), a.choice) < std::pair(PlacesOf(b.circle), b.choice);
   });
   for (auto solution = all.begin(); solution != all.end(); ++solution) {
-    solution->rank += std::count_if(all.begin(), solution, [&](const Solution& earlier) {
+    solution->rank += static_cast<int>(std::count_if(all.begin(), solution, [&](const Solution& earlier) {
       return earlier.choice == solution->choice && HaveSameSides(earlier.circle, solution->circle);
-    });
+    }));
     if (IsWanted(*solution)) solutions_.Append(*solution);
   }
   return nullptr;

@@ -107,7 +107,8 @@ class LitFace {
   bool HasTheAngleEverywhere() const {
     constexpr int kSide = 11;
     for (int i = 0; i < kSide * kSide; ++i) {
-      if (std::abs(Excess(gp_XY(i / kSide + 0.4, i % kSide + 0.4) / kSide)) > kSameCosine) return false;
+      const int row = i / kSide, column = i % kSide;
+      if (std::abs(Excess(gp_XY(row + 0.4, column + 0.4) / kSide)) > kSameCosine) return false;
     }
     return true;
   }

@@ -59,7 +59,8 @@ class Shifts {
   };
   using Row = std::vector<Term>;
 
-  Shifts(int count, int width) : count_(count), width_(width), band_(count * (width + 1)), values_(count) {}
+  Shifts(int count, int width)
+      : count_(count), width_(width), band_(static_cast<std::size_t>(count) * (width + 1)), values_(count) {}
 
   void Ask(const Row& row, const gp_XYZ& value, double weight) {
     for (const Term& a : row) {

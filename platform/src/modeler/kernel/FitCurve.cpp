@@ -63,7 +63,7 @@ Handle(Geom_BSplineCurve) Interpolate(const Samples& samples) {
 std::vector<bool> SpansToHalve(const Fit& fit, double tolerance) {
   constexpr int kNeighbours = 3;
   const int spans = static_cast<int>(fit.samples.size()) / 2;
-  const auto length = [&](int span) { return fit.samples[2 * span + 2].t - fit.samples[2 * span].t; };
+  const auto length = [&](std::size_t span) { return fit.samples[2 * span + 2].t - fit.samples[2 * span].t; };
   std::vector<bool> halve(spans);
   for (int span = 0; span < spans; ++span) {
     const Sample& middle = fit.samples[2 * span + 1];

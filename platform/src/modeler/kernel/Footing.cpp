@@ -66,7 +66,8 @@ Footing::Footing(const TopoDS_Shape& cell) : cell_(cell), box_(BoxOf(cell)) {
   const int columns = std::clamp(2 * surface_->NbUIntervals(GeomAbs_CN), 20, 80);
   const int rows = std::clamp(2 * surface_->NbVIntervals(GeomAbs_CN), 20, 80);
   for (int i = 0; i < columns * rows; ++i) {
-    const gp_Pnt2d uv(us.At((i / rows + 0.5) / columns), vs.At((i % rows + 0.5) / rows));
+    const int column = i / rows, row = i % rows;
+    const gp_Pnt2d uv(us.At((column + 0.5) / columns), vs.At((row + 0.5) / rows));
     grid_.emplace_back(uv, surface_->Value(uv.X(), uv.Y()));
   }
 }

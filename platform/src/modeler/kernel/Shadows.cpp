@@ -102,8 +102,8 @@ class EdgeCaster {
                        const gp_Pnt& point) const {
     const auto miss = [&](double t) { return image(t).Distance(point); };
     const std::vector<double> ends = range.Divided(parts);
-    std::vector<double> origins;
-    for (int i = 0; i < parts; ++i) origins.push_back(LeastAt(miss, {ends[i], ends[i + 1]}));
+    std::vector<double> origins(parts);
+    for (int i = 0; i < parts; ++i) origins[i] = LeastAt(miss, {ends[i], ends[i + 1]});
     return std::ranges::min(origins, {}, [&](double t) {
       return std::pair(std::max(miss(t), kResolution), curve_.Value(t).Distance(point));
     });

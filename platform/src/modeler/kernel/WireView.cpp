@@ -184,7 +184,7 @@ std::vector<ZOLMathPoint> WireView::SamplePoints() const {
   for (std::size_t index = 0; index < spans_.size(); ++index) {
     const CurveRuler& ruler = rulers_[index];
     for (const double mark : ruler.Marks()) points.push_back(ToMath(ruler.Curve().Value(mark)));
-    if (RunsBackwards(spans_[index].edge)) std::reverse(points.end() - ruler.Marks().size(), points.end());
+    if (RunsBackwards(spans_[index].edge)) std::reverse(points.end() - std::ssize(ruler.Marks()), points.end());
   }
   return points;
 }

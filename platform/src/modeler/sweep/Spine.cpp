@@ -121,7 +121,9 @@ std::optional<double> Spine::LengthThrough(const ZOLMathPoint& point) const {
     const auto height = [&](double length) { return above(NodeAt(edge.edge, length)); };
     const std::vector<Node>& nodes = bends_[edge.edge].nodes;
     const std::size_t last = nodes.size() - 1;
-    const auto sample = [&](std::size_t i) { return Sample{edge.At(1.0 * i / last), above(nodes[i])}; };
+    const auto sample = [&](std::size_t i) {
+      return Sample{edge.At(static_cast<double>(i) / static_cast<double>(last)), above(nodes[i])};
+    };
     for (std::size_t i = 1; i <= last; ++i) {
       if (ChangesSign(sample(i - 1), sample(i))) consider(RootBetween(height, sample(i - 1), sample(i)), 0);
     }

@@ -95,8 +95,8 @@ class SkinSkinSegmentSweep final : public ZOLIQBLTopSweepSkinSkinSegment {
                              static_cast<int>(to.bend)}});
     }
     Sort(candidates);
-    std::ranges::stable_partition(candidates,
-                                  [](const Candidate& one) { return one.signature[0] == one.signature[1]; });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [](const Candidate& one) { return one.signature[0] == one.signature[1]; });
     return candidates;
   }
 

@@ -29,6 +29,7 @@ std::vector<Candidate> ArcsTo(const Slice& slice, const Station& station, double
   std::stable_sort(arcs.begin(), arcs.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
 
   std::vector<Candidate> candidates;
+  candidates.reserve(arcs.size());
   for (const auto& [arc, side] : arcs) candidates.push_back({arc.In(station).front(), {side, arc.angle > 0 ? 1 : 2}});
   return candidates;
 }
