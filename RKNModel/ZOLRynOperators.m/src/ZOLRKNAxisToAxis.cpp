@@ -1,6 +1,6 @@
 // The motion that takes one axis system onto another.
 #include "ZOLRKNTransfo.h"
-#include "shape/AxisSystem.h"
+#include "common/AxisSystem.h"
 #include "shape/features/AxisToAxis.h"
 
 namespace rkn {
@@ -12,7 +12,7 @@ enum AxisToAxisLevel { kCoverShapeFeature = 0, kBodyFromSpec = 1, kCoverSolid = 
 
 ZOLMathAxis ReadAxis(const ZOLISpecObject_var& feature) {
   BodyOf(feature);
-  return Mandatory(ZOLIMf3DAxisSystem_var(feature))->GetMathAxis();
+  return FrameOf(feature);
 }
 
 class ZOLRKNAxisToAxis final : public ZOLRKNTransfo {

@@ -6,6 +6,7 @@
 #include "combine/NearestSolution.h"
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
+#include "common/ValidDirection.h"
 #include "modeler/Intersect.h"
 #include "modeler/LengthLimit.h"
 #include "modeler/Prism.h"
@@ -40,11 +41,6 @@ Profiles ReadCurves(const ZOLIRKNCombine& combine) {
   return profiles;
 }
 
-ZOLMathVector VectorOf(const ZOLIRKNDirection_var& direction) {
-  if (!Mandatory(direction)->IsValid()) throw InternalError1100();
-  return direction->GetDirection().value_or(ZOLMathVector());
-}
-
 /// A straight curve has a plane only if a sketch gives it one.
 ZOLMathVector NormalOf(const Profile& profile, int level) {
   const ZOLWirePlanarity planarity = IsAPlanarWire(profile.body);
@@ -61,8 +57,8 @@ void ReadDirections(const ZOLIRKNCombine& combine, int level, Profiles& profiles
   if (combine.GetCombineType() == ZOLCombineType::kNormal) {
     for (Profile& profile : profiles) profile.direction = NormalOf(profile, level);
   } else {
-    profiles[0].direction = VectorOf(combine.GetFirstDirection());
-    profiles[1].direction = VectorOf(combine.GetSecondDirection());
+    profiles[0].direction = VectorOfValid(combine.GetFirstDirection());
+    profiles[1].direction = VectorOfValid(combine.GetSecondDirection());
   }
 }
 

@@ -1,5 +1,6 @@
 // The connect curve: from a point on one curve to a point on another.
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "connect/Connection.h"
 #include "modeler/ConfigurationUpdate.h"
@@ -51,7 +52,7 @@ void CheckBodies(const Connection& connection) {
     throw InternalError("RKNMODELINPUT_ERR_9500", {connection.baseFeature});
   }
   for (const End& end : connection.ends) {
-    if (end.point && end.point->GetNbDomains() != 1) throw InternalError("RKNMODELINPUT_ERR_700", {end.pointFeature});
+    if (end.point) RequireOneDomain<ZOLRynInternalError>(end.point, end.pointFeature);
   }
 }
 

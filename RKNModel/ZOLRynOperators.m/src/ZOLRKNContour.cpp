@@ -1,6 +1,7 @@
 // The contour: the outline that curves on a support make together.
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
+#include "common/OperatorDiagnosis.h"
 #include "modeler/Contour.h"
 #include "shape/features/Contour.h"
 
@@ -40,10 +41,7 @@ void BuildContour(BuildRun& run) {
 
 /// The first diagnosis says more than the error that carries it.
 void ShowFirstDiagnosis(Failure& failure) {
-  const auto* refusal = failure.As<ZOLTopOpInError>();
-  if (refusal && !refusal->GetDiagnosisList().empty()) {
-    failure.message = refusal->GetDiagnosisList().front().GetNLSMessage();
-  }
+  if (const ZOLNTXDiagnosis* diagnosis = FirstDiagnosisOf(failure)) failure.message = diagnosis->GetNLSMessage();
 }
 
 class ZOLRKNContour final : public ZOLRynBaseBuild, public ZOLIBuild {

@@ -2,7 +2,10 @@
 #include <iostream>
 
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
+#include "common/Distances.h"
 #include "common/LayDown.h"
+#include "common/OperatorDiagnosis.h"
 #include "common/SupportPlane.h"
 #include "modeler/Distance.h"
 #include "modeler/SurfaceQueries.h"
@@ -66,7 +69,7 @@ ZOLBody_var ReadSupport(BuildRun& run, ZOLIRKNCurvePar& feature, const Inputs& i
 
 ZOLOrientation ChooseSide(const ZOLIRKNCurvePar& feature, const Inputs& in) {
   if (!in.point) return feature.GetSide() ? kNegative : kPositive;
-  const ZOLVertex_var vertex(Mandatory(ZOLRynUtilitiesBody::GetFirstCellFromBody(in.point, kPointDimension)));
+  const ZOLVertex_var vertex = Mandatory(FirstVertexOf(in.point));
   const std::optional<ZOLMathDirection> positive = ZOLRKNGetNormale(in.support, in.curve, vertex->GetCellPoint());
   const ZOLMathDirection towardsCurve = ZOLRynUtilitiesGetDirectionPointCurve(in.curve, vertex->GetCellPoint());
   return positive && Dot(*positive, towardsCurve) > 0 ? kNegative : kPositive;
@@ -75,7 +78,9 @@ ZOLOrientation ChooseSide(const ZOLIRKNCurvePar& feature, const Inputs& in) {
 /// The parallel on that side or, at later levels, on the other, whichever goes through the passing point.
 ZOLBody_var ParallelThroughPoint(BuildRun& run, const Inputs& in, ZOLOrientation side) {
   const double tolerance = in.smoothing.CanMoveCurve() ? in.smoothing.deviation : run.Factory()->GetResolution();
-  const auto passes = [&](const ZOLBody_var& curve) { return DistanceBetween(run, curve, in.point) <= tolerance; };
+  const auto passes = [&](const ZOLBody_var& curve) {
+    return DistanceBetween(run, curve, in.point).value_or(0) <= tolerance;
+  };
   if (const ZOLBody_var first = ComputeParallel(run, in, side); passes(first)) return first;
   if (in.level >= kRetryOtherSide) {
     if (const ZOLBody_var second = ComputeParallel(run, in, Reversed(side)); passes(second)) return second;
@@ -107,20 +112,12 @@ void BuildParallel(BuildRun& run) {
 
 /// When the operator says where the trouble is, its first diagnosis is shown and gives the message.
 void ShowDiagnosis(Failure& failure) {
-  const auto* refusal = failure.As<ZOLTopOpInError>();
-  if (!refusal) return;
-  if (refusal->GetDiagnosisList().empty()) {
+  if (const ZOLNTXDiagnosis* diagnosis = FirstDiagnosisOf(failure)) {
+    ShowLocation(failure.run, *diagnosis, ZOLNew<ZOLRynBuildDiagnosisData>());
+    failure.message = diagnosis->GetNLSMessage();
+  } else if (failure.As<ZOLTopOpInError>()) {
     failure.resetCache = true;
-    return;
   }
-  const ZOLNTXDiagnosis& diagnosis = refusal->GetDiagnosisList().front();
-  const auto data = ZOLNew<ZOLRynBuildDiagnosisData>();
-  for (const ZOLBody_var& body : diagnosis.GetLocation().bodies) {
-    if (body) data->AddLocationBody(body);
-  }
-  for (const ZOLBody_var& body : diagnosis.GetLocation().context) failure.run.Temporary(body);
-  failure.run.Feature()->SetDiagnosisData(data);
-  failure.message = diagnosis.GetNLSMessage();
 }
 
 class ZOLRKNCurvePar final : public ZOLRynBaseBuild, public ZOLIBuild {

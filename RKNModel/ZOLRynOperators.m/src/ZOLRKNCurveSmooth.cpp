@@ -1,5 +1,6 @@
 // The curve smoothing: a curve without its gaps, kinks and jumps of curvature, on a support or free in space.
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "common/LayDown.h"
 #include "object/Settings.h"
@@ -19,13 +20,6 @@ bool IsBridgeOn() {
   return isOn;
 }
 
-/// For a smoothing, an input that is absent is one without a body.
-ZOLBody_var RequiredBody(const ZOLISpecObject_var& input) {
-  ZOLBody_var body = GetFirstBody(input);
-  if (!body) throw InternalError2100(input);
-  return body;
-}
-
 ZOLReportInputs ReportInputsOf(const ZOLIRKNCurveSmooth& inputs, int level) {
   ZOLReportInputs reported{{inputs.GetCurve()}};
   if (level >= kReportSupport && inputs.GetSupport()) reported.Append({inputs.GetSupport()});
@@ -34,12 +28,12 @@ ZOLReportInputs ReportInputsOf(const ZOLIRKNCurveSmooth& inputs, int level) {
 
 Curve PlaceOnSupport(BuildRun& run, const ZOLIRKNCurveSmooth& inputs, const ZOLBody_var& body) {
   if (!inputs.GetSupport()) return {body, nullptr, nullptr};
-  const ZOLBody_var support = RequiredBody(inputs.GetSupport());
+  const ZOLBody_var support = RequiredBodyOf(inputs.GetSupport());
   const auto layDown = Mandatory(ZOLQBLCreateLayDownOperator(run.Factory(), run.Data(), body, support));
   layDown->SetTolerance(LayDownToleranceOf(run.Feature()));
   const ZOLBody_var laid = run.Temporary(ResultOf(layDown));
   if (!laid || layDown->GetStatus() == ZOLLayDownDiagnostic::kPartlyLaidDown) {
-    throw InternalError("RKNMODELINTERNAL_ERR_1000", {inputs.GetCurve(), inputs.GetSupport()});
+    throw OffSupportError(inputs.GetCurve(), inputs.GetSupport());
   }
   return {body, support, laid};
 }
@@ -56,7 +50,7 @@ void StoreResult(BuildRun& run, const ZOLIRKNCurveSmooth& inputs, const ZOLBody_
 /// What the build and the preview share. It stores its result unchecked, so that the host can show one that fails.
 Smoothed Compute(BuildRun& run) {
   const auto inputs = Mandatory(run.As<ZOLIRKNCurveSmooth>());
-  const ZOLBody_var body = RequiredBody(inputs->GetCurve());
+  const ZOLBody_var body = RequiredBodyOf(inputs->GetCurve());
   run.RecordFlags({ModifRKNCurveSmoothBuild});
   const int level = run.Level(ModifRKNCurveSmoothBuild);
   run.OpenReport(ReportInputsOf(*inputs, level));

@@ -1,5 +1,6 @@
 // The disconnect: divides a surface, or one face of a larger shape, along the projection of a curve.
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "common/OutdatedKeeps.h"
 #include "modeler/JournalTools.h"
@@ -27,10 +28,7 @@ ZOLBody_var ComputeCuttingWire(BuildRun& run, const ZOLBody_var& cutter, const Z
 
 ZOLListPtrZOLBody BodyForEachDomain(BuildRun& run, const ZOLBody& body) {
   ZOLListPtrZOLBody bodies;
-  for (const ZOLDomain_var& domain : body.GetDomains()) {
-    bodies.Append(run.Temporary(run.Factory()->CreateBody()));
-    bodies.Last()->AddDomain(domain);
-  }
+  for (const ZOLDomain_var& domain : body.GetDomains()) bodies.Append(run.Temporary(BodyOfDomain(domain)));
   return bodies;
 }
 

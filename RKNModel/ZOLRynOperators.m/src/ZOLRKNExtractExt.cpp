@@ -55,13 +55,14 @@ bool NeedsStoredPoints(const ZOLTopData& data) {
 /// The position of the centre to keep, or 0. A choice that is only a guess is reported to the user.
 int Choose(const ZOLISpecObject_var& feature, Points stored, const Points& centers) {
   if (stored.empty()) stored.emplace_back();
+  constexpr double kLastLead = ZOLTolerance::kResolution / 4;
   ZOLRynNamingAmbiguitySolver solver(stored.front(), {stored.begin() + 1, stored.end()}, centers);
   solver.SetTolerance(ZOLTolerance::kResolution);
   if (const int unmoved = solver.ApplyFirstRule()) return unmoved;
 
   int chosen = solver.ApplySecondRule();
   if (chosen < 1) chosen = solver.ApplyThirdRule(ZOLTolerance::kScaleFactor * ZOLTolerance::kRelativeTolerance);
-  if (chosen < 1) chosen = solver.ApplyFourthRule(0.25 * ZOLTolerance::kResolution);
+  if (chosen < 1) chosen = solver.ApplyFourthRule(kLastLead);
   if (chosen < 1) return 0;
 
   ZOLNTXDiagnosis report("RKNMODELINTERNAL_WARNING_001", "ZOLRynInternalerror");  // Hosts know it by this spelling.
@@ -89,7 +90,7 @@ class ZOLRKNExtractExt final : public ZOLFeatureExtension, public ZOLIRKNNamingA
       if (chosen < 1) return ZOLError::GetReturn(InputError("RKNMODELINPUT_ERR_11000"));
     }
 
-    result = extract::BodyOfDomain(body->GetDomain(chosen));
+    result = BodyOfDomain(body->GetDomain(chosen));
     extract::ReportKept(result->GetAllCells(), data.GetJournal());
     std::rotate(centers.begin(), centers.begin() + chosen - 1, centers.begin() + chosen);
     return isStored ? WritePoints(attributes, centers) : S_OK;

@@ -25,7 +25,8 @@ void RecordMultiExtractFlags(BuildRun& run) {
 std::vector<int> ProcessingOrder(BuildRun& run, const ZOLIRKNExtractMulti& multi) {
   std::vector<int> order(multi.GetElements().Size());
   std::iota(order.begin(), order.end(), 1);
-  if (run.Level(host::ExtractPropagatedCellsFirst) == 0) return order;
+  constexpr int kPropagatedFirst = 1;
+  if (run.Level(host::ExtractPropagatedCellsFirst) < kPropagatedFirst) return order;
   const auto rank = [&](int index) {
     const ZOLExtractPropagation type = multi.GetPropagationType(index);
     return std::pair(type == ZOLExtractPropagation::kUnset, type == ZOLExtractPropagation::kNone);

@@ -101,7 +101,8 @@ long Journals::ZOLRKNExtractSolidComputeJournalTopoEdge_R6(const ZOLGeoFactory_v
     const ZOLDomain_var wire =
         ZOLRynUtilitiesExtract::ZOLRKNExtractGetSupportDomain(result, ZOLRKNMainGetCellFromBrep(reference->Feature()));
     if (!wire) continue;
-    const long code = ZOLRKNExtractSolidComputeJournalTopoEdge(input, temporaries.Add(BodyOfDomain(wire)), journal);
+    const long code =
+        ZOLRKNExtractSolidComputeJournalTopoEdge(input, temporaries.Add(rkn::BodyOfDomain(wire)), journal);
     if (firstFailure == S_OK) firstFailure = code;
   }
   return firstFailure;

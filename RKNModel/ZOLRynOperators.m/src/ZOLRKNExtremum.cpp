@@ -1,6 +1,7 @@
 // The extremum: the part of an element that lies furthest along a direction, then along a second and a third.
 #include "common/AsShell.h"
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "common/ValidDirection.h"
 #include "extremum/AlongAbsoluteAxis.h"
@@ -16,8 +17,8 @@ enum ExtremumLevel { kAlongAnyDirection = 1, kRefuseInfiniteElement = 2, kBodyFr
 /// Only a volume that is reached through the feature becomes its shell.
 ZOLRynUtilitiesBody::SpecBody ReadElement(BuildRun& run, const ZOLISpecObject_var& element, int level) {
   if (level < kBodyFromSpec && GetFirstBody(element)) return {GetFirstBody(element), element};
-  const auto [body, reported] = GetBodyFromSpec(element);
-  return {AsShell(run, Mandatory(body)), reported};
+  const auto [body, reported] = MandatoryBody(element);
+  return {AsShell(run, body), reported};
 }
 
 ZOLBody_var Furthest(BuildRun& run, const ZOLBody_var& body, ZOLMinMax which, const ZOLMathVector& direction) {

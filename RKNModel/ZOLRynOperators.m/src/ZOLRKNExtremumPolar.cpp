@@ -28,14 +28,6 @@ ZOLMathVector ReadReference(const ZOLIRKNExtremumPolar& polar, int level) {
   return VectorOfValid(polar.GetDirection());
 }
 
-ZOLBody_var LayDownContour(BuildRun& run, const CurveOnSupport& pair) {
-  const ZOLLaidDown laid = LayDown(run, pair, LayDownToleranceOf(run.Feature()));
-  if (laid.diagnostic == ZOLLayDownDiagnostic::kOffSupport || laid.IsPartial()) {
-    throw InternalError("RKNMODELINTERNAL_ERR_1000", {pair.curve.feature, pair.support.feature});
-  }
-  return Mandatory(laid.body);
-}
-
 /// The parameter that does not carry the value is made inactive, and gets the factory's scale.
 void Publish(const BuildRun& run, const ZOLIRKNExtremumPolar& polar, Kind kind, double value) {
   const ZOLOutputParm_var radius = Mandatory(polar.GetRadius()), angle = Mandatory(polar.GetAngle());
@@ -57,8 +49,9 @@ void BuildPolarExtremum(BuildRun& run) {
   const CurveOnSupport pair{{Mandatory(GetFirstBody(element)), element}, {Mandatory(GetFirstBody(support)), support}};
   const ZOLBody_var pole = Mandatory(GetFirstBody(origin));
   const Kind kind = KindOf(polar->GetExtremumType());
-  const auto op = ZOLQBLCreateTopPolarExtremumOperator(
-      run.Factory(), run.Data(), {LayDownContour(run, pair), pair.support.body, pole, reference}, kind);
+  const ZOLBody_var contour = LayDownAllOrNothing(run, pair, LayDownToleranceOf(run.Feature()));
+  const auto op = ZOLQBLCreateTopPolarExtremumOperator(run.Factory(), run.Data(),
+                                                       {contour, pair.support.body, pole, reference}, kind);
   const ZOLBody_var point = Made(ResultOf(op));
 
   run.DiscardReport();  // Models name this point without one.

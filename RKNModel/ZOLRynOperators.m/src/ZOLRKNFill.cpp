@@ -1,5 +1,7 @@
 // The fill: the surface inside a closed boundary.
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
+#include "common/OperatorDiagnosis.h"
 #include "fill/Fill.h"
 
 namespace rkn {
@@ -39,10 +41,7 @@ std::optional<double> ReadDeviation(const ZOLIRKNFill& fill, int level) {
 }
 
 ZOLBody_var FillOneLoop(const Job& job, const Boundary& prepared, const Boundary& measured) {
-  for (const Element& element : prepared) {
-    if (BodyOf(element.input.curve)->GetNbDomains() != 1)
-      throw InputError("RKNMODELINPUT_ERR_700", {element.input.curve});
-  }
+  for (const Element& element : prepared) RequireOneDomain(BodyOf(element.input.curve), element.input.curve);
   const Operator op = Mandatory(CreateOperator(job, prepared));
   ZOLBody_var surface = ConfigureAndRunFill(job, op, prepared, /*isSingleLoop=*/true);
   RecordFillDeviation(job, op, measured);
@@ -73,14 +72,10 @@ void BuildFill(BuildRun& run) {
 
 /// The operator's first diagnosis gives the message, and the bodies to show.
 void ShowFirstDiagnosis(Failure& failure) {
-  const auto* error = failure.As<ZOLTopOpInError>();
-  if (!error || error->GetDiagnosisList().empty()) return;
-  const ZOLNTXDiagnosis& diagnosis = error->GetDiagnosisList().front();
-  const auto data = ZOLNew<ZOLRynBuildDiagnosisDataFill>();
-  for (const ZOLBody_var& body : diagnosis.GetLocation().bodies) data->AddLocationBody(body);
-  for (const ZOLBody_var& body : diagnosis.GetLocation().context) failure.run.Temporary(body);
-  failure.run.Feature()->SetDiagnosisData(data);
-  failure.message = diagnosis.GetNLSMessage();
+  const ZOLNTXDiagnosis* diagnosis = FirstDiagnosisOf(failure);
+  if (!diagnosis) return;
+  ShowLocation(failure.run, *diagnosis, ZOLNew<ZOLRynBuildDiagnosisDataFill>());
+  failure.message = diagnosis->GetNLSMessage();
 }
 
 class ZOLRKNFill final : public ZOLRynBaseBuild, public ZOLIBuild {

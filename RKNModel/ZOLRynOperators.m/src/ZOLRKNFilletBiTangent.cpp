@@ -189,7 +189,7 @@ class ZOLRKNFilletBiTangent final : public fillet::FilletType {
     StoreRKNProcReport(run.Feature(), Made(body), reported);
   }
 
-  void ShowRefusal(const BuildRun& run, const ZOLTopOpInError& error) override {
+  void ShowRefusal(BuildRun& run, const ZOLTopOpInError& error) override {
     StoreNTXDiagnosisBodiesOnFeature(error, run.Feature());
   }
 };

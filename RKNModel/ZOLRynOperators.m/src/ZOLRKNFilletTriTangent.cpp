@@ -1,5 +1,6 @@
 // The fillet that touches three surfaces, and takes the place of the third.
 #include "common/Inputs.h"
+#include "common/OperatorDiagnosis.h"
 #include "fillet/FilletType.h"
 #include "modeler/BodyQueries.h"
 
@@ -47,16 +48,9 @@ class ZOLRKNFilletTriTangent final : public fillet::FilletType {
   }
 
   /// Only the place of the first diagnosis is shown.
-  void ShowRefusal(const BuildRun& run, const ZOLTopOpInError& error) override {
+  void ShowRefusal(BuildRun& run, const ZOLTopOpInError& error) override {
     if (error.GetDiagnosisList().empty()) return;
-    const ZOLNTXDiagnosis::Location& location = error.GetDiagnosisList().front().GetLocation();
-    const auto data = ZOLNew<ZOLRynBuildDiagnosisData>();
-    for (const ZOLBody_var& body : location.bodies) {
-      if (body) data->AddLocationBody(body);
-    }
-    Temporaries context;
-    for (const ZOLBody_var& body : location.context) context.Add(body);
-    run.Feature()->SetDiagnosisData(data);
+    ShowLocation(run, error.GetDiagnosisList().front(), ZOLNew<ZOLRynBuildDiagnosisData>());
   }
 };
 

@@ -1,5 +1,6 @@
 // The intersection of two elements.
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "modeler/Intersect.h"
 #include "object/Settings.h"
@@ -12,12 +13,6 @@ using ZOLRynUtilitiesBody::SpecBody;
 
 /// Levels of the platform's ModifRKNIntersect.
 enum IntersectLevel { kCopySurfaceInsideVolume = 5 };
-
-SpecBody ReadElement(const ZOLISpecObject_var& element) {
-  const SpecBody used = GetBodyFromSpec(element);
-  Mandatory(used.body);
-  return used;
-}
 
 /// The part of a surface inside a volume goes on under the names of that surface.
 ZOLReportInput ReportInput(const SpecBody& element, const SpecBody& other, bool copiesSurface) {
@@ -48,7 +43,7 @@ class ZOLRKNIntersect final : public ZOLRynBaseBuild, public ZOLIBuild {
       const ZOLISpecObject_var firstElement = Mandatory(intersection->GetFirstElement());
       const ZOLISpecObject_var secondElement = Mandatory(intersection->GetSecondElement());
       run.RecordFlags({ModifRKNIntersect});
-      const SpecBody first = ReadElement(firstElement), second = ReadElement(secondElement);
+      const SpecBody first = MandatoryBody(firstElement), second = MandatoryBody(secondElement);
 
       const bool copiesSurface =
           run.Level(ModifRKNIntersect) >= kCopySurfaceInsideVolume && intersection->GetVolumeSurfaceMode();

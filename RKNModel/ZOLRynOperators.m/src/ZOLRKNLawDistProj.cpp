@@ -1,7 +1,7 @@
 // The distance-projection law feature. It has no body: its build only stores the normal that signs its law.
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
-#include "modeler/BasicBodyFactory.h"
+#include "common/SupportPlane.h"
 #include "modeler/WireQueries.h"
 #include "shape/features/LawDistProj.h"
 
@@ -10,13 +10,9 @@ namespace {
 
 /// The normal of the curves' plane, on the side of the one stored before: an edit must not turn the law upside down.
 void UpdateSupportNormal(BuildRun& run, ZOLIRKNLawDistProj& law, const ZOLListPtrZOLBody& curves) {
-  const ZOLIBasicBodyFactory_var bodies(run.Factory());
-  bodies->SetReferenceNormal(law.GetSupportNormal());
-  const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsAPlanarSetOfWires(curves);
-  if (!plane) return;
-  run.Temporary(
-      bodies->CreatePlane(run.Data(), plane->GetNormal(), Dot(plane->GetOrigin().AsVector(), plane->GetNormal())));
-  law.SetSupportNormal(bodies->GetReferenceNormal());
+  if (const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsAPlanarSetOfWires(curves)) {
+    law.SetSupportNormal(MakeSupportPlane(run, *plane, law.GetSupportNormal()).normal);
+  }
 }
 
 class ZOLRKNLawDistProj final : public ZOLRynBaseBuild, public ZOLIBuild {

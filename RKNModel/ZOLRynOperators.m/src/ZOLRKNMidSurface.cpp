@@ -3,6 +3,7 @@
 
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
+#include "common/OperatorDiagnosis.h"
 #include "modeler/MidSurface.h"
 #include "shape/features/MidSurface.h"
 
@@ -27,7 +28,8 @@ void SetFacesToOffset(ZOLIQBLMidSurfaceAdvancedOperator& op, const ZOLIRKNMidSur
     op.SetFacesToOffsetWithOption(faces, inputs.GetFaceOption() + 1,
                                   Mandatory(inputs.GetThickness())->GetStoredValue());
   } else {
-    op.SetFacesToOffsetWithOption(faces, 1, 0);
+    constexpr double kThicknessOfEachWall = 0;
+    op.SetFacesToOffsetWithOption(faces, ZOLIQBLMidSurfaceAdvancedOperator::kHalfOfThickness, kThicknessOfEachWall);
   }
 }
 
@@ -86,17 +88,11 @@ void BuildMidSurface(BuildRun& run) {
   run.Store(Made(isAutomatic ? Automatically(run, *inputs, body) : FromChosenFaces(run, *inputs, body)));
 }
 
-void ShowRefusal(Failure& failure) {
-  if (const auto* refusal = failure.As<ZOLTopOpInError>()) {
-    StoreNTXDiagnosisBodiesOnFeature(*refusal, failure.run.Feature());
-  }
-}
-
 class ZOLRKNMidSurface final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
     const BuildPolicy policy{
-        .resetCache = ResetCache::kUnlessReportError, .checkAttributeMapping = false, .onFailure = ShowRefusal};
+        .resetCache = ResetCache::kUnlessReportError, .checkAttributeMapping = false, .onFailure = ShowRefusedOperands};
     return RunBuild(Feature(), policy, BuildMidSurface);
   }
 };

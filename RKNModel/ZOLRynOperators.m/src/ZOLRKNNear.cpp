@@ -1,9 +1,9 @@
 // The near feature: the one domain of an element that is nearest to a reference, or farthest from it.
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/ChosenCells.h"
+#include "common/Distances.h"
 #include "common/Inputs.h"
-#include "extract/Cells.h"
-#include "modeler/Distance.h"
 #include "shape/features/Near.h"
 
 namespace rkn {
@@ -19,10 +19,8 @@ ZOLBody_var BestDomain(BuildRun& run, const ZOLBody_var& element, const ZOLBody_
   ZOLBody_var best;
   std::optional<double> bestDistance;
   for (const ZOLDomain_var& domain : element->GetDomains()) {
-    const ZOLBody_var candidate = run.Temporary(extract::BodyOfDomain(domain));
-    const auto measure = Made(ZOLQBLCreateDistanceMinBodyBody(run.Factory(), run.Data(), candidate, reference));
-    measure->Run();
-    const double distance = measure->GetDistance();
+    const ZOLBody_var candidate = run.Temporary(BodyOfDomain(domain));
+    const double distance = DistanceOfBodies(run.Data(), candidate, reference);
     const double lead = (mode == ZOLNearMode::kFarthest ? 1 : -1) * (distance - bestDistance.value_or(distance));
     if (!bestDistance || lead > tolerance) {
       best = candidate;

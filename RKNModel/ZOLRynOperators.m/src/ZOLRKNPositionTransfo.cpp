@@ -1,6 +1,7 @@
 // The position: a copy of a body, in place or moved from one frame to another. It fails silently.
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
+#include "common/SilentFailure.h"
 #include "modeler/DynTransformation.h"
 #include "shape/features/PositionTransfo.h"
 
@@ -27,11 +28,7 @@ void Place(BuildRun& run) {
 
 class ZOLRKNPositionTransfo final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
-  long Build() override {
-    const auto staySilent = [](Failure& failure) { failure.outcome = Failure::Outcome::kIgnore; };
-    return RunBuild(Feature(), {.discardReport = false, .checkAttributeMapping = false, .onFailure = staySilent},
-                    Place);
-  }
+  long Build() override { return RunBuild(Feature(), FailSilently(), Place); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "common/AsShell.h"
 #include "common/BuildRoad.h"
 #include "common/CurveSmoothing.h"
+#include "common/InputBodies.h"
 #include "common/OutdatedKeeps.h"
 #include "common/ValidDirection.h"
 #include "modeler/WireQueries.h"
@@ -18,8 +19,8 @@ using namespace ZOLRynUtilitiesBody;
 const ZOLSoftwareModification ModifRKNProjectBuild("ModifRKNProjectBuild", "8BC5321C-AE85-11D5-AB48-001083FFC223", 9);
 
 SpecBody ReadSupport(BuildRun& run, const ZOLISpecObject_var& feature) {
-  SpecBody support = GetBodyFromSpec(feature);
-  support.body = AsShell(run, Mandatory(support.body));
+  SpecBody support = MandatoryBody(feature);
+  support.body = AsShell(run, support.body);
   return support;
 }
 

@@ -1,5 +1,6 @@
 // The revolution of a profile about an axis.
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "extrude/Capping.h"
 #include "modeler/BasicBodyFactory.h"
 #include "modeler/Domains.h"
@@ -70,7 +71,7 @@ ZOLMathLine AxisOfCurve(const ZOLISpecObject_var& curve, int level) {
 }
 
 ZOLMathAxis FrameOn(const ZOLMathLine& axis, const ZOLBody_var& profile, int level) {
-  const ZOLMathPoint vertex = ZOLVertex_var(GetFirstCellFromBody(profile, kPointDimension))->GetCellPoint();
+  const ZOLMathPoint vertex = FirstVertexOf(profile)->GetCellPoint();
   const ZOLMathPoint origin = level >= kOriginBesideProfile ? axis.Project(vertex) : axis.GetOrigin();
   return ZOLMathPlane(origin, axis.GetDirection()).GetAxis();
 }

@@ -1,5 +1,6 @@
 // The rolling offset: the outline at one distance all round some curves on a support.
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "modeler/ThickWire.h"
 #include "shape/features/RollingOffset.h"
@@ -26,8 +27,7 @@ class ZOLRKNRollingOffset final : public ZOLRynBaseBuild, public ZOLIBuild {
         curves.Append(WiresOf(curve));
         reported.Append({curve});
       }
-      const ZOLBody_var support = GetFirstBody(inputs->GetSupport());
-      if (!support) throw InternalError2100(inputs->GetSupport());
+      const ZOLBody_var support = RequiredBodyOf(inputs->GetSupport());
       reported.Append({inputs->GetSupport()});
 
       run.OpenReport(reported);

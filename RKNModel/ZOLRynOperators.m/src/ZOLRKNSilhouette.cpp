@@ -1,10 +1,11 @@
 // The silhouette: the outline of a shape seen along a direction or from an eye.
 #include "common/AsShell.h"
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
+#include "common/OperatorDiagnosis.h"
 #include "common/ValidDirection.h"
 #include "modeler/Silhouette.h"
 #include "modeler/SurfaceQueries.h"
-#include "shape/Relimitation.h"
 #include "shape/features/Silhouette.h"
 
 namespace rkn {
@@ -39,20 +40,12 @@ ZOLVar<ZOLIQBLTopSilhouette> AlongDirection(BuildRun& run, const ZOLIRKNSilhouet
 /// An eye without a vertex is at the origin.
 ZOLVar<ZOLIQBLTopSilhouette> FromEye(BuildRun& run, const ZOLIRKNSilhouette& inputs, const ZOLBody_var& element) {
   const ZOLISpecObject_var eye = Mandatory(inputs.GetEyePoint());
-  const ZOLVertex_var vertex(ZOLRynUtilitiesBody::GetFirstCellFromSpec(eye, kPointDimension));
+  const ZOLVertex_var vertex = FirstVertexOf(GetFirstBody(eye));
   run.OpenReport({{inputs.GetElement()}, {eye}});
 
   auto op = Made(ZOLQBLCreateTopSilhouette(run.Factory(), run.Data(), element));
   op->SetEyePoint(vertex ? vertex->GetCellPoint() : ZOLMathPoint());
   return op;
-}
-
-void ShowLastDiagnosis(Failure& failure) {
-  const auto* refusal = failure.As<ZOLTopOpInError>();
-  if (!refusal || refusal->GetDiagnosisList().empty()) return;
-  const auto data = ZOLNew<ZOLRynBuildDiagnosisDataSplitTrim>();
-  data->AppendNTXDiagnosis(refusal->GetDiagnosisList().back());
-  failure.run.Feature()->SetDiagnosisData(data);
 }
 
 class ZOLRKNSilhouette final : public ZOLRynBaseBuild, public ZOLIBuild {

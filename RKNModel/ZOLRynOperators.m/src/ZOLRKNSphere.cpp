@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "modeler/Skin.h"
 #include "shape/AxisSystem.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// A centre whose body has no vertex is the origin.
 ZOLMathPoint ReadCenter(const ZOLIRKNSphere& sphere) {
-  const ZOLVertex_var vertex(ZOLRynUtilitiesBody::GetFirstCellFromBody(BodyOf(sphere.GetCenter()), kPointDimension));
+  const ZOLVertex_var vertex = FirstVertexOf(BodyOf(sphere.GetCenter()));
   return vertex ? vertex->GetCellPoint() : ZOLMathPoint();
 }
 
@@ -51,9 +52,7 @@ class ZOLRKNSphere final : public ZOLRynBaseBuild, public ZOLIBuild {
       const auto skin = ZOLQBLCreateTopSkin(run.Factory(), run.Data(), surface, surface->GetLimits());
       run.Temporary(ResultOf(skin));
 
-      const ZOLBody_var result = run.Factory()->CreateBody();
-      result->AddDomain(skin->GetShell());
-      run.Store(result);
+      run.Store(BodyOfDomain(skin->GetShell()));
     });
   }
 };

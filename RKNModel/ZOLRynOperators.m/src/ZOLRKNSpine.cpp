@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/BuildRoad.h"
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "common/LayDown.h"
 #include "shape/Queries.h"
@@ -17,10 +18,7 @@ enum SpineLevel { kOrientOnlyThroughPlanes = 1 };
 
 ZOLListPtrZOLBody RequiredBodies(const ZOLListValZOLISpecObject_var& features) {
   ZOLListPtrZOLBody bodies;
-  for (const ZOLISpecObject_var& feature : features) {
-    bodies.Append(GetFirstBody(feature));
-    if (!bodies.Last()) throw InternalError2100(feature);
-  }
+  for (const ZOLISpecObject_var& feature : features) bodies.Append(RequiredBodyOf(feature));
   return bodies;
 }
 
@@ -39,7 +37,7 @@ ZOLBody_var LaidDown(BuildRun& run, const SpecBody& section, const SpecBody& sup
   if (op->GetStatus() == ZOLLayDownDiagnostic::kAlreadyOn) return section.body;
   if (op->GetStatus() != ZOLLayDownDiagnostic::kOffSupport) run.Temporary(Made(laid));
   if (op->GetStatus() == ZOLLayDownDiagnostic::kLaidDown) return laid;
-  throw InternalError("RKNMODELINTERNAL_ERR_1000", {section.feature, support.feature});
+  throw OffSupportError(section.feature, support.feature);
 }
 
 bool AreAllPlanes(const ZOLListValZOLISpecObject_var& sections) {

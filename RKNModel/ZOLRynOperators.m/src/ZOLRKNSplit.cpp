@@ -1,4 +1,5 @@
 // The split: cuts a wire, a surface or a volume by one cutting element after another, and keeps a side of each.
+#include "common/OperatorDiagnosis.h"
 #include "modeler/Copies.h"
 #include "relimit/Splitter.h"
 #include "shape/Approximation.h"
@@ -116,11 +117,7 @@ void ComputeSplit(BuildRun& run) {
 }
 
 void OnFailure(Failure& failure) {
-  if (const auto* refusal = failure.As<ZOLTopOpInError>(); refusal && !refusal->GetDiagnosisList().empty()) {
-    const auto data = ZOLNew<ZOLRynBuildDiagnosisDataSplitTrim>();
-    data->AppendNTXDiagnosis(refusal->GetDiagnosisList().back());
-    failure.run.Feature()->SetDiagnosisData(data);
-  }
+  ShowLastDiagnosis(failure);
   EndQuietlyWithoutSolution(failure);
 }
 

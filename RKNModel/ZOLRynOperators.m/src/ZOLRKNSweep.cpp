@@ -1,5 +1,6 @@
 // The generic sweep. Its type object computes it; this build turns what that raises into the sweep's update error.
 #include "common/BuildRoad.h"
+#include "common/OperatorDiagnosis.h"
 #include "common/TypeObject.h"
 #include "shape/Extensions.h"
 #include "shape/features/Sweep.h"
@@ -7,16 +8,11 @@
 namespace rkn {
 namespace {
 
-void ShowDiagnosisBodies(Failure& failure) {
-  if (const auto* error = failure.As<ZOLTopOpInError>())
-    StoreNTXDiagnosisBodiesOnFeature(*error, failure.run.Feature());
-}
-
 class ZOLRKNSweep final : public ZOLRynBaseBuild, public ZOLIBuild, public ZOLIRKNPreviewMultiple {
  public:
   /// Without a type object there is nothing to do, and that is no error.
   long Build() override {
-    return RunBuild(Feature(), {.onFailure = ShowDiagnosisBodies}, [](BuildRun& run) {
+    return RunBuild(Feature(), {.onFailure = ShowRefusedOperands}, [](BuildRun& run) {
       ZOLBody_var stored;
       if (const auto type = TypeObjectOf<ZOLIRKNSweepType>(run.Feature())) type->Compute(stored);
     });

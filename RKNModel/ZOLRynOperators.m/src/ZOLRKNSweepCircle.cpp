@@ -22,7 +22,7 @@ enum CircleLevel {
 };
 
 using SubType = ZOLSweepCircleSubType;
-using enum SubType;
+using enum ZOLSweepCircleSubType;
 
 constexpr int kMostCurves = 3;
 

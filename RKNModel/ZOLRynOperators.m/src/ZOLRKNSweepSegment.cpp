@@ -19,7 +19,7 @@ const ZOLSoftwareModification ModifRKNSweepSegmentBuild3("ModifRKNSweepSegmentBu
 const ZOLSoftwareModification ModifRKNSweepSegmentBuild4("ModifRKNSweepSegmentBuild4",
                                                          "870F27E0-7C1D-4089-85D0-F875F01EDBAA", 1);
 
-using enum SubType;
+using enum ZOLSweepSegmentSubType;
 
 Levels RecordLevels(BuildRun& run) {
   run.RecordFlags(

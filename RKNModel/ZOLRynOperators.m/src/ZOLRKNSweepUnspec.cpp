@@ -40,9 +40,10 @@ std::optional<ZOLMathAxis> FixedPlacement(BuildRun& run, const Inputs& inputs, c
 }
 
 double InSector(double degrees, ZOLAngleSector sector) {
+  constexpr double kHalfTurn = 180;
   if (sector == ZOLAngleSector::kOpposite) return -degrees;
-  if (sector == ZOLAngleSector::kHalfTurnOn) return degrees + 180;
-  return sector == ZOLAngleSector::kSupplementary ? 180 - degrees : degrees;
+  if (sector == ZOLAngleSector::kHalfTurnOn) return degrees + kHalfTurn;
+  return sector == ZOLAngleSector::kSupplementary ? kHalfTurn - degrees : degrees;
 }
 
 ZOLLaw_var MakeAngleLaw(BuildRun& run, const ZOLIRKNSweepUnspec& feature) {

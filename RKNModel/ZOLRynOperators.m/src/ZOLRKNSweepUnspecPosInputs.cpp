@@ -3,6 +3,7 @@
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
 #include "common/LayDown.h"
+#include "common/SilentFailure.h"
 #include "object/Settings.h"
 #include "shape/Queries.h"
 #include "shape/Sketch.h"
@@ -104,9 +105,7 @@ void ProposePositions(ZOLISpecObject& companion) {
 class ZOLRKNSweepUnspecPosInputs final : public ZOLRynBaseBuild, public ZOLIBuild, public ZOLIRKNDefaultPositioner {
  public:
   long Build() override {
-    const auto staySilent = [](Failure& failure) { failure.outcome = Failure::Outcome::kIgnore; };
-    return RunBuild(Feature(), {.discardReport = false, .checkAttributeMapping = false, .onFailure = staySilent},
-                    [](BuildRun& run) { ProposePositions(*run.Feature()); });
+    return RunBuild(Feature(), FailSilently(), [](BuildRun& run) { ProposePositions(*run.Feature()); });
   }
 
   long GetFirstDefaultAxis(ZOLMathAxis& axis) override {

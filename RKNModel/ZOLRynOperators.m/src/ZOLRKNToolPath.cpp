@@ -36,8 +36,7 @@ struct ToolAxis {
 
 ToolAxis ReadToolAxis(const ZOLIRKNToolPath& path) {
   const ZOLBody_var origin = BodyOf(path.GetOrigin());
-  const ZOLMathVector direction = VectorOfValid(path.GetDirection());
-  Mandatory(path.GetDirection()->GetDirection());
+  const ZOLMathVector direction = VectorOfReadable(path.GetDirection());
   return {ZOLRynUtilitiesBody::EstimateFirstCellCenter(origin).value_or(ZOLMathPoint()), direction};
 }
 

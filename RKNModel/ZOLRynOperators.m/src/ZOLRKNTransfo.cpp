@@ -73,7 +73,7 @@ ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecO
   const auto [body, reported] = GetInputBody(run, element);
   const ZOLCldBody_var cloud = ZOLRynUtilitiesServices::GetFirstCldBody(element);
   if (!cloud && !body) throw InternalError2100(element);
-  return {reported, cloud, body && !WantsVolume(run) ? AsShell(run, body) : body};
+  return {reported, cloud, WantsVolume(run) ? body : AsShell(run, body)};
 }
 
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,

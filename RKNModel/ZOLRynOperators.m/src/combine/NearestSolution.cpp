@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/Cells.h"
 #include "common/ChosenCells.h"
+#include "common/Distances.h"
 #include "common/Inputs.h"
-#include "modeler/Distance.h"
 
 namespace rkn::combine {
 namespace {
@@ -17,8 +18,7 @@ ZOLDomain_var NearestDomain(BuildRun& run, const ZOLBody& solutions, const ZOLBo
   double least = kFarthest;
   for (const ZOLDomain_var& wire : curve.GetDomains()) {
     for (const ZOLDomain_var& solution : solutions.GetDomains()) {
-      const auto measure = ZOLQBLCreateDistanceMinTopo(run.Factory(), run.Data(), wire, solution);
-      const double distance = measure ? measure->GetDistance() : 0;
+      const double distance = DistanceBetween(run, wire, solution).value_or(0);
       if (distance >= least) continue;
       least = distance;
       nearest = solution;
@@ -44,12 +44,10 @@ ZOLBody_var ExtractNearest(BuildRun& run, const ZOLBody_var& solutions, const ZO
   ZOLBody_var nearest;
   double least = kFarthest;
   for (const ZOLDomain_var& domain : solutions->GetDomains()) {
-    const ZOLBody_var candidate = run.Temporary(run.Factory()->CreateBody());
-    candidate->AddDomain(domain);
-    const auto measure = Made(ZOLQBLCreateDistanceMinBodyBody(run.Factory(), run.Data(), candidate, curve));
-    measure->Run();
-    if (least - measure->GetDistance() <= ZOLTolerance::LengthEpsilon) continue;
-    least = measure->GetDistance();
+    const ZOLBody_var candidate = run.Temporary(BodyOfDomain(domain));
+    const double distance = DistanceOfBodies(run.Data(), candidate, curve);
+    if (least - distance <= ZOLTolerance::LengthEpsilon) continue;
+    least = distance;
     nearest = candidate;
   }
   ReportChosenCells(run.Journal(), nearest->GetAllCells(), solutions);

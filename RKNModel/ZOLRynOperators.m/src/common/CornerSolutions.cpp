@@ -1,5 +1,7 @@
 #include "common/CornerSolutions.h"
 
+#include "common/Cells.h"
+
 namespace rkn {
 
 void SolutionRecord::FallBackOnOrientation(std::size_t position) {
@@ -35,8 +37,7 @@ void ListSolution(BuildRun& run, ListedSolutions& listed, const ZOLBody_var& cur
       if (earlier.record == record) return earlier.body->AddDomain(curve->GetDomain(1));
     }
   }
-  listed.push_back({run.Temporary(run.Factory()->CreateBody()), std::move(record)});
-  listed.back().body->AddDomain(curve->GetDomain(1));
+  listed.push_back({run.Temporary(BodyOfDomain(curve->GetDomain(1))), std::move(record)});
 }
 
 int HandOver(BuildRun& run, const ListedSolutions& listed, ZOLListPtrZOLBody& bodies, std::vector<int>& information) {

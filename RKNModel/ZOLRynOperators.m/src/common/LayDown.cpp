@@ -11,6 +11,11 @@ double LayDownToleranceOf(const ZOLISpecObject_var& feature) {
   return ZOLRynUtilitiesTolerantModeling::GetStoredLayDownTolerance(feature).value_or(ZOLTolerance::kResolution);
 }
 
+ZOLRynInternalError OffSupportError(const ZOLISpecObject_var& curve, const ZOLISpecObject_var& support,
+                                    ZOLSourcePosition position) {
+  return InternalError("RKNMODELINTERNAL_ERR_1000", {curve, support}, position);
+}
+
 ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance) {
   ZOLLaidDown laid =
       ZOLRynUtilitiesOperators::LayDown(run.Factory(), run.Data(), pair.curve.body, pair.support.body, tolerance);
@@ -25,6 +30,13 @@ ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double toler
                       {pair.curve.feature, pair.support.feature}, position);
 }
 
+ZOLBody_var LayDownAllOrNothing(BuildRun& run, const CurveOnSupport& pair, double tolerance,
+                                ZOLSourcePosition position) {
+  const ZOLLaidDown laid = LayDown(run, pair, tolerance);
+  if (!laid.body || laid.IsPartial()) throw OffSupportError(pair.curve.feature, pair.support.feature, position);
+  return laid.body;
+}
+
 void RaiseLayDownFailed(const BuildRun& run, const CurveOnSupport& pair, ZOLSourcePosition position) {
   const auto data = ZOLNew<ZOLRynBuildDiagnosisDataRKNApprox>();
   data->inputBody = ZOLMfTopoServices::CopyBody(pair.support.body);
@@ -32,7 +44,7 @@ void RaiseLayDownFailed(const BuildRun& run, const CurveOnSupport& pair, ZOLSour
   data->inputSpec = pair.support.feature;
   data->outputSpec = pair.curve.feature;
   run.Feature()->SetDiagnosisData(data);
-  throw InternalError("RKNMODELINTERNAL_ERR_1000", {pair.curve.feature, pair.support.feature}, position);
+  throw OffSupportError(pair.curve.feature, pair.support.feature, position);
 }
 
 void WarnIfPartlyLaidDown(const BuildRun& run, const CurveOnSupport& pair, const ZOLLaidDown& laid) {

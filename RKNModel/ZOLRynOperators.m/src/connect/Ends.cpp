@@ -1,5 +1,6 @@
 // What the connection has to meet at its ends.
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "common/LayDown.h"
 #include "connect/Connection.h"
@@ -19,7 +20,7 @@ ZOLMathVector CurvatureAt(const ZOLBody_var& curve, const ZOLMathPoint& point) {
 ZOLSplineEnd ConditionAt(const End& end, bool isAgainstCurve, const TangentRules& rules) {
   if (end.HasPointContinuity()) return {end.point};
 
-  const ZOLMathPoint point = ZOLVertex_var(GetFirstCellFromBody(end.point, kPointDimension))->GetCellPoint();
+  const ZOLMathPoint point = FirstVertexOf(end.point)->GetCellPoint();
   const auto foot =
       rules.searchAllWires ? GetTangentOnMultiDomainsWire(end.curve, point) : GetTangent(end.curve, point);
   const ZOLMathVector direction = (isAgainstCurve ? -1 : 1) * Made(foot)->tangent;

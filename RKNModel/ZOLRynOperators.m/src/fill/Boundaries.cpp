@@ -1,5 +1,6 @@
 // From the features of a boundary to wires that follow each other.
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/LayDown.h"
 #include "fill/Fill.h"
 #include "modeler/Copies.h"
@@ -61,7 +62,7 @@ void LayOnSupports(BuildRun& run, Boundary& boundary) {
     op->Run();
     const ZOLLaidDown laid{run.Temporary(op->GetResult()), op->GetStatus(), op->GetStatusDetail()};
     if (laid.diagnostic == ZOLLayDownDiagnostic::kOffSupport) {
-      throw InternalError("RKNMODELINTERNAL_ERR_1000", {element.input.curve, element.input.support});
+      throw OffSupportError(element.input.curve, element.input.support);
     }
     if (laid.IsPartial()) ReactToPartialLayDown(run, element.input, laid);
     element.wire = laid.body;
@@ -79,12 +80,6 @@ void Relimit(BuildRun& run, Boundary& boundary) {
   for (int i = 1; i <= wires.Size(); ++i) boundary[i - 1].wire = run.Temporary(relimited[i]);
 }
 
-ZOLBody_var BodyOnWire(BuildRun& run, const ZOLWire_var& wire) {
-  ZOLBody_var body = run.Temporary(run.Factory()->CreateBody());
-  body->AddDomain(wire);
-  return body;
-}
-
 std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
   std::vector<ZOLFillLoop> loops;
   const auto add = [&](const Boundary& boundary) {
@@ -100,7 +95,7 @@ std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
     }
     const Element& only = boundary.front();
     for (const ZOLDomain_var& wire : only.wire->GetDomains()) {
-      add({{only.input, BodyOnWire(job.run, ZOLWire_var(wire)), only.support}});
+      add({{only.input, job.run.Temporary(BodyOfDomain(wire)), only.support}});
     }
   }
   return loops;

@@ -46,8 +46,6 @@ Boundary ReadBodies(const model::FillBoundary& boundary);
 void LayOnSupports(BuildRun& run, Boundary& boundary);
 /// Cuts each of several elements back to its neighbours.
 void Relimit(BuildRun& run, Boundary& boundary);
-/// A temporary body on that one wire.
-ZOLBody_var BodyOnWire(BuildRun& run, const ZOLWire_var& wire);
 /// The loops that the additional boundaries make, relimited and checked.
 std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job);
 
@@ -57,9 +55,6 @@ std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job);
 void CheckBoundaryGaps(const Job& job, const Boundary& boundary);
 /// The same for an additional boundary, whose tolerance is fixed.
 void CheckAdditionalGaps(const Boundary& boundary);
-/// None when it cannot be measured.
-std::optional<double> DistanceBetween(BuildRun& run, const ZOLVar<ZOLTopology>& first,
-                                      const ZOLVar<ZOLTopology>& second);
 
 // Operator.cpp
 

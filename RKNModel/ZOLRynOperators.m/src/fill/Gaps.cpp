@@ -1,8 +1,8 @@
 // Whether each element of a boundary ends where the next begins.
 #include <array>
 
+#include "common/Distances.h"
 #include "fill/Fill.h"
-#include "modeler/Distance.h"
 #include "modeler/WireQueries.h"
 #include "shape/ValueText.h"
 
@@ -67,12 +67,6 @@ void CheckPairByVertices(const Job& job, const Boundary& pair) {
 }
 
 }  // namespace
-
-std::optional<double> DistanceBetween(BuildRun& run, const ZOLVar<ZOLTopology>& first,
-                                      const ZOLVar<ZOLTopology>& second) {
-  const auto op = ZOLQBLCreateDistanceMinTopo(run.Factory(), run.Data(), first, second);
-  return op ? std::optional(op->GetDistance()) : std::nullopt;
-}
 
 void CheckBoundaryGaps(const Job& job, const Boundary& boundary) {
   const std::size_t count = boundary.size();

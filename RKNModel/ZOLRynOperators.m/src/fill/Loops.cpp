@@ -1,4 +1,6 @@
 // The fill of a single element, whose wires are filled one by one.
+#include "common/Cells.h"
+#include "common/Distances.h"
 #include "fill/Fill.h"
 #include "modeler/LayDown.h"
 #include "modeler/WireQueries.h"
@@ -57,7 +59,7 @@ ZOLBody_var FillLoops(const Job& job, const Element& element, const Boundary& me
   std::vector<FilledLoop> filled;
   for (const ZOLDomain_var& domain : element.wire->GetDomains()) {
     const ZOLWire_var wire(domain);
-    const ZOLBody_var body = BodyOnWire(job.run, wire);
+    const ZOLBody_var body = job.run.Temporary(BodyOfDomain(wire));
     const Boundary loop = Closes(job, *wire) ? Boundary{{element.input, body, element.support}} : Boundary();
     const ZOLBody_var surface = job.fill.GetPlanarLoopsOnly() ? FillIfFlat(job, loop, isSingleLoop)
                                                               : FillAny(job, loop, isSingleLoop, measured);

@@ -71,8 +71,9 @@ ZOLBody_var ConfigureAndRunFill(const Job& job, const Operator& op, const Bounda
 }
 
 double DeviationThreshold(const Job& job) {
+  constexpr double kWideFactor = 100;
   const bool isWide = job.fill.GetDeviationMode() == ZOLFillDeviationMode::kHundredResolutions;
-  return job.deviation.value_or((isWide ? 100 : 1) * job.run.Factory()->GetResolution());
+  return job.deviation.value_or((isWide ? kWideFactor : 1) * job.run.Factory()->GetResolution());
 }
 
 void RecordFillDeviation(const Job& job, const Operator& op, const Boundary& boundary) {

@@ -1,5 +1,6 @@
 #include "fillet/FilletType.h"
 
+#include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "common/OutOfMemory.h"
 
@@ -35,7 +36,7 @@ std::vector<ZOLFilletSupport> ReadSupports(std::initializer_list<SupportInput> i
     supports.push_back({Mandatory(GetFirstBody(feature)), orientation == kNegative ? kNegative : kPositive});
   }
   for (const SupportInput& input : inputs) {
-    if (GetFirstBody(input.feature)->GetNbDomains() != 1) throw InternalError("RKNMODELINPUT_ERR_700", {input.feature});
+    RequireOneDomain<ZOLRynInternalError>(GetFirstBody(input.feature), input.feature);
   }
   return supports;
 }

@@ -15,7 +15,7 @@ class FilletType : public ZOLRynBaseBuild, public ZOLIRKNFilletType {
  private:
   virtual void Compute(BuildRun& run, ZOLBody_var& body) = 0;
   /// Leaves on the feature what shows where the modeler refused.
-  virtual void ShowRefusal(const BuildRun& run, const ZOLTopOpInError& error) = 0;
+  virtual void ShowRefusal(BuildRun& run, const ZOLTopOpInError& error) = 0;
 };
 
 struct SupportInput {

@@ -37,7 +37,7 @@ void Diagnosis::RaiseJoinFailure(const ZOLTopOpInError& refusal) const {
     for (const ZOLBody_var& context : diagnosis.GetLocation().context) context->GetFactory()->Remove(context);
     for (const ZOLBody_var& location : diagnosis.GetLocation().bodies) {
       if (location->GetNbDomains() == 0) continue;
-      Blame(join::TopCells(*location));
+      Blame(TopCells(location));
       data_->AddLocationBody(location);
     }
   }

@@ -40,7 +40,7 @@ ZOLBody_var SoundBodyOf(const ZOLISpecObject_var& feature, Dimensions accepted) 
 ZOLListPtrZOLCell FindCells(const ZOLListValZOLISpecObject_var& features, Dimensions accepted, const Joined& joined) {
   ZOLListPtrZOLCell found;
   for (const ZOLISpecObject_var& feature : features) {
-    const ZOLListPtrZOLCell cells = join::TopCells(*SoundBodyOf(feature, accepted));
+    const ZOLListPtrZOLCell cells = TopCells(SoundBodyOf(feature, accepted));
     const auto holder = std::find_if(joined.elements.begin(), joined.elements.end(),
                                      [&](const ZOLBody_var& element) { return join::HoldsAny(element, cells); });
     if (holder == joined.elements.end()) throw InputError("RKNMODELINPUT_ERR_3900", {feature});

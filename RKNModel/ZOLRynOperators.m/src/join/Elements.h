@@ -3,12 +3,10 @@
 
 #include <string>
 
+#include "common/Cells.h"
 #include "feature/Feature.h"
 
 namespace rkn::join {
-
-/// The cells of a body's own dimension.
-inline ZOLListPtrZOLCell TopCells(const ZOLBody& body) { return body.GetAllCells(body.GetDimension()); }
 
 bool HoldsAny(const ZOLBody_var& body, const ZOLListPtrZOLCell& cells);
 

@@ -23,7 +23,7 @@ Data Locate(const ZOLNTXDiagnosis& diagnosis, const ZOLListValZOLISpecObject_var
   data->AppendNTXDiagnosis(diagnosis);
   data->isTopologicalError = true;
   ZOLListPtrZOLCell faulty;
-  for (const ZOLBody_var& body : diagnosis.GetLocation().bodies) faulty.AppendAll(TopCells(*body));
+  for (const ZOLBody_var& body : diagnosis.GetLocation().bodies) faulty.AppendAll(TopCells(body));
   for (const ZOLISpecObject_var& element : elements) {
     if (HoldsAny(GetFirstBody(element), faulty)) data->features.Append(element);
   }

@@ -46,9 +46,9 @@ Inputs ReadInputs(const ZOLIRKNAssemble& join, int level) {
   inputs.distance = ReadDistance(join, level);
   inputs.checks = ReadChecks(join, inputs.dimension, level);
   for (const auto& federated : join.GetFederatedElements())
-    inputs.federatedCells.AppendAll(TopCells(*BodyOf(federated)));
+    inputs.federatedCells.AppendAll(TopCells(BodyOf(federated)));
   for (const auto& removed : join.GetRemovedSubElements()) {
-    inputs.removedCells.AppendAll(TopCells(*BodyOfDimension(removed, inputs.dimension)));
+    inputs.removedCells.AppendAll(TopCells(BodyOfDimension(removed, inputs.dimension)));
   }
   for (const ZOLBody_var& body : inputs.bodies) {
     if (level >= kNoCopyWhereRemoved && HoldsAny(body, inputs.removedCells)) inputs.noCopyBodies.Append(body);

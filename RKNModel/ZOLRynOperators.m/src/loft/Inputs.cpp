@@ -1,5 +1,6 @@
 #include "common/Inputs.h"
 
+#include "common/InputBodies.h"
 #include "common/LayDown.h"
 #include "common/MatchedCurves.h"
 #include "loft/Loft.h"
@@ -74,10 +75,10 @@ void ReadEndFace(Job& job, const model::LoftEndFace& given, End& end) {
   if (!given.isTangent || !reference) return;
 
   const ZOLISpecObject_var owner = reference->GetFeature();
-  if (!GetFirstBody(owner)) throw InternalError2100(owner);
+  RequiredBodyOf(owner);
   if (job.level >= kReportFaceOwner) job.reported.Append({owner, kNoCopy});
   const SpecBody& section = job.sections[end.section];
-  if (section.body->GetNbDomains() != 1) throw InputError("RKNMODELINPUT_ERR_700", {section.feature});
+  RequireOneDomain(section.body, section.feature);
   end.support.geometry = ShellOf(job.run, FacesAround(section, BodyOf(end.face), GetBodyFromSpec(owner)));
 }
 
@@ -105,13 +106,9 @@ void LayCurvesDown(Job& job) {
     if (const auto pair = OnSupport(section, end.support)) section.body = LayDownWhole(job.run, *pair, tolerance);
   }
   for (Guide& guide : job.guides) {
-    const auto pair = OnSupport(guide.curve, guide.support);
-    if (!pair) continue;
-    const ZOLLaidDown laid = LayDown(job.run, *pair, tolerance);
-    if (!laid.body || laid.IsPartial()) {
-      throw InternalError("RKNMODELINTERNAL_ERR_1000", {guide.curve.feature, guide.support.feature});
+    if (const auto pair = OnSupport(guide.curve, guide.support)) {
+      guide.curve.body = LayDownAllOrNothing(job.run, *pair, tolerance);
     }
-    guide.curve.body = laid.body;
   }
 }
 

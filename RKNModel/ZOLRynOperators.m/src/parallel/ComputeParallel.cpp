@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/Distances.h"
 #include "common/LayDown.h"
 #include "modeler/Distance.h"
 #include "modeler/Parallel.h"
@@ -26,7 +27,7 @@ bool HasSharpCorners(const ZOLIRKNCurvePar& feature) {
 
 double DistanceOfPassingPoint(BuildRun& run, const ZOLIRKNCurvePar& feature, const Inputs& in) {
   const double resolution = run.Factory()->GetResolution();
-  if (DistanceBetween(run, in.point, in.support) > resolution) {
+  if (DistanceBetween(run, in.point, in.support).value_or(0) > resolution) {
     throw InternalError("RKNMODELINTERNAL_ERR_1010", {feature.GetPassingPoint(), feature.GetSupport()});
   }
   const ZOLBody_var along = feature.IsGeodesic() ? in.support : nullptr;
@@ -112,11 +113,6 @@ ZOLBody_var RunOperator(BuildRun& run, const ZOLINTXExtrapolParallelTool_var& to
 }
 
 }  // namespace
-
-double DistanceBetween(BuildRun& run, const ZOLBody_var& first, const ZOLBody_var& second) {
-  const auto op = ZOLQBLCreateDistanceMinTopo(run.Factory(), run.Data(), first, second);
-  return op ? op->GetDistance() : 0;
-}
 
 ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& in, ZOLOrientation side) {
   const ZOLIRKNCurvePar& feature = *run.As<ZOLIRKNCurvePar>();

@@ -36,7 +36,4 @@ struct Inputs {
 /// The parallel on one side, as a temporary of the run; none when it falls off the support.
 ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& inputs, ZOLOrientation side);
 
-/// 0 when a body is missing, or the modeler has no operator for it.
-double DistanceBetween(BuildRun& run, const ZOLBody_var& first, const ZOLBody_var& second);
-
 }  // namespace rkn::parallel

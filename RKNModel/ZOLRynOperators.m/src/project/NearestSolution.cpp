@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "modeler/Assemble.h"
 #include "project/Projection.h"
@@ -105,9 +106,7 @@ class Selection {
 
 void RemoveSolution(BuildRun& run, ZOLBody& result, const ZOLDomain_var& domain) {
   result.RemoveDomain(domain);
-  const ZOLBody_var removed = run.Factory()->CreateBody();
-  removed->AddDomain(domain);
-  run.Factory()->RemoveWithJournal(removed, run.Journal());
+  run.Factory()->RemoveWithJournal(BodyOfDomain(domain), run.Journal());
 }
 
 bool IsSeveralWires(const ZOLBody& body) {

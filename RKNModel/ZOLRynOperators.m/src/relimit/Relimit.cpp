@@ -1,6 +1,5 @@
 #include "relimit/Relimit.h"
 
-#include "common/AsShell.h"
 #include "shape/Context.h"
 #include "shape/Display.h"
 #include "shape/ElementKinds.h"
@@ -38,14 +37,6 @@ bool IsVolumeFeature(const ZOLISpecObject_var& feature) {
   const ZOLIRKNFeatureType_var type(feature);
   return type && type->GetFeatureType() == ZOLFeatureType::kVolumic;
 }
-
-SpecBody MandatoryBody(const ZOLISpecObject_var& input, ZOLSourcePosition position) {
-  SpecBody found = GetBodyFromSpec(Mandatory(input, position));
-  Mandatory(found.body, position);
-  return found;
-}
-
-ZOLBody_var SkinIfVolume(BuildRun& run, const ZOLBody_var& body) { return body ? Mandatory(AsShell(run, body)) : body; }
 
 ZOLKeepRemoveCells CollectCells(const model::Features& keep, const model::Features& remove,
                                 const std::function<ZOLListPtrZOLCell(const ZOLBody&)>& cellsOf) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/BuildRoad.h"
-#include "common/Inputs.h"
+#include "common/InputBodies.h"
 #include "modeler/Cutting.h"
 #include "shape/Relimitation.h"
 
@@ -30,12 +30,6 @@ void ShowError(const ZOLISpecObject_var& companion, const ZOLMfErrUpdate& error)
 /// Whether an older feature, when inactive, may stand for this element.
 bool CanStandFor(const ZOLISpecObject_var& element);
 bool IsVolumeFeature(const ZOLISpecObject_var& feature);
-
-/// Error 1100 without the input or without its body.
-SpecBody MandatoryBody(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
-
-/// AsShell for a body that may be absent. A volume that yields no skin is error 1100.
-ZOLBody_var SkinIfVolume(BuildRun& run, const ZOLBody_var& body);
 
 /// The cells that `cellsOf` takes from the body of each element to keep and to remove.
 ZOLKeepRemoveCells CollectCells(const model::Features& keep, const model::Features& remove,

@@ -1,5 +1,6 @@
 #include "relimit/Splitter.h"
 
+#include "common/AsShell.h"
 #include "common/LayDown.h"
 #include "modeler/ClosureVertex.h"
 #include "modeler/Distance.h"
@@ -39,8 +40,8 @@ ZOLBody_var Splitter::Apply(int index) {
 Splitter::Step Splitter::ReadStep(int index) {
   const ZOLISpecObject_var cuttingElement = split_.GetCuttingElement(index);
   const ZOLBody_var whole = index == 1 ? original_ : result_;
-  const ZOLBody_var element = split_.GetVolumeSplitOption() ? whole : SkinIfVolume(run_, whole);
-  const ZOLBody_var cutter = SkinIfVolume(run_, MandatoryBody(cuttingElement).body);
+  const ZOLBody_var element = split_.GetVolumeSplitOption() ? whole : AsShell(run_, whole);
+  const ZOLBody_var cutter = AsShell(run_, MandatoryBody(cuttingElement).body);
 
   const ZOLDimension ofElement = element->GetDimension(), ofCutter = cutter->GetDimension();
   if (ofElement == kVolumeDimension && ofCutter < kSurfaceDimension) throw InputError("RKNMODELINPUT_ERR_6201");

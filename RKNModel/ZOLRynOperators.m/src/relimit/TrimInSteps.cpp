@@ -1,4 +1,5 @@
 // The standard trim: two elements against each other, or several, a pair at a time.
+#include "common/AsShell.h"
 #include "common/LayDown.h"
 #include "modeler/JournalTools.h"
 #include "modeler/Trim.h"
@@ -19,8 +20,8 @@ class PairTrim {
   /// Checks the operands, and collects the cells that choose among their pieces.
   PairTrim(const TrimRun& trim, Operand first, Operand second, bool ownCellsOnly)
       : trim_(trim), run_(trim.run), first_(std::move(first)), second_(std::move(second)) {
-    first_.body = SkinIfVolume(run_, first_.body);
-    second_.body = SkinIfVolume(run_, second_.body);
+    first_.body = AsShell(run_, first_.body);
+    second_.body = AsShell(run_, second_.body);
     const bool areAlike = Dimension() == GetHigherDimFromBody(second_.body);
     if (support_ && !(areAlike && Dimension() == kCurveDimension)) throw InputError("RKNMODELINPUT_ERR_6400");
     if (!areAlike) throw InputError("RKNMODELINPUT_ERR_6500");

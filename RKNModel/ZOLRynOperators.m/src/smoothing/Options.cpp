@@ -11,10 +11,12 @@ constexpr double kLeastLength = 10 * ZOLTolerance::kResolution;
 
 /// Thresholds that take in the worst that the curve has, with a tenth to spare.
 ZOLMaximumDiscontinuities DerivedThresholds(const ZOLBody_var& curve, int level) {
+  constexpr double kJustAbove = 1.1, kJustBelow = 0.9;
   const auto [gap, angle, ratio] = ZOLRynUtilitiesBody::GetMaximumDiscontinuities(curve);
-  return {.gap = 1.1 * gap,
-          .angle = angle == 0 || level >= kTakeAnyKink ? Cleaner::kAnyKink : 1.1 * angle,
-          .curvatureRatio = ratio == 1 || level >= kTakeAnyCurvatureJump ? Cleaner::kAnyCurvatureJump : 0.9 * ratio};
+  return {
+      .gap = kJustAbove * gap,
+      .angle = angle == 0 || level >= kTakeAnyKink ? Cleaner::kAnyKink : kJustAbove * angle,
+      .curvatureRatio = ratio == 1 || level >= kTakeAnyCurvatureJump ? Cleaner::kAnyCurvatureJump : kJustBelow * ratio};
 }
 
 /// Up to the order that the mode asks for, everything is to go; above it, the feature's thresholds say what.

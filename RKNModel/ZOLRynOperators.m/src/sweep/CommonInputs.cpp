@@ -18,11 +18,6 @@ ZOLBody_var CutBetween(BuildRun& run, const ZOLBody_var& wire, const std::array<
 
 }  // namespace
 
-ZOLBody_var RequiredBodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position) {
-  if (!input) throw InternalError2100(input, position);
-  return BodyOf(input, position);
-}
-
 void RefuseSameRelimiters(const ZOLIRKNSweep& sweep, ZOLSourcePosition position) {
   const auto& [first, second] = sweep.GetRelimiters();
   if (first.limit && first.limit == second.limit) throw InputError("RKNMODELINPUT_ERR_14900", {}, position);

@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "common/BuildRun.h"
+#include "common/InputBodies.h"
 #include "shape/features/Sweep.h"
 
 namespace rkn::sweep {
-
-/// Error 2100 whether the input or only its body is missing.
-ZOLBody_var RequiredBodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
 
 /// Raises when one feature is both relimiters.
 void RefuseSameRelimiters(const ZOLIRKNSweep& sweep, ZOLSourcePosition position = ZOLSourcePosition::Here());

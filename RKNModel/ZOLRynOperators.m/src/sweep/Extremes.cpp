@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "common/Temporaries.h"
 
@@ -19,7 +20,7 @@ ZOLMathPoint ComputeDirectionalExtremum(const ZOLTopData& data, const ZOLBody_va
   const auto op = ZOLQBLCreateDirBodyExtremumCoord(body->GetFactory(), data, body, which, direction);
   const ZOLBody_var extremum = op ? temporaries.Add(ResultOf(op)) : nullptr;
   // It may be a whole edge or face, any vertex of which will do.
-  const ZOLVertex_var vertex(ZOLRynUtilitiesBody::GetFirstCellFromBody(extremum, kPointDimension));
+  const ZOLVertex_var vertex = FirstVertexOf(extremum);
   if (!vertex) throw InternalError("RKNMODELINTERNAL_ERR_3200");
   return vertex->GetCellPoint();
 }

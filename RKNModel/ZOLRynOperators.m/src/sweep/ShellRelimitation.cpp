@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
+#include "common/Distances.h"
 #include "common/Inputs.h"
-#include "modeler/Distance.h"
 #include "modeler/Intersect.h"
 #include "modeler/LayDown.h"
 #include "modeler/Points.h"
@@ -29,12 +30,6 @@ using enum ZOLHybSelectionMode;
 
 constexpr auto kProlongCut = ZOLHybExtrapolationMode::kTangent;
 
-double DistanceBetween(const ZOLTopData& data, const ZOLBody_var& body, const ZOLBody_var& reference) {
-  const auto op = ZOLQBLCreateDistanceMinBodyBody(body->GetFactory(), data, body, reference);
-  op->Run();
-  return op->GetDistance();
-}
-
 bool IsBetter(double distance, double other, Keep keep) {
   return keep == Keep::kNearest ? distance < other : distance > other;
 }
@@ -46,9 +41,8 @@ ZOLBody_var SelectDomainByDistance(const ZOLTopData& data, const ZOLBody_var& bo
   ZOLBody_var best;
   double bestDistance = 0;
   for (const ZOLDomain_var& domain : body->GetDomains()) {
-    const ZOLBody_var candidate = temporaries.Add(body->GetFactory()->CreateBody());
-    candidate->AddDomain(domain);
-    const double distance = DistanceBetween(data, candidate, reference);
+    const ZOLBody_var candidate = temporaries.Add(BodyOfDomain(domain));
+    const double distance = DistanceOfBodies(data, candidate, reference);
     if (best && !IsBetter(distance, bestDistance, keep)) continue;
     best = candidate;
     bestDistance = distance;
@@ -130,8 +124,8 @@ class ShellCut {
   }
 
   bool PrefersFirst(const ZOLBody_var& first, const ZOLBody_var& second) {
-    const double toFirst = DistanceBetween(data_, first, limit_.reference);
-    const double toSecond = DistanceBetween(data_, second, limit_.reference);
+    const double toFirst = DistanceOfBodies(data_, first, limit_.reference);
+    const double toSecond = DistanceOfBodies(data_, second, limit_.reference);
     const bool bothTouch = toFirst < resolution_ && std::abs(toFirst - toSecond) < resolution_;
     const bool mayLayDown = level_ >= (IsVolume() ? kLayDownChoiceOnVolumes : kLayDownChoice) &&
                             cutter_->GetDimension() == kSurfaceDimension &&

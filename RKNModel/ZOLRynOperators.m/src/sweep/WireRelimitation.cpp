@@ -1,6 +1,7 @@
 #include "sweep/WireRelimitation.h"
 
 #include "common/BuildRoad.h"
+#include "common/Cells.h"
 #include "common/Inputs.h"
 #include "modeler/ClosureVertex.h"
 #include "modeler/Intersect.h"
@@ -29,7 +30,7 @@ std::optional<Passage> PassageThrough(const ZOLBody_var& surface, const ZOLBody_
       temporaries.Add(ZOLRynUtilitiesOperators::Intersect(wire->GetFactory(), data.WithoutJournal(), wire, surface));
   if (GetHigherDimFromBody(meeting) != kPointDimension || meeting->GetNbDomains() > 1) return std::nullopt;
 
-  const ZOLMathPoint point = ZOLVertex_var(GetFirstCellFromBody(meeting, kPointDimension))->GetCellPoint();
+  const ZOLMathPoint point = FirstVertexOf(meeting)->GetCellPoint();
   const std::optional<ZOLWirePoint> onWire = GetTangent(wire, point);
   const std::optional<ZOLMathDirection> normal = ZOLRKNGetNormale(surface, point);
   const double slope = onWire && normal ? Dot(*normal, onWire->tangent) : 0;

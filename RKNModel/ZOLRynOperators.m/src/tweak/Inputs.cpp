@@ -1,17 +1,13 @@
 #include "tweak/Inputs.h"
 
+#include "common/AxisSystem.h"
 #include "common/Inputs.h"
-#include "shape/AxisSystem.h"
 #include "shape/Context.h"
 #include "shape/Queries.h"
 #include "shape/Reference.h"
 
 namespace rkn::tweak {
 namespace {
-
-ZOLMathAxis ReadFrame(const ZOLISpecObject_var& feature) {
-  return Mandatory(ZOLIMf3DAxisSystem_var(feature))->GetMathAxis();
-}
 
 ZOLMathTransformation ReadMotion(const ZOLIRKNTweakFace& tweak) {
   switch (tweak.GetTransformationType()) {
@@ -26,7 +22,7 @@ ZOLMathTransformation ReadMotion(const ZOLIRKNTweakFace& tweak) {
       return {Mandatory(tweak.GetAngle())->GetStoredValue() * ZOLDegreeToRadian, *axis};
     }
     case ZOLTweakTransformation::kAxisToAxis:
-      return {ReadFrame(tweak.GetFirstAxisSystem()), ReadFrame(tweak.GetSecondAxisSystem())};
+      return {FrameOf(tweak.GetFirstAxisSystem()), FrameOf(tweak.GetSecondAxisSystem())};
   }
   throw InternalError1100();
 }

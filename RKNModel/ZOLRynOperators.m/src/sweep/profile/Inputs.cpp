@@ -18,7 +18,7 @@ void ReadProfile(Inputs& inputs) {
   }
 
   const ZOLBody_var selectedBody = RequiredBodyOf(selected);
-  if (selectedBody->GetNbDomains() != 1) throw InputError("RKNMODELINPUT_ERR_700", {selected});
+  RequireOneDomain(selectedBody, selected);
   if (inputs.level >= kRefuseInfiniteProfile && IsInfinite(inputs.profile) == kInfiniteLine) {
     throw InputError("RKNMODELINPUT_ERR_8100");
   }

@@ -12,7 +12,7 @@ namespace rkn::sweep::segment {
 namespace {
 
 using namespace ZOLRynUtilitiesBody;
-using enum SubType;
+using enum ZOLSweepSegmentSubType;
 using enum ZOLSweepSolutionCode;
 
 ZOLSweepSolutionCode CodeFor(const ZOLIRKNSweepSegment& inputs, ZOLRKNBasicLawType type) {
