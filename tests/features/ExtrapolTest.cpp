@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "modeler/Errors.h"
 #include "object/Settings.h"
 #include "shape/Extensions.h"
+#include "shape/OffsetDiagnosis.h"
 #include "shape/features/Extrapol.h"
 #include "support/Support.h"
 
@@ -43,7 +45,12 @@ class ExtrapolTest : public ModelTest {
 };
 
 TEST_F(ExtrapolTest, Curves) {
+  const auto quarter = document.Add(model::Arc{.radius = 10, .end = 90}), top = PointAt(document, 0, 10);
   ExpectAnswers({
+      {{.element = quarter, .first = By(top, 5), .assemble = false},
+       {.dimension = kCurveDimension, .size = 5, .start = {{0, 10}}, .end = {{-5, 10}}}},
+      {{.element = quarter, .first = By(top, 5 * kPi, kCurvature)},
+       {.dimension = kCurveDimension, .size = 10 * kPi, .start = {{10, 0}}, .end = {{-10, 0}}}},
       {{.element = segment, .first = By(start, 3), .assemble = false}, AlongX(-3, 0)},
       {{.element = segment, .first = By(start, 0), .assemble = false, .second = By(end, 4)}, AlongX(10, 14)},
       {{.element = segment, .first = By(end, 1), .assemble = false, .second = UpTo(start, WallAt(-7))}, AlongX(-7, 11)},
@@ -61,6 +68,9 @@ TEST_F(ExtrapolTest, LevelsOfCurves) {
   const model::Extrapol supported{.element = segment, .first = By(end, 4), .assemble = false, .support = plate};
   EXPECT_TRUE(Gives(At("Build8", 0, supported), AlongX(0, 14)));
   EXPECT_TRUE(Gives(At("Build8", 1, supported), AlongX(10, 14)));
+  const auto floor = Rectangle(document, -20, -20, 20, 20);
+  EXPECT_TRUE(Gives(At("Build8", 0, {.element = segment, .first = By(start, 4), .assemble = false, .support = floor}),
+                    AlongX(-4, 10)));
 
   const model::Extrapol beside{.element = segment, .first = UpTo(end, Line(document, {18, 3}, {18, 6}))};
   EXPECT_TRUE(FailsWith(At("Build7", 0, beside), "RKNMODELINTERNAL_ERR_3420", {"Segment"}));
@@ -108,6 +118,7 @@ TEST_F(ExtrapolTest, CurvedSurfaces) {
       {{.element = dome, .first = By(equator, 10 * kPi / 6, kCurvature)}, {.size = 300 * kPi, .tolerance = kFitted}},
       {{.element = dome, .first = By(equator, 10 * kPi / 6, kCurvature), .assemble = false},
        {.size = 100 * kPi, .tolerance = kFitted}},
+      {{.element = wall, .first = By(ruling, 5), .assemble = false}, {.size = 100, .center = {{-2.5, 10, 10}}}},
       {{.element = wall, .first = UpTo(ruling, WallAt(-5), kCurvature)}, {.size = 400 * kPi / 3}},
       {{.element = wall, .first = By(Line(document, {0, 10, 5}, {0, 10, 9}), 5, kCurvature), .assemble = false},
        {.size = 20}},
@@ -173,8 +184,85 @@ TEST_F(ExtrapolTest, BadInputsAreNamed) {
         .element = washer, .first = By(hole, 3), .assemble = false, .constantDistance = isCut};
     EXPECT_FALSE(Builds(document.Add(pastTheCenter)));
   }
-  EXPECT_FALSE(
-      Builds(document.Add(model::Extrapol{.element = plate, .first = By(Line(document, {5, 0}, {5, 10}), 1)})));
+}
+
+TEST_F(ExtrapolTest, WhatIsBeyondTheModelerIsRefused) {
+  const std::pair<model::Extrapol, std::string> cases[] = {
+      {{.element = plate, .first = By(Line(document, {5, 0}, {5, 10}), 1)}, "free border"},
+      {{.element = plate, .first = By(right, 1), .edgesToExtend = {segment, end}}, "edges to extend"},
+      {{.element = plate, .first = UpTo(right, Line(document, {25, 0}, {25, 10}))}, "no surface"},
+      {{.element = plate, .first = By(right, 1, kCurvature), .constantDistance = true}, "constant distance"},
+  };
+  for (const auto& [inputs, words] : cases)
+    EXPECT_TRUE(FailsWith(document.Add(inputs), "Modeler_ERR_NotSupported", {words}));
+}
+
+TEST_F(ExtrapolTest, TheReportListsWhatStoredNamesRelyOn) {
+  const auto limit = Line(document, {18, 3}, {18, 6}), wall = WallAt(32), floor = Rectangle(document, -20, -20, 20, 20);
+  const model::Extrapol inSpace{.element = segment, .first = UpTo(end, limit)};
+  const std::pair<model::Feature, ZOLReportInputs> cases[] = {
+      {document.Add(inSpace), {{limit}, {segment, kCopy}}},
+      {At("Build8", 0, {.element = segment, .first = UpTo(end, Line(document, {18, -3}, {18, 3}))}),
+       ZOLReportInputs{ZOLReportInput{segment, kCopy}}},
+      {document.Add(
+           model::Extrapol{.element = segment, .first = By(start, 1), .second = UpTo(end, limit), .support = floor}),
+       {{start}, {segment}, {floor}, {limit}, {end}}},
+      {document.Add(model::Extrapol{.element = plate, .first = By(right, 1), .furtherBoundaries = {left}}),
+       {{right}, {right}, {plate, kCopy}}},
+      {document.Add(model::Extrapol{.element = plate, .first = UpTo(right, wall, kCurvature), .assemble = false}),
+       {{right}, {plate}, {wall}}},
+  };
+  const auto same = [](const ZOLReportInput& a, const ZOLReportInput& b) {
+    return a.feature == b.feature && a.key == b.key;
+  };
+  int row = 0;
+  for (const auto& [feature, expected] : cases) {
+    ++row;
+    ASSERT_TRUE(Builds(feature)) << "row " << row;
+    EXPECT_TRUE(std::ranges::equal(feature->GetStoredReport()->inputs, expected, same)) << "row " << row;
+  }
+}
+
+TEST_F(ExtrapolTest, LevelsOfTheJournal) {
+  const auto reports = [](const model::Feature& feature, const auto& isSought) {
+    Built(feature);
+    return std::ranges::any_of(feature->GetStoredReport()->journal->GetAllItems(), isSought);
+  };
+  const auto isCreation = [](const ZOLNTXJournalItem_var& item) {
+    return item->GetType() == ZOLNTXJournal::Type::kCreation;
+  };
+  const model::Extrapol extended{.element = plate, .first = By(right, 2), .extendBorders = true};
+  EXPECT_FALSE(reports(At("Build2", 1500, extended), isCreation));
+  EXPECT_TRUE(reports(At("Build2", 1501, extended), isCreation));
+  EXPECT_TRUE(reports(AtLevel(At("Build2", 1500, extended), "ModifRKNExtrapolBuild", 0), isCreation));
+
+  const auto marksNewEnd = [](const ZOLNTXJournalItem_var& item) {
+    const ZOLVertex_var vertex(item->GetConstructedObject());
+    return item->GetAssociatedInfo() == 1 && vertex && IsNear(vertex->GetCellPoint(), {15, 0, 0});
+  };
+  const model::Extrapol supported{.element = segment, .first = UpTo(end, WallAt(15)), .support = plate};
+  EXPECT_FALSE(reports(At("Build7", 0, supported), marksNewEnd));
+  EXPECT_TRUE(reports(At("Build7", 1, supported), marksNewEnd));
+}
+
+TEST_F(ExtrapolTest, ARefusalIsToldInTheWordsOfItsDiagnoses) {
+  const ZOLBody_var place = factory->CreateBody(), context = factory->CreateBody();
+  auto first = ModelerError<ZOLNTXDiagnosis>("TopOpInExtrapol_ERR_BadLimit");
+  first.SetLocation({{place}, {context}});
+  const auto second = ModelerError<ZOLNTXDiagnosis>("TopOpInExtrapol_ERR_LimitNotReached");
+  auto refusal = ModelerError<ZOLTopOpInError>("TopOpInt_ERR_Failed");
+  refusal.SetDiagnosisList({first, second});
+  const FailingOperator failing("SkinExtrapolation", refusal);
+
+  const auto extrapol = document.Add(model::Extrapol{.element = plate, .first = By(right, 1)});
+  ASSERT_FALSE(Builds(extrapol));
+  const std::string message = extrapol->GetUpdateError()->GetNLSMessage();
+  EXPECT_NE(message.find("1. " + first.GetNLSDiagnostic() + "\n" + first.GetNLSAdvice() + "\n2. " +
+                         second.GetNLSDiagnostic()),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(ZOLVar<ZOLRynBuildDiagnosisDataOffset>(extrapol->GetDiagnosisData())->bodies, ZOLListPtrZOLBody{place});
+  EXPECT_TRUE(context->IsNull());
 }
 
 TEST_F(ExtrapolTest, AMissingExtensionIsNotCut) {

@@ -9,20 +9,24 @@ namespace {
 
 using namespace offset;
 
-/// The surface's cells live on in the report.
 const ZOLSoftwareModification ModifRKNOffsetBuild("ModifRKNOffsetBuild", "08062000-1961-0001-9EF6-00508B1307D3", 1);
 /// The compatibility level of the exact operator.
 const ZOLSoftwareModification ModifRKNOffsetBuild2("ModifRKNOffsetBuild2", "19012001-1961-0001-9EF6-00508B1307D3", 1);
-/// Offset cells are reported as created.
 const ZOLSoftwareModification ModifRKNOffsetBuild3("ModifRKNOffsetBuild3", "21122001-1961-0001-9EF6-00508B1307D3", 1);
-/// The modeler removes the faces.
 const ZOLSoftwareModification ModifRKNOffsetBuild4("ModifRKNOffsetBuild4", "09092003-1961-0001-9EF6-00508B1307D3", 1);
 /// The compatibility level of the rough operator.
 const ZOLSoftwareModification ModifRKNOffsetBuild5("ModifRKNOffsetBuild5", "11062004-1961-0001-9EF6-00508B1307D3", 1);
-/// Smoothing is only local.
 const ZOLSoftwareModification ModifRKNOffsetBuild6("ModifRKNOffsetBuild6", "09072004-1961-0001-9EF6-00508B1307D3", 1);
 const ZOLSoftwareModification ModifRKNOffsetBuild7("ModifRKNOffsetBuild7", "13072005-1961-0001-9EF6-00508B1307D3", 3);
 
+/// Level of ModifRKNOffsetBuild: the surface's cells live on in the report.
+constexpr int kCopySurfaceCells = 1;
+/// Level of ModifRKNOffsetBuild3: offset cells are reported as created.
+constexpr int kReportCreations = 1;
+/// Level of ModifRKNOffsetBuild4: the modeler removes the faces, where the domains used to be rebuilt without them.
+constexpr int kModelerRemovesFaces = 1;
+/// Level of ModifRKNOffsetBuild6: smoothing is only local.
+constexpr int kSmoothLocallyOnly = 1;
 /// Levels of ModifRKNOffsetBuild7.
 enum OffsetLevel { kRefuseBodilessFaces = 1, kRetryWhateverIsListed = 2, kPassModeOption = 3 };
 
@@ -42,8 +46,8 @@ ZOLBody_var BodyToOffset(BuildRun& run, const ZOLIRKNOffset& offset, Pass& pass)
   pass.hasFacesToRemove = !listed.IsEmpty();
   if (listed.IsEmpty()) return pass.body;
   const ZOLListPtrZOLCell faces = FacesOf(listed, /*skipsBodiless=*/level < kRefuseBodilessFaces);
-  return run.Level(ModifRKNOffsetBuild4) ? RemoveFaces(run, pass.body, faces)
-                                         : RebuildDomainsWithout(run, pass.body, faces);
+  return run.Level(ModifRKNOffsetBuild4) >= kModelerRemovesFaces ? RemoveFaces(run, pass.body, faces)
+                                                                 : RebuildDomainsWithout(run, pass.body, faces);
 }
 
 bool IsSmoothed(const ZOLIRKNOffset& offset) {
@@ -60,9 +64,11 @@ void WarnOfIgnoredOption(BuildRun& run, const ZOLIRKNOffset& offset) {
 
 void SetSmoothing(BuildRun& run, const ZOLIRKNOffset& offset, const Pass& pass) {
   ZOLIQBLThickPlus& thick = *pass.thick;
-  if (!IsSmoothed(offset)) return thick.SetModeFlags(false, false);
-  if (!run.Level(ModifRKNOffsetBuild6)) thick.SetModeFlags(true, false);
-  thick.SetModeFlags(true, true);
+  if (!IsSmoothed(offset)) return thick.SetModeFlags(/*smooths=*/false, /*smoothsLocally=*/false);
+  if (run.Level(ModifRKNOffsetBuild6) < kSmoothLocallyOnly) {
+    thick.SetModeFlags(/*smooths=*/true, /*smoothsLocally=*/false);
+  }
+  thick.SetModeFlags(/*smooths=*/true, /*smoothsLocally=*/true);
   if (offset.GetOffsetMode() == ZOLOffsetMode::kSmoothedWithinDeviation) {
     const double deviation = StoredValueOr(offset.GetDeviation(), 0);
     if (deviation < run.Factory()->GetResolution() || deviation >= std::abs(pass.distance)) {
@@ -79,7 +85,7 @@ void SetSmoothing(BuildRun& run, const ZOLIRKNOffset& offset, const Pass& pass) 
 void BuildExactOffset(BuildRun& run, const ZOLIRKNOffset& offset, Pass& pass) {
   run.RecordFlags({ModifRKNOffsetBuild, ModifRKNOffsetBuild2, ModifRKNOffsetBuild3, ModifRKNOffsetBuild4,
                    ModifRKNOffsetBuild6, ModifRKNOffsetBuild7});
-  run.OpenReport({{pass.surface, run.Level(ModifRKNOffsetBuild) ? kCopy : kNoCopy}});
+  run.OpenReport({{pass.surface, run.Level(ModifRKNOffsetBuild) >= kCopySurfaceCells ? kCopy : kNoCopy}});
   const ZOLBody_var body = BodyToOffset(run, offset, pass);
   WarnOfIgnoredOption(run, offset);
   if (!body || body->GetAllCells(kSurfaceDimension).IsEmpty()) throw InternalError900();
@@ -89,7 +95,9 @@ void BuildExactOffset(BuildRun& run, const ZOLIRKNOffset& offset, Pass& pass) {
   pass.thick->SetOffsetValue(pass.distance);
   pass.thick->SetOperatorOption(true);
   pass.thick->SetCompatibilityLevel(run.Level(ModifRKNOffsetBuild2));
-  if (run.Level(ModifRKNOffsetBuild3)) pass.thick->SetOperatorCode(ZOLNTXJournal::Type::kCreation);
+  if (run.Level(ModifRKNOffsetBuild3) >= kReportCreations) {
+    pass.thick->SetOperatorCode(ZOLNTXJournal::Type::kCreation);
+  }
   run.Store(ResultOf(pass.thick));
 }
 

@@ -96,8 +96,9 @@ ZOLBody_var ExtrapolateCurve(BuildRun& run, const Inputs& in, const Levels& leve
   if (in.second.IsActive()) {
     const ZOLBody_var wire = result ? result : in.element.body;
     // A second limit that copies the first needs no boundary.
-    if (in.second.boundary.body)
+    if (in.second.boundary.body) {
       cutsAtStart = FindBoundaryVertex(run, in.second.boundary, {wire, in.element.feature}).isStart;
+    }
     result = Extend(run, in, levels, wire, in.second, end.opposite);
   }
   if (in.assemble || in.first.IsActive() == in.second.IsActive()) return result;

@@ -36,8 +36,9 @@ bool GoesUpTo(const ZOLIRKNExtrapol& feature, int index) {
 /// Without its boundary.
 Limit ReadFirstLimit(const ZOLIRKNExtrapol& feature) {
   const ZOLExtrapolContinuity continuity = feature.GetContinuity(kFirst);
-  if (!GoesUpTo(feature, kFirst))
+  if (!GoesUpTo(feature, kFirst)) {
     return {.length = feature.GetLength(kFirst)->GetStoredValue(), .continuity = continuity};
+  }
   return {.type = WireLimit::kUpTo,
           .length = kLengthWithoutValue,
           .upTo = Mandatory(feature.GetUpToElement(kFirst)),

@@ -72,8 +72,9 @@ ZOLBody_var SplitOffExtension(BuildRun& run, const ExtendedSurface& surface, ZOL
   };
   const auto isElement = [&](const ZOLBody_var& piece) {
     if (const auto decided = IsElementByDistance(run, surface.element, piece, levels)) return *decided;
-    if (isAllRound || ZOLRynUtilitiesBody::IsAClosedWire(surface.boundary))
+    if (isAllRound || ZOLRynUtilitiesBody::IsAClosedWire(surface.boundary)) {
       return HasOnlyVerticesOf(piece, surface.element);
+    }
     return CenterOf(piece).DistanceTo(CenterOf(surface.element)) <= kResolution;
   };
 

@@ -18,13 +18,13 @@ enum Refinement { kNumberEndEdges = 1, kCompareDistances = 2 };
 struct Levels {
   int version = 0;
   int refinement = 0;
-  bool renumbersBoundary = false;
-  bool addsEdges = false;
-  bool propagatesInTangency = false;
-  bool hasTwoLimits = false;
-  bool extendsStraightLimit = false;
-  bool reportsExtendedBorders = false;
-  bool checksSide = false;
+  bool renumbersBoundary = false;       ///< The numbers 1 and 2 in the journal are left to the extension.
+  bool addsEdges = false;               ///< The older curvature operator adds an edge to the curve.
+  bool propagatesInTangency = false;    ///< Also for a surface that is extended in tangency.
+  bool hasTwoLimits = false;            ///< A curve may be extended at both ends.
+  bool extendsStraightLimit = false;    ///< A straight limit counts as its whole line.
+  bool reportsExtendedBorders = false;  ///< Extended borders are named after those that they prolong.
+  bool checksSide = false;              ///< The piece that is cut off is checked not to be the element.
 };
 
 struct Limit {

@@ -96,7 +96,8 @@ ZOLBody_var TouchedDomains(BuildRun& run, const ZOLBody_var& surface, const ZOLL
     const ZOLBody_var alone = run.Temporary(run.Factory()->CreateBody());
     alone->AddDomain(domain);
     const auto liesOnIt = [&](const ZOLBody_var& boundary) {
-      return ZOLRynUtilitiesOperators::CanBeFullyLaidDown(boundary, alone, 0) != ZOLLayDownDiagnostic::kOffSupport;
+      return ZOLRynUtilitiesOperators::CanBeFullyLaidDown(boundary, alone, ZOLTolerance::kResolution) !=
+             ZOLLayDownDiagnostic::kOffSupport;
     };
     if (std::any_of(boundaries.begin(), boundaries.end(), liesOnIt)) touched->AddDomain(domain);
   }
