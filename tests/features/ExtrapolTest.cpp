@@ -197,6 +197,22 @@ TEST_F(ExtrapolTest, WhatIsBeyondTheModelerIsRefused) {
     EXPECT_TRUE(FailsWith(document.Add(inputs), "Modeler_ERR_NotSupported", {words}));
 }
 
+TEST_F(ExtrapolTest, AnExtensionMayCloseItsElementButNotRunOverIt) {
+  const auto arc = document.Add("Arc", model::Arc{.radius = 10, .end = 180}), far = PointAt(document, -10, 0);
+  const auto curveBy = [&](double length) {
+    return document.Add(model::Extrapol{.element = arc, .first = By(far, length, kCurvature)});
+  };
+  EXPECT_TRUE(Gives(curveBy(10 * kPi), {.dimension = kCurveDimension, .size = 20 * kPi}));
+  EXPECT_TRUE(FailsWith(curveBy(40), "RKNMODELINTERNAL_ERR_3421", {"Arc"}));
+
+  const auto wall = Tube(document, 10, 20, 0, 180), ruling = Line(document, {10, 0, 0}, {10, 0, 20});
+  const auto surfaceBy = [&](double length) {
+    return document.Add(model::Extrapol{.element = wall, .first = By(ruling, length, kCurvature)});
+  };
+  EXPECT_TRUE(Gives(surfaceBy(10 * kPi), {.size = 400 * kPi}));
+  EXPECT_TRUE(FailsWith(surfaceBy(40), "Modeler_ERR_NotSupported", {"its own surface"}));
+}
+
 TEST_F(ExtrapolTest, TheReportListsWhatStoredNamesRelyOn) {
   const auto limit = Line(document, {18, 3}, {18, 6}), wall = WallAt(32), floor = Rectangle(document, -20, -20, 20, 20);
   const model::Extrapol inSpace{.element = segment, .first = UpTo(end, limit)};

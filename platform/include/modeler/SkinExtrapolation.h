@@ -5,7 +5,8 @@
 // along those paths, square to the border. At a corner the faces are mitred.
 //
 // Not supported: a boundary inside the surface, a corner at which the two extensions do not meet, an extension that
-// folds over or turns a whole circle, and a limit that is no surface or has a sharp edge where it is met.
+// folds over, turns a whole circle or ends on top of its own surface, and a limit that is no surface or has a sharp
+// edge where it is met.
 #pragma once
 
 #include "modeler/Boundary.h"

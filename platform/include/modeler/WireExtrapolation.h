@@ -46,6 +46,7 @@ class ZOLWireExtrapolator : public ZOLIQBLOperatorBase {
   ZOLBody_var Compute() override;
 
   ZOLWireContinuity continuity_;
+  bool refusesOverlap_ = false;
 
  private:
   struct Request {
@@ -58,7 +59,7 @@ class ZOLWireExtrapolator : public ZOLIQBLOperatorBase {
   std::vector<Request> requests_;
 };
 
-/// In tangency unless told otherwise. Run answers kDone, not 0.
+/// In tangency unless told otherwise. It may close the wire, but not run on over it. Run answers kDone, not 0.
 class ZOLIQBLTopExtrapolWireOpe final : public ZOLWireExtrapolator {
  public:
   static constexpr long kDone = 1;

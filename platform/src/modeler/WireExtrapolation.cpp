@@ -130,6 +130,13 @@ TopoDS_Edge Attached(const TopoDS_Edge& edge, const TopoDS_Vertex& start, const 
   return TopoDS::Edge(copy);
 }
 
+/// Whether an extension comes to the other end of its wire and goes on, over the wire itself.
+bool RunsPast(const TopoDS_Edge& extension, const TopoDS_Vertex& other) {
+  const gp_Pnt end = SamplePoint(other);
+  return SamplePoint(TopExp::LastVertex(extension)).Distance(end) > kResolution &&
+         Support(extension).Distance(end) < kResolution;
+}
+
 struct WireEnd {
   TopoDS_Vertex vertex, opposite;
   WireView::Station station;  ///< With the tangent pointing away from the wire.
@@ -180,6 +187,9 @@ ZOLBody_var ZOLWireExtrapolator::Compute() {
     if (continuity_ != ZOLWireContinuity::kCurvature) end.station.curvature = {};
     const std::optional<TopoDS_Edge> extension = Extension(end.station, request.length, request.limit, support);
     if (!extension) continue;
+    if (refusesOverlap_ && RunsPast(*extension, end.opposite)) {
+      throw Refusal("TopOpInExtrapol_ERR_ClosesOnItself", kExtrapolClosesOnItselfId);
+    }
     const TopoDS_Edge edge = Attached(*extension, end.vertex, end.opposite);
     lineage.Generated(end.vertex, edge);
     (end.isStart ? before : after)[end.wire] = {{CellOf(Factory(), edge), end.isStart ? kNegative : kPositive}};
@@ -197,6 +207,7 @@ ZOLBody_var ZOLWireExtrapolator::Compute() {
 
 ZOLBody_var ZOLIQBLTopExtrapolWireOpe::Compute() {
   SetStatus(kDone);
+  refusesOverlap_ = true;
   return ZOLWireExtrapolator::Compute();
 }
 

@@ -74,6 +74,19 @@ void ShortenUntilUnfolded(std::vector<Flap>& flaps) {
   }
 }
 
+/// Judged where the middle of each flap ends. To come up to a border of the surface is no overlap.
+void CheckClearOf(const ZOLBody& surface, const std::vector<Flap>& flaps) {
+  constexpr double kOverlap = 10 * kResolution;
+  const Support own(ShapeOf(surface));
+  for (const Flap& flap : flaps) {
+    const Flap::Path path = flap.PathAt(0.5);
+    const auto isOnSurface = [&](double along) { return own.Distance(ToPnt(path.PointAt(along))) < kResolution; };
+    if (path.length > 2 * kOverlap && isOnSurface(path.length) && isOnSurface(path.length - kOverlap)) {
+      throw ZOLNotSupportedError(kOperation, "an extension that runs over its own surface");
+    }
+  }
+}
+
 void CheckOnBorder(const std::vector<Stretch>& border, const ZOLListPtrZOLCell& edges, std::string_view operation) {
   const auto isOnBorder = [&](const ZOLCell_var& edge) { return LiesOn(border, *edge); };
   if (edges.IsEmpty() || !std::all_of(edges.begin(), edges.end(), isOnBorder)) {
@@ -125,7 +138,11 @@ ZOLBody_var ZOLSkinExtrapolator::Extend(bool withSurface) const {
     const std::optional<Support> limit = limit_ ? std::optional(Support(ShapeOf(*limit_))) : std::nullopt;
     const Reach reach{continuity_ == ZOLWireContinuity::kCurvature, length_, limit ? &*limit : nullptr};
     std::vector<Flap> flaps = PlanFlaps(border, edges_, reach, extremities_);
-    if (shape_ == ShapeOption::kStopBeforeFolding) ShortenUntilUnfolded(flaps);
+    if (shape_ == ShapeOption::kStopBeforeFolding) {
+      ShortenUntilUnfolded(flaps);
+    } else {
+      CheckClearOf(*surface_, flaps);
+    }
     for (const Flap& flap : flaps) {
       faces.push_back(flap.MakeFace());
       lineage.Generated(flap.stretch.Edge(), faces.back());
