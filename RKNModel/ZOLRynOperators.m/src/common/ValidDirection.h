@@ -20,4 +20,12 @@ inline ZOLMathVector VectorOfReadable(const ZOLIRKNDirection_var& direction,
   return vector;
 }
 
+/// The unit vector of a direction; the input error 8000 when it cannot be evaluated.
+inline ZOLMathDirection UnitVectorOf(const ZOLIRKNDirection& direction,
+                                     ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  const std::optional<ZOLMathVector> vector = direction.GetDirection();
+  if (!vector) throw InputError("RKNMODELINPUT_ERR_8000", {}, position);
+  return *vector;
+}
+
 }  // namespace rkn
