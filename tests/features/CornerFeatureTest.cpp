@@ -114,9 +114,14 @@ TEST_F(CornerFeatureTest, AnyVertexOfAClosedWireCanBeRounded) {
   const auto box = document.Add(model::Segments{{{0, 0}, {40, 0}, {40, 30}, {0, 30}}, true});
   for (const int level : {2, 5}) {
     for (const auto& [vertex, onArc] : {std::pair<ZOLMathPoint, ZOLMathPoint>{{0, 0}, {1, 2}}, {{40, 0}, {39, 2}}}) {
-      const auto corner = document.Add(model::Corner{.onVertex = true, .first = VertexOf(box, vertex), .radius = 5, .trimMode = kBoth,
-                                                     .solution = {.mode = 1, .option = ZOLIQBLTopCorner::kCounterClockwise}});
-      ASSERT_TRUE(Gives(AtLevel(corner, kFlag, level), {.dimension = kCurveDimension, .size = 130 + 2.5 * kPi, .through = {onArc}}));
+      const auto corner =
+          document.Add(model::Corner{.onVertex = true,
+                                     .first = VertexOf(box, vertex),
+                                     .radius = 5,
+                                     .trimMode = kBoth,
+                                     .solution = {.mode = 1, .option = ZOLIQBLTopCorner::kCounterClockwise}});
+      ASSERT_TRUE(Gives(AtLevel(corner, kFlag, level),
+                        {.dimension = kCurveDimension, .size = 130 + 2.5 * kPi, .through = {onArc}}));
       EXPECT_TRUE(ZOLRynUtilitiesBody::IsAClosedWire(corner->GetBody()));
       EXPECT_TRUE(NoneOf(CheckJournal(corner, Journal::kComplete)));
     }
@@ -126,7 +131,8 @@ TEST_F(CornerFeatureTest, AnyVertexOfAClosedWireCanBeRounded) {
 TEST_F(CornerFeatureTest, ACircleThatTouchesAnElementTwiceHasTheMergedRankFromLevel1) {
   const auto cup = document.Add(model::Segments{{{0, 30}, {0, -40}, {20, -40}, {20, 30}}});
   for (const int level : {0, 1}) {
-    const auto corner = document.Add(model::Corner{.first = cup, .second = Line(document, {5, 0}, {15, 0}), .radius = 10});
+    const auto corner =
+        document.Add(model::Corner{.first = cup, .second = Line(document, {5, 0}, {15, 0}), .radius = 10});
     ASSERT_EQ(Preview(AtLevel(corner, kFlag, level)), 4);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), -2), 4 * level);
   }
@@ -139,7 +145,8 @@ TEST_F(CornerFeatureTest, TheEnvironmentCanAskForAWarningWhenTheRadiusIsMissed) 
   helix->Edit<model::Corner>().second = Line(document, {0, 0, 5 * kPi - 10}, {0, 50, 5 * kPi + 40});
   const auto onlyHelixWarns = [&] {
     setenv("FWB_CORNER_CHECK_IF_INPUT_RADIUS_IS_MET", "1", 1);
-    return Builds(helix) && Warns(helix, "RKNMODELINTERNAL_WARNING_2862") && Builds(flat) && flat->GetWarnings().empty();
+    return Builds(helix) && Warns(helix, "RKNMODELINTERNAL_WARNING_2862") && Builds(flat) &&
+           flat->GetWarnings().empty();
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // The switch is read once in a process.
   EXPECT_EXIT(std::_Exit(onlyHelixWarns() ? 0 : 1), testing::ExitedWithCode(0), "");
