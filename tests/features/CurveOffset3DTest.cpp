@@ -71,13 +71,13 @@ TEST_F(CurveOffset3DTest, ACurveThatClimbsKeepsItsHeightsAndGetsSmoothCorners) {
 }
 
 TEST_F(CurveOffset3DTest, TheLoopInsideAFreeCurveGivesWayToACorner) {
-  // y = x x / 4 has radius 2 at its apex. A circle of radius 8 touches it at y = 6, about the point (0, 8).
+  // y = x x / 4 has radius 2 at its apex. A circle of radius 8 touches it at y = 15, about the point (0, 17).
   const auto parabola = document.Add(model::Bezier{{{-20, 100}, {0, -100}, {20, 100}}});
   const ZOLMathVector inwards = 5 * ZOLMathDirection(-10, 1, 0);
   for (const int level : {2, 3, 5}) {
     const ZOLBody_var wire = Built(AtLevel(Offset(parabola, -5), kFlag, level));
     EXPECT_EQ(wire->GetAllCells(kCurveDimension).Size(), 3);
-    EXPECT_NEAR(ZOLMeasure::Distance(wire, {0, 5}), 0, 1e-3);
+    EXPECT_NEAR(ZOLMeasure::Distance(wire, {0, 14}), 0, 1e-3);
     EXPECT_TRUE(IsNear(ZOLRynUtilitiesBody::GetTangent(wire, 1.0)->point, ZOLMathPoint{20, 100} + inwards, 1e-3));
     EXPECT_TRUE(ZOLRynUtilitiesBody::GetSharpVertices(wire).IsEmpty());
   }

@@ -170,6 +170,10 @@ void ZOLRKN3DCornerOpe::Prolong() {
   const bool areHalves = first.PointAt(first.Length()).DistanceTo(second.PointAt(0)) <= kResolution;
   const WireView &before = areHalves ? second : first, &after = areHalves ? first : second;
   const WireView::Station end = before.At(before.Length()), start = after.At(0);
+  // Where a loop was cut out, a wire ends in a cusp. Its tangent there is noise, and the wires cross anyway.
+  constexpr double kStep = 10 * kResolution, kWidestTurn = 0.1;
+  if (end.tangent.GetAngleTo(end.point - before.PointAt(before.Length() - kStep)) > kWidestTurn) return;
+  if (start.tangent.GetAngleTo(after.PointAt(kStep) - start.point) > kWidestTurn) return;
 
   const auto across = [&](const ZOLMathVector& a, const ZOLMathVector& b) { return Dot(Cross(a, b), direction_); };
   const double sine = across(end.tangent, start.tangent);
