@@ -7,7 +7,6 @@
 #include "common/LayDown.h"
 #include "common/OperatorDiagnosis.h"
 #include "common/SupportPlane.h"
-#include "modeler/Distance.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/WireQueries.h"
 #include "parallel/ComputeParallel.h"

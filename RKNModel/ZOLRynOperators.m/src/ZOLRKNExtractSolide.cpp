@@ -1,5 +1,6 @@
 // The extract: an element with the cells that continue it, or the whole wires of a list of edges.
 #include "common/Inputs.h"
+#include "common/OperatorErrors.h"
 #include "extract/Cells.h"
 #include "extract/Engine.h"
 #include "shape/Display.h"
@@ -30,7 +31,7 @@ void ComputeExtract(BuildRun& run) {
 
 /// Unless an operator has failed, the user is offered to pick the references anew.
 void BlameReferences(Failure& failure) {
-  if (failure.As<ZOLTopOpInError>() || failure.As<ZOLTopOpIntError>()) return;
+  if (IsOperatorError(failure.error)) return;
   ZOLMfErrUpdate blame;
   ZOLRynBaseBuild::AddSickBRepFeatures(failure.run.Feature(), blame);
   failure.sickFeatures = blame.GetSickFeatures();

@@ -1,6 +1,7 @@
 // The extremum: the part of an element that lies furthest along a direction, then along a second and a third.
 #include "common/AsShell.h"
 #include "common/BuildRoad.h"
+#include "common/ForcedReport.h"
 #include "common/InputBodies.h"
 #include "common/Inputs.h"
 #include "common/ValidDirection.h"
@@ -51,7 +52,7 @@ void BuildExtremum(BuildRun& run) {
   const ZOLBody_var result = level >= kAlongAnyDirection
                                  ? Narrow(run, *extremum, Made(Furthest(run, body, extremum->GetMinMax(), direction)))
                                  : extremum::AlongAbsoluteAxis(run, body, extremum->GetMinMax(), direction);
-  if (!ZOLRynBaseBuild::ZOLRynActiveReport()) run.DiscardReport();
+  DiscardUnwantedReport(run);
   run.StoreResult(Made(result));
   run.StoreConfiguration();
 }

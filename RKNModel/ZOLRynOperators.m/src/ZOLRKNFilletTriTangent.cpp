@@ -1,4 +1,5 @@
 // The fillet that touches three surfaces, and takes the place of the third.
+#include "common/ForcedReport.h"
 #include "common/Inputs.h"
 #include "common/OperatorDiagnosis.h"
 #include "fillet/FilletType.h"
@@ -43,7 +44,7 @@ class ZOLRKNFilletTriTangent final : public fillet::FilletType {
     if (level >= kRefuseInfiniteResult && ZOLRynUtilitiesBody::IsInfiniteBody(body)) {
       throw InternalError("RKNMODELINTERNAL_ERR_1250");
     }
-    if (!ZOLRynActiveReport()) run.DiscardReport();
+    DiscardUnwantedReport(run);
     run.Store(body);
   }
 

@@ -73,9 +73,7 @@ ZOLBody_var Smoothed(BuildRun& run, const ZOLSmoothingRequest& request, int leve
 }
 
 ZOLBody_var MostContinuous(BuildRun& run, const ZOLBody_var& wire, const ZOLBody_var& support, int level) {
-  const auto op = ZOLQBLCreateTopMostContinuousGeoInWireOperator(run.Factory(), run.Data(), wire, support);
-  if (!op) return wire;
-  const ZOLBody_var continuous = run.Temporary(ResultOf(op));
+  const ZOLBody_var continuous = OnMostContinuousGeometry(run, wire, support);
   if (continuous != wire && level >= kDropKeepsAfterMostContinuous) DeactivateOutdatedKeepItems(run.Journal());
   return continuous;
 }

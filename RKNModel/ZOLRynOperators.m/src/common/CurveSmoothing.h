@@ -3,6 +3,7 @@
 
 #include "common/BuildRun.h"
 #include "common/Inputs.h"
+#include "modeler/Project.h"
 #include "modeler/Smoothing.h"
 #include "shape/LayDown.h"
 #include "shape/features/SmoothedCurve.h"
@@ -34,5 +35,11 @@ struct CurveSmoothing {
   double deviation;
   bool isIn3D;
 };
+
+/// For a result that is not smoothed: the wire on its most continuous geometry, as a temporary of the run.
+inline ZOLBody_var OnMostContinuousGeometry(BuildRun& run, const ZOLBody_var& wire, const ZOLBody_var& support) {
+  const auto op = ZOLQBLCreateTopMostContinuousGeoInWireOperator(run.Factory(), run.Data(), wire, support);
+  return op ? run.Temporary(ResultOf(op)) : wire;
+}
 
 }  // namespace rkn

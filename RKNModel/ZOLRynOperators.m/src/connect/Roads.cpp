@@ -1,5 +1,6 @@
 // The three ways in which a connection is made.
 #include "common/Inputs.h"
+#include "common/OperatorErrors.h"
 #include "connect/Connection.h"
 #include "modeler/BasicBodyFactory.h"
 #include "modeler/Intersect.h"
@@ -93,7 +94,7 @@ Connected ConnectByStableSpline(BuildRun& run, const Connection& connection, con
   try {
     return MakeSpline(run, connection, rules);
   } catch (const ZOLError& error) {
-    if (IsAKindOf<ZOLTopOpInError>(error) || IsAKindOf<ZOLTopOpIntError>(error)) throw InternalError1100();
+    if (IsOperatorError(error)) throw InternalError1100();
     throw InputError("RKNMODELINPUT_ERR_9502");
   }
 }

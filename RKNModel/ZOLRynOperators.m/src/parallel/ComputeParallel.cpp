@@ -4,7 +4,6 @@
 
 #include "common/Distances.h"
 #include "common/LayDown.h"
-#include "modeler/Distance.h"
 #include "modeler/Parallel.h"
 #include "modeler/Project.h"
 #include "shape/ApproxLaw.h"
@@ -135,8 +134,7 @@ ZOLBody_var ComputeParallel(BuildRun& run, const Inputs& in, ZOLOrientation side
     return run.Temporary(ZOLRynUtilitiesBody::SmoothBody(run.Data(), request));
   }
   if (in.smoothing.IsAsked() || in.level < kMostContinuousResult) return result;
-  const auto op = ZOLQBLCreateTopMostContinuousGeoInWireOperator(run.Factory(), run.Data(), result, in.support);
-  return op ? run.Temporary(ResultOf(op)) : result;
+  return OnMostContinuousGeometry(run, result, in.support);
 }
 
 }  // namespace rkn::parallel

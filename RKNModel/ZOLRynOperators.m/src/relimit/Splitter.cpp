@@ -2,6 +2,7 @@
 
 #include "common/AsShell.h"
 #include "common/LayDown.h"
+#include "common/OperatorErrors.h"
 #include "modeler/ClosureVertex.h"
 #include "modeler/Distance.h"
 #include "modeler/DynTransformation.h"
@@ -145,8 +146,8 @@ void Splitter::SetOptions(ZOLIQBLHybSplit& op, const Step& step) const {
 }
 
 void Splitter::HandleOperatorFailure(const ZOLError& error, const Step& step) {
-  const bool isOfOperator = IsAKindOf<ZOLTopOpInError>(error) || IsAKindOf<ZOLTopOpIntError>(error);
-  if (!isOfOperator || (error.GetId() != kCutterMissesId && error.GetId() != kCutterDoesNotSeparateId)) error.Throw();
+  const bool isMiss = error.GetId() == kCutterMissesId || error.GetId() == kCutterDoesNotSeparateId;
+  if (!IsOperatorError(error) || !isMiss) error.Throw();
   if (split_.GetKeepIfNoIntersection()) return;
   // A cutter whose place on the element an earlier step has cut away is not at fault.
   if (!run_.Temporary(ZOLRynUtilitiesOperators::Intersect(run_.Factory(), run_.Data(), original_, step.cutter))) {
