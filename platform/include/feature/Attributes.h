@@ -18,7 +18,6 @@ class ZOLISpecAttrAccess : public virtual ZOLBaseUnknown {
   }
   void SetListDouble(std::string_view key, ZOLRawColldouble values) { lists_[std::string(key)] = std::move(values); }
   void ClearListValues(std::string_view key) { SetListDouble(key, {}); }
-  void UnsetAttributeValue(std::string_view key) { lists_.erase(std::string(key)); }
 
  private:
   std::map<std::string, ZOLRawColldouble, std::less<>> lists_;

@@ -22,8 +22,8 @@ class ZOLDocument {
 
   /// Adds a feature of the late type of the first struct, with the inputs of all.
   template <class First, class... Others>
-  ZOLISpecObject_var Add(std::string name, First first, Others... others) {
-    auto feature = CreateFeature(std::move(name), First::kLateType);
+  ZOLISpecObject_var Add(const std::string& name, First first, Others... others) {
+    auto feature = CreateFeature(name, First::kLateType);
     feature->AddInputs(std::move(first));
     (feature->AddInputs(std::move(others)), ...);
     return feature;

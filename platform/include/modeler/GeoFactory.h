@@ -29,10 +29,8 @@ class ZOLGeoFactory : public ZOLExtensible {
   ~ZOLGeoFactory() override;
 
   double GetResolution() const { return ZOLTolerance::kResolution; }
-  double GetAngularResolution() const { return ZOLTolerance::kAngularResolution; }
 
   ZOLBody_var CreateBody();
-  ZOLPoint_var CreateCartesianPoint(const ZOLMathPoint& point);
   ZOLPlane_var CreatePlane(const ZOLMathPlane& plane);
   /// The plane direction . x + constant = 0.
   ZOLPlane_var CreateDirectionGeometry(const ZOLMathDirection& direction, double constant) {

@@ -31,9 +31,6 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   const ZOLBody_var& GetResult() const { return result_; }
 
   const ZOLSoftwareConfiguration_var& GetSoftwareConfiguration() const { return Data().GetSoftwareConfiguration(); }
-  void SetSoftwareConfiguration(const ZOLSoftwareConfiguration_var& configuration) {
-    setting_.data = ZOLTopData(configuration, Journal());
-  }
 
   std::string_view GetName() const { return setting_.name; }
   /// Every option that it was given, by the name of its setter: the value of a number, a flag or an enumerator, else 1.

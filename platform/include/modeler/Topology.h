@@ -96,8 +96,6 @@ class ZOLDomain : public ZOLTopology {
   const ZOLOrientedCells& GetOrientedCells() const { return cells_; }
   int GetNbCells() const { return cells_.Size(); }
   const ZOLCell_var& GetCell(int position) const { return cells_[position].cell; }
-  /// None when the cell is not one of its own dimension.
-  std::optional<ZOLOrientation> GetCellOrientation(const ZOLCell_var& cell) const;
 
   /// For the maker of a new domain, who answers for its being connected and in order.
   void AddCell(const ZOLCell_var& cell, ZOLOrientation orientation = kPositive);

@@ -13,7 +13,6 @@ class ZOLQBLWireStatus {
   ZOLVertex_var GetFirstVertex() const { return wire_->GetExtremities().first; }
   ZOLVertex_var GetLastVertex() const { return wire_->GetExtremities().last; }
   ZOLMathPoint GetFirstPoint() const { return GetFirstVertex()->GetCellPoint(); }
-  ZOLMathPoint GetLastPoint() const { return GetLastVertex()->GetCellPoint(); }
   double GetLength() const;
 
  private:

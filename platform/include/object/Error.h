@@ -47,7 +47,6 @@ class ZOLError : public std::exception {
       : key_(key), catalog_(catalog), id_(id), position_(position) {}
 
   const std::string& GetMsgId() const { return key_; }
-  const std::string& GetMsgCatalog() const { return catalog_; }
   int GetId() const { return id_; }
 
   void SetNLSDiagnosticParams(ZOLMessageParameters parameters) { diagnostic_ = std::move(parameters); }
@@ -56,7 +55,6 @@ class ZOLError : public std::exception {
 
   /// The whole message. Its parameters are the diagnostic's, then those of request and advice that add to them.
   virtual std::string GetNLSMessage() const;
-  std::string GetMessageText() const { return GetNLSMessage(); }
   std::string GetNLSDiagnostic() const { return GetNLSMessage(); }
   /// The sentence of the key followed by ".Advice"; empty when the catalog has none.
   std::string GetNLSAdvice() const;

@@ -23,8 +23,6 @@ ZOLGeoFactory::~ZOLGeoFactory() = default;
 
 ZOLBody_var ZOLGeoFactory::CreateBody() { return Create<ZOLBody>(); }
 
-ZOLPoint_var ZOLGeoFactory::CreateCartesianPoint(const ZOLMathPoint& point) { return Create<ZOLPoint>(point); }
-
 ZOLPlane_var ZOLGeoFactory::CreatePlane(const ZOLMathPlane& plane) {
   const ZOLSurLimits limits{{-kInfiniteReach, -kInfiniteReach}, {kInfiniteReach, kInfiniteReach}};
   const ZOLSurface::Kernel surface{new Geom_Plane(ToPln(plane)), limits};

@@ -79,11 +79,6 @@ ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(index, dimension);
 }
 
-std::optional<ZOLOrientation> ZOLDomain::GetCellOrientation(const ZOLCell_var& cell) const {
-  const auto found = std::find_if(cells_.begin(), cells_.end(), [&](auto& use) { return use.cell == cell; });
-  return found == cells_.end() ? std::nullopt : std::optional(found->orientation);
-}
-
 void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
   if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
   cells_.Append({cell, orientation});

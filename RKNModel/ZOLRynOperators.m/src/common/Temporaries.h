@@ -28,7 +28,6 @@ class Temporaries {
     objects_.RemoveIf([&](const ZOLGeometry_var& held) { return held == object; });
     return object;
   }
-  void KeepAll() { objects_.RemoveAll(); }
   /// Gives up all objects, for someone else to remove.
   ZOLListPtrZOLGeometry TakeAll() { return std::exchange(objects_, {}); }
 

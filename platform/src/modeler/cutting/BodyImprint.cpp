@@ -160,6 +160,7 @@ std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes
   if (!setting.prolongs || std::none_of(imprints.begin(), imprints.end(), StopsShort)) return imprints;
 
   std::vector<Shapes> prolongations;
+  prolongations.reserve(imprints.size());
   for (const Imprint& shell : imprints) prolongations.push_back(StopsShort(shell) ? ProlongationsOf(shell) : Shapes());
   imprints = Divide(bodies, cutters, prolongations, setting);
   if (std::any_of(imprints.begin(), imprints.end(), StopsShort)) {
