@@ -4,6 +4,7 @@
 
 #include "Bottle.h"
 #include "Scene.h"
+#include "Services.h"
 #include "modeler/Measure.h"
 #include "shape/features/Sphere.h"
 
@@ -16,7 +17,8 @@ bool ShowScene(const scenes::Scene& scene) {
   const ZOLErrorPtr error = feature->Update();
   const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
 
-  std::printf("%-44s %-24s", scene.name.c_str(), feature->GetType().c_str());
+  const ZOLISpecObject_var& typeObject = feature->GetInternalTypeObject();
+  std::printf("%-44s %-24s", scene.name.c_str(), (typeObject ? typeObject : feature)->GetType().c_str());
   if (const ZOLBody_var body = error ? nullptr : feature->GetBody()) {
     constexpr const char* kKinds[] = {"empty", "points", "curve", "surface", "volume"};
     std::printf(" %-8s %7d %14.6f %14.6f %8.1f", kKinds[body->GetDimension() + 1], body->GetNbDomains(),
@@ -44,6 +46,7 @@ int main() {
               "ms");
   bool isRight = true;
   for (const scenes::Scene& scene : scenes::All()) isRight &= ShowScene(scene);
+  isRight &= ShowServices();
   isRight &= ShowFailure();
   isRight &= ShowBottle();
   return isRight ? 0 : 1;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Shows the feature types that answer something else than a body. Answers whether all were right.
+bool ShowServices();
