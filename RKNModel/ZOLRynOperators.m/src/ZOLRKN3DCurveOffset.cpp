@@ -1,5 +1,6 @@
 // The 3D curve offset: a curve moved sideways, across a direction, with corners where it would break or loop.
 #include "common/BuildRoad.h"
+#include "common/OperatorDiagnosis.h"
 #include "common/ValidDirection.h"
 #include "curveoffset/ZOLRKN3DCurveOffsetOpe.h"
 #include "shape/features/CurveOffset3D.h"
@@ -52,16 +53,11 @@ void BuildOffset(BuildRun& run) {
   showDebugBodies();
 }
 
-void ShowDiagnosisBodies(Failure& failure) {
-  if (const auto* error = failure.As<ZOLTopOpInError>())
-    StoreNTXDiagnosisBodiesOnFeature(*error, failure.run.Feature());
-}
-
 class ZOLRKN3DCurveOffset final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
   long Build() override {
     return RunBuild(Feature(),
-                    {.addSickFeatures = false, .checkAttributeMapping = false, .onFailure = ShowDiagnosisBodies},
+                    {.addSickFeatures = false, .checkAttributeMapping = false, .onFailure = ShowRefusedOperands},
                     BuildOffset);
   }
 };
