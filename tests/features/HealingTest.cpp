@@ -46,7 +46,7 @@ TEST_F(Healing, AGapThatIsLeftWarnsOrFailsByItsWidth) {
   const auto wide = Neighbour(0.5), narrow = Neighbour(0.05);
   const auto failing =
       document.Add(model::Healing{.elements = {square, wide}, .cellElements = {square, wide}, .mergingDistance = 1});
-  EXPECT_TRUE(FailsWith(failing, "RKNMODELINTERNAL_ERR_1710", {"0.5mm", "Square Neighbour"}));
+  EXPECT_TRUE(FailsWith(failing, "RKNMODELINTERNAL_ERR_1710", {"0.5mm", ":  Square Neighbour."}));
   EXPECT_EQ(DataOf(failing)->gapErrors.Size(), 1);
 
   const model::Healing frozenByNameOrByType[] = {
@@ -115,7 +115,7 @@ TEST_F(Healing, RefusesUnsuitableElements) {
        "RKNMODELINPUT_ERR_500"},
       {{.elements = {square}, .cellElements = {curve}}, "RKNMODELINPUT_ERR_3900", {"Stray"}},
       {{.elements = {square, Neighbour(0), Neighbour(0, 45)}}, "RKNMODELINPUT_ERR_600"},
-      {{.elements = {square, Rectangle(document, 5, 5, 15, 15)}}, "RKNMODELINPUT_ERR_3840", {"Square"}},
+      {{.elements = {square, Rectangle(document, 5, 5, 15, 15)}}, "RKNMODELINPUT_ERR_3840", {"( Square"}},
   };
   for (const auto& [inputs, key, mentions] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, mentions));
 

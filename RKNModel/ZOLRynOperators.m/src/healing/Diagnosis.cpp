@@ -21,6 +21,11 @@ ZOLCellValue GetLargestDeviation(const ZOLIQBLHealing& op) {
   return bestFace.value > bestEdge.value ? bestFace : bestEdge;
 }
 
+/// The healing's own form of the names at fault: a space before each, where the join separates them.
+std::string NamesText(const ZOLListValZOLISpecObject_var& features) {
+  return features.IsEmpty() ? std::string() : " " + join::NamesOf(features);
+}
+
 }  // namespace
 
 void Diagnosis::Blame(const ZOLListPtrZOLCell& cells) const {
@@ -43,7 +48,7 @@ void Diagnosis::RaiseJoinFailure(const ZOLTopOpInError& refusal) const {
   }
   HandOver();
   const bool overlaps = refusal.GetId() == ZOLIQBLHybAssemble::kOverlapId;
-  throw InputError(overlaps ? "RKNMODELINPUT_ERR_3840" : "RKNMODELINPUT_ERR_3820", {join::NamesOf(data_->features)});
+  throw InputError(overlaps ? "RKNMODELINPUT_ERR_3840" : "RKNMODELINPUT_ERR_3820", {NamesText(data_->features)});
 }
 
 void Diagnosis::RecordBefore(const ZOLIQBLHealing& op) const {
@@ -56,7 +61,7 @@ void Diagnosis::RaiseGapFailure(const ZOLIQBLHealing& op, const std::string& gap
   Blame(op.GetGapFaces());
   HandOver();
   if (data_->features.IsEmpty()) throw InternalError("RKNMODELINTERNAL_ERR_1700", {gap});
-  throw InternalError("RKNMODELINTERNAL_ERR_1710", {gap, join::NamesOf(data_->features)});
+  throw InternalError("RKNMODELINTERNAL_ERR_1710", {gap, NamesText(data_->features)});
 }
 
 void Diagnosis::Warn(std::string_view key, const std::string& value, const ZOLCellValues& edges) const {
