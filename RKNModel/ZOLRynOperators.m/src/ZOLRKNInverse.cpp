@@ -35,7 +35,8 @@ void ComputeInverse(BuildRun& run) {
   run.ReportInputs() = {{inverse->GetElement()}};  // It is stored under the element, whoever holds the body.
   const ZOLBody_var body = AsShell(run, input);
   const bool inverts = level < kHeedOrientation || inverse->GetOrientation() < 0;
-  run.Store(inverts ? extract::Inverted(run, body) : PlainCopy(run, body, level));
+  // No copy fails the build before its levels are fixed.
+  run.Store(Made(inverts ? extract::Inverted(run, body) : PlainCopy(run, body, level)));
 }
 
 /// The user never sees a local inverse, so its errors go to the feature that it serves.

@@ -30,7 +30,7 @@ ZOLBody_var ExtractVolume(const Job& job) {
 }
 
 ZOLBody_var ExtractOnSupport(const Job& job) {
-  const ZOLBody_var support = GetFirstBody(job.request.element);
+  const ZOLBody_var support = Mandatory(GetFirstBody(job.request.element));
   job.OpenReport({{job.request.element}});
   ZOLBody_var result = job.run.Temporary(host::ExtrapolationWorkOnSupport(support));
   Journals::ZOLRKNExtractSolidComputeJournalTopoGenerique(host::BodyDim(result), support, result, job.Journal());
