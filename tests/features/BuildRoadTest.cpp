@@ -1,5 +1,9 @@
 #include "shape/Reference.h"
+#include "shape/features/Blend.h"
+#include "shape/features/Extract.h"
+#include "shape/features/Loft.h"
 #include "shape/features/Sphere.h"
+#include "shape/features/ToolPath.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
 
@@ -12,6 +16,20 @@ TEST_F(BuildRoadTest, AnInactiveFeatureReadsNoInput) {
   sphere->SetInactive(true);
   EXPECT_TRUE(Builds(sphere));
   EXPECT_FALSE(sphere->GetBody());
+}
+
+// Builds that leave an inactive feature alone before they open the transaction leave its update error too.
+TEST_F(BuildRoadTest, AnInactiveFeatureThatFailedKeepsItsUpdateError) {
+  for (const ZOLISpecObject_var& feature : {document.Add(model::Loft{}), document.Add(model::Blend{}),
+                                            document.Add(model::Extract{}), document.Add(model::ToolPath{})}) {
+    SCOPED_TRACE(feature->GetName());
+    ASSERT_FALSE(Builds(feature));
+    const std::string message = feature->GetUpdateError()->GetNLSMessage();
+    feature->SetInactive(true);
+    feature->Update();
+    ASSERT_TRUE(feature->GetUpdateError());
+    EXPECT_EQ(feature->GetUpdateError()->GetNLSMessage(), message);
+  }
 }
 
 TEST_F(BuildRoadTest, TheUpdateErrorHasThePositionOfTheClassAndGoesWhenTheInputIsMended) {

@@ -58,8 +58,9 @@ long Fail(const Failure& failure, const BuildPolicy& policy, ZOLSourcePosition p
 long RunBuild(const ZOLISpecObject_var& feature, const BuildPolicy& policy, const std::function<void(BuildRun&)>& steps,
               ZOLSourcePosition position) {
   const auto tests = [&](InactiveTest test) { return policy.inactiveTest == test; };
-  feature->ResetUpdateError();
+  // An inactive feature that is left alone before the transaction keeps the error of its last update.
   if (tests(InactiveTest::kDestroyed) && ZOLRynBaseBuild::BuildDestroyedInactiveResult(feature)) return S_OK;
+  feature->ResetUpdateError();
 
   const Transaction transaction(feature);
   const ForeignExceptionScope foreignExceptions;

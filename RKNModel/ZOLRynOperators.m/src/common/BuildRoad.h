@@ -4,8 +4,9 @@
 //     return RunBuild(Feature(), {.resetCache = ResetCache::kUnlessReportError}, [](BuildRun& run) { ... });
 //   }
 //
-// It opens the transaction, clears the update error, leaves an inactive feature alone, runs the steps, and turns the
-// error that they raise into the feature's update error. The transaction ends on every exit.
+// It leaves an inactive feature alone, opens the transaction, clears the update error, runs the steps, and turns the
+// error that they raise into the feature's update error. The transaction ends on every exit. An inactive feature that
+// is left alone before the transaction opens keeps the update error of its last build.
 #pragma once
 
 #include <functional>
