@@ -51,6 +51,17 @@ TEST_F(SweepTest, RefusesATwistUnlessItIsLeftOut) {
   EXPECT_TRUE(Gives(Twisted({.setback = 0.1, .twistedAreaMode = kManaged}), Pipes(2, 100 - 0.2 * kLength)));
 }
 
+TEST_F(SweepTest, AFailureLeavesTheTypeWithTheLevelsThatItReadFirst) {
+  const auto sweep = Twisted({});
+  ASSERT_TRUE(FailsWith(sweep, "TopOpInSweep_ERR_7027"));
+  const auto& flags = ZOLSoftwareModification::GetAll();
+  const auto flag = std::find_if(flags.begin(), flags.end(),
+                                 [](auto* known) { return known->GetName() == "ModifRKNSweepCircleBuild"; });
+  ASSERT_NE(flag, flags.end());
+  (*flag)->SetCurrentLevel(0);  // At which the twist would be left out.
+  EXPECT_TRUE(FailsWith(sweep, "TopOpInSweep_ERR_7027"));
+}
+
 TEST_F(SweepTest, SecondRunKeepsThePairsAndMergesTheCuttingPoints) {
   const auto sweep =
       Twisted({.pointPairs = {Before(40), Before(30)},

@@ -10,9 +10,11 @@ namespace {
 
 class ZOLRKNSweep final : public ZOLRynBaseBuild, public ZOLIBuild, public ZOLIRKNPreviewMultiple {
  public:
-  /// Without a type object there is nothing to do, and that is no error.
+  /// Without a type object there is nothing to do, and that is no error. A failure forgets the sweep's own levels
+  /// only: its type keeps those that it read first.
   long Build() override {
-    return RunBuild(Feature(), {.onFailure = ShowRefusedOperands}, [](BuildRun& run) {
+    const BuildPolicy policy{.cacheHolder = CacheHolder::kFeature, .onFailure = ShowRefusedOperands};
+    return RunBuild(Feature(), policy, [](BuildRun& run) {
       ZOLBody_var stored;
       if (const auto type = TypeObjectOf<ZOLIRKNSweepType>(run.Feature())) type->Compute(stored);
     });

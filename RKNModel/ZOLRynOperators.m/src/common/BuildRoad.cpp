@@ -43,7 +43,8 @@ long Fail(const Failure& failure, const BuildPolicy& policy, ZOLSourcePosition p
   const ZOLISpecObject_var& feature = failure.run.Feature();
   if (failure.resetCache) {
     const ZOLISpecObject_var& typeObject = feature->GetInternalTypeObject();
-    ZOLMfAlgoConfigServices::ResetCache(typeObject ? typeObject : feature);
+    const bool ofTypeObject = typeObject && policy.cacheHolder == CacheHolder::kTypeObject;
+    ZOLMfAlgoConfigServices::ResetCache(ofTypeObject ? typeObject : feature);
   }
   if (policy.discardReport) failure.run.DiscardReport();
 

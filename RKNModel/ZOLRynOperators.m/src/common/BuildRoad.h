@@ -25,6 +25,9 @@ enum class InactiveTest {
 /// After which errors the levels of a first build are forgotten, unless it came to store them.
 enum class ResetCache { kAlways, kUnlessReportError, kNever };
 
+/// Whose levels a failure forgets, when the feature has an internal type object.
+enum class CacheHolder { kTypeObject, kFeature };
+
 /// A build that has failed, before the road deals with it. A hook may change what is to happen.
 struct Failure {
   enum class Outcome {
@@ -55,6 +58,7 @@ struct Failure {
 struct BuildPolicy {
   InactiveTest inactiveTest = InactiveTest::kGeneralized;
   ResetCache resetCache = ResetCache::kAlways;
+  CacheHolder cacheHolder = CacheHolder::kTypeObject;
   bool discardReport = true;          ///< On failure.
   bool addSickFeatures = true;        ///< To the update error for a failure of the report.
   bool checkAttributeMapping = true;  ///< On success.
