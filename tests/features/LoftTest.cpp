@@ -326,7 +326,11 @@ TEST_F(LoftTest, TheFirstStepStartsTheSolid) {
   for (const int level : {8, 9}) EXPECT_NEAR(VolumeAfter(first(nullptr, level)), 520, 1e-3);
 
   const MissingOperator missing("DynTransformation");
-  EXPECT_TRUE(FailsWith(first(nullptr, 8), "RKNMODELINTERNAL_ERR_900"));
+  for (const int level : {7, 8}) {
+    const auto loft = first(level == 7 ? empty : nullptr, level);
+    EXPECT_EQ(VolumeAfter(loft), 0);
+    EXPECT_TRUE(loft->GetBody());
+  }
 }
 
 TEST_F(LoftTest, TellsItsLevelAndSetsTheSecondSwitchByIt) {

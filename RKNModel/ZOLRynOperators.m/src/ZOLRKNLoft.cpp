@@ -27,10 +27,12 @@ void StartPartBodyByTransformation(const Job& job, const ZOLBody_var& result) {
     inputs.Append({job.run.Feature(), kCopy});
     data.SetJournal(ZOLRynBaseBuild::CreateRKNProcReport(out, inputs));
   }
-  const auto identity = Made(ZOLQBLCreateDynTransformation(job.run.Factory(), data, result));
+  // Without the copy the solid is not started, and the surface still stands.
+  const auto identity = ZOLQBLCreateDynTransformation(job.run.Factory(), data, result);
+  if (!identity) return;
   identity->SetMode(false);
   identity->SetSecondMode(false);
-  ZOLRynBaseBuild::StoreRKNProcReport(out, Made(ResultOf(identity)), inputs);
+  if (const ZOLBody_var copy = ResultOf(identity)) ZOLRynBaseBuild::StoreRKNProcReport(out, copy, inputs);
 }
 
 ZOLDynBooleanType BooleanOf(const Job& job) {
