@@ -202,6 +202,26 @@ TEST_F(ExtrudeTest, NamesTheWallOfAVolumeByItsCurveAndItsCapsByNumber) {
   }
 }
 
+TEST_F(ExtrudeTest, JudgesTheCreationsOfAVolumeByTheCellThatEachMakes) {
+  const ZOLCell_var edge = Built(ring)->GetAllCells(kCurveDimension).First();
+  const ZOLCell_var face = BodyOf(model::Box{{0, 0, 0}, {1, 1, 1}})->GetAllCells(kSurfaceDimension).First();
+  const auto feature = Volume(ring);
+  std::vector<ZOLNTXJournalItem_var> items;
+  ZOLOperatorWatch watch;
+  watch.beforeRun = [&](const ZOLIQBLOperatorBase& op) {
+    if (op.GetName() != "TopPrism") return;
+    ZOLNTXJournalList& journal = *feature->GetProcReport()->journal;
+    for (const ZOLListPtrZOLCell& made : {ZOLListPtrZOLCell{edge, face}, ZOLListPtrZOLCell{}}) {
+      journal.Report(ZOLNTXJournal::Type::kCreation, {edge}, made);
+      items.push_back(journal.GetAllItems().Last());
+    }
+  };
+  Built(feature);
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_FALSE(items[0]->IsActive());  // It makes an edge first.
+  EXPECT_TRUE(items[1]->IsActive());   // It makes nothing to judge it by.
+}
+
 TEST_F(ExtrudeTest, ReportsTheCircleOfACylinderDeletedFromLevelEight) {
   for (const int level : {7, 8}) {
     const auto cylinder = AtLevel(Write("Cylinder"), kFlag, level);

@@ -20,9 +20,15 @@ void CleanVolumeJournal(ZOLNTXJournalList& journal, bool isOfSurface) {
   for (const ZOLNTXJournalItem_var& item : journal.GetAllItems()) {
     const ItemType type = item->GetType();
     if (type != ItemType::kCreation && type != ItemType::kModification && type != ItemType::kSubdivision) continue;
-    if (std::ranges::all_of(item->GetLastObjs(), IsEdge)) {
+    if (type != ItemType::kCreation) {
+      if (std::ranges::all_of(item->GetLastObjs(), IsEdge)) item->SetActiveMode(false);
+      continue;
+    }
+    // A creation goes by the cell that it makes.
+    const ZOLCell_var made = item->GetConstructedObject();
+    if (made && IsEdge(made)) {
       item->SetActiveMode(false);
-    } else if (type == ItemType::kCreation && !isOfSurface && IsCap(*item)) {
+    } else if (!isOfSurface && IsCap(*item)) {
       item->ForgetConstructionObjects();
     }
   }
