@@ -133,6 +133,16 @@ TEST_F(FillTest, ClosesASmallGapWithinTheDeviationAllowed) {
   }
 }
 
+TEST_F(FillTest, EndsTheOlderRuleForTwoCurvesAtADistanceThatCannotBeMeasured) {
+  const auto bars = Fill({Path({{0, 0, 0}, {9, 0, 0}}), Path({{0, 1, 0}, {9, 1, 0}})}, 5);
+  ASSERT_TRUE(FailsWith(bars, "RKNMODELINPUT_ERR_200", {"1 "}));
+  int measures = 0;
+  ZOLOperatorWatch watch;
+  watch.mayCreate = [&](std::string_view name) { return name != "DistanceMinTopo" || ++measures > 1; };
+  EXPECT_TRUE(FailsWith(bars, "TopOpInFill_ERR_Open"));
+  EXPECT_GT(measures, 0);
+}
+
 TEST_F(FillTest, NamesTheCurvesThatDoNotMeet) {
   const auto bar = [&](const char* name, double y) { return document.Add(name, model::Segment{{0, y, 0}, {9, y, 0}}); };
   EXPECT_TRUE(

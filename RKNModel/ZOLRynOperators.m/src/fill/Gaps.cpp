@@ -19,13 +19,18 @@ ZOLRynInputError GapError(const Mention& gap, const Element& one, const Element&
 }
 
 /// The ends of two elements, in order. Where vertices are lacking the later ones move up, and the rest is the origin.
+/// Of an additional boundary, an element in several pieces gives none, and one with none is refused.
 using PairEnds = std::array<ZOLMathPoint, 4>;
 
-PairEnds GetPairExtremities(const Element& one, const Element& other, bool skipsSeveralPieces) {
+PairEnds GetPairExtremities(const Element& one, const Element& other, bool isAdditional) {
   PairEnds points;
   std::size_t count = 0;
   for (const Element* element : {&one, &other}) {
-    if (skipsSeveralPieces && element->wire->GetNbDomains() > 1) continue;
+    if (isAdditional) {
+      const int pieces = element->wire->GetNbDomains();
+      if (pieces < 1) throw InputError("RKNMODELINPUT_ERR_700");
+      if (pieces > 1) continue;
+    }
     const ZOLExtremities ends = GetWireExtremities(element->wire);
     for (const ZOLVertex_var& end : {ends.first, ends.last}) {
       if (end) points.at(count++) = end->GetCellPoint();
@@ -45,25 +50,39 @@ void CheckPairCloses(const Boundary& pair, const PairEnds& ends, double toleranc
   if (gap >= tolerance) throw GapError(ShowModelValueAsString(gap), pair[0], pair[1]);
 }
 
-/// The older rule for two elements, which trusts the vertices that they share.
+/// The older rule for two elements, which trusts the vertices that they share. A distance that cannot be measured
+/// raises nothing: where the two share no vertex it ends the rule, else the next test follows.
 void CheckPairByVertices(const Job& job, const Boundary& pair) {
   const ZOLExtremities a = GetWireExtremities(pair[0].wire), b = GetWireExtremities(pair[1].wire);
-  const auto distance = [&](const ZOLVertex_var& x, const ZOLVertex_var& y) {
-    return DistanceBetween(job.run, x, y).value_or(0);
-  };
-  const auto refuseWide = [&](double gap) {
-    if (gap >= job.GapTolerance()) throw GapError(gap, pair[0], pair[1]);
-  };
+  const auto distance = [&](const ZOLVertex_var& x, const ZOLVertex_var& y) { return DistanceBetween(job.run, x, y); };
+  const double tolerance = job.GapTolerance();
+  const auto isWide = [&](std::optional<double> gap) { return gap && *gap >= tolerance; };
+  const auto refuse = [&](double gap) { return GapError(gap, pair[0], pair[1]); };
   if (a.first != b.first && a.first != b.last && a.last != b.first && a.last != b.last) {
-    const double ends = distance(a.last, b.last), across = distance(a.first, b.last);
-    if (ends < job.GapTolerance()) return refuseWide(std::min(distance(a.first, b.first), across));
-    refuseWide(std::min(ends, distance(a.last, b.first)));
-    return refuseWide(std::min(ends, across));
+    const std::optional<double> ends = distance(a.last, b.last);
+    if (!ends) return;
+    // The start of the first is then the end that must be near one of the second.
+    const bool endsMeet = *ends < tolerance;
+    const std::optional<double> other = endsMeet ? distance(a.first, b.first) : distance(a.last, b.first);
+    if (!other) return;
+    if (endsMeet) {
+      if (*other < tolerance) return;
+      const std::optional<double> across = distance(a.first, b.last);
+      if (isWide(across)) throw refuse(std::min(*other, *across));
+      return;
+    }
+    if (*other >= tolerance) throw refuse(std::min(*ends, *other));
+    const std::optional<double> across = distance(a.first, b.last);
+    if (isWide(across)) throw refuse(std::min(*ends, *across));
+    return;
   }
-  if (a.last == b.last && a.first != b.first) refuseWide(distance(a.first, b.first));
-  if (a.last == b.first && a.first != b.last) refuseWide(distance(a.first, b.last));
-  if (a.first == b.last && a.last != b.first) refuseWide(distance(a.last, b.first));
-  if (a.first == b.first && a.last != b.last) refuseWide(distance(a.last, b.last));
+  const auto test = [&](const ZOLVertex_var& x, const ZOLVertex_var& y) {
+    if (const std::optional<double> gap = distance(x, y); isWide(gap)) throw refuse(*gap);
+  };
+  if (a.last == b.last && a.first != b.first) test(a.first, b.first);
+  if (a.last == b.first && a.first != b.last) test(a.first, b.last);
+  if (a.first == b.last && a.last != b.first) test(a.last, b.first);
+  if (a.first == b.first && a.last != b.last) test(a.last, b.last);
 }
 
 }  // namespace
@@ -73,7 +92,7 @@ void CheckBoundaryGaps(const Job& job, const Boundary& boundary) {
   if (count < 2) return;
   if (count == 2) {
     if (job.level < kPairGapsByPosition) return CheckPairByVertices(job, boundary);
-    const PairEnds ends = GetPairExtremities(boundary[0], boundary[1], /*skipsSeveralPieces=*/false);
+    const PairEnds ends = GetPairExtremities(boundary[0], boundary[1], /*isAdditional=*/false);
     return CheckPairCloses(boundary, ends, job.GapTolerance());
   }
   for (std::size_t i = 0; i < count; ++i) {
@@ -86,7 +105,7 @@ void CheckBoundaryGaps(const Job& job, const Boundary& boundary) {
 
 void CheckAdditionalGaps(const Boundary& boundary) {
   const auto endsFrom = [&](std::size_t i) {
-    return GetPairExtremities(boundary[i], boundary[(i + 1) % boundary.size()], /*skipsSeveralPieces=*/true);
+    return GetPairExtremities(boundary[i], boundary[(i + 1) % boundary.size()], /*isAdditional=*/true);
   };
   if (boundary.size() == 2) return CheckPairCloses(boundary, endsFrom(0), kAdditionalTolerance);
   for (std::size_t i = 0; i < boundary.size(); ++i) {
