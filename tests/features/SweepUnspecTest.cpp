@@ -166,6 +166,14 @@ TEST_F(SweepUnspecTest, AnchorsOfAPositionedProfileFollowItsInversion) {
   EXPECT_TRUE(Gives(At(3, inverted(ZOLAnchoringMode::kPointAndDirection)), through(-10, -10)));
 }
 
+TEST_F(SweepUnspecTest, AGivenAnchorWithoutACentreIsAtTheOrigin) {
+  // The guides start at the origin and at (20, 0, 0), where the sweep anchors the profile by itself.
+  const auto sweep = Varied("TwoGuides", [&](SweepUnspec& s) {
+    s.anchorPoints = {document.Add(model::Bodiless{}), PointAt(document, 20, 0)};
+  });
+  EXPECT_TRUE(Gives(sweep, {.size = 4747.478, .through = {{10, 10, 0}, {20, 20, 100}}}));
+}
+
 TEST_F(SweepUnspecTest, AnAnchorDirectionTurnsTheProfileWithoutScalingIt) {
   const auto anchoredAt = [&](const model::Feature& point) {
     return Varied("TwoGuides", [&](SweepUnspec& s) {

@@ -44,9 +44,11 @@ bool ReversesAnchors(const ZOLIRKNPositionTransfo& position) {
   return position.GetInversion() == ZOLAxisInversion::kFirst || position.GetInversion() == ZOLAxisInversion::kBoth;
 }
 
+/// An anchor whose centre cannot be estimated stays at the origin.
 Anchors GivenAnchors(const Inputs& inputs) {
   const auto& [first, second] = inputs.feature.GetAnchorPoints();
-  Anchors anchors{CenterOf(first), CenterOf(second)};
+  Anchors anchors{EstimateFirstCellCenter(first).value_or(ZOLMathPoint()),
+                  EstimateFirstCellCenter(second).value_or(ZOLMathPoint())};
   if (!inputs.IsPositioned()) return anchors;
   const ZOLVar<ZOLIRKNPositionTransfo> position(inputs.profileAsUsed);
   if (inputs.level >= kInvertAnchorPoints && ReversesAnchors(*position)) std::swap(anchors[0], anchors[1]);
