@@ -126,9 +126,11 @@ class ZOLRKNSweepSegment final : public PreviewedSweepType<ZOLIRKNSweepSegment> 
   ZOLBody_var Sweep(SweepRun& sweep, const ZOLIRKNSweepSegment& inputs) override {
     Job job = Begin(sweep, inputs);
     if (!IsTangency(job.subType)) return SweepByLaws(job);
-    return RunForSolution(
-        sweep.run, *MakeTangencyOperator(job),
-        job.subType == kTangencySurface ? inputs.GetWireSkinSolution() : inputs.GetSkinSkinSolution());
+    // From one surface every solution of the number is made; between two the first ends the walk.
+    if (job.subType == kTangencySurface) {
+      return RunForSolution(sweep.run, *MakeTangencyOperator(job), inputs.GetWireSkinSolution(), Walk::kThroughAll);
+    }
+    return RunForSolution(sweep.run, *MakeTangencyOperator(job), inputs.GetSkinSkinSolution());
   }
 
   Candidates Preview(SweepRun& sweep, const ZOLIRKNSweepSegment& inputs) override {

@@ -15,19 +15,29 @@ bool Fits(const std::vector<int>& information, const ZOLSweepSolution& wanted) {
 
 }  // namespace
 
-ZOLBody_var RunForSolution(BuildRun& run, ZOLIQBLTopSweepWireSkin& op, const ZOLSweepSolution& wanted) {
+ZOLBody_var RunForSolution(BuildRun& run, ZOLIQBLTopSweepWireSkin& op, const ZOLSweepSolution& wanted, Walk walk) {
   op.SetFirstChoice(wanted.firstChoice);
   op.SetSecondChoice(wanted.secondChoice);
   op.Run();
   const int count = op.GetNumberOfSolutions();
   if (count == 0 || wanted.number > count) throw InternalError900();
 
+  ZOLBody_var first;
+  bool hasFit = false;
   op.BeginExploration();
   for (int i = 0; i < count; ++i) {
     op.NextSolution();
-    if (Fits(op.GetSolutionInfo(), wanted)) return op.GetResultWithJournal(run.Journal());
+    if (!Fits(op.GetSolutionInfo(), wanted)) continue;
+    const ZOLBody_var body = op.GetResultWithJournal(run.Journal());
+    if (hasFit) {
+      run.Temporary(body);
+    } else {
+      first = body;
+      hasFit = true;
+      if (walk == Walk::kToTheFirstFit) break;
+    }
   }
-  return nullptr;
+  return first;
 }
 
 Candidates ListSolutions(BuildRun& run, ZOLIQBLTopSweepWireSkin& op) {
@@ -35,7 +45,8 @@ Candidates ListSolutions(BuildRun& run, ZOLIQBLTopSweepWireSkin& op) {
   op.BeginExploration();
   for (int i = 0; i < op.GetNumberOfSolutions(); ++i) {
     op.NextSolution();
-    if (const ZOLBody_var body = run.Temporary(op.GetResult())) candidates.bodies.Append(body);
+    // A solution without a body keeps its place, so that the information of each stays beside its body.
+    candidates.bodies.Append(run.Temporary(op.GetResult()));
     const std::vector<int>& information = op.GetSolutionInfo();
     candidates.information.insert(candidates.information.end(), information.begin(), information.end());
   }

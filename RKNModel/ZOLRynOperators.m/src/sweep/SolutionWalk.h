@@ -6,9 +6,13 @@
 
 namespace rkn::sweep {
 
+/// Whether the solutions after the first that fits are made too. Each is made with the report's journal.
+enum class Walk { kToTheFirstFit, kThroughAll };
+
 /// Runs the operator and answers the first solution that fits, with the report's journal; none when no solution does.
 /// Error 900 when there are fewer solutions than the number asked for.
-ZOLBody_var RunForSolution(BuildRun& run, ZOLIQBLTopSweepWireSkin& op, const ZOLSweepSolution& wanted);
+ZOLBody_var RunForSolution(BuildRun& run, ZOLIQBLTopSweepWireSkin& op, const ZOLSweepSolution& wanted,
+                           Walk walk = Walk::kToTheFirstFit);
 
 /// Every solution of an operator that has run. The bodies are temporaries.
 Candidates ListSolutions(BuildRun& run, ZOLIQBLTopSweepWireSkin& op);
