@@ -343,14 +343,26 @@ TEST_F(ExtrapolTest, ApplicativeConfiguration) {
   EXPECT_EQ(valueOf(oldest), 1100U);
 
   const ZOLVar<ZOLIRKNApplicativeConfiguration> configuration(oldest);
-  for (const unsigned refused : {1503U, static_cast<unsigned>(-5)}) configuration->SetApplicativeConfiguration(refused);
+  for (const int refused : {1503, 1100}) configuration->SetApplicativeConfiguration(refused);
   EXPECT_EQ(valueOf(oldest), 1100U);
+  EXPECT_EQ(oldest->GetStoredConfiguration()->GetLevels().at("ModifRKNExtrapolBuild2"), 0);
   EXPECT_EQ(valueOf(document.Add(inputs)), 1502U);
 
   configuration->SetApplicativeConfiguration(450);
   EXPECT_EQ(valueOf(oldest), 450U);
   EXPECT_EQ(oldest->GetStoredConfiguration()->GetLevels().at("ModifRKNExtrapolBuild3"), 1);
   EXPECT_EQ(valueOf(document.Add(inputs)), 450U);
+
+  // -250 has -2 hundreds, ...11110 in two's complement: every old flag but the lowest.
+  const auto negative = AtLevel(At("Build2", 0, inputs), "ModifRKNExtrapolBuild3", 0);
+  ASSERT_TRUE(Builds(negative));
+  ZOLVar<ZOLIRKNApplicativeConfiguration>(negative)->SetApplicativeConfiguration(-250);
+  EXPECT_EQ(valueOf(negative), static_cast<unsigned>(-250));
+  const ZOLLevels& levels = negative->GetStoredConfiguration()->GetLevels();
+  EXPECT_EQ(levels.at("ModifRKNExtrapolBuild2"), -250);
+  for (const char* flag : {"ModifRKNExtrapolBuild9", "ModifRKNExtrapolBuild3", "ModifRKNExtrapolBuild4"}) {
+    EXPECT_EQ(levels.at(flag), 1) << flag;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The extrapolation: a curve or a surface extended beyond a boundary, by a length or up to a limit.
+#include <cstdint>
+
 #include "common/BuildRoad.h"
 #include "common/DiagnosisText.h"
 #include "common/Inputs.h"
@@ -134,8 +136,10 @@ void OnFailure(Failure& failure) {
   }
 }
 
+/// The level of the newest flag is a 16-bit number.
 unsigned ValueOf(ZOLSoftwareConfiguration& configuration) {
-  if (const int version = configuration.GetModificationLevel(ModifRKNExtrapolBuild2)) return version;
+  const auto version = static_cast<std::int16_t>(configuration.GetModificationLevel(ModifRKNExtrapolBuild2));
+  if (version != 0) return static_cast<unsigned>(version);
   unsigned bits = 0;
   for (std::size_t bit = 0; bit < kOldestFlags.size(); ++bit) {
     bits += configuration.GetModificationLevel(*kOldestFlags[bit]) << bit;
@@ -163,13 +167,16 @@ class ZOLRKNExtrapol final : public ZOLRynBaseBuild, public ZOLIBuild, public ZO
     return S_OK;
   }
 
-  long SetApplicativeConfiguration(unsigned value) override {
+  /// A negative value goes the same way: its hundreds, in two's complement, pick the oldest flags.
+  long SetApplicativeConfiguration(int value) override {
     const auto configuration = Configuration();
-    if (!configuration || value > kLatestVersion || value == ValueOf(*configuration)) return S_OK;
+    if (!configuration || value > static_cast<int>(kLatestVersion)) return S_OK;
+    if (static_cast<unsigned>(value) == ValueOf(*configuration)) return S_OK;
+    const int hundreds = value / static_cast<int>(kOldestFlagsUnit);
     for (std::size_t bit = 0; bit < kOldestFlags.size(); ++bit) {
-      if ((value / kOldestFlagsUnit >> bit) & 1U) Force(*configuration, *kOldestFlags[bit], 1);
+      if ((hundreds & (1 << bit)) != 0) Force(*configuration, *kOldestFlags[bit], 1);
     }
-    Force(*configuration, ModifRKNExtrapolBuild2, static_cast<int>(value));
+    Force(*configuration, ModifRKNExtrapolBuild2, static_cast<std::int16_t>(value));
     ZOLMfAlgoConfigServices::ForceNewConfiguration(Feature(), configuration);
     return S_OK;
   }

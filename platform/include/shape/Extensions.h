@@ -24,5 +24,5 @@ class ZOLIRKNApplicativeConfiguration : public virtual ZOLBaseUnknown {
  public:
   virtual long GetApplicativeConfiguration(unsigned& level) = 0;
   virtual long GetLatestApplicativeConfiguration(unsigned& level) = 0;
-  virtual long SetApplicativeConfiguration(unsigned level) = 0;
+  virtual long SetApplicativeConfiguration(int level) = 0;
 };

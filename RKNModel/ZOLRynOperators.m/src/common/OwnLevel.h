@@ -13,7 +13,7 @@ class BuildWithOwnLevel : public ZOLRynBaseBuild, public ZOLIBuild, public ZOLIR
     return S_OK;
   }
   long GetLatestApplicativeConfiguration(unsigned& /*level*/) final { return E_NOTIMPL; }
-  long SetApplicativeConfiguration(unsigned /*level*/) final { return E_NOTIMPL; }
+  long SetApplicativeConfiguration(int /*level*/) final { return E_NOTIMPL; }
 
  protected:
   virtual const ZOLSoftwareModification& OwnFlag() const = 0;
