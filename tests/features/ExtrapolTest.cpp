@@ -259,6 +259,16 @@ TEST_F(ExtrapolTest, LevelsOfTheJournal) {
   const model::Extrapol supported{.element = segment, .first = UpTo(end, WallAt(15)), .support = plate};
   EXPECT_FALSE(reports(At("Build7", 0, supported), marksNewEnd));
   EXPECT_TRUE(reports(At("Build7", 1, supported), marksNewEnd));
+
+  // The whole line through a straight limit is made from a point of its own.
+  const auto limit = Line(document, {18, 3}, {18, 6});
+  const auto fromNoInput = [&](const ZOLNTXJournalItem_var& item) {
+    const auto isOf = [&](const model::Feature& input) {
+      return item->GetFirstObjs().First()->BelongsTo(Built(input));
+    };
+    return !item->GetFirstObjs().IsEmpty() && !isOf(segment) && !isOf(limit);
+  };
+  EXPECT_TRUE(reports(At("Build7", 1, {.element = segment, .first = UpTo(end, limit)}), fromNoInput));
 }
 
 TEST_F(ExtrapolTest, ARefusalIsToldInTheWordsOfItsDiagnoses) {

@@ -17,7 +17,7 @@ bool HasSupport(const WireExtrapolation& request) { return static_cast<bool>(req
 
 /// Only a check: it is the wire as given that is extended.
 void CheckLiesOnSupport(BuildRun& run, const ZOLTopData& data, const WireExtrapolation& request) {
-  const ZOLLaidDown laid = ZOLRynUtilitiesOperators::LayDown(run.Factory(), data.WithoutJournal(), request.wire.body,
+  const ZOLLaidDown laid = ZOLRynUtilitiesOperators::LayDown(run.Factory(), data, request.wire.body,
                                                              request.support.body, request.layDownTolerance);
   if (!laid.body) RaiseLayDownFailed(run, {request.wire, request.support});
   if (laid.body != request.wire.body) run.Temporary(laid.body);
@@ -36,9 +36,11 @@ ZOLBody_var LimitingBody(BuildRun& run, const ZOLTopData& data, const WireExtrap
   if (!line || IsInfinite(body) != kNotInfinite) return body;
 
   const ZOLBody_var origin = run.Temporary(GetBodyFromMathPoint(run.Factory(), line->GetOrigin()));
-  const ZOLBody_var whole = run.Temporary(
-      ZOLNTXCreateTopInfiniteLineFromDirection(run.Factory(), data.WithoutJournal(), origin, line->GetDirection()));
-  return whole ? whole : body;
+  if (!origin) return body;
+  const ZOLBody_var whole =
+      run.Temporary(ZOLNTXCreateTopInfiniteLineFromDirection(run.Factory(), data, origin, line->GetDirection()));
+  // In space the line stands for the curve even when it could not be made.
+  return whole || !HasSupport(request) ? whole : body;
 }
 
 void SetExtrapolationLimit(ZOLIQBLTopExtrapolWireOpe& op, const WireExtrapolation& request, const ZOLBody_var& upTo) {
