@@ -1,4 +1,6 @@
 // Helices, spirals and curves from equations.
+#include "modeler/WireQueries.h"
+#include "shape/features/Connect.h"
 #include "shape/features/CurveEquations.h"
 #include "shape/features/Helix.h"
 #include "shape/features/Spiral.h"
@@ -7,6 +9,7 @@
 namespace {
 
 using enum ZOLHelixMode;
+using namespace ZOLRynUtilitiesBody;
 
 class HelixTest : public ModelTest {
  protected:
@@ -78,6 +81,81 @@ TEST_F(HelixTest, RefusesWhatCannotWind) {
       {{.height = 1e9}, "TopOpInt_ERR_Failed"},
   };
   for (const auto& [helix, key] : cases) EXPECT_TRUE(FailsWith(Add(helix), key));
+}
+
+/// A helix about an axis through `center` along z, from center + (20, 0, 0), climbing 10 a turn for three turns, its
+/// radius growing by `slope` times the height. Position, tangent and curvature come from the formula.
+class TrueHelixTest : public ModelTest {
+ protected:
+  static constexpr double kRadius = 20, kPitch = 10, kTurns = 3, kRise = kPitch / (2 * kPi);
+
+  ZOLISpecObject_var Add(const ZOLMathPoint& center, double taper = 0, const model::Feature& profile = {}) {
+    return document.Add(model::Helix{.startPoint = document.Add(model::Point{center + ZOLMathVector{kRadius, 0, 0}}),
+                                     .axis = document.Add(model::InfiniteLine{center, {0, 0, 1}}),
+                                     .profile = profile,
+                                     .height = kPitch * kTurns,
+                                     .pitch = kPitch,
+                                     .taperAngle = taper,
+                                     .taperOutward = true});
+  }
+  /// The same cone as a taper of 30 degrees, as a profile that reaches beyond the helix.
+  ZOLISpecObject_var AddOnProfile(const ZOLMathPoint& center) {
+    const double height = 1.5 * kPitch * kTurns;
+    return Add(center, 0,
+               Line(document, center + ZOLMathVector{kRadius, 0, 0},
+                    center + ZOLMathVector{kRadius + height / std::sqrt(3.0), 0, height}));
+  }
+
+  /// At an angle, with the radius kRadius + slope * height.
+  struct Place {
+    ZOLMathPoint point;
+    ZOLMathVector first, second;  ///< By the angle.
+  };
+  static Place At(const ZOLMathPoint& center, double slope, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle), radius = kRadius + slope * kRise * angle;
+    const double growth = slope * kRise;
+    return {center + ZOLMathVector{radius * c, radius * s, kRise * angle},
+            {growth * c - radius * s, growth * s + radius * c, kRise},
+            {-2 * growth * s - radius * c, 2 * growth * c - radius * s, 0}};
+  }
+
+  /// Checks the helix at many angles, its ends among them, within 1e-6 relative.
+  void ExpectTrue(const ZOLBody_var& helix, const ZOLMathPoint& center, double slope) {
+    constexpr int kPlaces = 97;
+    for (int i = 0; i <= kPlaces; ++i) {
+      const double angle = 2 * kPi * kTurns * i / kPlaces;
+      const auto [point, first, second] = At(center, slope, angle);
+      const ZOLMathVector bend = Cross(Cross(first, second), first) / std::pow(first.Norm(), 4);
+      EXPECT_LT(ZOLMeasure::Distance(helix, point), 1e-6 * kRadius) << angle;
+      EXPECT_LT(GetTangent(helix, point)->tangent.GetAngleTo(first), 1e-6) << angle;
+      const ZOLCurvatureData curvature = GetCurvatureData(helix, point);
+      EXPECT_NEAR(1 / curvature.radius, bend.Norm(), 1e-6 * bend.Norm()) << angle;
+      EXPECT_LT(curvature.normal.GetAngleTo(bend), 1e-6) << angle;
+    }
+  }
+};
+
+TEST_F(TrueHelixTest, HasTheTruePositionTangentAndCurvatureEverywhere) {
+  EXPECT_NEAR(kRadius / (kRadius * kRadius + kRise * kRise), 0.04968536, 1e-8);
+  for (const ZOLMathPoint& center : {ZOLMathPoint{0, 0, 0}, ZOLMathPoint{6e4, -6e4, 6e4}}) {
+    ExpectTrue(Built(Add(center)), center, 0);
+    ExpectTrue(Built(Add(center, 30)), center, std::tan(kPi / 6));
+    ExpectTrue(Built(AddOnProfile(center)), center, std::tan(kPi / 6));
+  }
+}
+
+TEST_F(TrueHelixTest, ACurvatureContinuousConnectStartsWithItsCurvature) {
+  for (const ZOLMathPoint& center : {ZOLMathPoint{0, 0, 0}, ZOLMathPoint{6e4, -6e4, 6e4}}) {
+    const ZOLISpecObject_var helix = Add(center);
+    const ZOLMathPoint end = At(center, 0, 2 * kPi * kTurns).point;
+    const ZOLBody_var connect =
+        BodyOf(model::Connect{{helix, document.Add(model::Point{end}), ZOLConnectContinuity::kCurvature},
+                              {Line(document, end + ZOLMathVector{-10, 40, 20}, end + ZOLMathVector{-10, 40, 30}),
+                               document.Add(model::Point{end + ZOLMathVector{-10, 40, 20}})}});
+    const ZOLCurvatureData curvature = GetCurvatureData(connect, end);
+    EXPECT_NEAR(1 / curvature.radius, 0.04968536, 1e-6 * 0.0497);
+    EXPECT_LT(curvature.normal.GetAngleTo({-1, 0, 0}), 1e-6);
+  }
 }
 
 using SpiralTest = ModelTest;

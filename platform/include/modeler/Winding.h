@@ -1,4 +1,6 @@
-// Helices and spirals, fitted to well within the resolution. More than about a thousand turns cannot be fitted.
+// Helices keep the true position within 1e-7, and the tangent and curvature within 1e-7 relative, except on a profile
+// that meets the axis or with a pitch that starts at 0. Spirals are fitted to well within the resolution. More than
+// about a thousand turns cannot be fitted.
 #pragma once
 
 #include "modeler/Law.h"

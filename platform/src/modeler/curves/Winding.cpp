@@ -37,6 +37,25 @@ int SpansFor(double angle) {
   return static_cast<int>(std::clamp(kPerTurn * angle / ZOL2PI, kPerTurn, kBeyondAnyFit));
 }
 
+/// About as many as a quintic that meets the curvature at both ends of each span needs to keep it within 1e-7.
+int JetSpansFor(double angle) { return 4 * SpansFor(angle); }
+
+/// A value and its first two derivatives.
+using Derivatives = std::array<double, 3>;
+
+/// The point of a helix by some parameter, from the angle, the radius and the height by that parameter.
+CurveJet WoundJet(const ZOLMathAxis& frame, const Derivatives& angle, const Derivatives& radius,
+                  const Derivatives& height) {
+  const gp_Vec x = ToVec(frame.GetFirstDirection()), y = ToVec(frame.GetSecondDirection()),
+               z = ToVec(frame.GetThirdDirection());
+  const gp_Vec out = std::cos(angle[0]) * x + std::sin(angle[0]) * y,
+               along = std::cos(angle[0]) * y - std::sin(angle[0]) * x;
+  const auto& [r, dr, ddr] = radius;
+  const double da = angle[1], dda = angle[2];
+  return {ToPnt(frame.GetOrigin()).Translated(r * out + height[0] * z), dr * out + r * da * along + height[1] * z,
+          (ddr - r * da * da) * out + (2 * dr * da + r * dda) * along + height[2] * z};
+}
+
 /// On the axis at the height of the start point, which its first direction leads to.
 ZOLMathAxis FrameOf(const ZOLHelixDefinition& helix, const ZOLMathPoint& start) {
   const std::optional<ZOLMathLine> axis = ZOLRynUtilitiesBody::IsALinearCurve(helix.axis);
@@ -44,6 +63,21 @@ ZOLMathAxis FrameOf(const ZOLHelixDefinition& helix, const ZOLMathPoint& start) 
   PositiveLength(axis->DistanceTo(start), "distance of the start point from the axis");
   const ZOLMathVector outwards = start - axis->Project(start), up = helix.direction * axis->GetDirection();
   return {axis->Project(start), outwards, helix.orientation * Cross(up, outwards), up};
+}
+
+/// The point of the helix at a station of its profile, by the length along the profile.
+CurveJet JetAlong(const ZOLMathAxis& frame, const ZOLMathFunctionX& climb, const WireView::Station& at, double angle) {
+  const gp_Vec z = ToVec(frame.GetThirdDirection()), tangent = ToVec(at.tangent), bend = ToVec(at.curvature);
+  const gp_Vec fromAxis(ToPnt(frame.GetOrigin()), ToPnt(at.point));
+  const Derivatives height{fromAxis * z, tangent * z, bend * z};
+  const gp_Vec outwards = fromAxis - height[0] * z, tangentAcross = tangent - height[1] * z;
+  const double radius = outwards.Magnitude(), growth = tangentAcross * outwards / radius;
+  const double rise = climb.Eval(angle, 1), turning = height[1] / rise;
+  return WoundJet(
+      frame, {angle, turning, (height[2] - climb.Eval(angle, 2) * turning * turning) / rise},
+      {radius, growth,
+       (bend - height[2] * z) * outwards / radius + (tangentAcross.SquareMagnitude() - growth * growth) / radius},
+      height);
 }
 
 /// The profile from the start point on, in the sense in which it climbs.
@@ -78,14 +112,28 @@ Shapes AlongProfile(const WireView& profile, const ZOLMathAxis& frame, const ZOL
   const auto point = [&](double length) {
     return Wound(frame, angle(length), axis.DistanceTo(profile.PointAt(length)), height(length));
   };
+  // Where the height stops growing with the angle, or the profile meets the axis, the angle is no smooth function of
+  // the length, and the helix is fitted through points.
+  const bool risesEverywhere =
+      std::min(climb.Eval(angles.low, 1), climb.Eval(angles.high, 1)) > ZOLTolerance::LengthEpsilon;
+  const auto isSmooth = [&](double from, double to) {
+    return risesEverywhere &&
+           std::min(axis.DistanceTo(profile.PointAt(from)), axis.DistanceTo(profile.PointAt(to))) > kResolution;
+  };
   const double first = Invert(height, climb.Eval(angles.low), 0, top),
                last = Invert(height, climb.Eval(angles.high), 0, top);
   Shapes edges;
   for (const WireView::Span& span : profile.Spans()) {
     const double from = std::max(span.start, first), to = std::min(span.end, last);
     if (to - from <= kResolution / 2) continue;
-    edges.push_back(
-        FitEdge({.point = point, .first = from, .last = to, .spans = SpansFor(angle(to) - angle(from))}, "helix"));
+    const double turn = angle(to) - angle(from);
+    const auto jet = [&](double length) {
+      const auto side = length > (from + to) / 2 ? WireView::kArriving : WireView::kLeaving;
+      return JetAlong(frame, climb, profile.At(length, side), angle(length));
+    };
+    edges.push_back(isSmooth(from, to)
+                        ? FitEdgeByJets({.jet = jet, .first = from, .last = to, .spans = JetSpansFor(turn)}, "helix")
+                        : FitEdge({.point = point, .first = from, .last = to, .spans = SpansFor(turn)}, "helix"));
   }
   return EdgesOf(ChainInOrder(edges, kResolution));
 }
@@ -93,11 +141,14 @@ Shapes AlongProfile(const WireView& profile, const ZOLMathAxis& frame, const ZOL
 /// `slope` is the growth of the radius with the height.
 TopoDS_Edge OnCone(const ZOLMathAxis& frame, double startRadius, double slope, const ZOLMathFunctionX& climb,
                    const ZOLMathInterval& angles) {
-  const auto radius = [&](double angle) { return startRadius + slope * climb.Eval(angle); };
-  if (radius(angles.high) < -kResolution) throw Refusal("TopOpInHelix_ERR_Taper");
-  const auto point = [&](double angle) { return Wound(frame, angle, radius(angle), climb.Eval(angle)); };
-  return FitEdge(
-      {.point = point, .first = angles.low, .last = angles.high, .spans = SpansFor(angles.high - angles.low)}, "helix");
+  if (startRadius + slope * climb.Eval(angles.high) < -kResolution) throw Refusal("TopOpInHelix_ERR_Taper");
+  const auto jet = [&](double angle) {
+    const Derivatives height{climb.Eval(angle), climb.Eval(angle, 1), climb.Eval(angle, 2)};
+    const Derivatives radius{startRadius + slope * height[0], slope * height[1], slope * height[2]};
+    return WoundJet(frame, {angle, 1, 0}, radius, height);
+  };
+  return FitEdgeByJets(
+      {.jet = jet, .first = angles.low, .last = angles.high, .spans = JetSpansFor(angles.high - angles.low)}, "helix");
 }
 
 }  // namespace

@@ -146,7 +146,108 @@ std::optional<TopoDS_Edge> CircularEdge(const Samples& samples) {
   return BRepBuilderAPI_MakeEdge(circle, 0, angle > ZOL2PI - slack ? ZOL2PI : angle).Edge();
 }
 
+/// The curvature vector, towards the centre and as long as the curvature.
+gp_Vec Bend(const gp_Vec& first, const gp_Vec& second) {
+  const double speed2 = first.SquareMagnitude();
+  return (second - (second * first / speed2) * first) / speed2;
+}
+
+constexpr double kJetPosition = 1e-7, kJetRelative = 1e-7;
+
+/// A parameter and the curve's jet there.
+struct Node {
+  double t;
+  CurveJet jet;
+};
+
+bool Misses(const Geom_BSplineCurve& spline, const CurveJet& jet, double t) {
+  gp_Pnt point;
+  gp_Vec first, second;
+  spline.D2(t, point, first, second);
+  if (point.Distance(jet.point) > kJetPosition || first.Magnitude() == 0) return true;
+  if (first.Angle(jet.first) > kJetRelative) return true;
+  const gp_Vec expected = Bend(jet.first, jet.second);
+  return (Bend(first, second) - expected).Magnitude() > kJetRelative * expected.Magnitude() + 1e-12;
+}
+
+/// The quintics that meet the jets at both ends of each span are twice continuous where they meet, so a knot of
+/// multiplicity three joins them. Its poles are the blossoms of the spans at runs of five knots: the two middle Bezier
+/// poles of each span, and at each inner knot one that only depends on the jet there.
+Handle(Geom_BSplineCurve) Hermite(const std::vector<Node>& nodes) {
+  constexpr int kInnerMultiplicity = 3;
+  const int count = static_cast<int>(nodes.size()), spans = count - 1;
+  TColStd_Array1OfReal knots(1, count);
+  TColStd_Array1OfInteger multiplicities(1, count);
+  TColgp_Array1OfPnt poles(1, 3 * spans + 3);
+  int pole = 1;
+  const auto add = [&](const gp_XYZ& point) { poles(pole++) = point; };
+  for (int i = 0; i < count; ++i) {
+    knots(i + 1) = nodes[i].t;
+    multiplicities(i + 1) = i == 0 || i == spans ? kDegree + 1 : kInnerMultiplicity;
+  }
+  for (int i = 0; i < spans; ++i) {
+    const CurveJet &from = nodes[i].jet, &to = nodes[i + 1].jet;
+    const gp_XYZ p = from.point.XYZ(), d = from.first.XYZ(), s = from.second.XYZ();
+    const double h = nodes[i + 1].t - nodes[i].t;
+    if (i == 0) {
+      add(p);
+      add(p + h / 5 * d);
+    } else {
+      const double before = nodes[i].t - nodes[i - 1].t;
+      add(p + (h - before) / 5 * d - before * h / 20 * s);
+    }
+    add(p + 2 * h / 5 * d + h * h / 20 * s);
+    add(to.point.XYZ() - 2 * h / 5 * to.first.XYZ() + h * h / 20 * to.second.XYZ());
+  }
+  const CurveJet& last = nodes.back().jet;
+  add(last.point.XYZ() - (nodes[spans].t - nodes[spans - 1].t) / 5 * last.first.XYZ());
+  add(last.point.XYZ());
+  return new Geom_BSplineCurve(poles, knots, multiplicities, kDegree);
+}
+
 }  // namespace
+
+TopoDS_Edge FitEdgeByJets(const JetsToFit& curve, std::string_view operation) {
+  const auto isFinite = [](const CurveJet& jet) {
+    return ToMath(jet.point).IsFinite() && ToMath(jet.first).IsFinite() && ToMath(jet.second).IsFinite();
+  };
+  // Points are taken from the start, so that far from the world's origin the spline is made and checked without the
+  // rounding of large coordinates.
+  const CurveJet start = curve.jet(curve.first);
+  const gp_Vec origin(start.point.XYZ());
+  const auto local = [&](double t) {
+    CurveJet jet = t == curve.first ? start : curve.jet(t);
+    if (!isFinite(jet)) throw Failure(operation, "a point of the curve is not finite");
+    jet.point.Translate(-origin);
+    return Node{t, jet};
+  };
+  if (!(curve.first < curve.last) || curve.spans < 1 || static_cast<std::size_t>(curve.spans) > kMostSamples) {
+    throw Failure(operation, "no smooth curve fits the points");
+  }
+  std::vector<Node> nodes;
+  for (int i = 0; i <= curve.spans; ++i)
+    nodes.push_back(local(std::lerp(curve.first, curve.last, 1.0 * i / curve.spans)));
+  for (int round = 0; round < kMostRounds; ++round) {
+    const Handle(Geom_BSplineCurve) spline = Hermite(nodes);
+    std::vector<Node> refined{nodes.front()};
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+      // The error of a quintic that meets the derivatives at both ends is largest half-way.
+      const Node middle = local((nodes[i - 1].t + nodes[i].t) / 2);
+      if (Misses(*spline, middle.jet, middle.t)) refined.push_back(middle);
+      refined.push_back(nodes[i]);
+    }
+    if (refined.size() == nodes.size()) {
+      double length = 0;
+      for (std::size_t i = 1; i < nodes.size(); ++i) length += nodes[i - 1].jet.point.Distance(nodes[i].jet.point);
+      PositiveLength(length, "length of the curve");
+      spline->Translate(origin);
+      return BRepBuilderAPI_MakeEdge(spline).Edge();
+    }
+    if (refined.size() > kMostSamples) break;
+    nodes = std::move(refined);
+  }
+  throw Failure(operation, "no smooth curve fits the points");
+}
 
 Handle(Geom_BSplineCurve) TryFitCurve(const CurveToFit& curve) {
   const std::optional<Fit> fit = TryFit(curve);

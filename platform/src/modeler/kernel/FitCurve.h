@@ -32,4 +32,23 @@ Handle(Geom_BSplineCurve) FitCurve(const CurveToFit& curve, std::string_view ope
 /// share one vertex. Raises when the curve has no length.
 TopoDS_Edge FitEdge(const CurveToFit& curve, std::string_view operation);
 
+/// A place on a curve, with the first and second derivatives by its parameter.
+struct CurveJet {
+  gp_Pnt point;
+  gp_Vec first, second;
+};
+
+/// A curve whose derivatives are known, which is smooth and nowhere stops between its limits.
+struct JetsToFit {
+  std::function<CurveJet(double)> jet;
+  double first = 0, last = 1;
+  int spans = 8;  ///< Of the first, even division.
+};
+
+/// A twice continuous quintic spline on the same parameter that takes the curve's point and first two derivatives at
+/// the ends of each of its spans, so that it has the curve's tangent and curvature there. Everywhere it is within 1e-7
+/// of the curve, its tangent within 1e-7 radians and its curvature within 1e-7 relative. Raises a failure of
+/// `operation` when a point is not finite, the curve has no length, or the spans needed would be too many.
+TopoDS_Edge FitEdgeByJets(const JetsToFit& curve, std::string_view operation);
+
 }  // namespace kernel
