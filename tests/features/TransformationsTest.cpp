@@ -1,6 +1,7 @@
 #include "modeler/Cloud.h"
 #include "shape/AxisSystem.h"
 #include "shape/Extensions.h"
+#include "shape/Reference.h"
 #include "shape/Services.h"
 #include "shape/features/Affinity.h"
 #include "shape/features/AxisToAxis.h"
@@ -8,6 +9,7 @@
 #include "shape/features/Rotate.h"
 #include "shape/features/Scaling.h"
 #include "shape/features/Symmetry.h"
+#include "shape/features/Translate.h"
 #include "support/Support.h"
 
 namespace {
@@ -72,12 +74,16 @@ TEST_F(TransformationsTest, AlignedPointsAreRefusedFromLevel7) {
 TEST_F(TransformationsTest, WhichMirrorsASymmetryAcceptsDependsOnItsLevel) {
   const auto flat = Rectangle(document, 0, 0, 1, 1), curved = Tube(document, 10, 5),
              plane = document.Add(model::Plane{});
+  // Whole infinite planes, but no plane features.
+  const auto moved =
+      document.Add(model::Translate{.element = plane, .mode = ZOLTranslateMode::kCoordinates, .x = 0, .y = 0, .z = 4});
+  const auto face = document.Add(model::Reference{plane, kSurfaceDimension, {}});
   const struct {
     model::Feature mirror;
     int level;
     bool builds;
-  } cases[] = {{curved, 2, true}, {curved, 3, false}, {flat, 3, true},   {flat, 5, false},
-               {plane, 5, true},  {flat, 6, true},    {curved, 6, false}};
+  } cases[] = {{curved, 2, true}, {curved, 3, false}, {flat, 3, true},  {flat, 5, false}, {moved, 4, false},
+               {face, 5, false},  {plane, 5, true},   {moved, 6, true}, {flat, 6, true},  {curved, 6, false}};
   for (const auto& [mirror, level, builds] : cases) {
     const auto symmetry = AtLevel(document.Add(model::Symmetry{point, mirror}), "ModifRKNSymmetryBuild", level);
     EXPECT_TRUE(builds ? Builds(symmetry) : FailsWith(symmetry, "RKNMODELINPUT_ERR_13100", {mirror->GetName()}))

@@ -1,5 +1,6 @@
 // The symmetry: through a point, half a turn about a line, or in a plane, as the dimension of the reference says.
 #include "ZOLRKNTransfo.h"
+#include "shape/ElementKinds.h"
 #include "shape/Queries.h"
 #include "shape/features/Symmetry.h"
 
@@ -29,7 +30,8 @@ bool IsFlatEnough(const ZOLISpecObject_var& reference, const ZOLBody_var& body, 
     Attempt([&] { isFlat = ZOLRynUtilitiesBody::IsBodyAPlanarShell(body).has_value(); });
     return isFlat;
   }
-  if (level >= kRequirePlaneFeature) return ZOLRynUtilitiesBody::GetGeometryType(reference) == ZOLGeometryType::kPlane;
+  // A plane feature alone: another feature whose result is a plane, or a face of a plane, is refused.
+  if (level >= kRequirePlaneFeature) return static_cast<bool>(ZOLVar<ZOLIMfPlane>(reference));
   return level < kRequirePlanarSurface || ZOLRynUtilitiesBody::IsAPlanarSurface(body);
 }
 

@@ -12,6 +12,9 @@ class ZOLIMf3DBehavior : public virtual ZOLBaseUnknown {};
 /// Offered by a reference while its cells are volumes.
 class ZOLIMfVolume : public virtual ZOLBaseUnknown {};
 
+/// Offered by a plane feature. Another feature whose result is a plane, or a reference to a plane's face, is none.
+class ZOLIMfPlane : public virtual ZOLBaseUnknown {};
+
 enum class ZOLIntersectionInitKind { kNone = 0, kStartEdge = 1, kEndEdge = 2 };
 
 namespace model {

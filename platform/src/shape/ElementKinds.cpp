@@ -17,9 +17,12 @@ class VolumeReference final : public ZOLFeatureExtension, public ZOLIMfVolume {
   }
 };
 
+class PlaneFeature final : public ZOLFeatureExtension, public ZOLIMfPlane {};
+
 const ZOLFillDictionary kKinds[] = {
     ZOLPlatformExtension<ZOLIMf3DBehavior, WithBody>(ZOLISpecObject::kRootLateType),
     ZOLPlatformExtension<ZOLIMfVolume, VolumeReference>(model::Reference::kLateType.name),
+    ZOLPlatformExtension<ZOLIMfPlane, PlaneFeature>(model::Plane::kLateType.name),
 };
 
 }  // namespace
