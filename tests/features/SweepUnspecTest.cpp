@@ -193,6 +193,12 @@ TEST_F(SweepUnspecTest, OlderLevelsAcceptWhatLaterOnesRefuse) {
   };
   EXPECT_TRUE(Gives(At(8, Varied("Turned", undefined)), {.size = 1004.097}));
   EXPECT_TRUE(FailsWith(At(9, Varied("Turned", undefined)), "RKNMODELINTERNAL_ERR_2100", {"Pull"}));
+  // Its vector as it stands, normal to the plane of the guide: the profile keeps to that plane.
+  const Change undefinedAlongZ = [&](SweepUnspec& s) {
+    s.referenceKind = ZOLSweepReferenceKind::kDirection;
+    s.referenceDirection = document.Add(model::Direction{.vector = {0, 0, 7}, .defined = false});
+  };
+  EXPECT_TRUE(Gives(At(8, Varied("OneGuide", undefinedAlongZ)), {.size = 250 * kPi, .through = {{0, 55}}}));
 
   // The plane cuts the guide once, and then only touches what is left of it.
   const auto limit = document.Add(model::Plane{{}, {-1, 1, 0}});
@@ -290,6 +296,37 @@ TEST_F(SweepCompanionTest, OlderLevelsLayTheGuideDown) {
 
     ASSERT_TRUE(Builds(sweep));
     EXPECT_EQ(sweep->GetInternalTypeObject()->GetStoredConfiguration()->GetLevels().at(kFlag), level);
+  }
+}
+
+// A plane normal to the reference direction replaces the curved reference surface, whose tolerance both keep.
+TEST_F(SweepCompanionTest, ACurvedReferenceKeepsItsToleranceUnderAReferenceDirection) {
+  // The guide lies in the plane, for the operators hold it to their reference within the tolerance.
+  const auto pulled = [&] {
+    const SweepUnspec inputs{.profile = Line(document, {45, 0}, {55, 0}),
+                             .guide = document.Add(model::Arc{.radius = 50.05, .end = 90}),
+                             .referenceKind = ZOLSweepReferenceKind::kDirection,
+                             .referenceSurface = Tube(document, 50, 9, -30, 120),
+                             .referenceDirection = document.Add(model::Direction{{0, 0, 1}})};
+    return document.Add(model::Sweep{}, inputs, model::LayDownTolerance{0.1});
+  };
+  std::vector<double> tolerances;
+  ZOLOperatorWatch watch;
+  watch.beforeRun = [&](const ZOLIQBLOperatorBase& op) {
+    if (op.GetName() != "FrFTopologicalSweep") return;
+    const auto& options = op.GetOptions();
+    tolerances.push_back(options.contains("SetLayDownTolerance") ? options.at("SetLayDownTolerance") : 0);
+  };
+  EXPECT_TRUE(Builds(pulled()));
+  EXPECT_EQ(tolerances, std::vector{0.1});
+
+  // The companion's operators only compute frames. With the tolerance, they hold the guide to the plane, which it is
+  // off.
+  for (const int level : {4, 5}) {
+    const auto sweep = NearTube();
+    sweep->Edit<SweepUnspec>().referenceKind = ZOLSweepReferenceKind::kDirection;
+    sweep->Edit<SweepUnspec>().referenceDirection = document.Add(model::Direction{{0, 0, 1}});
+    EXPECT_EQ(CompanionOf(AtLevel(sweep, kFlag, level))->GetSecondDefaultAxis(axis), level == 4 ? S_OK : E_FAIL);
   }
 }
 

@@ -24,6 +24,9 @@ class ZOLIRKNDirection : public ZOLDatum<model::Direction> {
   bool IsValid() const { return in_.defined; }
   /// As it was given, not of unit length; none when it cannot be evaluated.
   std::optional<ZOLMathVector> GetDirection() const;
+  /// What the host's call leaves in its three components even where it fails: the vector of a direction that is not
+  /// defined; none when it cannot be evaluated.
+  std::optional<ZOLMathVector> GetComponents() const;
   ZOLISpecObject_var GetReferenceElement() const { return in_.reference; }
 };
 using ZOLIRKNDirection_var = ZOLVar<ZOLIRKNDirection>;

@@ -13,9 +13,13 @@ std::optional<ZOLMathVector> DirectionOf(const ZOLISpecObject_var& reference) {
   return std::nullopt;
 }
 
-std::optional<ZOLMathVector> Evaluate(const model::Direction& direction, const ZOLMathTransformation& placement) {
-  if (!direction.defined || !direction.readable) return std::nullopt;
+std::optional<ZOLMathVector> Components(const model::Direction& direction, const ZOLMathTransformation& placement) {
+  if (!direction.readable) return std::nullopt;
   return direction.reference ? DirectionOf(direction.reference) : placement * direction.vector;
+}
+
+std::optional<ZOLMathVector> Evaluate(const model::Direction& direction, const ZOLMathTransformation& placement) {
+  return direction.defined ? Components(direction, placement) : std::nullopt;
 }
 
 }  // namespace
@@ -28,4 +32,8 @@ ZOLGeometry_var model::Direction::Make(const ZOLDatumSetting& setting) const {
 
 std::optional<ZOLMathVector> ZOLIRKNDirection::GetDirection() const {
   return Evaluate(in_, Feature()->GetContainer().GetPlacement());
+}
+
+std::optional<ZOLMathVector> ZOLIRKNDirection::GetComponents() const {
+  return Components(in_, Feature()->GetContainer().GetPlacement());
 }

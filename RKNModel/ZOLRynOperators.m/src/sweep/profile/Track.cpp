@@ -9,7 +9,8 @@ namespace {
 ZOLPlane_var PlaneNormalTo(BuildRun& run, const ZOLISpecObject_var& reference, bool refusesUndefined) {
   const ZOLIRKNDirection_var direction(reference);
   if (!direction || (refusesUndefined && !direction->IsValid())) throw InternalError2100(reference);
-  return run.Temporary(run.Factory()->CreateDirectionGeometry(direction->GetDirection().value_or(ZOLMathVector()), 0));
+  // Older levels take what an undefined direction holds.
+  return run.Temporary(run.Factory()->CreateDirectionGeometry(direction->GetComponents().value_or(ZOLMathVector()), 0));
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ Track PrepareTrack(BuildRun& run, const ZOLIRKNSweepUnspec& feature, const Path&
   const ZOLISpecObject_var guide = feature.GetFirstGuide(), surface = feature.GetReferenceSurface();
   const SpineAndGuide cut = Relimit(run, path, RequiredBodyOf(guide), rules.retry);
   Track track{cut.guide, cut.spine, OptionalBodyOf(surface), PlaneOfSupport(surface, rules.orientsPlane)};
-  if (rules.laysGuideDown && track.NeedsLayDown()) {
+  track.needsLayDown = track.surface && !track.plane;
+  if (rules.laysGuideDown && track.needsLayDown) {
     track.guide =
         LayDownWhole(run, {{track.guide, guide}, {track.surface, surface}}, LayDownToleranceOf(run.Feature()));
   }

@@ -11,11 +11,13 @@ struct Track {
   ZOLBody_var guide, spine;  ///< One of them relimited, and the guide perhaps laid down.
   ZOLBody_var surface{};     ///< The reference surface.
   ZOLPlane_var plane{};      ///< Of an infinite reference surface, or normal to the reference direction.
+  /// The guide has to lie on the reference surface, within the lay-down tolerance: the surface gives no plane. A plane
+  /// normal to the reference direction, which comes after, changes nothing to it.
+  bool needsLayDown = false;
 
   /// None without a reference.
   ZOLGeometry_var Reference() const { return plane ? ZOLGeometry_var(plane) : surface; }
-  /// The guide has to lie on the reference, within the lay-down tolerance.
-  bool NeedsLayDown() const { return surface && !plane; }
+  bool NeedsLayDown() const { return needsLayDown; }
 };
 
 /// Where the two differ, and what their levels change.
