@@ -18,7 +18,54 @@ model::FilletBiTangent Crossing(ZOLDocument& document) {
   return {.first = Rectangle(document, -20, 0, 20, 10), .second = Wall(document, 0, 10, -20, 20), .radius = 5};
 }
 
+/// A floor whose far border runs from (0, 10, 0) to (20, 15, 0), and a wall 14 long, with a fillet of radius 4 that
+/// trims both. The line of contact on the floor, x = 4, leaves it at y = 11; that on the wall, z = 4, at y = 14. A
+/// point of a section is (4 - 4 sin a, y, 4 - 4 cos a), a from 0 on the floor to pi / 2 on the wall, and what is left
+/// of the floor and the wall is 208 + 224.
+ZOLISpecObject_var Staggered(ZOLDocument& document, ZOLFilletRelimitation relimitation) {
+  const auto floor = document.Add(model::Polygon{{{0, 0, 0}, {20, 0, 0}, {20, 15, 0}, {0, 10, 0}}});
+  return document.Add(model::Fillet{}, model::FilletBiTangent{.first = floor,
+                                                              .second = Wall(document, 0, 14, 0, 20),
+                                                              .radius = 4,
+                                                              .trim = kBoth,
+                                                              .relimitation = relimitation});
+}
+constexpr double kStaggeredSupports = 432;
+const double kRoot2 = std::sqrt(2), kRoot3 = std::sqrt(3);
+
 const Register kScenes{
+    // The ribbon stops where the floor does.
+    {"FilletEndsAtTheFirstBorder",
+     [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kMinimum); },
+     {.size = 22 * kPi + kStaggeredSupports, .through = {{4 - 2 * kRoot2, 11, 4 - 2 * kRoot2}, {0, 14, 4}}}},
+    // It runs on over the floor's plane to where the wall stops.
+    {"FilletEndsAtTheLastBorder",
+     [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kMaximum); },
+     {.size = 28 * kPi + kStaggeredSupports, .through = {{4 - 2 * kRoot2, 14, 4 - 2 * kRoot2}, {4, 14, 0}}}},
+    // The plane through (4, 11, 0) and (0, 14, 4), normal to (1, 2, -1) less its part along them, cuts the sections at
+    // y = 11 + 3 / 2 (sin a + 1 - cos a), whose mean over a quarter turn is 12.5.
+    {"FilletEndsStraight",
+     [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kStraight); },
+     {.size = 25 * kPi + kStaggeredSupports,
+      .through = {{4 - 2 * kRoot2, 12.5, 4 - 2 * kRoot2}, {2, 11 + 1.5 * (1.5 - kRoot3 / 2), 4 - 2 * kRoot3}}}},
+    // Along the floor's border (1, 1/4, 0) a share s of the section's length 2 pi moves y by -pi/2, along the wall's
+    // it stays: y = 11 h00(s) - pi/2 h10(s) + 14 h01(s), with the cubics of Hermite, whose means are 1/2, 1/12, 1/2.
+    {"FilletEndsSmooth",
+     [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kSmooth); },
+     {.size = 25 * kPi - kPi * kPi / 12 + kStaggeredSupports,
+      .through = {{4 - 2 * kRoot2, 12.5 - kPi / 16, 4 - 2 * kRoot2}}}},
+    // In a wedge of 60 degrees the normals make 120 degrees, so a chord of 6 is that of a radius of 2 sqrt 3, whose
+    // centre is at (6, y, 2 sqrt 3). The wall rises from the y axis along (1/2, 0, sqrt 3 / 2).
+    {"FilletWithChord",
+     [](ZOLDocument& document) {
+       const auto wall = document.Add(model::Polygon{{{0, 0, 0}, {0, 10, 0}, {5, 10, 5 * kRoot3}, {5, 0, 5 * kRoot3}}});
+       return document.Add(model::Fillet{}, model::FilletBiTangent{.first = Rectangle(document, 0, 0, 20, 10),
+                                                                   .second = wall,
+                                                                   .radius = 6,
+                                                                   .radiusType = ZOLFilletRadiusType::kChord});
+     },
+     {.size = 40 * kPi / kRoot3, .through = {{6, 5, 0}, {3, 5, 3 * kRoot3}, {3, 5, kRoot3}}}},
+
     {"FilletTrimmed",
      [](ZOLDocument& document) {
        model::FilletBiTangent fillet = Crossing(document);

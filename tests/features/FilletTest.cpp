@@ -97,6 +97,61 @@ TEST_F(FilletTest, MakesAConicSection) {
   EXPECT_TRUE(FailsWith(conic(0.5, "FilletOnCurve"), "RKNMODELINPUT_ERR_10050"));
 }
 
+// Where the normals of the supports are square, a chord c is that of a radius c / sqrt 2, on a curved support too.
+TEST_F(FilletTest, TakesAChordAsTheRadiusThatGivesIt) {
+  for (const auto& [scene, chord] :
+       {std::pair{"FilletTrimmed", 5 * std::sqrt(2)}, {"FilletAroundTube", 2 * std::sqrt(2)}}) {
+    const auto feature = Like(scene, [&](Bi& in) {
+      in.radius = chord;
+      in.radiusType = ZOLFilletRadiusType::kChord;
+    });
+    EXPECT_TRUE(Gives(feature, Named(scene).answer)) << scene;
+  }
+}
+
+// The floor and the wall end along one plane, y = 6 + x + z, so both lines of contact leave them at y = 10. Only the
+// smooth end follows the borders: y = 10 - 2 pi s (1 - s) at a share s of the section's length 2 pi.
+TEST_F(FilletTest, EndsTheSameWhereBothLinesOfContactLeaveTogether) {
+  const auto ends = [&](ZOLFilletRelimitation relimitation, double sense) {
+    const double far = 6 + sense * 20;
+    const auto floor = document.Add(model::Polygon{{{0, 0, 0}, {20, 0, 0}, {20, far, 0}, {0, 6, 0}}});
+    const auto wall = document.Add(model::Polygon{{{0, 0, 0}, {0, 6, 0}, {0, far, 20}, {0, 0, 20}}});
+    return Add({.first = floor, .second = wall, .radius = 4, .relimitation = relimitation});
+  };
+  using enum ZOLFilletRelimitation;
+  for (const ZOLFilletRelimitation relimitation : {kMinimum, kMaximum, kStraight}) {
+    EXPECT_TRUE(Gives(ends(relimitation, 1),
+                      {.size = 20 * kPi, .through = {{4 - 2 * std::sqrt(2), 10, 4 - 2 * std::sqrt(2)}}}));
+  }
+  EXPECT_TRUE(Gives(ends(kSmooth, 1), {.size = 20 * kPi - 2 * kPi * kPi / 3,
+                                       .through = {{4 - 2 * std::sqrt(2), 10 - kPi / 2, 4 - 2 * std::sqrt(2)}}}));
+  // Where the borders lean the other way, the smooth end would run on beyond both supports.
+  EXPECT_TRUE(FailsWith(ends(kSmooth, -0.2), "Modeler_ERR_NotSupported", {"beyond both supports"}));
+
+  for (const std::string_view scene : {"FilletTrimmed", "FilletWithLaw", "FilletOnCurve"}) {
+    for (const ZOLFilletRelimitation relimitation : {kMaximum, kSmooth, kStraight}) {
+      const auto feature = Like(scene, [&](Bi& in) { in.relimitation = relimitation; });
+      EXPECT_TRUE(Gives(feature, Named(scene).answer)) << scene << " " << static_cast<int>(relimitation);
+    }
+  }
+  const auto tri = Like<Tri>("FilletTriTangent", [](Tri& in) { in.relimitation = kStraight; });
+  EXPECT_TRUE(Gives(tri, Named("FilletTriTangent").answer));
+}
+
+// The law is smoothed where a knowledge law meets the constant radius beyond its points; this modeler cannot.
+TEST_F(FilletTest, RefusesToSmoothAKinkOfTheLaw) {
+  const auto knowledge = [&](double from, double to) {
+    return Like("FilletWithLaw", [&](Bi& in) {
+      const auto law = document.Add(model::Law{[](double t) { return 2 + 2 * t; }});
+      in.radiusLaw = document.Add(model::IntegratedLaw{.type = ZOLRKNBasicLawType::kKnowledge, .knowledgeLaw = law});
+      in.lawFirstPoint = PointAt(document, 0, from);
+      in.lawSecondPoint = PointAt(document, 0, to);
+    });
+  };
+  EXPECT_TRUE(Gives(knowledge(0, 10), Named("FilletWithLaw").answer));
+  EXPECT_TRUE(FailsWith(knowledge(2, 8), "Modeler_ERR_NotSupported", {"smoothing a radius law"}));
+}
+
 TEST_F(FilletTest, RunsTheLawBetweenItsPoints) {
   const auto backwards = [&] {
     return Like("FilletWithLaw", [&](Bi& in) {
@@ -164,7 +219,6 @@ TEST_F(FilletTest, SaysWhatIsWrong) {
   EXPECT_TRUE(
       FailsWith(Like("FilletTrimmed", [&](Bi& in) { in.second = two; }), "RKNMODELINPUT_ERR_700", {two->GetName()}));
   EXPECT_TRUE(FailsWith(Like("FilletTrimmed", [](Bi& in) { in.radius = 21; }), "TopOpInFillet_ERR_NoRoom"));
-  EXPECT_TRUE(FailsWith(Like("FilletTrimmed", chordal), "Modeler_ERR_NotSupported"));
   EXPECT_TRUE(FailsWith(Like("FilletWithLaw", chordal), "RKNMODELINPUT_ERR_10060"));
   EXPECT_TRUE(FailsWith(Like<Tri>("FilletTriTangent", [](Tri& in) { in.faceToRemove = in.second; }),
                         "RKNMODELINPUT_ERR_10000"));

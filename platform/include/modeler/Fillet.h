@@ -32,7 +32,10 @@ class ZOLDynFilletRibbon {
     ZOLBody_var curve{};          ///< Where the ball touches the first support.
     std::array<bool, 2> isTrimmed{true, true};
     std::optional<double> conicParameter{};
-    bool hasChordalRadius = false;
+    bool hasChordalRadius = false;  ///< The radius is the length of the chord between the two lines of contact.
+    Relimitation relimitation = Relimitation::kAtSupports;
+    Extent extent = Extent::kMinimum;
+    bool smoothsLaw = false;
     std::map<std::string, double> hints{};
   };
   const Definition& GetDefinition() const { return definition_; }
@@ -44,14 +47,27 @@ class ZOLDynFilletRibbon {
   }
   /// A conic in place of the arc: its middle is that share of the way from the chord to where the end tangents meet.
   void SetFilletSectionType(double conicParameter) { definition_.conicParameter = conicParameter; }
+  /// The radius of each ball is what puts its two touches that far apart: between planes whose normals make an angle
+  /// a, the chord is 2 r sin(a / 2). Only between two supports, without a spine.
   void SetFilletRadiusType(bool isChordal) { definition_.hasChordalRadius = isChordal; }
 
-  // This modeler has one way of starting, following and ending a ribbon.
-  void SetRelimitationMode(Relimitation mode) { Hint(mode); }
-  void SetMaxOption(Extent extent) { Hint(extent); }
+  /// How the ribbon ends where its two lines of contact leave their supports at different places. At the supports it
+  /// ends, by the extent, in the plane of the ball where the first of them leaves (minimum), or where the last leaves,
+  /// the ball rolling on over the other support's extension (maximum), or along a curve from one place to the other
+  /// that runs along the border of each support there (smooth): at each share of a section's length from the first
+  /// support, its place along the ribbon follows a cubic. A straight end is cut by the plane through the two places
+  /// that is nearest to across the ribbon. Where both leave together, across the ribbon, all four are the same. A
+  /// smooth end that would run on beyond both supports is refused.
+  void SetRelimitationMode(Relimitation mode) { definition_.relimitation = mode; }
+  void SetMaxOption(Extent extent) { definition_.extent = extent; }
+
+  /// What fills the gap where ribbons meet: this modeler makes one ribbon at a time.
   void SetReconfigFillFunction(FillFunction function) { Hint(function); }
+  /// Whether the sections follow the spine: a ribbon with a spine always has its balls in the spine's planes.
   void SetFilletTool(bool followsSpine) { Hint(followsSpine); }
-  void SetLawSmoothingOption(bool on) { Hint(on); }
+  /// Whether the radius law is smoothed where it has a kink. Such a law is refused when this is on.
+  void SetLawSmoothingOption(bool on) { definition_.smoothsLaw = on; }
+  /// How the ball is first put down: this modeler finds the same ribbon however it starts.
   void SetFaceFaceInitMode(bool on) { Hint(on); }
 
  protected:
@@ -98,11 +114,11 @@ ZOLLaw_var ExtendVariableFilletLaw(const ZOLLaw_var& law, double from, double to
 
 }  // namespace ZOLDynVariableFilletLaw
 
-/// Makes the fillet wherever the ball touches all supports within their borders, across their smooth edges too, and
-/// joins the trimmed supports to it. The result faces like the first support.
+/// Makes the fillet wherever the ball touches all supports within their borders, across their smooth edges too, and on
+/// to the ends that the ribbon asks for; it joins the trimmed supports to it. The result faces like the first support.
 ///
-/// It refuses a chordal radius, and a fillet that stops short of the supports' borders: at a sharp edge, at a corner of
-/// the spine, or where the ball fits no more.
+/// It refuses a fillet that stops short of the supports' borders: at a sharp edge, at a corner of the spine, or where
+/// the ball fits no more.
 class ZOLIQBLDynAdvancedFillet final : public ZOLIQBLOperatorBase {
  public:
   /// The id of the ZOLTopOpIntError for a ribbon that was begun and cannot be finished.

@@ -75,6 +75,12 @@ std::optional<Ball> RoughBall(const Rails& rails, const ZOLMathPoint& center, do
 std::optional<Ball> Settle(const Rails& rails, Ball ball, const ZOLMathPlane& plane) {
   for (int i = 0; i < kMostIterations; ++i) {
     if (rails.size() > 2) ball.radius = ball.touches[2].HeightOf(ball.center);
+    if (ball.chord > 0) {
+      // The touches are the centre less the radius times each normal.
+      const double opening = (ball.touches[0].normal - ball.touches[1].normal).Norm();
+      if (opening < kLeastDeterminant) return std::nullopt;
+      ball.radius = ball.chord / opening;
+    }
     const ZOLMathVector a = Gradient(ball, 0), b = Gradient(ball, 1), c = plane.GetNormal();
     const double determinant = Dot(Cross(a, b), c);
     if (std::abs(determinant) < kLeastDeterminant) return std::nullopt;
@@ -103,11 +109,22 @@ std::optional<Ball> Inflate(const Rails& rails, Ball ball) {
   return std::nullopt;
 }
 
-bool IsOnFaces(const Rails& rails, const std::optional<Ball>& ball) {
-  for (std::size_t i = 0; ball && i < rails.size(); ++i) {
-    if (rails[i].face->Nearest(ToPnt(ball->touches[i].point)).distance > Precision::Confusion()) return false;
+bool IsOnFace(const Rail& rail, std::size_t index, const std::optional<Ball>& ball) {
+  return ball && rail.face->Nearest(ToPnt(ball->touches[index].point)).distance <= Precision::Confusion();
+}
+
+bool IsOnFaces(const Rails& rails, const std::optional<Ball>& ball, Hold hold) {
+  const auto isOn = [&](std::size_t i) { return IsOnFace(rails[i], i, ball); };
+  for (std::size_t i = hold == Hold::kEither ? 2 : 0; i < rails.size(); ++i) {
+    if (!isOn(i)) return false;
   }
-  return ball.has_value();
+  if (hold == Hold::kAll) return ball.has_value();
+  // Past an edge between two faces of a support, the ball is on another track.
+  const auto isBeyondBorder = [&](std::size_t i) {
+    return rails[i].support->IsOnBorder(rails[i].face->Nearest(ToPnt(ball->touches[i].point)).point);
+  };
+  const bool first = isOn(0), second = isOn(1);
+  return (first || second) && (first || isBeyondBorder(0)) && (second || isBeyondBorder(1));
 }
 
 }  // namespace kernel::fillet

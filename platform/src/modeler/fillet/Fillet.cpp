@@ -5,7 +5,7 @@
 
 #include "modeler/Assemble.h"
 #include "modeler/Split.h"
-#include "modeler/fillet/Tracks.h"
+#include "modeler/fillet/Ends.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Quilt.h"
@@ -16,8 +16,32 @@ namespace {
 
 using Ribbon = ZOLDynFilletRibbon::Definition;
 
+/// The circle through the three touches lies on the ball, so it is tangent to each support.
+Section ArcThroughThird(const Ball& ball) {
+  const ZOLMathPoint &start = ball.touches[0].point, &end = ball.touches[1].point, &via = ball.touches[2].point;
+  const ZOLMathDirection axis = Cross(via - start, end - via);
+  const ZOLMathPoint center = ZOLMathPlane(start, axis).Project(ball.center);
+  const double angle = (start - center).GetAngleTo(end - center, axis);
+  return ArcSection(center, start - center, axis, angle > 0 ? angle : angle + ZOL2PI);
+}
+
+}  // namespace
+
+Section SectionOn(const Ball& ball, const Ribbon& ribbon) {
+  if (ball.touches.size() > 2) return ArcThroughThird(ball);
+  const Touch &first = ball.touches[0], &second = ball.touches[1];
+  const double cosine = Dot(first.normal, second.normal);
+  const ZOLMathPoint apex = ball.center - ball.radius / (1 + cosine) * (first.normal + second.normal);
+  const std::optional<double>& conic = ribbon.conicParameter;
+  return ConicSection(first.point, apex, second.point, conic ? *conic / (1 - *conic) : std::sqrt((1 + cosine) / 2));
+}
+
+namespace {
+
 void CheckDefinition(const Ribbon& ribbon) {
-  if (ribbon.hasChordalRadius) throw ZOLNotSupportedError("fillet", "a radius that is given as a chord");
+  if (ribbon.hasChordalRadius && (ribbon.spine || ribbon.supports.size() > 2)) {
+    throw ZOLNotSupportedError("fillet", "a chord along a spine, or between three supports");
+  }
   if (ribbon.spine && !ribbon.curve && !(ribbon.law && ribbon.mapping)) {
     throw ModelerError<ZOLTopOpInError>("TopOpInFillet_ERR_NoLaw");
   }
@@ -37,12 +61,11 @@ Support FacesOf(const ZOLFilletSupport& support) {
 /// Over every choice of one face from each support.
 std::vector<Track> FindTracks(const Ribbon& ribbon, const std::deque<Support>& supports, const Rails& chosen = {}) {
   const std::size_t next = chosen.size();
-  if (next == supports.size())
-    return ribbon.spine ? TracksAlongSpine(chosen, ribbon) : FreeTracks(chosen, ribbon.radius);
+  if (next == supports.size()) return ribbon.spine ? TracksAlongSpine(chosen, ribbon) : FreeTracks(chosen, ribbon);
   std::vector<Track> tracks;
   for (const Footing& face : supports[next].Cells()) {
     Rails rails = chosen;
-    rails.push_back({&face, ribbon.supports[next].side});
+    rails.push_back({&face, ribbon.supports[next].side, &supports[next]});
     for (Track& track : FindTracks(ribbon, supports, rails)) tracks.push_back(std::move(track));
   }
   return tracks;
@@ -63,25 +86,6 @@ void CheckEnds(const std::vector<Track>& tracks, const std::deque<Support>& supp
     for (std::size_t i = 0; i < supports.size(); ++i) mayEnd |= supports[i].IsOnBorder(ToPnt(end.touches[i].point));
     if (!mayEnd) throw ZOLNotSupportedError("fillet", "a ribbon that stops at a sharp edge, or where the ball jams");
   }
-}
-
-/// The circle through the three touches lies on the ball, so it is tangent to each support.
-Section ArcThroughThird(const Ball& ball) {
-  const ZOLMathPoint &start = ball.touches[0].point, &end = ball.touches[1].point, &via = ball.touches[2].point;
-  const ZOLMathDirection axis = Cross(via - start, end - via);
-  const ZOLMathPoint center = ZOLMathPlane(start, axis).Project(ball.center);
-  const double angle = (start - center).GetAngleTo(end - center, axis);
-  return ArcSection(center, start - center, axis, angle > 0 ? angle : angle + ZOL2PI);
-}
-
-/// From the first support to the second.
-Section SectionOn(const Ball& ball, const Ribbon& ribbon) {
-  if (ball.touches.size() > 2) return ArcThroughThird(ball);
-  const Touch &first = ball.touches[0], &second = ball.touches[1];
-  const double cosine = Dot(first.normal, second.normal);
-  const ZOLMathPoint apex = ball.center - ball.radius / (1 + cosine) * (first.normal + second.normal);
-  const std::optional<double>& conic = ribbon.conicParameter;
-  return ConicSection(first.point, apex, second.point, conic ? *conic / (1 - *conic) : std::sqrt((1 + cosine) / 2));
 }
 
 Quilt MakeQuilt(const std::vector<Track>& tracks, const Ribbon& ribbon, Lineage& lineage) {
@@ -154,7 +158,7 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   Shapes faces;
   const TopAbs_Orientation orientation = facesLike(0) ? TopAbs_FORWARD : TopAbs_REVERSED;
   for (const Quilt::Patch& patch : quilt.Patches()) faces.push_back(patch.face.Oriented(orientation));
-  ZOLListPtrZOLBody parts{lineage.Finish(MakeBody(factory, MakeCompound(faces)))};
+  ZOLListPtrZOLBody parts{CutEnds(lineage.Finish(MakeBody(factory, MakeCompound(faces))), tracks, ribbon, data)};
   for (std::size_t i = 0; i < ribbon.isTrimmed.size(); ++i) {
     if (!ribbon.isTrimmed[i]) continue;
     if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, quilt, facesLike(i), data)) parts.Append(rest);

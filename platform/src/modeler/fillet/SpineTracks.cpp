@@ -80,7 +80,9 @@ class Guide {
     for (const double t : law.GetParameters()) {
       const double ratio = (t - start) / (end - start);
       const double kink = law.EvaluateFirstDerivative(t) - law.EvaluateFirstDerivative(t - kBeside);
-      if (ratio > 0 && ratio < 1 && std::abs(kink) > kLeastKink) lengths.push_back(ratio * spine_.Length());
+      if (ratio <= 0 || ratio >= 1 || std::abs(kink) <= kLeastKink) continue;
+      if (ribbon_.smoothsLaw) throw ZOLNotSupportedError("fillet", "smoothing a radius law where it has a kink");
+      lengths.push_back(ratio * spine_.Length());
     }
     return lengths;
   }
@@ -99,8 +101,9 @@ class Guide {
   std::optional<WireView> curve_;
 };
 
-std::vector<Track> TracksBetween(const Rails& rails, const std::shared_ptr<const Guide>& guide, double from,
+std::vector<Track> TracksBetween(const Rails& rails, Hold hold, const std::shared_ptr<const Guide>& guide, double from,
                                  double to) {
+  const IsHeld isHeld = [&](const std::optional<Ball>& ball) { return IsOnFaces(rails, ball, hold); };
   const auto solve = [guide, to](double length, const std::optional<Ball>& near) {
     return guide->At(length, length < to ? WireView::kLeaving : WireView::kArriving, near);
   };
@@ -109,13 +112,13 @@ std::vector<Track> TracksBetween(const Rails& rails, const std::shared_ptr<const
   std::optional<Ball> before;
   for (int i = 0; i <= kStationsOfAStretch; ++i) {
     std::optional<Ball> ball = solve(station(i), before);
-    if (!IsOnFaces(rails, ball)) ball.reset();
+    if (!isHeld(ball)) ball.reset();
     if (ball && !before) tracks.push_back({rails, {}, solve});
     if (ball) tracks.back().balls[station(i)] = *ball;
     if (ball && !before && i > 0) {
-      tracks.back().balls.insert(LastOnFaces(rails, solve, {station(i), *ball}, station(i - 1)));
+      tracks.back().balls.insert(LastHeld(isHeld, solve, {station(i), *ball}, station(i - 1)));
     } else if (!ball && before) {
-      tracks.back().balls.insert(LastOnFaces(rails, solve, {station(i - 1), *before}, station(i)));
+      tracks.back().balls.insert(LastHeld(isHeld, solve, {station(i - 1), *before}, station(i)));
     }
     before = ball;
   }
@@ -129,8 +132,11 @@ std::vector<Track> TracksAlongSpine(const Rails& rails, const ZOLDynFilletRibbon
   const std::vector<double> breaks = guide->Breaks();
   std::vector<Track> tracks;
   for (std::size_t i = 1; i < breaks.size(); ++i) {
-    for (Track& track : TracksBetween(rails, guide, breaks[i - 1], breaks[i])) {
-      if (track.Last() - track.First() > kResolution) tracks.push_back(std::move(track));
+    for (Track& track : TracksBetween(rails, HoldOf(ribbon), guide, breaks[i - 1], breaks[i])) {
+      // A ribbon that runs beyond a border does so from where the ball touches both faces.
+      const auto touchesAll = [&](const auto& ball) { return IsOnFaces(rails, ball.second); };
+      if (track.Last() - track.First() > kResolution && std::any_of(track.balls.begin(), track.balls.end(), touchesAll))
+        tracks.push_back(std::move(track));
     }
   }
   return tracks;

@@ -45,8 +45,9 @@ double LongestStep(const Rails& rails) {
   return extent / kStepsAcross;
 }
 
-/// Rolls one way until the ball leaves a face, gets stuck or is back at its start.
-Trail Roll(const Rails& rails, const Ball& start, ZOLOrientation sense) {
+/// Rolls one way until the ball leaves the faces, gets stuck or is back at its start.
+Trail Roll(const Rails& rails, Hold hold, const Ball& start, ZOLOrientation sense) {
+  const IsHeld isHeld = [&](const std::optional<Ball>& ball) { return IsOnFaces(rails, ball, hold); };
   const double longest = LongestStep(rails);
   Trail trail{start};
   for (double step = longest; step > ZOLTolerance::kResolution;) {
@@ -59,8 +60,8 @@ Trail Roll(const Rails& rails, const Ball& start, ZOLOrientation sense) {
     const std::optional<Ball> next = ahead(step, last);
     if (!next || Turn(last, *next) > kMostTurn) {
       step /= 2;
-    } else if (!IsOnFaces(rails, next)) {
-      const auto [distance, end] = LastOnFaces(rails, ahead, {0, last}, step);
+    } else if (!isHeld(next)) {
+      const auto [distance, end] = LastHeld(isHeld, ahead, {0, last}, step);
       if (distance > ZOLTolerance::LengthEpsilon) trail.push_back(end);
       break;
     } else if (trail.size() > 2 && IsAlongChord(start.center, last.center, next->center)) {
@@ -80,10 +81,10 @@ void DropShortLastStep(Trail& trail) {
   if (n > 2 && 3 * Gap(trail[n - 1], trail[n - 2]) < Gap(trail[n - 2], trail[n - 3])) trail.erase(trail.end() - 2);
 }
 
-Trail RollBothWays(const Rails& rails, const Ball& start) {
-  const Trail forwards = Roll(rails, start, kPositive);
+Trail RollBothWays(const Rails& rails, Hold hold, const Ball& start) {
+  const Trail forwards = Roll(rails, hold, start, kPositive);
   const bool isClosed = forwards.size() > 1 && forwards.back().center == start.center;
-  Trail trail = isClosed ? Trail{start} : Roll(rails, start, kNegative);
+  Trail trail = isClosed ? Trail{start} : Roll(rails, hold, start, kNegative);
   std::reverse(trail.begin(), trail.end());
   trail.insert(trail.end(), forwards.begin() + 1, forwards.end());
   for (int end = 0; end < 2; ++end) {
@@ -141,12 +142,18 @@ Ball Track::At(double parameter) const {
   throw ModelerError<ZOLTopOpIntError>("TopOpIntFillet_ERR_Ribbon", ZOLIQBLDynAdvancedFillet::kRibbonFailedId);
 }
 
-std::pair<double, Ball> LastOnFaces(const Rails& rails, const Track::Solver& solve, std::pair<double, Ball> inside,
-                                    double outside) {
+Hold HoldOf(const ZOLDynFilletRibbon::Definition& ribbon) {
+  const bool isMinimum = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kAtSupports &&
+                         ribbon.extent == ZOLDynFilletRibbon::Extent::kMinimum;
+  return isMinimum ? Hold::kAll : Hold::kEither;
+}
+
+std::pair<double, Ball> LastHeld(const IsHeld& isHeld, const Track::Solver& solve, std::pair<double, Ball> inside,
+                                 double outside) {
   while (std::abs(outside - inside.first) > 10 * ZOLTolerance::LengthEpsilon) {
     const double middle = (inside.first + outside) / 2;
     const std::optional<Ball> ball = solve(middle, inside.second);
-    if (IsOnFaces(rails, ball)) {
+    if (isHeld(ball)) {
       inside = {middle, *ball};
     } else {
       outside = middle;
@@ -155,16 +162,21 @@ std::pair<double, Ball> LastOnFaces(const Rails& rails, const Track::Solver& sol
   return inside;
 }
 
-std::vector<Track> FreeTracks(const Rails& rails, double radius) {
-  if (AreOutOfReach(rails, radius)) return {};
+std::vector<Track> FreeTracks(const Rails& rails, const ZOLDynFilletRibbon::Definition& ribbon) {
+  // Two touches that are a chord apart are as far apart as on a ball of half that diameter, or more.
+  const double reach = ribbon.hasChordalRadius ? ribbon.radius / 2 : ribbon.radius;
+  if (AreOutOfReach(rails, reach)) return {};
+  // A chord is seen first as that of a quarter circle.
+  const double radius = ribbon.hasChordalRadius ? ribbon.radius / std::sqrt(2) : ribbon.radius;
   std::vector<Trail> trails;
   std::vector<Track> tracks;
   for (const ZOLMathPoint& seed : Seeds(rails, radius)) {
     std::optional<Ball> ball = RoughBall(rails, seed, radius);
+    if (ball && ribbon.hasChordalRadius) ball->chord = ribbon.radius;
     if (ball) ball = Settle(rails, *ball, {seed, ZOLMathDirection(ball->Heading())});
     const auto isKnown = [&](const Trail& trail) { return Passes(trail, *ball); };
     if (!ball || std::any_of(trails.begin(), trails.end(), isKnown) || !IsOnFaces(rails, ball)) continue;
-    const Trail& trail = trails.emplace_back(RollBothWays(rails, *ball));
+    const Trail& trail = trails.emplace_back(RollBothWays(rails, HoldOf(ribbon), *ball));
     if (Gap(trail.front(), trail[trail.size() / 2]) > ZOLTolerance::kResolution)
       tracks.push_back(TrackOf(rails, trail));
   }

@@ -23,14 +23,20 @@ struct Track {
   Ball At(double parameter) const;
 };
 
-/// Of a ball that nothing guides. They are found from a grid on each face, so a very short one may be missed.
-std::vector<Track> FreeTracks(const Rails& rails, double radius);
+/// Where a ribbon may run: while the ball touches both faces, or one of them for an end beyond the first border.
+Hold HoldOf(const ZOLDynFilletRibbon::Definition& ribbon);
+
+/// Of a ball that nothing guides. They are found from a grid on each face, so a very short one may be missed. Each
+/// starts where the ball touches all faces.
+std::vector<Track> FreeTracks(const Rails& rails, const ZOLDynFilletRibbon::Definition& ribbon);
 
 /// Of a ribbon with a spine. A new track starts at each vertex of the spine and at each kink of the law.
 std::vector<Track> TracksAlongSpine(const Rails& rails, const ZOLDynFilletRibbon::Definition& ribbon);
 
-/// The last ball on the faces, with its parameter, on the way from one that is on them to a parameter that is not.
-std::pair<double, Ball> LastOnFaces(const Rails& rails, const Track::Solver& solve, std::pair<double, Ball> inside,
-                                    double outside);
+using IsHeld = std::function<bool(const std::optional<Ball>&)>;
+
+/// The last ball that is held, with its parameter, on the way from one that is to a parameter where none is.
+std::pair<double, Ball> LastHeld(const IsHeld& isHeld, const Track::Solver& solve, std::pair<double, Ball> inside,
+                                 double outside);
 
 }  // namespace kernel::fillet

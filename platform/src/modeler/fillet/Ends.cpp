@@ -1,0 +1,216 @@
+#include "modeler/fillet/Ends.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <gp_Pln.hxx>
+
+#include "modeler/Split.h"
+#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
+
+namespace kernel::fillet {
+namespace {
+
+using Ribbon = ZOLDynFilletRibbon::Definition;
+constexpr double kResolution = ZOLTolerance::kResolution;
+constexpr int kStationsAcross = 24;
+constexpr int kStepsOfLength = 64;
+
+/// One end of a track, and the parameters at which the two lines of contact leave their supports there.
+struct End {
+  bool isLast = false;
+  std::array<double, 2> exits{};
+
+  /// Towards the rest of the track.
+  double Inwards() const { return isLast ? -1 : 1; }
+  double Inner() const { return isLast ? std::min(exits[0], exits[1]) : std::max(exits[0], exits[1]); }
+  double Outer() const { return isLast ? std::max(exits[0], exits[1]) : std::min(exits[0], exits[1]); }
+};
+
+double ExitOf(const Track& track, std::size_t rail, bool isLast) {
+  const IsHeld isOn = [&](const std::optional<Ball>& ball) { return IsOnFace(track.rails[rail], rail, ball); };
+  const auto touches = [&](const auto& station) { return isOn(station.second); };
+  const auto& balls = track.balls;
+  if (isLast) {
+    if (touches(*balls.rbegin())) return track.Last();
+    const auto inside = std::find_if(balls.rbegin(), balls.rend(), touches);
+    if (inside != balls.rend()) return LastHeld(isOn, track.solve, *inside, track.Last()).first;
+  } else {
+    if (touches(*balls.begin())) return track.First();
+    const auto inside = std::find_if(balls.begin(), balls.end(), touches);
+    if (inside != balls.end()) return LastHeld(isOn, track.solve, *inside, track.First()).first;
+  }
+  throw Failure("fillet", "a ribbon that touches one support only");
+}
+
+double PolylineLength(const Section& section, int steps) {
+  double length = 0;
+  for (int i = 1; i <= steps; ++i)
+    length += section.PointAt(1.0 * i / steps).DistanceTo(section.PointAt(1.0 * (i - 1) / steps));
+  return length;
+}
+
+/// The chords fall short by a share that shrinks as the square of their length, which two polylines cancel.
+double LengthOf(const Section& section) {
+  return (4 * PolylineLength(section, 2 * kStepsOfLength) - PolylineLength(section, kStepsOfLength)) / 3;
+}
+
+/// The point at that share of the section's length from its start.
+ZOLMathPoint AtShareOfLength(const Section& section, double share) {
+  std::vector<double> lengths{0};
+  for (int i = 1; i <= kStepsOfLength; ++i) {
+    const double step =
+        section.PointAt(1.0 * i / kStepsOfLength).DistanceTo(section.PointAt(1.0 * (i - 1) / kStepsOfLength));
+    lengths.push_back(lengths.back() + step);
+  }
+  const double target = share * lengths.back();
+  const auto after = std::upper_bound(lengths.begin(), lengths.end(), target);
+  const auto i = std::clamp<std::ptrdiff_t>(after - lengths.begin(), 1, kStepsOfLength);
+  const double within = (target - lengths[i - 1]) / std::max(lengths[i] - lengths[i - 1], 1e-300);
+  return section.PointAt((static_cast<double>(i - 1) + within) / kStepsOfLength);
+}
+
+/// The tangent of the border of the support at a point on it; none where the point is on no border of its face.
+std::optional<ZOLMathVector> BorderAt(const Footing& face, const ZOLMathPoint& point) {
+  double nearest = std::numeric_limits<double>::infinity();
+  gp_Vec tangent;
+  for (const TopoDS_Shape& edge : SubShapes(face.Cell(), TopAbs_EDGE)) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(edge), first, last);
+    if (curve.IsNull()) continue;
+    GeomAPI_ProjectPointOnCurve projection(ToPnt(point), curve, first, last);
+    if (projection.NbPoints() == 0 || projection.LowerDistance() >= nearest) continue;
+    nearest = projection.LowerDistance();
+    gp_Pnt at;
+    curve->D1(projection.LowerDistanceParameter(), at, tangent);
+  }
+  if (nearest > kResolution) return std::nullopt;
+  return ToMath(tangent);
+}
+
+/// How fast the end must move along the track, for a share of the section, to run along the border of the support
+/// where the line of contact leaves it. Zero where there is no border.
+double SlopeAt(const Track& track, const Ribbon& ribbon, const End& end, std::size_t rail) {
+  const double exit = end.exits[rail];
+  const Ball ball = track.At(exit);
+  const std::optional<ZOLMathVector> border = BorderAt(*track.rails[rail].face, ball.touches[rail].point);
+  if (!border) return 0;
+  const Section section = SectionOn(ball, ribbon);
+  const std::vector<ZOLMathPoint>& poles = section.poles;
+  const ZOLMathVector tangent = rail == 0 ? poles[1] - poles[0] : poles.back() - poles[poles.size() - 2];
+  const ZOLMathVector across = LengthOf(section) / tangent.Norm() * tangent;
+  const double step = end.Inwards() * 1e-4 * std::max(1.0, track.Last() - track.First());
+  const ZOLMathVector along = (track.At(exit + step).touches[rail].point - ball.touches[rail].point) / step;
+  // The border is a combination of the two, in the plane that the ribbon shares with the support.
+  const double aa = Dot(across, across), ab = Dot(across, along), bb = Dot(along, along);
+  const double ar = Dot(across, *border), br = Dot(along, *border);
+  const double determinant = aa * bb - ab * ab;
+  const double a = (ar * bb - br * ab) / determinant, b = (br * aa - ar * ab) / determinant;
+  if (!std::isfinite(a) || std::abs(a) * std::sqrt(aa) < 1e-3 * border->Norm()) {
+    throw ZOLNotSupportedError("fillet", "a smooth end where a border runs along the line of contact");
+  }
+  return b / a;
+}
+
+double Hermite(double s, double from, double fromSlope, double to, double toSlope) {
+  const double s2 = s * s, s3 = s2 * s;
+  return (2 * s3 - 3 * s2 + 1) * from + (s3 - 2 * s2 + s) * fromSlope + (3 * s2 - 2 * s3) * to + (s3 - s2) * toSlope;
+}
+
+/// A cutter, and whether the side to keep is that of its normal.
+struct Cutter {
+  TopoDS_Face face;
+  bool keepsNormalSide = true;
+};
+
+/// The plane through both places that is nearest to across the ribbon.
+Cutter StraightCut(const Track& track, const End& end) {
+  const Ball first = track.At(end.exits[0]), second = track.At(end.exits[1]);
+  const ZOLMathPoint from = first.touches[0].point, to = second.touches[1].point;
+  const ZOLMathVector chord = to - from;
+  const ZOLMathVector inwards = track.At(end.Inner()).center - track.At(end.Outer()).center;
+  ZOLMathVector normal = inwards - Dot(inwards, chord) / chord.SquareNorm() * chord;
+  const double size = 2 * (chord.Norm() + std::max(first.radius, second.radius));
+  const gp_Pln plane(ToPnt(Midpoint(from, to)), ToDir(normal));
+  return {BRepBuilderAPI_MakeFace(plane, -size, size, -size, size).Face(), true};
+}
+
+/// Across the ribbon from one place to the other, tangent to the borders there: at a share of the length of each
+/// section, the parameter on the track follows a cubic. The cutter is made of rays from the ball's centre through it.
+std::optional<Cutter> SmoothCut(const Track& track, const Ribbon& ribbon, const End& end) {
+  const double fromSlope = SlopeAt(track, ribbon, end, 0), toSlope = SlopeAt(track, ribbon, end, 1);
+  const double scale = std::abs(end.exits[0] - end.exits[1]) + std::abs(fromSlope) + std::abs(toSlope);
+  if (scale <= kResolution) return std::nullopt;
+  Sections rays;
+  std::vector<double> shares;
+  for (int i = 0; i <= kStationsAcross; ++i) {
+    const double share = 1.0 * i / kStationsAcross;
+    const double at = Hermite(share, end.exits[0], fromSlope, end.exits[1], toSlope);
+    if (at < track.First() - kResolution || at > track.Last() + kResolution) {
+      throw ZOLNotSupportedError("fillet", "a smooth end that runs beyond both supports");
+    }
+    const Ball ball = track.At(std::clamp(at, track.First(), track.Last()));
+    const ZOLMathVector ray = AtShareOfLength(SectionOn(ball, ribbon), share) - ball.center;
+    rays.push_back(SegmentSection(ball.center + 0.5 * ray, ball.center + 1.5 * ray));
+    shares.push_back(share);
+  }
+  // On a little beyond the borders of the ribbon, so that the cut goes right across.
+  constexpr double kBeyond = 0.1;
+  const auto beyond = [&](const Section& end, const Section& next) {
+    Section ray = end;
+    for (std::size_t i = 0; i < ray.poles.size(); ++i) {
+      ray.poles[i] = end.poles[i] + kBeyond * kStationsAcross * (end.poles[i] - next.poles[i]);
+    }
+    return ray;
+  };
+  rays.insert(rays.begin(), beyond(rays[0], rays[1]));
+  shares.insert(shares.begin(), -kBeyond);
+  rays.push_back(beyond(rays.back(), rays[rays.size() - 2]));
+  shares.push_back(1 + kBeyond);
+  const Handle(Geom_BSplineSurface) surface = InterpolateSections(rays, shares, 3);
+
+  const ZOLMathVector inwards = track.At(end.Inner()).center - track.At(end.Outer()).center;
+  gp_Pnt point;
+  gp_Vec du, dv;
+  surface->D1(0.5, 0.5, point, du, dv);
+  const bool keepsNormalSide = Dot(ToMath(du.Crossed(dv)), inwards) > 0;
+  return Cutter{BRepBuilderAPI_MakeFace(surface, Precision::Confusion()).Face(), keepsNormalSide};
+}
+
+ZOLBody_var Cut(const ZOLBody_var& ribbon, const Cutter& cutter, const ZOLTopData& data) {
+  const ZOLGeoFactory_var factory = ribbon->GetFactory();
+  const ZOLBody_var tool = MakeBody(factory, cutter.face);
+  const auto side = cutter.keepsNormalSide ? ZOLHybSelectionMode::kPlus : ZOLHybSelectionMode::kMinus;
+  const auto split = ZOLQBLCreateTopSplitShell(factory, data, ribbon, tool, side, ZOLHybExtrapolationMode::kNone);
+  split->Run();
+  factory->Remove(tool);
+  ZOLBody_var result = split->GetResult();
+  if (!result) throw Failure("fillet", "an end that cannot be cut");
+  factory->Remove(ribbon);
+  return result;
+}
+
+}  // namespace
+
+ZOLBody_var CutEnds(const ZOLBody_var& ribbonBody, const std::vector<Track>& tracks, const Ribbon& ribbon,
+                    const ZOLTopData& data) {
+  const bool isStraight = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight;
+  if (!isStraight && ribbon.extent != ZOLDynFilletRibbon::Extent::kSmooth) return ribbonBody;
+  ZOLBody_var body = ribbonBody;
+  for (const Track& track : tracks) {
+    for (const bool isLast : {false, true}) {
+      const End end{isLast, {ExitOf(track, 0, isLast), ExitOf(track, 1, isLast)}};
+      if (isStraight && std::abs(end.exits[0] - end.exits[1]) <= kResolution) continue;
+      const std::optional<Cutter> cutter = isStraight ? StraightCut(track, end) : SmoothCut(track, ribbon, end);
+      if (cutter) body = Cut(body, *cutter, data);
+    }
+  }
+  return body;
+}
+
+}  // namespace kernel::fillet
