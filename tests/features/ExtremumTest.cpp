@@ -79,6 +79,9 @@ TEST_F(ExtremumTest, ThePolarOneChecksItsInputs) {
   EXPECT_TRUE(FailsWith(polar, "RKNMODELINTERNAL_ERR_1000", {"Above"}));
   polar->Edit<model::ExtremumPolar>().element = document.Add(model::Arc{.radius = 5});
   EXPECT_TRUE(FailsWith(polar, "Modeler_ERR_NotSupported"));
+
+  const MissingOperator missing("LayDownOperator");
+  EXPECT_TRUE(FailsWith(Write("ExtremumPolarAngle"), "System_ERR_Null"));
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ void BuildPolarExtremum(BuildRun& run) {
   const CurveOnSupport pair{{Mandatory(GetFirstBody(element)), element}, {Mandatory(GetFirstBody(support)), support}};
   const ZOLBody_var pole = Mandatory(GetFirstBody(origin));
   const Kind kind = KindOf(polar->GetExtremumType());
-  const ZOLBody_var contour = LayDownAllOrNothing(run, pair, LayDownToleranceOf(run.Feature()));
+  const ZOLBody_var contour =
+      LayDownWhole(run, pair, LayDownToleranceOf(run.Feature()),
+                   {.partKey = "RKNMODELINTERNAL_ERR_1000", .noBody = &InternalError1100, .makesOperator = true});
   const auto op = ZOLQBLCreateTopPolarExtremumOperator(run.Factory(), run.Data(),
                                                        {contour, pair.support.body, pole, reference}, kind);
   const ZOLBody_var point = Made(ResultOf(op));

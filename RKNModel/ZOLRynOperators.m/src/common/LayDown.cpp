@@ -16,24 +16,30 @@ ZOLRynInternalError OffSupportError(const ZOLISpecObject_var& curve, const ZOLIS
   return InternalError("RKNMODELINTERNAL_ERR_1000", {curve, support}, position);
 }
 
-ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance) {
-  ZOLLaidDown laid =
-      ZOLRynUtilitiesOperators::LayDown(run.Factory(), run.Data(), pair.curve.body, pair.support.body, tolerance);
+ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance, const LayDownRules& rules) {
+  ZOLLaidDown laid;
+  if (rules.makesOperator) {
+    const auto op = ZOLQBLCreateLayDownOperator(run.Factory(), run.Data(), pair.curve.body, pair.support.body);
+    if (!op) ZOLNTXnull();
+    op->SetTolerance(tolerance);
+    op->Run();
+    laid = {op->GetResult(), op->GetStatus(), op->GetStatusDetail()};
+  } else {
+    laid = ZOLRynUtilitiesOperators::LayDown(run.Factory(), run.Data(), pair.curve.body, pair.support.body, tolerance);
+  }
   if (laid.body != pair.curve.body) run.Temporary(laid.body);
   return laid;
 }
 
-ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double tolerance, ZOLSourcePosition position) {
-  const ZOLLaidDown laid = LayDown(run, pair, tolerance);
-  if (laid.body && !laid.IsPartial()) return laid.body;
-  throw InternalError(laid.IsPartial() ? "RKNMODELINTERNAL_ERR_1001" : "RKNMODELINTERNAL_ERR_1000",
-                      {pair.curve.feature, pair.support.feature}, position);
-}
-
-ZOLBody_var LayDownAllOrNothing(BuildRun& run, const CurveOnSupport& pair, double tolerance,
-                                ZOLSourcePosition position) {
-  const ZOLLaidDown laid = LayDown(run, pair, tolerance);
-  if (!laid.body || laid.IsPartial()) throw OffSupportError(pair.curve.feature, pair.support.feature, position);
+ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double tolerance, const LayDownRules& rules,
+                         ZOLSourcePosition position) {
+  const ZOLLaidDown laid = LayDown(run, pair, tolerance, rules);
+  const bool isOff = laid.diagnostic == ZOLLayDownDiagnostic::kOffSupport;
+  if (!isOff && !laid.body && rules.noBody) throw rules.noBody(position);
+  if (!isOff && laid.IsPartial()) {
+    throw InternalError(rules.partKey, {pair.curve.feature, pair.support.feature}, position);
+  }
+  if (isOff || !laid.body) throw OffSupportError(pair.curve.feature, pair.support.feature, position);
   return laid.body;
 }
 

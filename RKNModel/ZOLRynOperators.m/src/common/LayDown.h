@@ -19,16 +19,23 @@ double LayDownToleranceOf(const ZOLISpecObject_var& feature);
 ZOLRynInternalError OffSupportError(const ZOLISpecObject_var& curve, const ZOLISpecObject_var& support,
                                     ZOLSourcePosition position = ZOLSourcePosition::Here());
 
+/// Where a build's rules for laying a curve down differ from the usual ones.
+struct LayDownRules {
+  /// Raised for a curve laid down in part.
+  std::string_view partKey = "RKNMODELINTERNAL_ERR_1001";
+  /// Raised when no body comes back although the curve was not found off the support; without it, error 1000.
+  ZOLRynInternalError (*noBody)(ZOLSourcePosition) = nullptr;
+  /// The build makes the operator itself: one that cannot be made is the null error, where the modeler's service
+  /// would answer "off the support".
+  bool makesOperator = false;
+};
+
 /// Lays the curve down, with the run's journal. The body is a temporary of the run, or the curve's own.
-ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance);
+ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance, const LayDownRules& rules = {});
 
-/// The whole curve on the support: error 1000 when it lies off it, error 1001 when a part does.
-ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double tolerance,
+/// The whole curve on the support: error 1000 when it lies off it, the rules' part key when a part does.
+ZOLBody_var LayDownWhole(BuildRun& run, const CurveOnSupport& pair, double tolerance, const LayDownRules& rules = {},
                          ZOLSourcePosition position = ZOLSourcePosition::Here());
-
-/// The same for builds that raise error 1000 in both cases.
-ZOLBody_var LayDownAllOrNothing(BuildRun& run, const CurveOnSupport& pair, double tolerance,
-                                ZOLSourcePosition position = ZOLSourcePosition::Here());
 
 /// Raises error 1000, and leaves the two bodies on the run's feature for the host to show.
 [[noreturn]] void RaiseLayDownFailed(const BuildRun& run, const CurveOnSupport& pair,

@@ -103,11 +103,14 @@ void LayCurvesDown(Job& job) {
   const double tolerance = LayDownToleranceOf(job.run.Feature());
   for (const End& end : job.ends) {
     SpecBody& section = job.sections[end.section];
-    if (const auto pair = OnSupport(section, end.support)) section.body = LayDownWhole(job.run, *pair, tolerance);
+    if (const auto pair = OnSupport(section, end.support)) {
+      section.body = LayDownWhole(job.run, *pair, tolerance, {.noBody = &InternalError900});
+    }
   }
   for (Guide& guide : job.guides) {
     if (const auto pair = OnSupport(guide.curve, guide.support)) {
-      guide.curve.body = LayDownAllOrNothing(job.run, *pair, tolerance);
+      guide.curve.body = LayDownWhole(job.run, *pair, tolerance,
+                                      {.partKey = "RKNMODELINTERNAL_ERR_1000", .noBody = &InternalError900});
     }
   }
 }
