@@ -90,6 +90,11 @@ TEST_F(LoftTest, RefusesTooFewAndUnusableSections) {
   const model::Loft infinite{{{document.Add(model::InfiniteLine{})}, {Line(document, {0, 5}, {10, 5})}}};
   EXPECT_TRUE(FailsWith(AtLevel(document.Add(infinite), kFlag, 2), "RKNMODELINPUT_ERR_8100"));
   EXPECT_TRUE(Builds(AtLevel(document.Add(infinite), kFlag, 1)));
+
+  // An empty entry of either list is an input without a body.
+  EXPECT_TRUE(FailsWith(document.Add(model::Loft{{{Ring(5, 0)}, {}}}), "RKNMODELINTERNAL_ERR_2100"));
+  const model::Loft unguided{.sections = {{Ring(5, 0)}, {Ring(5, 10)}}, .guides = {{}}};
+  EXPECT_TRUE(FailsWith(document.Add(unguided), "RKNMODELINTERNAL_ERR_2100"));
 }
 
 TEST_F(LoftTest, CouplingsAndCouplingModesTiePoints) {

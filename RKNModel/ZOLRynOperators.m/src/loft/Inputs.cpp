@@ -19,7 +19,7 @@ void ReadSections(Job& job) {
     if (job.level >= kRefuseInfiniteSection && ZOLRynUtilitiesBody::IsInfinite(section.curve) == kInfiniteLine) {
       throw InputError("RKNMODELINPUT_ERR_8100");
     }
-    job.sections.Append({BodyOf(section.curve), section.curve});
+    job.sections.Append({RequiredBodyOf(section.curve), section.curve});
     job.reported.Append({section.curve, kNoCopy});
   }
 }
@@ -84,7 +84,7 @@ void ReadEndFace(Job& job, const model::LoftEndFace& given, End& end) {
 
 void ReadGuides(Job& job) {
   for (const model::LoftGuide& given : job.loft.GetGuides()) {
-    const SpecBody curve{BodyOf(given.curve), given.curve};
+    const SpecBody curve{RequiredBodyOf(given.curve), given.curve};
     job.reported.Append({given.curve, kNoCopy});
     Support support = ReadSupport(job, given.tangency);
     // Older levels handed such a plane on as a body, which it is not, and so built without the tangency.
