@@ -35,6 +35,13 @@ TEST_F(SpineTest, LaysTheEndSectionsDownOnBoundedSupports) {
   EXPECT_TRUE(FailsWith(on(Rectangle(document, 0, -9, 9, 9, 20)), "RKNMODELINTERNAL_ERR_1000", {"Ring"}));
 }
 
+TEST_F(SpineTest, TheBodyOfATangentElementIsTakenBeforeThatOfTheStartPoint) {
+  const model::Spine spine{.sections = {Ring(0), Ring(20)},
+                           .endTangent = document.Add("Lost support", model::Bodiless{}),
+                           .startPoint = document.Add("Lost point", model::Bodiless{})};
+  EXPECT_TRUE(FailsWith(document.Add(spine), "RKNMODELINTERNAL_ERR_2100", {"Lost support"}));
+}
+
 TEST_F(SpineTest, RefusesWhatFixesNoCurve) {
   const auto line = Line(document, {}, {0, 0, 20});
   EXPECT_TRUE(FailsWith(document.Add(model::Spine{{Ring(0)}}), "TopOpInSpine_ERR_TooFewInputs"));

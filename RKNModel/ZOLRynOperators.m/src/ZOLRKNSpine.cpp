@@ -59,7 +59,6 @@ void BuildSpine(BuildRun& run) {
   const auto [features, startTangent, endTangent] = spine->GetSections();
   ZOLListPtrZOLBody sections = RequiredBodies(features);
   const ZOLListPtrZOLBody guides = RequiredBodies(spine->GetGuides());
-  const ZOLBody_var start = OptionalBodyOf(spine->GetOptionalElement());
   const SpecBody startSupport = SupportOf(startTangent), endSupport = SupportOf(endTangent);
   run.RecordFlags({ModifRKNSpineBuild});
 
@@ -69,7 +68,8 @@ void BuildSpine(BuildRun& run) {
   }
 
   const auto op = Made(ZOLQBLCreateTopSpine(run.Factory(), run.Data(), sections));
-  if (start) op->SetElement(start);
+  // Its body is taken last, after those of the tangent elements.
+  if (const ZOLISpecObject_var start = spine->GetOptionalElement()) op->SetElement(BodyOf(start));
   if (!guides.IsEmpty()) {
     using enum ZOLIQBLTopSpine::GuideMode;
     op->SetGuides(guides);
