@@ -137,6 +137,18 @@ TEST_F(OffsetTest, ADialogIsShownTheFacesAndGoesOn) {
   EXPECT_TRUE(OptionsOf(document.Add(smoothed), "ThickPlus").at(0).contains("SetModeOption"));
 }
 
+// This modeler cannot smooth: a face that is curved too tightly is refused as not supported, and still named.
+TEST_F(OffsetTest, SaysThatItCannotSmooth) {
+  for (const Mode mode : {Mode::kSmoothed, Mode::kSmoothedWithinDeviation}) {
+    const auto offset = document.Add(model::Offset{.surface = bent, .offset = -5, .mode = mode, .deviation = 0.001});
+    EXPECT_TRUE(FailsWith(offset, "Modeler_ERR_NotSupported", {"offset", "smoothing a face"}));
+  }
+  ZOLGetHostSettings().diagnosisMode = true;
+  const auto offset = document.Add(model::Offset{.surface = bent, .offset = -5, .mode = Mode::kSmoothed});
+  EXPECT_EQ(Build(offset), S_OK);
+  EXPECT_EQ(Listed(offset), 1);
+}
+
 TEST_F(OffsetTest, MessagesOfTheModeler) {
   const auto two = document.Add(model::Group{{Tube(document, 2, 5), Tube(document, 3, 5)}});
   const auto offset = document.Add(model::Offset{.surface = two, .offset = -4});

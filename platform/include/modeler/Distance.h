@@ -13,6 +13,7 @@ class ZOLIQBLDistanceMinBodyBody final : public ZOLIQBLOperatorBase {
   ZOLIQBLDistanceMinBodyBody(Setting setting, ZOLVar<ZOLTopology> first, ZOLVar<ZOLTopology> second)
       : ZOLIQBLOperatorBase(std::move(setting)), first_(std::move(first)), second_(std::move(second)) {}
 
+  /// Whether the nearest points are wanted too: they are always found.
   void SetComputationMode(ComputationMode mode) { Note(mode); }
 
   /// 0 until a run has succeeded.

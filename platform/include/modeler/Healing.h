@@ -51,7 +51,8 @@ class ZOLIQBLHealing final : public ZOLIQBLOperatorBase {
   /// Whether to remove kinks, and the sharpest one to remove.
   void SetContinuityMode(bool makesTangent) { Set(rules_.makesTangent, makesTangent); }
   void SetContinuityAngle(double angle) { Set(rules_.continuityAngle, angle); }
-  /// Chooses between the algorithms of a modeler that has several.
+  /// Chooses between the point and the tangency algorithms of a modeler that has both. This one has one, which meets
+  /// the distance objective and, where SetContinuityMode asks, the tangency: the mode adds nothing to what it makes.
   void SetMode(int mode) { Note(mode); }
 
   /// Freezes the faces of that type.

@@ -4,7 +4,8 @@
 // edge the neighbours are extended or trimmed until they meet. A volume counts as its skin.
 //
 // Faces that would reach or pass a centre of curvature raise a ZOLTopOpInError with one diagnosis each: they are never
-// smoothed. An offset that would lose a face, or run into itself, is not supported.
+// smoothed, and where that was asked for, the error is the modeler's "not supported". An offset that would lose a
+// face, or run into itself, is not supported.
 #pragma once
 
 #include "modeler/Journal.h"
@@ -20,8 +21,13 @@ class ZOLIQBLThickPlus final : public ZOLIQBLOperatorBase {
   /// How the journal leads from a cell to its offset: by a creation, or as by default by a modification.
   void SetOperatorCode(ZOLNTXJournal::Type type) { Set(reportType_, type); }
 
-  // Leave to smooth what cannot be offset, and how. An exact offset is within any deviation.
-  void SetModeFlags(bool smooths, bool smoothsLocally) { Note(int{smooths} + int{smoothsLocally}); }
+  /// Leave to smooth what cannot be offset, everywhere or only there. This modeler cannot smooth, so it refuses such
+  /// faces as not supported.
+  void SetModeFlags(bool smooths, bool smoothsLocally) {
+    smooths_ = smooths || smoothsLocally;
+    Note(int{smooths} + int{smoothsLocally});
+  }
+  // How smoothing is done, and how far it may stray: the exact offset, all that is made here, is within any deviation.
   void SetModeOption(bool on) { Note(on); }
   void SetDeviation(double deviation) { Note(deviation); }
   // This modeler has one algorithm.
@@ -37,6 +43,7 @@ class ZOLIQBLThickPlus final : public ZOLIQBLOperatorBase {
   ZOLBody_var body_;
   double distance_ = 0;
   ZOLNTXJournal::Type reportType_ = ZOLNTXJournal::Type::kModification;
+  bool smooths_ = false;
   ZOLListPtrZOLCell nonOffsetable_;
 };
 

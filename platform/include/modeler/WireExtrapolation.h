@@ -87,6 +87,7 @@ class ZOLIQBLExtrapolateBody final : public ZOLWireExtrapolator {
  public:
   using ZOLWireExtrapolator::ZOLWireExtrapolator;
 
+  /// Asks for the extension in tangency, which is the only one that it makes.
   void SetStandardMode() { Note(true); }
 };
 

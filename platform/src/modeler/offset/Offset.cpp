@@ -56,14 +56,24 @@ ZOLOrientedCells CollapsingFaces(const ZOLBody& body, double distance) {
   return faces;
 }
 
-void RefuseAny(const ZOLOrientedCells& collapsing) {
+/// Where smoothing was asked for, the refusal says that it is not supported.
+template <class Class>
+Class TooTight(bool wasToSmooth) {
+  if (!wasToSmooth) return ModelerError<Class>("TopOpInOffset_ERR_Curvature");
+  return ModelerError<Class>(
+      "Modeler_ERR_NotSupported", 0,
+      {std::string(kOperation), "smoothing a face that is curved more tightly than the distance"});
+}
+
+/// Each face is named in a diagnosis of its own, so that it can be left out.
+void RefuseAny(const ZOLOrientedCells& collapsing, bool wasToSmooth = false) {
   if (collapsing.IsEmpty()) return;
   std::vector<ZOLNTXDiagnosis> diagnoses;
   for (const ZOLOrientedCell& face : collapsing) {
-    diagnoses.push_back(ModelerError<ZOLNTXDiagnosis>("TopOpInOffset_ERR_Curvature"));
+    diagnoses.push_back(TooTight<ZOLNTXDiagnosis>(wasToSmooth));
     diagnoses.back().SetLocation({.bodies = {ZOLCreateBodyOnCells(face.cell->GetFactory(), {face})}, .context = {}});
   }
-  auto error = ModelerError<ZOLTopOpInError>("TopOpInOffset_ERR_Curvature");
+  auto error = TooTight<ZOLTopOpInError>(wasToSmooth);
   error.SetDiagnosisList(std::move(diagnoses));
   throw error;
 }
@@ -169,7 +179,7 @@ class Offsetter {
 ZOLBody_var ZOLIQBLThickPlus::Compute() {
   const ZOLOrientedCells collapsing = CollapsingFaces(*body_, Finite(distance_, "offset"));
   for (const ZOLOrientedCell& face : collapsing) nonOffsetable_.Append(face.cell);
-  RefuseAny(collapsing);
+  RefuseAny(collapsing, smooths_);
   Lineage lineage(Journal(), {.changed = {body_}});
   return Offsetter(distance_, lineage, reportType_ == ZOLNTXJournal::Type::kCreation).Offset(body_);
 }
