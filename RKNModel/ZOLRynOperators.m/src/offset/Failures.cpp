@@ -27,21 +27,21 @@ void ShowFaces(const BuildRun& run, const ZOLListPtrZOLCell& faces, const ZOLTop
   run.Feature()->SetDiagnosisData(data);
 }
 
-/// Answers whether each face got a reference of its own. One that stands for another face is never listed: the next
-/// pass would fail in the same way, for ever.
+/// Answers whether each face got a reference other than the one before. One that stands for the same face as the one
+/// before is not listed: the next pass would fail in the same way, for ever.
 bool ListForRemoval(const BuildRun& run, const ZOLISpecObject_var& surface, const ZOLListPtrZOLCell& faces) {
   bool areDistinct = true;
   ZOLCell_var previous;
   for (const ZOLCell_var& face : faces) {
     const ZOLISpecObject_var reference = ZOLIFeaturize::Featurize(face, surface);
     const ZOLCell_var named = ZOLRKNMainGetCellFromBrep(reference);
-    if (named == face) {
+    if (named && named != previous) {
       run.As<ZOLIRKNOffset>()->AddFaceToRemove(reference);
-      previous = face;
+      previous = named;
       continue;
     }
-    surface->GetContainer().Remove(reference);
-    if (!named || named != previous) throw MakeError<ZOLRynResourceError>("RKNMODELRESOURCE_ERR_400", {surface});
+    if (reference) surface->GetContainer().Remove(reference);
+    if (!named) throw MakeError<ZOLRynResourceError>("RKNMODELRESOURCE_ERR_400", {surface});
     areDistinct = false;
   }
   return areDistinct;
