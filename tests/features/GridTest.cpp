@@ -43,6 +43,17 @@ TEST_F(GridTest, AWorkingSupportPlacesItsGridAndAnnouncesItself) {
   EXPECT_EQ(ZOLIModelEvents_var(support)->GetEvents(), (Events{ZOLModelEvent::kCreate, ZOLModelEvent::kRedraw}));
 }
 
+TEST_F(GridTest, AGridGoesOnTheMiddleOfACurvedSupportFromLevel1) {
+  // Half a tube about z, of radius 10 and height 20: in its middle it is tangent to the plane y = 10.
+  for (const auto& [level, origin] : {std::pair{0, ZOLMathPoint{1, 2, 0}}, {1, {1, 10, 9}}}) {
+    const auto grid = document.Add(model::CartesianGrid{});
+    const auto support = document.Add(
+        model::WorkingSupport{Tube(document, 10, 20, 0, 180), PointAt(document, 1, 2, 9), grid}, model::Display{});
+    ASSERT_TRUE(Builds(AtLevel(support, "ModifRKNWorkingSupport", level)));
+    EXPECT_TRUE(IsNear(ZOLVar<ZOLIRKNCartesianGrid>(grid)->GetOrigin().value(), origin)) << level;
+  }
+}
+
 TEST_F(GridTest, AWorkingSupportNeedsASupportFromLevel3OrForItsGrid) {
   const auto atLevel = [&](int level, const model::Feature& grid) {
     return AtLevel(document.Add(model::WorkingSupport{.grid = grid}, model::Display{}), "ModifRKNWorkingSupport",

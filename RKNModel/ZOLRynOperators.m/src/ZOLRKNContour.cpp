@@ -31,6 +31,7 @@ void BuildContour(BuildRun& run) {
   }
   run.OpenReport(inputs);
 
+  // No operator, and no result, fail the contour: stored as nothing, it would pass for one that is built.
   const auto op =
       Made(ZOLRKNCreateContourTopOperator(run.Factory(), run.Data(), curves, GetBodyFromSpec(support).body, value));
   SetFixedOptions(*op);

@@ -36,7 +36,8 @@ void BuildGridFace(BuildRun& run) {
   const ZOLMathVector normal = face->GetOrientation() ? ZOLMathVector(direction) : -direction;
   const ZOLMathPoint origin = ReadOrigin(face->GetOriginElement()) + face->GetOffset() * normal;
 
-  const ZOLIBasicBodyFactory_var factory(run.Factory());
+  const auto factory = Made(ZOLIBasicBodyFactory_var(run.Factory()));
+  // A face that cannot be made fails: stored as nothing, it would pass for a grid that is there.
   const ZOLBody_var plane =
       Made(factory->CreatePlane(run.Data(), normal, Dot(normal, origin.AsVector()), SideOf(*face)));
   ZOLRynUtilitiesBody::ChangePlaneOrigin(plane, origin);

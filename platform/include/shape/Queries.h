@@ -30,6 +30,10 @@ std::optional<double> GetRatioFromSpecPoint(const ZOLISpecObject_var& point, con
 
 }  // namespace ZOLRynUtilitiesBody
 
+/// What a curved support offers as its frame: older releases knew only flat ones.
+enum class ZOLCurvedSupportFrame { kNone = 0, kMiddleTangentPlane = 1 };
+
 /// The frame that a feature offers as a support: a sketch's own, or the oriented plane of a flat first face, or the
-/// tangent plane in the middle of a curved one. The xy plane for anything else.
-ZOLMathPlane ZOLRKNGetAxis(const ZOLISpecObject_var& support);
+/// tangent plane in the middle of a curved one if asked. The xy plane for anything else.
+ZOLMathPlane ZOLRKNGetAxis(const ZOLISpecObject_var& support,
+                           ZOLCurvedSupportFrame curved = ZOLCurvedSupportFrame::kMiddleTangentPlane);

@@ -17,10 +17,11 @@ std::optional<double> GetRatioFromSpecPoint(const ZOLISpecObject_var& point, con
 
 }  // namespace ZOLRynUtilitiesBody
 
-ZOLMathPlane ZOLRKNGetAxis(const ZOLISpecObject_var& support) {
+ZOLMathPlane ZOLRKNGetAxis(const ZOLISpecObject_var& support, ZOLCurvedSupportFrame curved) {
   using namespace ZOLRynUtilitiesBody;
   if (const ZOLISketch_var sketch{support}) return sketch->GetSupport();
   const ZOLBody_var body = GetFirstBody(support);
   if (const auto plane = GetPlaneAndOrientation(body)) return *plane;
+  if (curved == ZOLCurvedSupportFrame::kNone) return {};
   return GetMiddleTangentPlane(body).value_or(ZOLMathPlane());
 }
