@@ -51,6 +51,16 @@ TEST_F(ProjectTest, AFreeFormSupportGivesBackItsOwnSection) {
       Gives(document.Add(model::Project{below, trough, false, document.Add(model::Direction{{0, 1, 0}})}), section));
 }
 
+TEST_F(ProjectTest, ADirectionThatCannotBeEvaluatedIsAlongX) {
+  // A circle of radius 6 about the x axis lands on a ball of radius 10 at x = 8.
+  const auto alongArc = document.Add(model::Direction{.reference = document.Add(model::Arc{.radius = 1})});
+  const auto projection = document.Add(model::Project{.element = document.Add(model::Arc{{30, 0, 0}, 6, {1, 0, 0}}),
+                                                      .support = document.Add(model::Ball{.radius = 10}),
+                                                      .normal = false,
+                                                      .direction = alongArc});
+  EXPECT_TRUE(Gives(projection, {.dimension = kCurveDimension, .size = 12 * kPi, .center = {{8, 0, 0}}}));
+}
+
 TEST_F(ProjectTest, EquallyNearSolutionsAreRefusedFromLevel1) {
   const auto both =
       document.Add(model::Group{{Rectangle(document, -9, -9, 9, 9, 5), Rectangle(document, -9, -9, 9, 9, -5)}});

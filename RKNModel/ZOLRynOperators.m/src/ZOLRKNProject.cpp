@@ -27,7 +27,8 @@ SpecBody ReadSupport(BuildRun& run, const ZOLISpecObject_var& feature) {
 /// None for a normal projection.
 std::optional<ZOLMathVector> ReadDirection(const ZOLIRKNProject& feature) {
   if (feature.IsNormalProjection()) return std::nullopt;
-  return ZOLMathDirection(VectorOfReadable(feature.GetDirection()));
+  // One that cannot be evaluated is null, which makes the direction along x.
+  return ZOLMathDirection(VectorOfValid(feature.GetDirection()));
 }
 
 /// Kinks are best removed before the projection magnifies them. A little of the deviation is saved for afterwards.
