@@ -107,18 +107,66 @@ TEST_F(SilhouetteTest, SaysWhatStopsIt) {
   EXPECT_TRUE(FailsWith(Seen(Tube(document, 10, 30), {0, 0, 1}), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(document.Add(model::Silhouette{ZOLSightType::kConical, Tube(document, 10, 30)}),
                         "RKNMODELINTERNAL_ERR_1100"));
-  const auto alongArc = document.Add(model::Direction{.reference = document.Add(model::Arc{.radius = 1})});
-  EXPECT_TRUE(FailsWith(document.Add(model::Silhouette{.element = Tube(document, 10, 30), .direction = alongArc}),
+  EXPECT_TRUE(FailsWith(document.Add(model::Silhouette{.element = Tube(document, 10, 30),
+                                                       .direction = document.Add(model::Direction{.defined = false})}),
                         "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_EQ(ZOLVar<ZOLIBuild>(document.CreateFeature("Bare", model::Silhouette::kLateType))->Build(), E_FAIL);
 
-  for (const auto& [normal, sign] : {std::pair<ZOLMathVector, int>{{1, 0, 0}, 1}, {{-1, 0, 0}, -1}, {{1, 1, 0}, 0}}) {
+  const ZOLISpecObject_var silhouette = Write("SilhouetteAlongDirection");
+  silhouette->Edit<model::Silhouette>().mode = 3;
+  EXPECT_TRUE(FailsWith(silhouette, "Modeler_ERR_NotSupported", {"mode"}));
+  silhouette->Edit<model::Silhouette>().mode = 0;
+  silhouette->Edit<model::Silhouette>().reference = Tube(document, 1, 1);
+  EXPECT_TRUE(FailsWith(silhouette, "Modeler_ERR_NotSupported", {"reference"}));
+}
+
+TEST_F(SilhouetteTest, ADirectionThatCannotBeEvaluatedIsAlongX) {
+  const auto alongArc = document.Add(model::Direction{.reference = document.Add(model::Arc{.radius = 1})});
+  EXPECT_TRUE(Gives(document.Add(model::Silhouette{.element = Tube(document, 10, 30), .direction = alongArc}),
+                    Wires(2, 60, {{0, 10, 0}, {0, -10, 30}})));
+}
+
+// The tube of radius 10 about z is seen along x: its outline is the lines at y = 10 and y = -10.
+TEST_F(SilhouetteTest, AReferenceKeepsOneSideOfItAndMayStandForTheDirection) {
+  struct Case {
+    ZOLMathVector normal;
+    ZOLOrientation orientation;
+    int sign;
+    Answer answer;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, kNegative, 1, Wires(2, 60)},  // The lines lie in the plane.
+      {{-1, 0, 0}, kPositive, -1, Wires(2, 60)},
+      {{1, 1, 0}, kNegative, 0, Wires(1, 30, {{0, -10, 0}})},
+      {{1, 1, 0}, kPositive, 0, Wires(1, 30, {{0, 10, 0}})},
+      // y + z <= 10 holds on the line at y = -10 up to z = 20, and on the other at its foot alone.
+      {{0, 1, 1}, kNegative, 0, Wires(1, 20, {{0, -10, 0}, {0, -10, 20}})},
+  };
+  for (const Case& c : cases) {
     const ZOLISpecObject_var silhouette = Write("SilhouetteAlongDirection");
-    silhouette->Edit<model::Silhouette>().reference = document.Add(model::Plane{.normal = normal});
+    silhouette->Edit<model::Silhouette>().reference = document.Add(model::Plane{{0, 0, 10}, c.normal});
+    silhouette->Edit<model::Silhouette>().referenceOrientation = c.orientation;
     const auto options = OptionsOf(silhouette, "TopSilhouette").at(0);
-    EXPECT_EQ(options.at("SetReference"), sign);
-    EXPECT_EQ(options.contains("SetDirection"), sign == 0);
-    EXPECT_TRUE(FailsWith(silhouette, "Modeler_ERR_NotSupported", {"reference"}));
+    EXPECT_EQ(options.at("SetReference"), c.sign);
+    EXPECT_EQ(options.contains("SetDirection"), c.sign == 0);
+    EXPECT_TRUE(Gives(silhouette, c.answer)) << c.normal.x << c.normal.y << c.normal.z << c.orientation;
+  }
+}
+
+TEST_F(SilhouetteTest, ModesKeepWhatIsSeenFromAnEyeToo) {
+  // From 40 above a ball of radius 10, the outline is the circle at z = 2.5, of radius 10 sqrt(15) / 4. A ball of
+  // radius 5 as far below hides behind it.
+  const auto balls = document.Add(model::Group{
+      {document.Add(model::Ball{.radius = 10}), document.Add(model::Ball{.center = {0, 0, -40}, .radius = 5})}});
+  const auto circle = [](double radius, double distance) {
+    return 2 * kPi * radius * std::sqrt(1 - radius * radius / (distance * distance));
+  };
+  for (const auto& [mode, answer] : {std::pair{0, Wires(2, circle(10, 40) + circle(5, 80))},
+                                     {1, Wires(1, circle(10, 40), {{0, 9.682458, 2.5}})},
+                                     {2, Wires(1, circle(10, 40))}}) {
+    const auto silhouette = document.Add(model::Silhouette{
+        .type = ZOLSightType::kConical, .element = balls, .eyePoint = PointAt(document, 0, 0, 40), .mode = mode});
+    EXPECT_TRUE(Gives(silhouette, answer)) << mode;
   }
 }
 

@@ -23,7 +23,8 @@ Alignment AlignmentOf(const ZOLBody_var& reference, const ZOLMathDirection& view
 
 ZOLVar<ZOLIQBLTopSilhouette> AlongDirection(BuildRun& run, const ZOLIRKNSilhouette& inputs,
                                             const ZOLBody_var& element) {
-  const ZOLMathDirection view = inputs.GetDirectionOrientation() * VectorOfReadable(inputs.GetDirection());
+  // A direction that cannot be evaluated is null, and a null view is along x.
+  const ZOLMathDirection view = inputs.GetDirectionOrientation() * VectorOfValid(inputs.GetDirection());
   ZOLReportInputs reported{{inputs.GetElement()}};
   if (inputs.GetReference()) reported.Append({inputs.GetReference()});
   run.OpenReport(reported);

@@ -37,21 +37,30 @@ ZOLVar<ZOLIQBLTopReflectLine> ZOLQBLCreateTopReflectLine(const ZOLGeoFactory_var
                                                          const ZOLBody_var& support, const ZOLBody_var& eye,
                                                          double angle);
 
-/// Where n . d = 0, and the sharp edges between a face that is turned to the viewer and one that is not. It refuses a
-/// reference and any mode but 0.
+/// Where n . d = 0, and the sharp edges between a face that is turned to the viewer and one that is not.
+///
+/// The mode keeps all of these, or only what is visible: where nothing of the element lies between the curve and the
+/// viewer; or only the outline, where the line of sight meets the element nowhere else, so that the curves bound the
+/// element's shadow. A flat reference keeps only what lies on one side of it: the side of its normal for the
+/// orientation +1, the other for -1; what it cuts away still hides. When it faces the viewer squarely it also gives the
+/// direction: its normal, or the opposite one. A reference that is not flat, and other modes, are refused. A piece
+/// shorter than about a sixtieth of its curve may be kept or left out with its neighbours.
 class ZOLIQBLTopSilhouette final : public ZOLIQBLOperatorBase {
  public:
   /// How the normal of the reference lies to the direction of view.
   enum class Alignment { kOpposite = -1, kOblique = 0, kAlong = 1 };
+  enum Mode { kEveryCurve = 0, kVisible = 1, kOutline = 2 };
 
   ZOLIQBLTopSilhouette(Setting setting, ZOLBody_var element)
       : ZOLIQBLOperatorBase(std::move(setting)), element_(std::move(element)) {}
 
   void SetDirection(const ZOLMathVector& direction) { Set(sight_, direction); }
   void SetEyePoint(const ZOLMathPoint& eye) { Set(sight_, eye); }
-  void SetReference(const ZOLBody_var& reference, ZOLOrientation /*orientation*/, Alignment alignment) {
+  /// Along or opposite, the normal of the reference takes the place of a direction.
+  void SetReference(const ZOLBody_var& reference, ZOLOrientation orientation, Alignment alignment) {
     reference_ = reference;
-    Note(alignment);
+    orientation_ = orientation;
+    Set(alignment_, alignment);
   }
   void SetMode(int mode) { Set(mode_, mode); }
 
@@ -59,8 +68,10 @@ class ZOLIQBLTopSilhouette final : public ZOLIQBLOperatorBase {
   ZOLBody_var Compute() override;
 
   ZOLBody_var element_, reference_;
+  ZOLOrientation orientation_ = kPositive;
+  Alignment alignment_ = Alignment::kOblique;
   ZOLSight sight_;
-  int mode_ = 0;
+  int mode_ = kEveryCurve;
 };
 
 ZOLVar<ZOLIQBLTopSilhouette> ZOLQBLCreateTopSilhouette(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -8,7 +8,9 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
 
+#include "modeler/SurfaceQueries.h"
 #include "modeler/curves/LevelLines.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
@@ -189,13 +191,115 @@ Shapes CurvesOn(const TopoDS_Shape& shell, const Lighting& lighting) {
   return curves;
 }
 
-ZOLBody_var Trace(const ZOLBody_var& body, const Lighting& lighting, const ZOLNTXJournalList_var& journal) {
+/// The side of a plane on which curves are kept.
+struct HalfSpace {
+  gp_Pnt origin;
+  gp_Dir normal;  ///< Towards what is kept.
+};
+
+/// What of the curves is kept. Points are judged one by one: an edge is cut where the judgement changes.
+class Keeping {
+ public:
+  Keeping(const TopoDS_Shape& element, const ZOLSight& sight, int mode, std::optional<HalfSpace> side)
+      : sight_(sight), mode_(mode), side_(side) {
+    if (mode_ != ZOLIQBLTopSilhouette::kEveryCurve) hits_.Load(element, Precision::Confusion());
+  }
+  Keeping(const Keeping&) = delete;
+  Keeping& operator=(const Keeping&) = delete;
+
+  Shapes PiecesOf(const Shapes& edges) {
+    if (mode_ == ZOLIQBLTopSilhouette::kEveryCurve && !side_) return edges;
+    Shapes pieces;
+    for (const TopoDS_Shape& edge : edges) {
+      for (const TopoDS_Shape& piece : PiecesOf(TopoDS::Edge(edge))) pieces.push_back(piece);
+    }
+    return pieces;
+  }
+
+ private:
+  static constexpr int kSteps = 64;
+  /// Farther than any shape of the working range.
+  static constexpr double kFar = 1e9;
+  /// A line of sight that meets the element this near to the curve only grazes it where the curve lies.
+  static constexpr double kGraze = ZOLTolerance::kResolution;
+
+  Shapes PiecesOf(const TopoDS_Edge& edge) {
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const auto height = [&](double t) { return gp_Vec(side_->origin, curve->Value(t)).Dot(side_->normal); };
+    const auto isSeen = [&](double t) { return IsSeen(curve->Value(t)); };
+    std::vector<double> cuts{first, last};
+    const auto addCuts = [&](const std::vector<double>& more) {
+      cuts.insert(cuts.end(), more.begin() + 1, more.end() - 1);
+    };
+    if (mode_ != ZOLIQBLTopSilhouette::kEveryCurve) addCuts(SplitAtSignChanges(isSeen, first, last, kSteps));
+    if (side_ && !LiesOnThePlane(height, first, last)) addCuts(SplitAtSignChanges(height, first, last, kSteps));
+    std::sort(cuts.begin(), cuts.end());
+
+    const auto keeps = [&](double t) { return isSeen(t) && (!side_ || height(t) > -ZOLTolerance::kResolution / 2); };
+    if (cuts.size() == 2) return keeps((first + last) / 2) ? Shapes{edge} : Shapes{};
+    Shapes pieces;
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+      if (curve->Value(cuts[i - 1]).Distance(curve->Value(cuts[i])) < ZOLTolerance::kResolution / 2) continue;
+      if (!keeps((cuts[i - 1] + cuts[i]) / 2)) continue;
+      pieces.push_back(BRepBuilderAPI_MakeEdge(curve, cuts[i - 1], cuts[i]).Edge().Oriented(edge.Orientation()));
+    }
+    return pieces;
+  }
+
+  /// A curve in the plane is on the side kept, without a cut.
+  static bool LiesOnThePlane(const std::function<double(double)>& height, double first, double last) {
+    for (int step = 0; step <= kSteps; ++step) {
+      if (std::abs(height(std::lerp(first, last, static_cast<double>(step) / kSteps))) >
+          ZOLTolerance::kResolution / 2) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool IsSeen(const gp_Pnt& point) {
+    switch (mode_) {
+      case ZOLIQBLTopSilhouette::kVisible:
+        return !Meets(point, /*behind=*/false);
+      case ZOLIQBLTopSilhouette::kOutline:
+        return !Meets(point, /*behind=*/true);
+      default:
+        return true;
+    }
+  }
+
+  /// Whether the line of sight through the point crosses the element between the point and the viewer, or, `behind`
+  /// too, anywhere else on the line.
+  bool Meets(const gp_Pnt& point, bool behind) {
+    const auto* eye = std::get_if<ZOLMathPoint>(&sight_);
+    const gp_Vec towardsViewer = eye ? gp_Vec(point, ToPnt(*eye)) : -ToVec(std::get<ZOLMathVector>(sight_));
+    if (towardsViewer.Magnitude() <= kGraze) return false;
+    const double viewer = eye ? towardsViewer.Magnitude() : kFar;
+    hits_.Perform(gp_Lin(point, gp_Dir(towardsViewer)), behind ? -kFar : kGraze, viewer);
+    for (int i = 1; i <= hits_.NbPnt(); ++i) {
+      const bool crosses = hits_.State(i) == TopAbs_IN && hits_.Transition(i) != IntCurveSurface_Tangent;
+      if (crosses && std::abs(hits_.WParameter(i)) > kGraze) return true;
+    }
+    return false;
+  }
+
+  ZOLSight sight_;
+  int mode_;
+  std::optional<HalfSpace> side_;
+  IntCurvesFace_ShapeIntersector hits_;
+};
+
+ZOLBody_var Trace(const ZOLBody_var& body, const Lighting& lighting, const ZOLNTXJournalList_var& journal,
+                  Keeping* keeping = nullptr) {
   if (HasInfiniteCell(*body)) throw ZOLNotSupportedError(lighting.operation, "an infinite element");
   const auto* direction = std::get_if<ZOLMathVector>(&lighting.sight);
   if (direction && Finite(direction->Norm(), "direction") == 0) {
     throw ModelerError<ZOLTopOpInError>("TopOpInSight_ERR_NoDirection");
   }
-  const Shapes wires = ChainEdges(CurvesOn(ShapeOf(*body), lighting), ZOLTolerance::kResolution);
+  Shapes curves = CurvesOn(ShapeOf(*body), lighting);
+  if (keeping) curves = keeping->PiecesOf(curves);
+  const Shapes wires = ChainEdges(curves, ZOLTolerance::kResolution);
   return Lineage(journal, {.used = {body}}).Finish(MakeBody(body->GetFactory(), MakeCompound(wires)));
 }
 
@@ -207,9 +311,21 @@ ZOLBody_var ZOLIQBLTopReflectLine::Compute() {
 }
 
 ZOLBody_var ZOLIQBLTopSilhouette::Compute() {
-  if (reference_) throw ZOLNotSupportedError("silhouette", "a reference element");
-  if (mode_ != 0) throw ZOLNotSupportedError("silhouette", "a mode other than 0");
-  return Trace(element_, {sight_, 0, /*takesSharpEdges=*/true, "silhouette"}, Journal());
+  constexpr std::string_view kOperation = "silhouette";
+  if (mode_ != kEveryCurve && mode_ != kVisible && mode_ != kOutline) {
+    throw ZOLNotSupportedError(kOperation, "a mode other than 0, 1 and 2");
+  }
+  ZOLSight sight = sight_;
+  std::optional<HalfSpace> side;
+  if (reference_) {
+    const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(reference_);
+    const std::optional<ZOLMathDirection> normal = ZOLRKNGetNormale(reference_);
+    if (!plane || !normal) throw ZOLNotSupportedError(kOperation, "a reference that is not flat");
+    if (alignment_ != Alignment::kOblique) sight = ZOLMathVector(static_cast<int>(alignment_) * *normal);
+    side = HalfSpace{ToPnt(plane->GetOrigin()), ToDir(static_cast<int>(orientation_) * *normal)};
+  }
+  Keeping keeping(ShapeOf(*element_), sight, mode_, side);
+  return Trace(element_, {sight, 0, /*takesSharpEdges=*/true, kOperation}, Journal(), &keeping);
 }
 
 ZOLVar<ZOLIQBLTopReflectLine> ZOLQBLCreateTopReflectLine(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
