@@ -1,4 +1,5 @@
 // The swept segment of the 3D curve offset, its twisted areas and its far border.
+#include "common/BuildRoad.h"
 #include "common/Inputs.h"
 #include "curveoffset/ZOLRKN3DCurveOffsetOpe.h"
 #include "modeler/Domains.h"
@@ -71,34 +72,49 @@ ZOLBody_var ZOLRKN3DCurveOffsetOpe::SweepAndResweep() {
     if (trial->GetTwistedAreas().empty()) throw;
   }
 
-  const auto pointAt = [&](double ratio) { return Made(trial->ComputeMovingFrame(ratio))->GetOrigin(); };
-  for (const ZOLSweepArea& area : trial->GetTwistedAreas()) AddTwist(pointAt(area.start), pointAt(area.end));
+  // A frame that cannot be computed leaves no point and no vertex at that limit, and the road goes on.
+  const auto pointAt = [&](double ratio) {
+    std::optional<ZOLMathPoint> point;
+    Attempt([&] {
+      if (const auto frame = trial->ComputeMovingFrame(ratio)) point = frame->GetOrigin();
+    });
+    return point;
+  };
+  std::vector<std::array<std::optional<ZOLMathPoint>, 2>> ends;
+  for (const ZOLSweepArea& area : trial->GetTwistedAreas()) {
+    ends.push_back({pointAt(area.start), pointAt(area.end)});
+    AddTwist(ends.back()[0], ends.back()[1]);
+  }
   if (level_ >= kDetectTwistsOnResweep) {
     const auto sweep = CreateSweep(data_.GetJournal(), ZOLSweepOption::kRefuseTwist);
     sweep->SetTwistDetection(ZOLTwistDetection::kLeaveOut);
     return ResultOf(sweep);
   }
 
-  const auto vertexAt = [&](const ZOLMathPoint& point) {
-    const auto op = ZOLQBLCreateVertexOperator(factory_, data_, point);
+  const auto vertexAt = [&](const std::optional<ZOLMathPoint>& point) -> ZOLVertex_var {
+    if (!point) return nullptr;
+    const auto op = ZOLQBLCreateVertexOperator(factory_, data_, *point);
     temporaries_.Add(ResultOf(op));
     return op->GetVertex();
   };
   ZOLSweepAreaLimits limits;
-  for (std::size_t i = 0; i < twistBegins_.size(); ++i)
-    limits.push_back({vertexAt(twistBegins_[i]), vertexAt(twistEnds_[i])});
+  for (const auto& [begin, end] : ends) limits.push_back({vertexAt(begin), vertexAt(end)});
   const auto sweep = CreateSweep(data_.GetJournal(), ZOLSweepOption::kAllowTwist);
   sweep->SetAreaLimits(limits);
   return ResultOf(sweep);
 }
 
-void ZOLRKN3DCurveOffsetOpe::AddTwist(const ZOLMathPoint& begin, const ZOLMathPoint& end) {
-  twistBegins_.push_back(begin);
-  twistEnds_.push_back(end);
-  if (!request_.keepsDebugBodies) return;
-  const std::string number = std::to_string(twistBegins_.size());
-  AddDebugBody(temporaries_.Add(ZOLRynUtilitiesBody::GetBodyFromMathPoint(factory_, begin)), "TwistBegin_" + number);
-  AddDebugBody(temporaries_.Add(ZOLRynUtilitiesBody::GetBodyFromMathPoint(factory_, end)), "TwistEnd_" + number);
+void ZOLRKN3DCurveOffsetOpe::AddTwist(const std::optional<ZOLMathPoint>& begin,
+                                      const std::optional<ZOLMathPoint>& end) {
+  const std::string number = std::to_string(++twistCount_);
+  for (const auto& [point, list, name] :
+       {std::tuple(begin, &twistBegins_, "TwistBegin_"), std::tuple(end, &twistEnds_, "TwistEnd_")}) {
+    if (!point) continue;
+    list->push_back(*point);
+    if (request_.keepsDebugBodies) {
+      AddDebugBody(temporaries_.Add(ZOLRynUtilitiesBody::GetBodyFromMathPoint(factory_, *point)), name + number);
+    }
+  }
 }
 
 ZOLBody_var ZOLRKN3DCurveOffsetOpe::ComputeSweepBoundary(const ZOLDomain& shell) {

@@ -47,7 +47,7 @@ ZOLBody_var ZOLRKN3DCurveOffsetOpe::Offset() {
     pieces.Append(piece);
   }
   if (pieces.IsEmpty()) throw InternalError900();
-  const bool hasGaps = pieces.Size() > 1 || (isClosed_ && !twistBegins_.empty());
+  const bool hasGaps = pieces.Size() > 1 || (isClosed_ && twistCount_ > 0);
   return hasGaps ? MakeCornersAndTrim(pieces) : pieces.First();
 }
 

@@ -4,6 +4,7 @@
 // that remain. A piece to which no corner fits is dropped, as long as a later one can be joined in its place.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ class ZOLRKN3DCurveOffsetOpe {
   ZOLIQBLFrFTopologicalSweep_var CreateSweep(const ZOLNTXJournalList_var& journal, ZOLSweepOption option);
   ZOLBody_var SweepWithSetbacks();
   ZOLBody_var SweepAndResweep();
-  void AddTwist(const ZOLMathPoint& begin, const ZOLMathPoint& end);
+  /// A limit whose point could not be found is counted, but left out.
+  void AddTwist(const std::optional<ZOLMathPoint>& begin, const std::optional<ZOLMathPoint>& end);
   ZOLBody_var ComputeSweepBoundary(const ZOLDomain& shell);
 
   // Corners.cpp
@@ -97,6 +99,7 @@ class ZOLRKN3DCurveOffsetOpe {
 
   Temporaries temporaries_;
   std::vector<ZOLMathPoint> twistBegins_, twistEnds_;  ///< On the curve.
+  int twistCount_ = 0;
   CornerFailure failure_ = CornerFailure::kNone;
   CornerFailure firstGraveFailure_ = CornerFailure::kNone;  ///< Of a piece that was dropped.
   ZOLListPtrZOLBody debugBodies_, errorBodies_;
