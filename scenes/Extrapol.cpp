@@ -24,6 +24,9 @@ model::Extrapol Plate(ZOLDocument& document) {
   return {.element = Rectangle(document, 0, 0, 20, 10), .first = {.boundary = Line(document, {20, 0}, {20, 10})}};
 }
 
+/// The length along the paraboloid z = (x^2 + y^2) / 10 from its pole to the circle of that radius.
+double FromPole(double radius) { return radius / 2 * std::hypot(1, radius / 5) + 2.5 * std::asinh(radius / 5); }
+
 const Register kScenes{
     {"ExtrapolCurveInTangency",
      [](ZOLDocument& document) { return document.Add(Quarter(document, 5)); },
@@ -44,6 +47,28 @@ const Register kScenes{
        return document.Add(inputs);
      },
      {.dimension = kCurveDimension, .size = 10 * kPi, .end = {{-10, 0}}}},
+    // A meridian of a ball from the equator to 30 degrees from the pole, on to 30 degrees beyond it.
+    {"ExtrapolCurveOverAPole",
+     [](ZOLDocument& document) {
+       return document.Add(
+           model::Extrapol{.element = document.Add(model::Arc{.radius = 10, .normal = {0, -1, 0}, .end = 60}),
+                           .first = {.boundary = PointAt(document, 5, 0, std::sqrt(75)), .length = 10 * kPi / 3},
+                           .support = document.Add(model::Ball{.radius = 10})});
+     },
+     {.dimension = kCurveDimension, .size = 20 * kPi / 3, .start = {{10, 0, 0}}, .end = {{-5, 0, std::sqrt(75)}}}},
+    // A meridian of the paraboloid from the radius 5 to 2.5, on through its pole to 2.5 on the other side.
+    {"ExtrapolCurveThroughThePoleOfARevolution",
+     [](ZOLDocument& document) {
+       const auto profile = document.Add(model::Bezier{{{0, 0, 0}, {5, 0, 0}, {10, 0, 10}}});
+       return document.Add(
+           model::Extrapol{.element = document.Add(model::Bezier{{{5, 0, 2.5}, {3.75, 0, 1.25}, {2.5, 0, 0.625}}}),
+                           .first = {.boundary = PointAt(document, 2.5, 0, 0.625), .length = 2 * FromPole(2.5)},
+                           .support = document.Add(model::Revolved{.profile = profile})});
+     },
+     {.dimension = kCurveDimension,
+      .size = FromPole(5) + FromPole(2.5),
+      .start = {{5, 0, 2.5}},
+      .end = {{-2.5, 0, 0.625}}}},
     {"ExtrapolCurveAtBothEnds",
      [](ZOLDocument& document) {
        return document.Add(model::Extrapol{.element = Line(document, {0, 0}, {10, 0}),

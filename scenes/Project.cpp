@@ -34,6 +34,18 @@ const Register kScenes{
            model::Project{PointAt(document, 7, 8, 9), document.Add(model::Box{{0, 0, 0}, {10, 20, 30}})});
      },
      {.dimension = kPointDimension, .size = 1, .center = {{10, 8, 9}}}},
+    // Onto a cap of a ball, 60 degrees round its pole, and on to its border both ways: one way goes over the pole.
+    {"ProjectExtrapolatedOverAPole",
+     [](ZOLDocument& document) {
+       const auto meridian = document.Add(model::Arc{.radius = 10, .normal = {0, -1, 0}, .start = 30, .end = 90});
+       return document.Add(model::Project{.element = Line(document, {0, 1, 20}, {0, 3, 20}),
+                                          .support = document.Add(model::Revolved{.profile = meridian}),
+                                          .extrapolation = ZOLProjectExtrapolation::kTangency});
+     },
+     {.dimension = kCurveDimension,
+      .size = 20 * kPi / 3,
+      .start = {{0, -std::sqrt(75), 5}},
+      .end = {{0, std::sqrt(75), 5}}}},
     {"ProjectExtrapolated",
      [](ZOLDocument& document) {
        return document.Add(model::Project{.element = Line(document, {-2, 0, 5}, {2, 0, 5}),

@@ -77,6 +77,37 @@ TEST_F(CurveParTest, CornersBordersAndCurvedSupports) {
   EXPECT_NEAR(ZOLMeasure::Distance(bend, {1, 0.103515625}), 0, 1e-5);  // 10 t^3 - 15 t^4 + 6 t^5 at a quarter.
 }
 
+/// Circles on a ball of radius 10 whose poles are on the z axis, each about an axis through the centre at an angle from
+/// it. A geodesic parallel is the circle at the angle that the offset reaches: over or next to a pole, across the
+/// seam in the xz plane, or from or to a pole.
+TEST_F(CurveParTest, AGeodesicParallelOnABallPassesPolesAndTheSeam) {
+  const auto ball = document.Add(model::Shell{{document.Add(model::Ball{.radius = 10})}});
+  const auto circle = [&](const ZOLMathVector& axis, double angle) {
+    const ZOLMathVector across = std::abs(axis.z) < 0.9 ? Cross(axis, {0, 0, 1}) : ZOLMathVector{1, 0, 0};
+    return document.Add(model::Arc{.center = ZOLMathPoint{} + 10 * std::cos(angle) * axis,
+                                   .radius = 10 * std::sin(angle),
+                                   .normal = axis,
+                                   .reference = across});
+  };
+  const double degree = kPi / 180, tilt = 1e-3;
+  const struct {
+    ZOLMathVector axis;
+    double from, to;
+  } cases[] = {
+      {{0, 1, 0}, 60, 120}, {{1, 0, 0}, 60, 120}, {{0, 1, 0}, 120, 30}, {{std::cos(tilt), 0, std::sin(tilt)}, 60, 120},
+      {{1, 0, 0}, 90, 60},  {{1, 0, 0}, 60, 90},
+  };
+  for (const auto& [axis, from, to] : cases) {
+    // A positive offset goes towards the axis.
+    const auto parallel = document.Add(model::CurvePar{
+        .curve = circle(axis, from * degree), .support = ball, .offset = 10 * (from - to) * degree, .geodesic = true});
+    EXPECT_TRUE(Gives(parallel, {.dimension = kCurveDimension,
+                                 .size = 20 * kPi * std::sin(to * degree),
+                                 .center = ZOLMathPoint{} + 10 * std::cos(to * degree) * axis}))
+        << axis.x << " " << axis.y << " " << from << " " << to;
+  }
+}
+
 TEST_F(CurveParTest, BadInputsAreNamed) {
   const auto above = PointAt(document, 2, 2, 1), lifted = Line(document, {0, 0, 1}, {4, 0, 1});
   const auto two = document.Add(model::Group{{PointAt(document, 1, 1), PointAt(document, 2, 1)}});
