@@ -93,6 +93,10 @@ FailingOperator::FailingOperator(std::string name, const ZOLError& error) {
   };
 }
 
+ResultlessOperator::ResultlessOperator(std::string name) {
+  watch_.answersNone = [name = std::move(name)](const ZOLIQBLOperatorBase& op) { return op.GetName() == name; };
+}
+
 MissingOperator::MissingOperator(std::string name) {
   watch_.mayCreate = [name = std::move(name)](std::string_view asked) { return asked != name; };
 }

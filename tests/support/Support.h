@@ -61,6 +61,15 @@ class FailingOperator {
   ZOLOperatorWatch watch_;
 };
 
+/// While it exists, every operator of that name runs and answers no body.
+class ResultlessOperator {
+ public:
+  explicit ResultlessOperator(std::string name);
+
+ private:
+  ZOLOperatorWatch watch_;
+};
+
 /// While it exists, no operator of that name can be made.
 class MissingOperator {
  public:

@@ -82,6 +82,8 @@ class ZOLOperatorWatch {
   std::function<bool(std::string_view name)> mayCreate;
   /// May raise in the operator's place.
   std::function<void(const ZOLIQBLOperatorBase& op)> beforeRun;
+  /// Answering true makes the operator run and then answer no body, as when it finds no solution.
+  std::function<bool(const ZOLIQBLOperatorBase& op)> answersNone;
 
   static bool AllowsCreation(std::string_view name);
 

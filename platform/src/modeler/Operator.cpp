@@ -11,6 +11,7 @@ long ZOLIQBLOperatorBase::Run() {
   status_ = 0;
   if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
   result_ = kernel::Guarded(GetName(), [this] { return Compute(); });
+  if (currentWatch && currentWatch->answersNone && currentWatch->answersNone(*this)) result_ = nullptr;
   return status_;
 }
 
