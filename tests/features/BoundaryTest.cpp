@@ -103,6 +103,11 @@ TEST_F(BoundaryTest, ALimitThatCannotBeAppliedLeavesTheWholeBorder) {
   const auto old = Boundary(Limited(kAllContours, below), {2});
   EXPECT_TRUE(FailsWith(old, "RKNMODELINPUT_ERR_900"));
   EXPECT_TRUE(NoneOf(CheckAnswer(old, Wire(140 + 10 * kPi, 2))));
+
+  const ResultlessOperator noCopy("TopToolsDuplicateDomains");
+  const auto uncopied = Boundary(Limited(kAllContours, below, PointAt(document, 30, 0), kNegative), {5});
+  EXPECT_TRUE(FailsWith(uncopied, "RKNMODELINPUT_ERR_900"));
+  EXPECT_TRUE(NoneOf(CheckAnswer(uncopied, Wire(140 + 10 * kPi, 2))));
 }
 
 TEST_F(BoundaryTest, OnlyNewerFeaturesSearchAllLoopsAndJournalThoseDropped) {

@@ -28,6 +28,16 @@ TEST_F(InverseTest, APlainCopyIsMadeFromLevel1AndSharesItsCellsFromLevel2) {
   EXPECT_TRUE(Gives(line, WireFromTo(10, from, to)));
 }
 
+TEST_F(InverseTest, NoCopyFailsBeforeTheLevelsAreFixed) {
+  const auto line = Line(document, {0, 0}, {10, 0});
+  for (const auto& [level, copier] : {std::pair{0, "TopToolsDuplicateDomains"}, {1, "DynTransformation"}}) {
+    const ResultlessOperator none(copier);
+    const auto copy = AtLevel(document.Add(model::Inverse{line, 0}), "ModifRKNInverseBuild", level);
+    EXPECT_TRUE(FailsWith(copy, "RKNMODELINTERNAL_ERR_900")) << level;
+    EXPECT_FALSE(copy->GetStoredConfiguration()) << level;
+  }
+}
+
 TEST_F(InverseTest, ALocalInverseFailsOnTheFeatureThatItServes) {
   const model::Inverse inputs{document.Add("Nothing", model::Bodiless{})};
   const auto local = [&](const model::Feature& father) {

@@ -107,8 +107,8 @@ class Relimitation {
     if (!limits_.keepsSenseOfLoop && limits_.firstSide != kPositive) {
       loop = run_.Temporary(ResultOf(ZOLQBLCreateTopToolsDuplicateDomains(run_.Factory(), run_.Data(), loop)));
     }
-    boundary_ = loop;
-    return true;
+    boundary_ = loop ? loop : boundary_;
+    return static_cast<bool>(loop);
   }
 
   ZOLClosureResult InsertClosureVertex(const ZOLBody_var& wire, const LimitPoint& point) {
