@@ -78,9 +78,9 @@ TEST_F(CurveParTest, CornersBordersAndCurvedSupports) {
 }
 
 /// Circles on a ball of radius 10 whose poles are on the z axis, each about an axis through the centre at an angle from
-/// it. A geodesic parallel is the circle at the angle that the offset reaches: over or next to a pole, across the
-/// seam in the xz plane, or from or to a pole.
-TEST_F(CurveParTest, AGeodesicParallelOnABallPassesPolesAndTheSeam) {
+/// it. A parallel is the circle at the angle that the offset reaches: over or next to a pole, across the seam in the xz
+/// plane, or from or to a pole.
+TEST_F(CurveParTest, AParallelOnABallPassesPolesAndTheSeam) {
   const auto ball = document.Add(model::Shell{{document.Add(model::Ball{.radius = 10})}});
   const auto circle = [&](const ZOLMathVector& axis, double angle) {
     const ZOLMathVector across = std::abs(axis.z) < 0.9 ? Cross(axis, {0, 0, 1}) : ZOLMathVector{1, 0, 0};
@@ -98,13 +98,16 @@ TEST_F(CurveParTest, AGeodesicParallelOnABallPassesPolesAndTheSeam) {
       {{1, 0, 0}, 90, 60},  {{1, 0, 0}, 60, 90},
   };
   for (const auto& [axis, from, to] : cases) {
-    // A positive offset goes towards the axis.
-    const auto parallel = document.Add(model::CurvePar{
-        .curve = circle(axis, from * degree), .support = ball, .offset = 10 * (from - to) * degree, .geodesic = true});
-    EXPECT_TRUE(Gives(parallel, {.dimension = kCurveDimension,
-                                 .size = 20 * kPi * std::sin(to * degree),
-                                 .center = ZOLMathPoint{} + 10 * std::cos(to * degree) * axis}))
-        << axis.x << " " << axis.y << " " << from << " " << to;
+    // A positive offset goes towards the axis. The straight distance is the chord of the arc between the circles.
+    for (const bool geodesic : {true, false}) {
+      const double arc = (from - to) * degree, offset = geodesic ? 10 * arc : 20 * std::sin(arc / 2);
+      const auto parallel = document.Add(model::CurvePar{
+          .curve = circle(axis, from * degree), .support = ball, .offset = offset, .geodesic = geodesic});
+      EXPECT_TRUE(Gives(parallel, {.dimension = kCurveDimension,
+                                   .size = 20 * kPi * std::sin(to * degree),
+                                   .center = ZOLMathPoint{} + 10 * std::cos(to * degree) * axis}))
+          << axis.x << " " << axis.y << " " << from << " " << to << " " << geodesic;
+    }
   }
 }
 

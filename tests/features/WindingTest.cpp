@@ -106,25 +106,47 @@ class TrueHelixTest : public ModelTest {
                     center + ZOLMathVector{kRadius + height / std::sqrt(3.0), 0, height}));
   }
 
+  /// Its pitch grows from 2 to 6 over its three turns along 10 s^3 - 15 s^4 + 6 s^5, which is the S law.
+  ZOLISpecObject_var AddWithPitchLaw(const ZOLMathPoint& center) {
+    return document.Add(model::Helix{.startPoint = document.Add(model::Point{center + ZOLMathVector{kRadius, 0, 0}}),
+                                     .axis = document.Add(model::InfiniteLine{center, {0, 0, 1}}),
+                                     .mode = ZOLHelixMode::kPitchAndRevolutions,
+                                     .lawType = ZOLRKNBasicLawType::kSType,
+                                     .pitch = 2,
+                                     .endPitch = 6,
+                                     .revolutions = kTurns});
+  }
+
+  /// The height by the angle, with its first two derivatives.
+  using Climb = std::function<std::array<double, 3>(double)>;
+  static std::array<double, 3> Steady(double angle) { return {kRise * angle, kRise, 0}; }
+  static std::array<double, 3> Growing(double angle) {
+    const double whole = 2 * kPi * kTurns, s = angle / whole;
+    const double law = s * s * s * (10 - 15 * s + 6 * s * s), slope = 30 * s * s * (1 - 2 * s + s * s);
+    const double integral = s * s * s * s * (2.5 - 3 * s + s * s);
+    return {(2 * angle + 4 * whole * integral) / (2 * kPi), (2 + 4 * law) / (2 * kPi), 4 * slope / (whole * 2 * kPi)};
+  }
+
   /// At an angle, with the radius kRadius + slope * height.
   struct Place {
     ZOLMathPoint point;
     ZOLMathVector first, second;  ///< By the angle.
   };
-  static Place At(const ZOLMathPoint& center, double slope, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle), radius = kRadius + slope * kRise * angle;
-    const double growth = slope * kRise;
-    return {center + ZOLMathVector{radius * c, radius * s, kRise * angle},
-            {growth * c - radius * s, growth * s + radius * c, kRise},
-            {-2 * growth * s - radius * c, 2 * growth * c - radius * s, 0}};
+  static Place At(const ZOLMathPoint& center, double slope, double angle, const Climb& climb = Steady) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const auto [height, rise, bend] = climb(angle);
+    const double radius = kRadius + slope * height, growth = slope * rise, ddr = slope * bend - radius;
+    return {center + ZOLMathVector{radius * c, radius * s, height},
+            {growth * c - radius * s, growth * s + radius * c, rise},
+            {ddr * c - 2 * growth * s, ddr * s + 2 * growth * c, bend}};
   }
 
   /// Checks the helix at many angles, its ends among them, within 1e-6 relative.
-  void ExpectTrue(const ZOLBody_var& helix, const ZOLMathPoint& center, double slope) {
+  void ExpectTrue(const ZOLBody_var& helix, const ZOLMathPoint& center, double slope, const Climb& climb = Steady) {
     constexpr int kPlaces = 97;
     for (int i = 0; i <= kPlaces; ++i) {
       const double angle = 2 * kPi * kTurns * i / kPlaces;
-      const auto [point, first, second] = At(center, slope, angle);
+      const auto [point, first, second] = At(center, slope, angle, climb);
       const ZOLMathVector bend = Cross(Cross(first, second), first) / std::pow(first.Norm(), 4);
       EXPECT_LT(ZOLMeasure::Distance(helix, point), 1e-6 * kRadius) << angle;
       EXPECT_LT(GetTangent(helix, point)->tangent.GetAngleTo(first), 1e-6) << angle;
@@ -141,6 +163,7 @@ TEST_F(TrueHelixTest, HasTheTruePositionTangentAndCurvatureEverywhere) {
     ExpectTrue(Built(Add(center)), center, 0);
     ExpectTrue(Built(Add(center, 30)), center, std::tan(kPi / 6));
     ExpectTrue(Built(AddOnProfile(center)), center, std::tan(kPi / 6));
+    ExpectTrue(Built(AddWithPitchLaw(center)), center, 0, Growing);
   }
 }
 
