@@ -418,6 +418,8 @@ TEST_F(SweepSegmentTest, RefusesUnusableInputs) {
   for (const auto& [name, scene, key] :
        {std::tuple("DirBodyExtremumCoord", "SweepSegmentDraftFromExtremum", "RKNMODELINTERNAL_ERR_3200"),
         std::tuple("TopParallel", "SweepSegmentDraftAlongSurface", "RKNMODELINTERNAL_ERR_3202"),
+        std::tuple("TopEuclidianDistanceTool", "SweepSegmentDraftAlongSurface", "System_ERR_Null"),
+        std::tuple("ExtrapParTangencyTool", "SweepSegmentDraftAlongSurface", "System_ERR_Null"),
         std::tuple("TopNewSplitShell", "SweepSegmentDraftAlongSurface", "RKNMODELINTERNAL_ERR_800")}) {
     const MissingOperator missing(name);
     EXPECT_TRUE(FailsWith(Write(scene), key));

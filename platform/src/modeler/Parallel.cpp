@@ -12,15 +12,16 @@ namespace {
 
 using Measure = ZOLIQBLTopDistanceTool::Measure;
 
-ZOLIQBLTopDistanceTool_var DistanceTool(const ZOLGeoFactory_var& factory, const ZOLTopData& data, Measure measure,
-                                        ZOLOrientation side, const ZOLLaw_var& law) {
-  if (!factory || !law) return nullptr;
+// Tools are not run, but a test may keep them from being made as it does operators.
+ZOLIQBLTopDistanceTool_var DistanceTool(std::string_view name, const ZOLGeoFactory_var& factory, const ZOLTopData& data,
+                                        Measure measure, ZOLOrientation side, const ZOLLaw_var& law) {
+  if (!factory || !law || !ZOLOperatorWatch::AllowsCreation(name)) return nullptr;
   return ZOLNew<ZOLIQBLTopDistanceTool>(factory, data, measure, side, law);
 }
 
-ZOLINTXExtrapolParallelTool_var CornerTool(const ZOLIQBLTopDistanceTool_var& distance, const ZOLBody_var& support,
-                                           bool roundsCorners) {
-  if (!distance || !support) return nullptr;
+ZOLINTXExtrapolParallelTool_var CornerTool(std::string_view name, const ZOLIQBLTopDistanceTool_var& distance,
+                                           const ZOLBody_var& support, bool roundsCorners) {
+  if (!distance || !support || !ZOLOperatorWatch::AllowsCreation(name)) return nullptr;
   const auto tool = ZOLNew<ZOLINTXExtrapolParallelTool>();
   tool->distance = distance;
   tool->support = support;
@@ -104,22 +105,22 @@ ZOLVar<ZOLIQBLTopParallel> ZOLIQBLTopParallel::Create(std::string_view name,
 ZOLIQBLTopDistanceTool_var ZOLQBLCreateTopEuclidianDistanceTool(const ZOLGeoFactory_var& factory,
                                                                 const ZOLTopData& data, ZOLOrientation side,
                                                                 const ZOLLaw_var& law) {
-  return DistanceTool(factory, data, Measure::kEuclidean, side, law);
+  return DistanceTool("TopEuclidianDistanceTool", factory, data, Measure::kEuclidean, side, law);
 }
 
 ZOLIQBLTopDistanceTool_var ZOLQBLCreateTopGeodesicDistanceTool(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                                ZOLOrientation side, const ZOLLaw_var& law) {
-  return DistanceTool(factory, data, Measure::kGeodesic, side, law);
+  return DistanceTool("TopGeodesicDistanceTool", factory, data, Measure::kGeodesic, side, law);
 }
 
 ZOLINTXExtrapolParallelTool_var ZOLQBLCreateExtrapParCornerTool(const ZOLIQBLTopDistanceTool_var& distance,
                                                                 const ZOLBody_var& support) {
-  return CornerTool(distance, support, /*roundsCorners=*/false);
+  return CornerTool("ExtrapParCornerTool", distance, support, /*roundsCorners=*/false);
 }
 
 ZOLINTXExtrapolParallelTool_var ZOLQBLCreateExtrapParTangencyTool(const ZOLIQBLTopDistanceTool_var& distance,
                                                                   const ZOLBody_var& support) {
-  return CornerTool(distance, support, /*roundsCorners=*/true);
+  return CornerTool("ExtrapParTangencyTool", distance, support, /*roundsCorners=*/true);
 }
 
 ZOLBody_var ZOLIQBLTopProjection::Compute() {

@@ -55,7 +55,9 @@ class Cutter {
     if (!side.IsCutByParallel()) return;
     side.law->Scale(1 / side.scale);
     ZOLBody_var parallel;
-    Attempt([&] { parallel = ParallelOf(side, /*isFirst=*/index == 0); });
+    bool hasTools = true;
+    Attempt([&] { parallel = ParallelOf(side, /*isFirst=*/index == 0, hasTools); });
+    if (!hasTools) ZOLNTXnull();  // Not a failure of the computation: the modeler lacks the tools.
     if (!parallel) throw InternalError("RKNMODELINTERNAL_ERR_3202");
     // The other law may still carry its scale. Stored models depend on what that makes of the comparison.
     const bool isInnerBorder = IsOutreached(side.StartLength(), job_.sides[1 - index].StartLength());
@@ -63,16 +65,19 @@ class Cutter {
   }
 
   /// A positive length runs against the draft direction on the first side, and along it on the second.
-  ZOLBody_var ParallelOf(const Side& side, bool isFirst) const {
+  ZOLBody_var ParallelOf(const Side& side, bool isFirst, bool& hasTools) const {
     const ZOLMathDirection across = ZOLRKNGetNormale(shell_, job_.guide, ZOLMathPoint()).value_or(ZOLMathDirection());
     const double rise = Dot(across, job_.direction);
     const bool isAgainst = isFirst ? rise > 0 : rise < 0, isNegative = side.StartLength() < 0;
     const ZOLLaw_var distance = run_.Temporary(side.law->Duplicate());
     if (isNegative) distance->Scale(-1);
 
-    const auto tool = ZOLQBLCreateTopEuclidianDistanceTool(run_.Factory(), run_.Data(),
-                                                           isAgainst != isNegative ? kNegative : kPositive, distance);
-    const auto op = Made(ZOLQBLCreateTopParallel(ZOLQBLCreateExtrapParTangencyTool(tool, shell_), job_.guide));
+    const auto distanceTool = ZOLQBLCreateTopEuclidianDistanceTool(
+        run_.Factory(), run_.Data(), isAgainst != isNegative ? kNegative : kPositive, distance);
+    const auto tangencyTool = ZOLQBLCreateExtrapParTangencyTool(distanceTool, shell_);
+    hasTools = static_cast<bool>(tangencyTool);
+    if (!hasTools) return nullptr;
+    const auto op = Made(ZOLQBLCreateTopParallel(tangencyTool, job_.guide));
     op->SetParallelOption(ZOLIQBLTopParallel::ParallelOption::kNearestSolution);
     return run_.Temporary(ResultOf(op));
   }
