@@ -52,7 +52,8 @@ class SweepRun {
   ZOLRynBuildDiagnosisDataSweep_var keeper_;
 };
 
-/// The base of the type object whose inputs are read through `Inputs`. Without them it does nothing.
+/// The base of the type object whose inputs are read through `Inputs`. Without them, or without a factory, it does
+/// nothing.
 template <class Inputs>
 class SweepType : public ZOLRynBaseBuild, public ZOLIRKNSweepType {
  public:
@@ -71,7 +72,7 @@ class SweepType : public ZOLRynBaseBuild, public ZOLIRKNSweepType {
   void Perform(SweepRun::Purpose purpose, const Steps& steps) {
     SweepRun sweep(Feature(), purpose);
     const ZOLVar<Inputs> inputs = sweep.run.As<Inputs>();
-    if (inputs && sweep.common) sweep.Perform([&] { steps(sweep, *inputs); });
+    if (inputs && sweep.run.Factory()) sweep.Perform([&] { steps(sweep, *inputs); });
   }
 };
 
