@@ -35,6 +35,11 @@ TEST_F(WireRelimitationTest, KeepsTheStretchThatItsLevelPromises) {
     AtLevel(pipe, "ModifRKNSweepBuildUtilitiesBuild2", level);
     EXPECT_TRUE(Gives(pipe, {.size = 2 * kPi * length, .tolerance = kFitted})) << what;
   }
+
+  const MissingOperator missing("TopSplitWireWithKeepRemove");
+  const auto bySides = document.Add(model::Sweep{.relimiters = {{{at(20)}, {at(70)}}}},
+                                    model::SweepCircle{ZOLSweepCircleSubType::kCenterAndRadius, {line}, {}, {1}});
+  EXPECT_TRUE(Gives(bySides, {.size = 2 * kPi * 30, .tolerance = kFitted}));
 }
 
 }  // namespace

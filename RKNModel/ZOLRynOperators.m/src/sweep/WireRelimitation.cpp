@@ -32,8 +32,9 @@ std::optional<Passage> PassageThrough(const ZOLBody_var& surface, const ZOLBody_
 
   const ZOLMathPoint point = FirstVertexOf(meeting)->GetCellPoint();
   const std::optional<ZOLWirePoint> onWire = GetTangent(wire, point);
+  const ZOLMathDirection tangent = onWire ? onWire->tangent : ZOLMathDirection();  // (1, 0, 0) when there is none.
   const std::optional<ZOLMathDirection> normal = ZOLRKNGetNormale(surface, point);
-  const double slope = onWire && normal ? Dot(*normal, onWire->tangent) : 0;
+  const double slope = normal ? Dot(*normal, tangent) : 0;
   if (slope == 0) return std::nullopt;
   return Passage{GetRatioFromMathPoint(point, wire).value_or(0), slope > 0};
 }
@@ -81,13 +82,16 @@ ZOLBody_var RelimitWireBetweenLimits(const ZOLGeoFactory_var& factory, const ZOL
     ComputeLimitSides(wire, data, first, second);
   }
 
+  // The piece kept is the one on the other limit's side; without that split, the side given decides.
   const auto cut = [&](const ZOLBody_var& body, const WireLimit& limit, const WireLimit& other) {
-    const auto split = Made(keepsByPosition ? ZOLQBLCreateTopSplitWireWithKeepRemove(factory, data, body, limit.body)
-                                            : ZOLQBLCreateTopSplitWire(factory, data, body, limit.body, limit.side));
-    if (keepsByPosition) {
+    ZOLIQBLHybSplit_var split;
+    const ZOLListPtrZOLCell keep = keepsByPosition ? other.body->GetAllCells(kPointDimension) : ZOLListPtrZOLCell();
+    if (!keep.IsEmpty()) split = ZOLQBLCreateTopSplitWireWithKeepRemove(factory, data, body, limit.body);
+    if (split) {
       split->SetKeepRemoveMode(true);
-      split->SetKeepRemoveCells(other.body->GetAllCells(kPointDimension), {});
+      split->SetKeepRemoveCells(keep, {});
     }
+    if (!split) split = Made(ZOLQBLCreateTopSplitWire(factory, data, body, limit.body, limit.side));
     if (opensAtFirst) split->SetClosedWireOption(ZOLIQBLHybSplit::ClosedWire::kOpensAtClosureVertex);
     return ResultOf(split);
   };
