@@ -301,6 +301,11 @@ TEST_F(ExtractTest, AMultiExtractSkipsEmptyPartsButNeedsOneWithCells) {
   EXPECT_TRUE(Gives(Multi({nothing, face}), {.size = 300}));
   EXPECT_TRUE(FailsWith(Multi({nothing, nothing}), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_FALSE(Built(Multi({})));
+  const auto emptied = Multi({face});
+  ASSERT_TRUE(Built(emptied));
+  emptied->Edit<model::MultiExtract>().constraints.clear();
+  EXPECT_FALSE(Built(emptied));  // Not the face of before.
+  EXPECT_TRUE(emptied->GetStoredReport());
 
   const MissingOperator missing("NewTopAssemble");
   EXPECT_TRUE(FailsWith(Multi({face, {Plate(document)}, {FaceOf(Band(document), {})}}), "RKNMODELINTERNAL_ERR_1100"));

@@ -37,8 +37,8 @@ std::vector<int> ProcessingOrder(BuildRun& run, const ZOLIRKNExtractMulti& multi
 
 void ComputeMultiExtract(BuildRun& run) {
   const auto multi = run.As<ZOLIRKNExtractMulti>();
-  if (multi->GetElements().IsEmpty()) return;
   run.ForceReport({});
+  if (multi->GetElements().IsEmpty()) return run.StoreResult(nullptr);  // What an emptied list extracts is nothing.
 
   Partials partials;
   std::set<int> marks;
