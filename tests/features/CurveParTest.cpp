@@ -109,6 +109,13 @@ TEST_F(CurveParTest, AParallelOnABallPassesPolesAndTheSeam) {
           << axis.x << " " << axis.y << " " << from << " " << to << " " << geodesic;
     }
   }
+  // Through a point on the circle at 120 degrees, which a way over the pole (0, 0, 10) reaches.
+  const auto through = document.Add(model::CurvePar{.curve = circle({0, 1, 0}, 60 * degree),
+                                                    .support = ball,
+                                                    .passingPoint = PointAt(document, 0, -5, std::sqrt(75.0)),
+                                                    .geodesic = true});
+  EXPECT_TRUE(
+      Gives(through, {.dimension = kCurveDimension, .size = 20 * kPi * std::sin(2 * kPi / 3), .center = {{0, -5, 0}}}));
 }
 
 TEST_F(CurveParTest, BadInputsAreNamed) {

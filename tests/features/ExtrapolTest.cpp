@@ -59,6 +59,32 @@ TEST_F(ExtrapolTest, Curves) {
   });
 }
 
+// A circle on a ball of radius 10 at 60 degrees round an axis 60 degrees from z passes over the pole (0, 0, 10). An
+// arc of it, in curvature, goes on along it over the pole; in tangency it goes on along the great circle.
+TEST_F(ExtrapolTest, ACurveOnABallGoesOnOverAPole) {
+  const double radius = std::sqrt(75.0), sixth = kPi / 3;
+  const ZOLMathVector axis{0, std::sqrt(0.75), 0.5}, first{1, 0, 0}, second = Cross(axis, first);
+  const auto on = [&](double angle) {
+    return ZOLMathPoint{} + 5 * axis + radius * (std::cos(angle) * first + std::sin(angle) * second);
+  };
+  const auto arc = document.Add(
+      model::Arc{.center = ZOLMathPoint{} + 5 * axis, .radius = radius, .normal = axis, .start = 180, .end = 240});
+  const auto ball = document.Add(model::Ball{.radius = 10});
+  const auto end = document.Add(model::Point{on(4 * sixth)});
+  ExpectAnswers({
+      {{.element = arc, .first = By(end, radius * sixth, kCurvature), .support = ball},
+       {.dimension = kCurveDimension, .size = radius * 2 * sixth, .start = on(3 * sixth), .end = on(5 * sixth)}},
+  });
+  // The great circle leaves the arc's end at a right angle to the radius of the ball and the arc's tangent.
+  const ZOLMathVector out = on(4 * sixth) - ZOLMathPoint{},
+                      tangent = std::cos(4 * sixth) * second - std::sin(4 * sixth) * first;
+  const ZOLMathPoint beyond = ZOLMathPoint{} + std::cos(1.0) * out + 10 * std::sin(1.0) * tangent;
+  ExpectAnswers({
+      {{.element = arc, .first = By(end, 10), .support = ball},
+       {.dimension = kCurveDimension, .size = radius * sixth + 10, .start = on(3 * sixth), .end = beyond}},
+  });
+}
+
 TEST_F(ExtrapolTest, LevelsOfCurves) {
   const model::Extrapol curved{.element = segment, .first = UpTo(end, WallAt(25), kCurvature)};
   EXPECT_TRUE(Gives(At("Build8", 0, curved), AlongX(0, 11)));
