@@ -100,6 +100,9 @@ TEST_F(ExtractTest, RefusesWhatTheTypeCannotServe) {
   EXPECT_TRUE(FailsWith(kinked, "RKNMODELINPUT_ERR_1450", {"Bent"}));
   EXPECT_TRUE(kinked->GetUpdateError()->GetSickFeatures().Contains(bent));
   EXPECT_TRUE(Builds(AtLevel(Extract({bent, kTangent}), "ExtractInitG1", 0)));
+  const auto unsupported =
+      Extract({.element = bent, .propagation = kTangent, .support = document.Add(model::Bodiless{})});
+  EXPECT_TRUE(FailsWith(unsupported, "RKNMODELINPUT_ERR_1450", {"Bent"}));
 }
 
 TEST_F(ExtractTest, AnElementOfNoKnownKindIsAnError) {

@@ -101,20 +101,25 @@ ZOLBody_var GiveUpPropagation(const Job& job) {
 
 ZOLBody_var ComputeEdgePropagation(const Job& job) {
   const ZOLISpecObject_var supportFeature = job.request.support ? job.request.support : job.Owner();
-  const ZOLBody_var support = Mandatory(GetFirstBody(supportFeature));
-  const ZOLCell_var edge = Mandatory(InitialEdge(job));
+  const ZOLBody_var support = GetFirstBody(supportFeature);
+  const ZOLCell_var edge = InitialEdge(job);
 
+  // A wire that cannot be continued is what the user must mend first, whatever else is missing.
   const bool checksWire = job.constraints || job.run.Level(host::ExtractInitG1) >= kCheckInitialWire;
-  if (IsSmooth(job) && checksWire && !host::WireInitContinu(InitialWire(job), edge)) {
+  if (IsSmooth(job) && checksWire && !(edge && host::WireInitContinu(InitialWire(job), edge))) {
     throw InputError("RKNMODELINPUT_ERR_1450", {job.request.element});
   }
+  Mandatory(support);
+  Mandatory(edge);
   const bool isSolid = support->GetDimension() == kVolumeDimension;
   if (!isSolid) Mandatory(host::ZOLRKNExtractGetSupportDomain(support, edge));
   if (!IsSmooth(job) && (isSolid || edge->GetNbBoundedCells(support) >= 2)) return GiveUpPropagation(job);
 
   job.OpenReport({{supportFeature}, {job.request.element}});
   const ZOLBody_var run = job.run.Temporary(Propagate(job, edge, support));
-  return job.Federated(job.request.complementary ? ComputeComplementary(job, TopCells(run), support) : run);
+  const ZOLBody_var result = job.request.complementary ? ComputeComplementary(job, TopCells(run), support) : run;
+  if (!job.constraints || !job.constraints->IsMarked()) Mandatory(result);  // A marked constraint adds nothing.
+  return job.Federated(result);
 }
 
 }  // namespace rkn::extract
