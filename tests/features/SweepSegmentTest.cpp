@@ -348,6 +348,32 @@ TEST_F(SweepSegmentTest, AConeDraftIsCutSquareAtItsEnds) {
   EXPECT_TRUE(Gives(level, {.size = 500 * std::sqrt(2)}));
 }
 
+// Each end of the longer guide is cut by a plane, whose face is reported once: from level 7 as created from the end of
+// the guide, before as created from nothing, and then the border that it cuts leads back to that report.
+TEST_F(SweepSegmentTest, TheFaceOfEachCuttingPlaneIsReportedOnce) {
+  for (const int level : {6, 8}) {
+    const auto sweep = AtLevel(Write("SweepSegmentConeDraft"), kFlag, level);
+    const ZOLBody_var body = Built(sweep);
+    const ZOLNTXJournalList_var& journal = sweep->GetStoredReport()->journal;
+    const auto isPlane = [](const ZOLCell_var& cell) { return cell->GetDimension() == 2 && cell->IsInfinite(); };
+    std::vector<int> origins;
+    ZOLListPtrZOLCell created;
+    for (const auto& item : journal->GetAllItems()) {
+      const ZOLListPtrZOLCell lasts = item->GetLastObjs();
+      if (item->GetType() == ZOLNTXJournal::Type::kCreation && std::any_of(lasts.begin(), lasts.end(), isPlane)) {
+        origins.push_back(item->GetFirstObjs().Size());
+        created.AppendAll(lasts);
+      }
+    }
+    EXPECT_EQ(origins, std::vector<int>(2, level == 6 ? 0 : 1)) << level;
+    for (const ZOLCell_var& edge : body->GetAllCells(kCurveDimension)) {
+      for (const ZOLCell_var& first : journal->FindFirsts(edge)) {
+        EXPECT_TRUE(!isPlane(first) || created.Contains(first)) << level;
+      }
+    }
+  }
+}
+
 TEST_F(SweepSegmentTest, AnEndPlaneOnlyCutsAtItsOwnEnd) {
   // The third wall passes through x = 0, the plane of the start.
   const auto sweep = Varied("ConeDraft", [&](Segment& draft) {

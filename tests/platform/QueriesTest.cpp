@@ -87,4 +87,18 @@ TEST_F(QueriesTest, NormalsFollowTheShellNotItsSurface) {
   EXPECT_TRUE(IsNear(*EstimateFirstCellCenter(turned), {4, 5, 3}));
 }
 
+// Journals name the plane's face by its cell, so that moving its origin must not make another.
+TEST_F(QueriesTest, APlaneMovedWithinItselfKeepsItsCells) {
+  const ZOLBody_var plane = BodyOf(model::Plane{{0, 0, 3}, {0, 1, 1}});
+  const ZOLListPtrZOLCell cells = plane->GetAllCells();
+  ChangePlaneOrigin(plane, {4, 5, 6});
+  EXPECT_EQ(plane->GetAllCells(), cells);
+  const ZOLPlane_var moved(GetFirstCellFromBody(plane, kSurfaceDimension)->GetCellGeometry());
+  EXPECT_TRUE(IsNear(moved->GetMathPlane().GetOrigin(), {4, 1, 2}));
+  EXPECT_TRUE(IsNear(moved->GetMathPlane().GetNormal(), ZOLMathDirection(0, 1, 1)));
+  EXPECT_TRUE(IsNear(*EstimateFirstCellCenter(plane), {4, 1, 2}));
+  EXPECT_TRUE(ZOLMeasure::IsValid(plane));
+  EXPECT_EQ(IsInfinite(plane), kInfinitePlane);
+}
+
 }  // namespace

@@ -18,7 +18,9 @@ ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body);
 /// In the middle of the first face's parameters, oriented as the shell is; its first direction follows the first one.
 std::optional<ZOLMathPlane> GetMiddleTangentPlane(const ZOLBody_var& body);
 
-/// Moves the origin of a new infinite plane to the projection of a point. The body gets a new face.
+/// Moves an infinite plane within itself, so that its origin is the projection of the point. Its face, edges and
+/// vertices stay the cells that they were, in journals and in every body that shares them; only the geometry objects
+/// that they answer are made anew.
 void ChangePlaneOrigin(const ZOLBody_var& plane, const ZOLMathPoint& origin);
 
 }  // namespace ZOLRynUtilitiesBody

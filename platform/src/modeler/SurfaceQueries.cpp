@@ -1,9 +1,15 @@
 #include "modeler/SurfaceQueries.h"
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 
 #include "modeler/WireQueries.h"
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Guard.h"
@@ -21,6 +27,46 @@ ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
     faces.Append(OrientedCellOf(body->GetFactory(), face));
   }
   return faces;
+}
+
+/// The geometry that the cell of the shape keeps for its callers is made again at the next call.
+void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
+  const auto& cells = factory->GetKernel().cells;
+  if (const auto found = cells.find(shape); found != cells.end()) found->second->GetKernel().geometry = nullptr;
+}
+
+/// Translates the face with its edges and vertices where they stand, so that each stays the cell that it was, and
+/// keeps its place in journals and in the other bodies that share it.
+void TranslateInPlace(const ZOLCell& face, const gp_Vec& shift) {
+  const ZOLGeoFactory_var factory = face.GetFactory();
+  const TopoDS_Face shape = TopoDS::Face(ShapeOf(face));
+  const gp_Vec local = shift.Transformed(shape.Location().Transformation().Inverted());
+  BRep_Builder builder;
+  TopLoc_Location location;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(shape, location);
+  builder.UpdateFace(shape, Handle(Geom_Surface)::DownCast(surface->Translated(local)), location,
+                     BRep_Tool::Tolerance(shape));
+  ForgetGeometry(factory, shape);
+  // Each once, though a face may use one twice.
+  TopTools_IndexedMapOfShape edges, vertices;
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+  TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+  for (int i = 1; i <= edges.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+    double first = 0, last = 0;
+    TopLoc_Location at;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, at, first, last);
+    if (curve.IsNull()) continue;
+    const gp_Vec along = shift.Transformed(at.Transformation().Inverted());
+    builder.UpdateEdge(edge, Handle(Geom_Curve)::DownCast(curve->Translated(along)), at, BRep_Tool::Tolerance(edge));
+    builder.Range(edge, first, last, /*Only3d=*/true);
+    ForgetGeometry(factory, edge);
+  }
+  for (int i = 1; i <= vertices.Extent(); ++i) {
+    const TopoDS_Vertex& vertex = TopoDS::Vertex(vertices(i));
+    builder.UpdateVertex(vertex, BRep_Tool::Pnt(vertex).Translated(shift), BRep_Tool::Tolerance(vertex));
+    ForgetGeometry(factory, vertex);
+  }
 }
 
 bool LiesIn(const ZOLSurface& surface, const ZOLMathPlane& plane) {
@@ -81,12 +127,9 @@ void ChangePlaneOrigin(const ZOLBody_var& plane, const ZOLMathPoint& origin) {
   const std::optional<ZOLOrientedCell> face = plane ? WholeInfiniteCell(*plane) : std::nullopt;
   const ZOLPlane_var flat(face ? face->cell->GetCellGeometry() : nullptr);
   if (!flat) return;
-  ZOLMathPlane frame = flat->GetMathPlane();
-  frame.SetOrigin(frame.Project(origin));
-  const ZOLBody_var moved = Guarded("plane", [&] { return MakeInfinitePlane(plane->GetFactory(), frame); });
-  plane->RemoveDomain(plane->GetDomain(1));
-  plane->CreateDomain(kSurfaceDimension)->AddCell(moved->GetDomain(1)->GetCell(1), face->orientation);
-  plane->GetFactory()->Remove(moved);
+  const ZOLMathPlane frame = flat->GetMathPlane();
+  const ZOLMathVector shift = frame.Project(origin) - frame.GetOrigin();
+  Guarded("plane", [&] { TranslateInPlace(*face->cell, ToVec(shift)); });
 }
 
 }  // namespace ZOLRynUtilitiesBody
