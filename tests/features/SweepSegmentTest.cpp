@@ -273,6 +273,9 @@ TEST_F(SweepSegmentTest, TakesDraftAnglesFromEdges) {
   EXPECT_TRUE(Gives(DraftAt(guide, {{third, 0}, {first, 45}}),
                     {.size = 400 * std::sqrt(2) + 350, .through = {{40, -10, -10}}}));
   EXPECT_TRUE(Passes(DraftAt(guide, {{Line(document, {40, 0, 0}, {40, 30, 0}), 45}, {second, 0}}), {{50, 0, -10}}));
+  // Among edges, a point stands for the edge of the guide that it lies on.
+  EXPECT_TRUE(Gives(DraftAt(guide, {{third, 0}, {PointAt(document, 5, 0), 45}}),
+                    {.size = 400 * std::sqrt(2) + 350, .through = {{40, -10, -10}}}));
 
   EXPECT_TRUE(FailsWith(DraftAt(guide, {{first, 45}}), "RKNMODELINTERNAL_ERR_1102"));
   EXPECT_TRUE(FailsWith(DraftAt(guide, {{first, 45}, {second, 45}, {third, 0}}), "RKNMODELINTERNAL_ERR_1102"));

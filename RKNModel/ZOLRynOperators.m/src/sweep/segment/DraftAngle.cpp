@@ -87,12 +87,13 @@ class DraftAngle {
  private:
   double LawValueOf(const ZOLIWobParm_var& draft) const { return kRightAngle - sign_ * StoredValueOr(draft, 0); }
 
-  /// The location's edge, or the guide's that is nearest to it.
+  /// The location's edge, or the guide's that is nearest to it: a point, or an edge of another wire.
   ZOLCell_var SeedOf(const ZOLBody_var& location) const {
     const ZOLCell_var edge = GetFirstCellFromBody(location, kCurveDimension);
-    if (!edge || edge->BelongsTo(guide_)) return edge;
-    const ZOLCell_var nearest =
-        ZOLQBLCreateDistanceMinTopo(run_.Factory(), run_.Data(), guide_, location)->GetNearestCells().first;
+    if (edge && edge->BelongsTo(guide_)) return edge;
+    const auto [onGuide, onLocation] =
+        ZOLQBLCreateDistanceMinTopo(run_.Factory(), run_.Data(), guide_, location)->GetNearestCells();
+    const ZOLCell_var nearest = edge && onGuide == edge ? onLocation : onGuide;
     return nearest && nearest->GetDimension() == kCurveDimension ? nearest : edge;
   }
 
