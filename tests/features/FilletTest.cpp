@@ -62,6 +62,26 @@ TEST_F(FilletTest, TrimsAlongAClosedRibbon) {
   EXPECT_TRUE(Gives(feature, {.size = ribbon + 360 * kPi + 1600 - 144 * kPi, .tolerance = 1e-5}));
 }
 
+// Inside a U of half-width 2.5, a ball of radius 2 touches the floor at x = +-1/2; its bend of radius 1/2 gives a
+// ribbon of pi^2 / 2 + 4 pi, by the centroid of the arc. The floor's border y = x / 2 - 14 lets the legs' lines of
+// contact leave it at y = -13.75 and -14.25, and the legs end at y = -20: each leg's ribbon is pi times its mean
+// length. A straight end's plane on one leg would also cut the other, so each track is cut alone.
+TEST_F(FilletTest, CutsTheEndsOfEachTrackAlone) {
+  const auto floor = document.Add(model::Polygon{{{-20, -24, 0}, {20, -4, 0}, {20, 40, 0}, {-20, 40, 0}}});
+  const auto bend = document.Add(model::Arc{.radius = 2.5, .end = 180});
+  const auto u = WallOn(document.Add(
+      model::Chain{{Line(document, {2.5, -20, 0}, {2.5, 0, 0}), bend, Line(document, {-2.5, 0, 0}, {-2.5, -20, 0})}}));
+  const double inBend = kPi * kPi / 2 + 4 * kPi;
+  using enum ZOLFilletRelimitation;
+  const std::pair<ZOLFilletRelimitation, double> cases[] = {
+      {kMinimum, 13.75 + 14.25}, {kMaximum, 40}, {kStraight, 34}, {kSmooth, 34}};
+  for (const auto& [relimitation, legs] : cases) {
+    const auto feature =
+        Add({.first = u, .second = floor, .radius = 2, .firstOrientation = -1, .relimitation = relimitation});
+    EXPECT_TRUE(Gives(feature, {.size = inBend + kPi * legs})) << static_cast<int>(relimitation);
+  }
+}
+
 TEST_F(FilletTest, CrossesSmoothEdgesButNotSharpOnes) {
   const auto floor = Rectangle(document, -40, -40, 40, 40);
   const auto straight = Line(document, {10, -20, 0}, {10, 0, 0});

@@ -10,6 +10,7 @@
 #include <gp_Pln.hxx>
 
 #include "modeler/Split.h"
+#include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
 
@@ -126,18 +127,39 @@ double Hermite(double s, double from, double fromSlope, double to, double toSlop
 struct Cutter {
   TopoDS_Face face;
   bool keepsNormalSide = true;
+  double reach = 0;  ///< The parameter of the track that the cut comes nearest to the rest of it at.
 };
 
+/// How far in the plane cuts: at shares of the section, the first place on the way in that is on the side kept.
+double StraightReach(const Track& track, const Ribbon& ribbon, const End& end, const ZOLMathPlane& plane) {
+  constexpr int kShares = 8, kMostSteps = 64;
+  const double step = end.Inwards() * std::abs(end.exits[0] - end.exits[1]) / kShares;
+  const double limit = end.isLast ? track.First() : track.Last();
+  double reach = end.Outer();
+  for (int i = 0; i <= kShares; ++i) {
+    double at = end.Outer();
+    const auto isCut = [&] {
+      return plane.HeightOf(AtShareOfLength(SectionOn(track.At(at), ribbon), 1.0 * i / kShares)) < 0;
+    };
+    for (int j = 0; j < kMostSteps && (at - limit) * end.Inwards() < 0 && isCut(); ++j) at += step;
+    reach = end.isLast ? std::min(reach, at) : std::max(reach, at);
+  }
+  return reach;
+}
+
 /// The plane through both places that is nearest to across the ribbon.
-Cutter StraightCut(const Track& track, const End& end) {
+Cutter StraightCut(const Track& track, const Ribbon& ribbon, const End& end) {
   const Ball first = track.At(end.exits[0]), second = track.At(end.exits[1]);
   const ZOLMathPoint from = first.touches[0].point, to = second.touches[1].point;
   const ZOLMathVector chord = to - from;
   const ZOLMathVector inwards = track.At(end.Inner()).center - track.At(end.Outer()).center;
   ZOLMathVector normal = inwards - Dot(inwards, chord) / chord.SquareNorm() * chord;
-  const double size = 2 * (chord.Norm() + std::max(first.radius, second.radius));
-  const gp_Pln plane(ToPnt(Midpoint(from, to)), ToDir(normal));
-  return {BRepBuilderAPI_MakeFace(plane, -size, size, -size, size).Face(), true};
+  // Wide enough for the sections between the two places, and no wider.
+  const double size = chord.Norm() + 1.5 * std::max(first.radius, second.radius);
+  const ZOLMathPlane plane(Midpoint(from, to), normal);
+  const gp_Pln kernelPlane(ToPnt(plane.GetOrigin()), ToDir(normal));
+  return {BRepBuilderAPI_MakeFace(kernelPlane, -size, size, -size, size).Face(), true,
+          StraightReach(track, ribbon, end, plane)};
 }
 
 /// Across the ribbon from one place to the other, tangent to the borders there: at a share of the length of each
@@ -148,9 +170,11 @@ std::optional<Cutter> SmoothCut(const Track& track, const Ribbon& ribbon, const 
   if (scale <= kResolution) return std::nullopt;
   Sections rays;
   std::vector<double> shares;
+  double reach = end.Outer();
   for (int i = 0; i <= kStationsAcross; ++i) {
     const double share = 1.0 * i / kStationsAcross;
     const double at = Hermite(share, end.exits[0], fromSlope, end.exits[1], toSlope);
+    reach = end.isLast ? std::min(reach, at) : std::max(reach, at);
     if (at < track.First() - kResolution || at > track.Last() + kResolution) {
       throw ZOLNotSupportedError("fillet", "a smooth end that runs beyond both supports");
     }
@@ -179,7 +203,7 @@ std::optional<Cutter> SmoothCut(const Track& track, const Ribbon& ribbon, const 
   gp_Vec du, dv;
   surface->D1(0.5, 0.5, point, du, dv);
   const bool keepsNormalSide = Dot(ToMath(du.Crossed(dv)), inwards) > 0;
-  return Cutter{BRepBuilderAPI_MakeFace(surface, Precision::Confusion()).Face(), keepsNormalSide};
+  return Cutter{BRepBuilderAPI_MakeFace(surface, Precision::Confusion()).Face(), keepsNormalSide, reach};
 }
 
 ZOLBody_var Cut(const ZOLBody_var& ribbon, const Cutter& cutter, const ZOLTopData& data) {
@@ -195,22 +219,62 @@ ZOLBody_var Cut(const ZOLBody_var& ribbon, const Cutter& cutter, const ZOLTopDat
   return result;
 }
 
-}  // namespace
+/// The stretch of a track that its end cuts leave whole.
+using Span = std::array<double, 2>;
 
-ZOLBody_var CutEnds(const ZOLBody_var& ribbonBody, const std::vector<Track>& tracks, const Ribbon& ribbon,
-                    const ZOLTopData& data) {
-  const bool isStraight = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight;
-  if (!isStraight && ribbon.extent != ZOLDynFilletRibbon::Extent::kSmooth) return ribbonBody;
-  ZOLBody_var body = ribbonBody;
-  for (const Track& track : tracks) {
-    for (const bool isLast : {false, true}) {
-      const End end{isLast, {ExitOf(track, 0, isLast), ExitOf(track, 1, isLast)}};
-      if (isStraight && std::abs(end.exits[0] - end.exits[1]) <= kResolution) continue;
-      const std::optional<Cutter> cutter = isStraight ? StraightCut(track, end) : SmoothCut(track, ribbon, end);
-      if (cutter) body = Cut(body, *cutter, data);
+/// A cutter that meets the ribbon elsewhere too would take away more than the end.
+void CheckKept(const ZOLBody_var& body, const Track& track, const Span& span, const Ribbon& ribbon) {
+  constexpr int kSamples = 8;
+  for (int i = 1; i < kSamples && span[0] < span[1]; ++i) {
+    const Ball ball = track.At(std::lerp(span[0], span[1], 1.0 * i / kSamples));
+    if (Distance(ShapeOf(*body), ToPnt(SectionOn(ball, ribbon).PointAt(0.5))) > kResolution) {
+      throw ZOLNotSupportedError("fillet", "an end whose cut meets the ribbon elsewhere too");
     }
   }
+}
+
+/// The patch of one track, cut back at each end that asks for it.
+ZOLBody_var CutTrack(const ZOLBody_var& patch, const Track& track, const Ribbon& ribbon, const ZOLTopData& data) {
+  const bool isStraight = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight;
+  ZOLBody_var body = patch;
+  Span span{track.First(), track.Last()};
+  for (const bool isLast : {false, true}) {
+    const End end{isLast, {ExitOf(track, 0, isLast), ExitOf(track, 1, isLast)}};
+    if (isStraight && std::abs(end.exits[0] - end.exits[1]) <= kResolution) continue;
+    const std::optional<Cutter> cutter = isStraight ? StraightCut(track, ribbon, end) : SmoothCut(track, ribbon, end);
+    if (!cutter) continue;
+    body = Cut(body, *cutter, data);
+    span[isLast ? 1 : 0] = cutter->reach;
+  }
+  if (body != patch) CheckKept(body, track, span, ribbon);
   return body;
+}
+
+}  // namespace
+
+ZOLListPtrZOLBody CutEnds(const ZOLBody_var& ribbonBody, const std::vector<Track>& tracks, const Shapes& patches,
+                          const Ribbon& ribbon, const ZOLTopData& data) {
+  const bool isStraight = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight;
+  if (!isStraight && ribbon.extent != ZOLDynFilletRibbon::Extent::kSmooth) return {ribbonBody};
+  // Each patch is cut alone, so that a cutter cannot reach the patch of another track.
+  const ZOLGeoFactory_var factory = ribbonBody->GetFactory();
+  ZOLListPtrZOLBody parts;
+  ZOLOrientedCells whole;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const ZOLOrientedCell cell = OrientedCellOf(factory, patches[i]);
+    const ZOLBody_var patch = ZOLCreateBodyOnCells(factory, {cell});
+    const ZOLBody_var cut = CutTrack(patch, tracks[i], ribbon, data);
+    if (cut == patch) {
+      whole.Append(cell);
+      factory->Remove(patch);
+    } else {
+      parts.Append(cut);
+    }
+  }
+  if (parts.IsEmpty()) return {ribbonBody};
+  if (!whole.IsEmpty()) parts.Append(ZOLCreateBodyOnCells(factory, whole));
+  factory->Remove(ribbonBody);
+  return parts;
 }
 
 }  // namespace kernel::fillet
