@@ -135,6 +135,9 @@ TEST_F(SweepCircleTest, AGuideMustLieOnACurvedSupport) {
       FailsWith(AtLevel(on({12, 0, 0}, {12, 0, 100}), kFlag, 2), "RKNMODELINTERNAL_ERR_1000", {"Rail", "Wall"}));
   EXPECT_TRUE(
       FailsWith(AtLevel(on({10, 0, 0}, {10, 0, 150}), kFlag, 2), "RKNMODELINTERNAL_ERR_1001", {"Rail", "Wall"}));
+  const auto railless = AtLevel(on({10, 0, 0}, {10, 0, 100}), kFlag, 2);
+  railless->Edit<model::SweepCircle>().curves = {};
+  EXPECT_TRUE(FailsWith(railless, "RKNMODELINTERNAL_ERR_1000", {"Wall"}));
 }
 
 TEST_F(SweepCircleTest, RefusesBadInputs) {

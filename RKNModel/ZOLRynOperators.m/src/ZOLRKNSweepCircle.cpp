@@ -120,7 +120,9 @@ class CircleSweep {
     const bool isPlane = static_cast<bool>(PlaneOfSupport(support, /*isOriented=*/false));
     if (level_ >= kOperatorLaysDown) {
       operatorLaysDown_ = !isPlane || subType_ == kLimitCurveAndTangency;
-    } else if (!isPlane && FirstCurve()) {
+    } else if (!isPlane) {
+      // Without a first curve there is nothing to lay down, and that is the lay-down's failure.
+      if (!FirstCurve()) throw OffSupportError(nullptr, support);
       curves_[1] = LayDownWhole(run_, {{FirstCurve(), circle_.GetCurve(1)}, {support_, support}},
                                 LayDownToleranceOf(run_.Feature()));
     }
