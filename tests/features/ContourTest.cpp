@@ -38,6 +38,10 @@ TEST_F(ContourTest, SaysWhyThereIsNoContour) {
 
 TEST_F(ContourTest, NeverSucceedsWithoutAResult) {
   EXPECT_TRUE(FailsWith(Contour({document.Add(model::Bodiless{})}), "RKNMODELINTERNAL_ERR_900"));
+  {
+    const ResultlessOperator resultless("ContourTopOperator");
+    EXPECT_TRUE(FailsWith(Write("ContourOfOverhangingSides"), "RKNMODELINTERNAL_ERR_900"));
+  }
   const MissingOperator missing("ContourTopOperator");
   EXPECT_TRUE(FailsWith(Write("ContourOfOverhangingSides"), "RKNMODELINTERNAL_ERR_900"));
 }
