@@ -123,4 +123,13 @@ TEST_F(Healing, RefusesUnsuitableElements) {
   EXPECT_TRUE(FailsWith(Write("HealingHalfway"), "RKNMODELINTERNAL_ERR_100"));
 }
 
+TEST_F(Healing, AnErrorWithoutTextPassesOnAsItIs) {
+  const FailingOperator mute("Healing", ZOLError("", ""));
+  const auto healing = Write("HealingHalfway");
+  const ZOLErrorPtr error = healing->Update();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->GetNLSMessage(), "");
+  EXPECT_FALSE(healing->GetUpdateError());
+}
+
 }  // namespace

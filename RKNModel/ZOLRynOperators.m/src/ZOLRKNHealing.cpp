@@ -121,9 +121,12 @@ void ComputeHealing(BuildRun& run) {
   diagnosis.HandOver();
 }
 
+/// An error that has nothing to say is no update error: it goes on to the caller as it is.
 void Reword(Failure& failure) {
   ZOLRynBaseBuild::CheckOptionalAttributeMapping(failure.run.Feature());
-  if (!failure.As<ZOLReportInternalError>()) failure.message = MessageFor(failure.error);
+  if (failure.As<ZOLReportInternalError>()) return;
+  if (failure.message.empty()) failure.outcome = Failure::Outcome::kPassOn;
+  failure.message = MessageFor(failure.error);
 }
 
 class ZOLRKNHealing final : public ZOLRynBaseBuild, public ZOLIBuild {

@@ -26,7 +26,7 @@ std::string BuildFromNum(double number);
 namespace ZOLMsgCatalog {
 
 /// The key, then the catalog's sentence with {1}, {2}... replaced by the parameters. Parameters that the sentence does
-/// not place follow it in brackets, so a message never loses the name of an input.
+/// not place follow it in brackets, so a message never loses the name of an input. Without a key there is no text.
 std::string BuildMessage(std::string_view catalog, std::string_view key, const ZOLMessageParameters& parameters = {});
 
 /// Whether any catalog has a sentence for the key.

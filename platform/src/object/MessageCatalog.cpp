@@ -68,6 +68,7 @@ std::string FillIn(std::string_view sentence, const ZOLMessageParameters& parame
 
 std::string ZOLMsgCatalog::BuildMessage(std::string_view catalog, std::string_view key,
                                         const ZOLMessageParameters& parameters) {
+  if (key.empty()) return {};
   const std::string* sentence = FindSentence(catalog, key);
   return std::string(key) + ": " + FillIn(sentence ? std::string_view(*sentence) : "No text.", parameters);
 }
