@@ -3,6 +3,7 @@
 #include "shape/Reference.h"
 #include "shape/features/Fillet.h"
 #include "shape/features/IntegratedLaw.h"
+#include "shape/features/Sphere.h"
 #include "support/Support.h"
 
 namespace {
@@ -126,6 +127,22 @@ TEST_F(FilletTest, TakesAChordAsTheRadiusThatGivesIt) {
       in.radiusType = ZOLFilletRadiusType::kChord;
     });
     EXPECT_TRUE(Gives(feature, Named(scene).answer)) << scene;
+  }
+}
+
+// Round a ball of radius 10 on the floor, a ball of radius r outside it has its centre at 5 sqrt 6 from the axis for
+// r = 5/2, where the normals at the touches have a cosine of 1/5: the chord is r sqrt(2 - 2/5) = sqrt 10. By Pappus
+// the ring is 2 pi (r rho a - 2 r^2 sin^2(a / 2)), with the angle a between the normals.
+TEST_F(FilletTest, TakesTheChordFromTheNormalsWhereTheBallTouches) {
+  const double angle = std::acos(0.2), rho = 5 * std::sqrt(6);
+  const Answer ring{.size = 2 * kPi * (2.5 * rho * angle - 5), .through = {{rho, 0, 0}, {0.8 * rho, 0, 2}}};
+  for (const auto& [size, type] :
+       {std::pair{2.5, ZOLFilletRadiusType::kRadius}, {std::sqrt(10), ZOLFilletRadiusType::kChord}}) {
+    const auto feature = Add({.first = document.Add(model::Sphere{.center = PointAt(document, 0, 0), .radius = 10}),
+                              .second = Rectangle(document, -40, -40, 40, 40),
+                              .radius = size,
+                              .radiusType = type});
+    EXPECT_TRUE(Gives(feature, ring)) << size;
   }
 }
 
