@@ -27,15 +27,19 @@ Computation ComputationOf(const Job& job) {
   return job.level >= kUseOnVertexOperator ? Computation::kOnVertex : Computation::kBetweenElements;
 }
 
-void WarnIfRadiusIsMissed(const Job& job, const ZOLListPtrZOLBody& results) {
+/// Answers false when an edge could not be analysed; the others are compared all the same.
+bool WarnIfRadiusIsMissed(const Job& job, const ZOLListPtrZOLBody& results) {
   std::vector<double> radii;
+  bool isAnalysed = true;
   for (const ZOLBody_var& result : results) {
     for (const ZOLCell_var& edge : result->GetAllCells(kCurveDimension)) {
-      const auto [minimum, maximum] = ZOLStCurvatureFunctional::GetMinMaxExtremums(*edge);
-      radii.insert(radii.end(), {minimum, maximum});
+      isAnalysed &= Attempt([&] {
+        const auto [minimum, maximum] = ZOLStCurvatureFunctional::GetMinMaxExtremums(*edge);
+        radii.insert(radii.end(), {minimum, maximum});
+      });
     }
   }
-  if (radii.empty()) return;
+  if (radii.empty()) return isAnalysed;
   // The radii are compared in metres, which makes the check a coarse one.
   constexpr double kPerMetre = 1000;
   const auto [least, greatest] = std::minmax_element(radii.begin(), radii.end());
@@ -43,12 +47,14 @@ void WarnIfRadiusIsMissed(const Job& job, const ZOLListPtrZOLBody& results) {
   if (*least / kPerMetre - tolerance > asked || asked > *greatest / kPerMetre + tolerance) {
     job.run.Warn(Warning("RKNMODELINTERNAL_WARNING_2862", {*least, *greatest, job.radius}));
   }
+  return isAnalysed;
 }
 
 /// Only when the environment asks for it. Answers false when the results could not be analysed.
 bool CheckRadiusIsMet(const Job& job, const ZOLListPtrZOLBody& results) {
   static const bool isAsked = ZOLGetEnvValue("FWB_CORNER_CHECK_IF_INPUT_RADIUS_IS_MET").has_value();
-  return !isAsked || Attempt([&] { WarnIfRadiusIsMissed(job, results); });
+  bool isAnalysed = true;
+  return !isAsked || (Attempt([&] { isAnalysed = WarnIfRadiusIsMissed(job, results); }) && isAnalysed);
 }
 
 void BuildCorner(BuildRun& run) {
