@@ -1,4 +1,5 @@
-// The one way in which a curve that is only known point by point becomes geometry.
+// How a curve that is only known point by point becomes geometry: through its points, or, where its derivatives are
+// known too, through its points with their tangents and curvatures.
 //
 //   const TopoDS_Edge edge = FitEdge({.point = [&](double t) { return ...; }, .last = length}, "parallel");
 #pragma once

@@ -78,10 +78,10 @@ gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
           s.IsVPeriodic() ? uv.Y() : std::clamp(uv.Y(), low_.Y(), high_.Y())};
 }
 
-std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv) const {
+std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
   // The convergence is quadratic, or at least fast for a point close to the surface, so a step this short leaves far
   // less.
-  const double precision = std::max(1e-10, 1e-14 * gp_Vec(point.XYZ()).Magnitude());
+  const double precision = std::max(rough ? 1e-7 : 1e-10, 1e-14 * gp_Vec(point.XYZ()).Magnitude());
   for (int i = 0; i < kMostNewtonSteps; ++i) {
     const Local at = At(uv);
     if (at.isSingular) return std::nullopt;
@@ -119,7 +119,7 @@ gp_Pnt2d SurfaceWalker::RoundThePole(const gp_Pnt& point, const gp_Pnt2d& uv) co
   return nearest;
 }
 
-SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& guess) const {
+SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough) const {
   // A point straight above a pole has the pole as its foot, whose parameters are singular.
   const auto isAbove = [&](const Local& at) {
     const gp_Vec miss(at.point, point);
@@ -127,11 +127,11 @@ SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& gu
            kAbovePole * miss.Magnitude() + 1e-14 * (1 + gp_Vec(point.XYZ()).Magnitude());
   };
   gp_Pnt2d uv = guess;
-  if (const std::optional<Local> foot = Descend(point, uv)) return *foot;
+  if (const std::optional<Local> foot = Descend(point, uv, rough)) return *foot;
   if (const Local at = At(uv); isAbove(at)) return at;
   // Next to a pole the guess may be round the pole from the foot.
   gp_Pnt2d again = RoundThePole(point, uv);
-  if (const std::optional<Local> foot = Descend(point, again)) return *foot;
+  if (const std::optional<Local> foot = Descend(point, again, rough)) return *foot;
   if (const Local at = At(again); isAbove(at)) return at;
   // Far from the guess the face's own search finds the foot.
   if (const std::optional<Foot> foot = face_->Perpendicular(point)) return At(foot->uv);
@@ -163,11 +163,12 @@ SurfaceWalker SurfaceWalker::After(double length) const {
   const gp_Pnt& start = here_.point;
   const gp_Vec& t1 = heading_;
   const gp_Vec a1 = Acceleration(here_, t1), t2 = t1 + half * a1;
-  const Local at2 = Near(start.Translated(half * t1), here_.Ahead(half * t1));
+  // The stages need their feet less precisely than the step: an error there moves the end by far less.
+  const Local at2 = Near(start.Translated(half * t1), here_.Ahead(half * t1), /*rough=*/true);
   const gp_Vec a2 = Acceleration(at2, t2), t3 = t1 + half * a2;
-  const Local at3 = Near(start.Translated(half * t2), at2.Ahead(half * (t2 - t1)));
+  const Local at3 = Near(start.Translated(half * t2), at2.Ahead(half * (t2 - t1)), /*rough=*/true);
   const gp_Vec a3 = Acceleration(at3, t3), t4 = t1 + length * a3;
-  const Local at4 = Near(start.Translated(length * t3), at3.Ahead(length * t3 - half * t2));
+  const Local at4 = Near(start.Translated(length * t3), at3.Ahead(length * t3 - half * t2), /*rough=*/true);
   const gp_Vec a4 = Acceleration(at4, t4);
   const gp_Vec move = length / 6 * (t1 + 2 * (t2 + t3) + t4);
   SurfaceWalker next = *this;

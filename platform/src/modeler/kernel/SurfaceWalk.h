@@ -41,11 +41,11 @@ class SurfaceWalker {
     gp_Pnt2d Ahead(const gp_Vec& move) const { return isSingular ? uv : uv.Translated(Components(move)); }
   };
 
-  /// From parameters near its foot.
-  Local Near(const gp_Pnt& point, const gp_Pnt2d& guess) const;
+  /// From parameters near its foot. The foot is as precise as the rounding allows, or within 1e-7 for a `rough` one.
+  Local Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough = false) const;
   /// Newton's method for the foot. None where it stops, at `uv`, because the parameters are singular there, or because
   /// it does not settle.
-  std::optional<Local> Descend(const gp_Pnt& point, gp_Pnt2d& uv) const;
+  std::optional<Local> Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const;
   /// Of points round the pole at `uv`, as far from it as the point, the nearest.
   gp_Pnt2d RoundThePole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
   /// Within the bounds of the surface, not of the face.
