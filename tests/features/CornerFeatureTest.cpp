@@ -168,6 +168,9 @@ TEST_F(CornerFeatureTest, ErrorsNameWhatIsWrong) {
       {{.first = x, .second = Line(document, {0, 0, 6}, {0, 50, 6}), .radius = 5}, "RKNMODELINPUT_ERR_9010", {}},
       {{.first = x, .second = y, .radius = 60}, "RKNMODELINTERNAL_ERR_2860", {}},
       {{.first = x, .second = y, .radius = 5, .solution = {.mode = -1}}, "RKNMODELINTERNAL_ERR_900", {}},
+      {{.first = x, .second = y}, "System_ERR_Null", {}},
+      {{.onVertex = true, .first = VertexOf(wire, {0, 0})}, "RKNMODELINTERNAL_ERR_1100", {}},
+      {{.onVertex = true, .first = wire}, "RKNMODELINTERNAL_ERR_1100", {}},
   };
   for (const auto& [inputs, key, names] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, names));
 }

@@ -19,6 +19,7 @@ enum SolutionMode { kByOrientations = 0, kNoSolution = -1 };
 class BetweenElements {
  public:
   explicit BetweenElements(const Job& job) : job_(job), run_(job.run), feature_(*job.feature) {
+    if (!job.hasRadius) ZOLNTXnull();  // The radius is read as it comes.
     if (feature_.GetOnVertex()) at_ = CheckVertexOnWire(job.first);
     if (job.IsPlanarWithoutSupport()) CheckPlanarity();
   }
@@ -148,6 +149,7 @@ class BetweenElements {
   ZOLBody_var ChooseAndTrim(const ZOLCornerChoice& wanted, TrimMode trim) const {
     const ZOLBody_var solution = Find(wanted, run_.Data());
     if (!solution) throw InternalError("RKNMODELINTERNAL_ERR_2860");
+    CheckIsOneArc(solution);
     if (trim == TrimMode::kNone || wanted.mode == kByOrientations) return solution;
     const ZOLBody_var trimmed =
         ZOLRKNCornerOpe::TrimCornerOnSupport(run_.Factory(), run_.Data(), solution, bodies_[0], bodies_[1], trim);
@@ -160,8 +162,17 @@ class BetweenElements {
     if (!flat) throw InternalError("RKNMODELINTERNAL_ERR_2800");
     const ZOLRKN3DCorner lifted = lifter_->Create3DCorner(flat);
     if (!run_.Temporary(lifted.corner)) throw InternalError("RKNMODELINTERNAL_ERR_2850");
+    CheckIsOneArc(lifted.corner);
     if (trim == TrimMode::kNone) return lifted.corner;
     return ZOLRKNCornerOpe::RunTrimWireOperation(run_.Factory(), run_.Data(), lifted, bodies_[0], bodies_[1], trim);
+  }
+
+  /// On a vertex the corner replaces the vertex, so it must be one arc between two ends.
+  void CheckIsOneArc(const ZOLBody_var& corner) const {
+    if (!at_) return;
+    const ZOLWire_var arc = corner->GetNbDomains() == 1 ? ZOLWire_var(corner->GetDomain(1)) : nullptr;
+    const ZOLExtremities ends = arc ? arc->GetExtremities() : ZOLExtremities();
+    if (!ends.first || !ends.last) throw InternalError900();
   }
 
   /// The one that the feature designates, else the nearest to the vertex; of equals, the last.

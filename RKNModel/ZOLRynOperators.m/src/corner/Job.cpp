@@ -46,7 +46,10 @@ Job::Job(BuildRun& buildRun, int buildLevel)
   } else if (level < kUseModeler3DCorner) {
     throw InputError("RKNMODELINPUT_ERR_9021");
   }
-  radius = Mandatory(feature->GetRadius())->GetStoredValue();
+  if (const ZOLIWobParm_var given = feature->GetRadius()) {
+    radius = given->GetStoredValue();
+    hasRadius = true;
+  }
 }
 
 ZOLBody_var Job::MakePlaneAt(const VertexOnWire& at) const {

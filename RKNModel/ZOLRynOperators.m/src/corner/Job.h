@@ -54,6 +54,7 @@ struct Job {
   ZOLISpecObject_var first, second, support;
   std::optional<ZOLMathDirection> direction;
   double radius = 0;
+  bool hasRadius = false;  ///< The corners on vertices refuse to go on without one; the others meet the null error.
 };
 
 // These store the result, and answer it.

@@ -62,6 +62,7 @@ void RecordRemainingVertices(const Job& job, int count) {
 }  // namespace
 
 ZOLBody_var ComputeCornerOnVertex(const Job& job) {
+  if (!job.hasRadius) throw InternalError1100();
   BuildRun& run = job.run;
   const VertexOnWire at = CheckVertexOnWire(job.first);
   ZOLReportInputs reported{{at.wireFeature, kNoCopy}};
@@ -85,6 +86,7 @@ ZOLBody_var ComputeCornerOnVertex(const Job& job) {
 }
 
 ZOLBody_var ComputeCornersOnSharpVertices(const Job& job) {
+  if (!job.hasRadius) throw InternalError1100();
   BuildRun& run = job.run;
   const bool needsPlane = job.IsPlanarWithoutSupport();
   if (needsPlane && IsAPlanarWire(job.first).kind == ZOLWirePlanarity::kNotPlanar) throw InternalError1100();
