@@ -1,5 +1,8 @@
+#include "shape/Context.h"
 #include "shape/Reference.h"
 #include "shape/features/Blend.h"
+#include "shape/features/Boundary.h"
+#include "shape/features/CurveSmooth.h"
 #include "shape/features/Extract.h"
 #include "shape/features/Loft.h"
 #include "shape/features/Sphere.h"
@@ -29,6 +32,42 @@ TEST_F(BuildRoadTest, AnInactiveFeatureThatFailedKeepsItsUpdateError) {
     feature->Update();
     ASSERT_TRUE(feature->GetUpdateError());
     EXPECT_EQ(feature->GetUpdateError()->GetNLSMessage(), message);
+  }
+}
+
+// Whatever the steps have stored when a later one fails: a pocket whose block is no longer a solid, a boundary whose
+// limit runs along it, a smoothing that its check refuses.
+TEST_F(BuildRoadTest, AFeatureThatFailsKeepsItsLastResult) {
+  const struct {
+    std::string_view scene;
+    std::function<void(ZOLISpecObject&)> spoil;
+  } cases[] = {
+      {"LoftPocket",
+       [&](ZOLISpecObject& pocket) {
+         pocket.Edit<model::ShapeFeature>().bodyIn = Line(document, {}, {1, 0, 0});
+       }},
+      {"BoundaryEdgeFromPlane",
+       [&](ZOLISpecObject& boundary) {
+         boundary.Edit<model::Boundary>().firstLimit = document.Add(model::Box{{-2, -2, -2}, {3, 3, 3}});
+       }},
+      {"CurveSmoothKink",
+       [&](ZOLISpecObject& smoothing) {
+         auto& inputs = smoothing.Edit<model::CurveSmooth>();
+         inputs.curve = document.Add(model::Segments{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}});
+         inputs.maximumDeviation.reset();
+       }},
+  };
+  for (const auto& [scene, spoil] : cases) {
+    SCOPED_TRACE(scene);
+    const ZOLISpecObject_var feature = Write(scene);
+    ASSERT_TRUE(Builds(feature));
+    const ZOLBody_var body = feature->GetBody();
+    const ZOLProcReport_var report = feature->GetStoredReport();
+    spoil(*feature);
+    ASSERT_FALSE(Builds(feature));
+    EXPECT_TRUE(feature->GetBody() == body);
+    EXPECT_TRUE(feature->GetStoredReport() == report);
+    EXPECT_TRUE(NoneOf(CheckAnswer(feature, Named(scene).answer)));
   }
 }
 

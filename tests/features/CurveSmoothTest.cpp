@@ -90,7 +90,7 @@ TEST_F(CurveSmooth, KeptCellsExcuseDiscontinuitiesByLevel) {
     EXPECT_TRUE(builds ? Builds(smoothing) : FailsWith(smoothing, "TopSmoothing_ERR_Tangency")) << level;
     EXPECT_EQ(smoothing->GetWarnings().size(), warning.empty() ? 0 : 1) << level;
     EXPECT_TRUE(warning.empty() || Warns(smoothing, warning)) << level;
-    EXPECT_TRUE(smoothing->GetBody());
+    EXPECT_EQ(static_cast<bool>(smoothing->GetBody()), builds) << level;
     EXPECT_EQ(static_cast<bool>(smoothing->GetStoredConfiguration()), builds);
   }
 }

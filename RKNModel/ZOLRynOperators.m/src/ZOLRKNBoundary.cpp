@@ -184,7 +184,9 @@ void StoreLimited(BuildRun& run, const ZOLIRKNBoundary& boundary, const ZOLBody_
        .journalsClosure = behaviour.journalsClosure,
        .keepsSenseOfLoop = behaviour.hasOneOrientation});
   run.StoreResult(limited ? limited : border);
-  if (!limited) throw InputError("RKNMODELINPUT_ERR_900");
+  if (limited) return;
+  run.LetStoredResultStand();
+  throw InputError("RKNMODELINPUT_ERR_900");
 }
 
 void ComputeBoundary(BuildRun& run) {

@@ -47,7 +47,8 @@ void StoreResult(BuildRun& run, const ZOLIRKNCurveSmooth& inputs, const ZOLBody_
   run.Feature()->GetStoredReport()->isBridge = IsBridgeOn();
 }
 
-/// What the build and the preview share. It stores its result unchecked, so that the host can show one that fails.
+/// What the build and the preview share. It stores its result unchecked: a preview shows one that would fail the
+/// check, while a build that fails it keeps its last result.
 Smoothed Compute(BuildRun& run) {
   const auto inputs = Mandatory(run.As<ZOLIRKNCurveSmooth>());
   const ZOLBody_var body = RequiredBodyOf(inputs->GetCurve());

@@ -17,6 +17,22 @@ class ForeignExceptionScope {
   bool before_ = ZOLRynForeignExceptionMode::ZOLRKNGetTryCatchForeignExceptionFlag();
 };
 
+/// What a feature had before its build, for a failure to put back: a feature that fails keeps its last result.
+class LastResult {
+ public:
+  explicit LastResult(const ZOLISpecObject& feature)
+      : result_(feature.GetBody() ? feature.GetBody() : feature.GetGeometry()), report_(feature.GetStoredReport()) {}
+
+  void PutBack(ZOLISpecObject& feature) const {
+    const ZOLGeometry_var current = feature.GetBody() ? feature.GetBody() : feature.GetGeometry();
+    if (current != result_ || feature.GetStoredReport() != report_) feature.SetResult(result_, report_);
+  }
+
+ private:
+  ZOLGeometry_var result_;
+  ZOLProcReport_var report_;
+};
+
 Failure Assess(const ZOLError& error, BuildRun& run, const BuildPolicy& policy) {
   const bool resetCache =
       policy.resetCache == ResetCache::kAlways ||
@@ -67,13 +83,19 @@ long RunBuild(const ZOLISpecObject_var& feature, const BuildPolicy& policy, cons
   const ForeignExceptionScope foreignExceptions;
   if (tests(InactiveTest::kGeneralized) && ZOLRynBaseBuild::BuildGeneralizedInactiveResult(feature)) return S_OK;
 
+  const LastResult last(*feature);
   BuildRun run(feature);
   try {
     steps(run);
     if (policy.checkAttributeMapping) ZOLRynBaseBuild::CheckOptionalAttributeMapping(feature);
     return S_OK;
   } catch (const ZOLError& error) {
+    // Before the hook, which may store a result of its own.
+    if (!run.StoredResultStands()) last.PutBack(*feature);
     return Fail(Assess(error, run, policy), policy, position);
+  } catch (...) {
+    last.PutBack(*feature);
+    throw;
   }
 }
 

@@ -5,8 +5,9 @@
 //   }
 //
 // It leaves an inactive feature alone, opens the transaction, clears the update error, runs the steps, and turns the
-// error that they raise into the feature's update error. The transaction ends on every exit. An inactive feature that
-// is left alone before the transaction opens keeps the update error of its last build.
+// error that they raise into the feature's update error. The transaction ends on every exit. A feature whose steps
+// fail keeps the result that it had, whatever they came to store. An inactive feature that is left alone before the
+// transaction opens keeps the update error of its last build.
 #pragma once
 
 #include <functional>

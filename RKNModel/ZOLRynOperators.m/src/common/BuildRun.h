@@ -66,6 +66,10 @@ class BuildRun {
   void Store(const ZOLBody_var& result, ZOLSourcePosition position = ZOLSourcePosition::Here());
   /// Only stores the result, with the report if one is open.
   void StoreResult(const ZOLBody_var& result);
+  /// A build that fails leaves its feature with the result that the feature had before. This lets the result stored so
+  /// far stand instead, for the failures that are to be shown on it.
+  void LetStoredResultStand() { storedResultStands_ = true; }
+  bool StoredResultStands() const { return storedResultStands_; }
 
  private:
   BuildRun(const ZOLISpecObject_var& feature, ZOLISpecObject_var configured);
@@ -75,6 +79,7 @@ class BuildRun {
   ZOLTopData data_;
   ZOLReportInputs reportInputs_;
   Temporaries temporaries_;
+  bool storedResultStands_ = false;
 };
 
 }  // namespace rkn
