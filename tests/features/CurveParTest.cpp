@@ -118,6 +118,25 @@ TEST_F(CurveParTest, AParallelOnABallPassesPolesAndTheSeam) {
       Gives(through, {.dimension = kCurveDimension, .size = 20 * kPi * std::sin(2 * kPi / 3), .center = {{0, -5, 0}}}));
 }
 
+// On a ring of radii 20 and 5 about z, whose seams run round its outer equator and across it in the xz plane, the
+// parallels of that equator along the ring's meridians are circles at 60 degrees round the tube, above and below.
+TEST_F(CurveParTest, AGeodesicParallelCrossesTheSeamsOfARing) {
+  const auto tube = document.Add(model::Arc{.center = {20, 0, 0}, .radius = 5, .normal = {0, -1, 0}});
+  const auto ring = document.Add(model::Revolved{.profile = tube});
+  std::vector<double> heights;
+  for (const double sense : {1.0, -1.0}) {
+    const auto parallel = document.Add(model::CurvePar{.curve = document.Add(model::Arc{.radius = 25}),
+                                                       .support = ring,
+                                                       .offset = sense * 5 * kPi / 3,
+                                                       .geodesic = true});
+    const ZOLBody_var body = Built(parallel);
+    EXPECT_NEAR(ZOLMeasure::Size(body), 45 * kPi, 45 * kPi * kExact);
+    heights.push_back(ZOLMeasure::Center(body).z);
+  }
+  EXPECT_NEAR(heights[0], -heights[1], kExact);
+  EXPECT_NEAR(std::abs(heights[0]), 2.5 * std::sqrt(3.0), kExact);
+}
+
 TEST_F(CurveParTest, BadInputsAreNamed) {
   const auto above = PointAt(document, 2, 2, 1), lifted = Line(document, {0, 0, 1}, {4, 0, 1});
   const auto two = document.Add(model::Group{{PointAt(document, 1, 1), PointAt(document, 2, 1)}});
