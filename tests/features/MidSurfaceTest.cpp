@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "object/Creation.h"
 #include "shape/Direction.h"
 #include "shape/Reference.h"
@@ -87,6 +89,20 @@ TEST_F(MidSurfaceTest, ReadsWhatItsModesAskFor) {
     EXPECT_EQ(OptionsOf(plate, "AutoMidSurfaceOperator").at(0).at("SetThickness"), given);
     plate->Edit<Mid>().reference = document.Add(model::Bodiless{});
     EXPECT_TRUE(FailsWith(plate, "RKNMODELINTERNAL_ERR_1100"));
+  }
+}
+
+TEST_F(MidSurfaceTest, NamesTheInputAtFaultBeforeItMakesTheOperator) {
+  const MissingOperator missing("MidSurfaceAdvancedOperator");
+  const auto feature = Write("MidSurfaceByOffset");
+  EXPECT_TRUE(FailsWith(feature, "RKNMODELINTERNAL_ERR_900"));
+  for (const auto& spoil : std::vector<std::function<void(Mid&)>>{
+           [](Mid& inputs) { inputs.offset = {}; },
+           [](Mid& inputs) { inputs.faceMode = ZOLMidSurfaceFaceMode::kByThickness; },
+           [](Mid& inputs) { inputs.faces = {}; }, [](Mid& inputs) { inputs.mode = ZOLMidSurfaceMode{3}; }}) {
+    const auto spoilt = Write("MidSurfaceByOffset");
+    spoil(spoilt->Edit<Mid>());
+    EXPECT_TRUE(FailsWith(spoilt, "RKNMODELINTERNAL_ERR_1100"));
   }
 }
 

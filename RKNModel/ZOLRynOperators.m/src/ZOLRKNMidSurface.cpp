@@ -1,5 +1,6 @@
 // The mid-surface of a thin volume: from pairs of faces, from faces to offset, or found automatically.
 #include <cmath>
+#include <optional>
 
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
@@ -13,38 +14,54 @@ namespace {
 using ZOLRynUtilitiesMidSurface::GetMidSurfaceFacePairs;
 using ZOLRynUtilitiesMidSurface::GetMidSurfaceFacesToOffset;
 
-void AddFacePairs(ZOLIQBLMidSurfaceAdvancedOperator& op, const ZOLIRKNMidSurface& inputs) {
-  auto [offset, opposite] = *Mandatory(GetMidSurfaceFacePairs(inputs));
-  if (inputs.GetOffsetSelectedFaceMode()) std::swap(offset, opposite);
-  for (int i = 1; i <= offset.Size(); ++i) op.AddFacePair(offset[i], opposite[i]);
-}
+/// What the advanced operator is given. It is all read before the operator is made, so that an input at fault is
+/// named even when there is no operator.
+struct ChosenFaces {
+  ZOLMidSurfaceMode mode;
+  double value = 0;
+  /// Of pairs, the i-th of each list; otherwise the first list holds the faces to offset.
+  ZOLListPtrZOLCell faces{}, opposite{};
+  ZOLMidSurfaceFaceMode faceMode{};
+  double offset = 0;
+  /// The operator counts its options from 1. An unknown face mode is the first of them, without a thickness.
+  int option = ZOLIQBLMidSurfaceAdvancedOperator::kHalfOfThickness;
+  double thickness = 0;
+};
 
-/// The operator counts its options from 1. An unknown face mode is the first of them, without a thickness.
-void SetFacesToOffset(ZOLIQBLMidSurfaceAdvancedOperator& op, const ZOLIRKNMidSurface& inputs) {
-  const ZOLListPtrZOLCell faces = *Mandatory(GetMidSurfaceFacesToOffset(inputs));
-  if (inputs.GetFaceMode() == ZOLMidSurfaceFaceMode::kByOffset) {
-    op.SetFacesToOffset(faces, Mandatory(inputs.GetOffsetValue())->GetStoredValue());
-  } else if (inputs.GetFaceMode() == ZOLMidSurfaceFaceMode::kByThickness) {
-    op.SetFacesToOffsetWithOption(faces, inputs.GetFaceOption() + 1,
-                                  Mandatory(inputs.GetThickness())->GetStoredValue());
-  } else {
-    constexpr double kThicknessOfEachWall = 0;
-    op.SetFacesToOffsetWithOption(faces, ZOLIQBLMidSurfaceAdvancedOperator::kHalfOfThickness, kThicknessOfEachWall);
-  }
-}
-
-ZOLBody_var FromChosenFaces(BuildRun& run, const ZOLIRKNMidSurface& inputs, const ZOLBody_var& body) {
-  const double value = Mandatory(inputs.GetValue())->GetStoredValue();
-  const auto op = Made(ZOLQBLCreateMidSurfaceAdvancedOperator(run.Factory(), run.Data(), body));
-  if (inputs.GetMode() == ZOLMidSurfaceMode::kFacePairs) {
-    AddFacePairs(*op, inputs);
-  } else if (inputs.GetMode() == ZOLMidSurfaceMode::kFacesToOffset) {
-    SetFacesToOffset(*op, inputs);
+ChosenFaces ReadChosenFaces(const ZOLIRKNMidSurface& inputs, double value) {
+  ChosenFaces chosen{.mode = inputs.GetMode(), .value = value};
+  if (chosen.mode == ZOLMidSurfaceMode::kFacePairs) {
+    auto [offset, opposite] = *Mandatory(GetMidSurfaceFacePairs(inputs));
+    if (inputs.GetOffsetSelectedFaceMode()) std::swap(offset, opposite);
+    chosen.faces = std::move(offset);
+    chosen.opposite = std::move(opposite);
+  } else if (chosen.mode == ZOLMidSurfaceMode::kFacesToOffset) {
+    chosen.faces = *Mandatory(GetMidSurfaceFacesToOffset(inputs));
+    chosen.faceMode = inputs.GetFaceMode();
+    if (chosen.faceMode == ZOLMidSurfaceFaceMode::kByOffset) {
+      chosen.offset = Mandatory(inputs.GetOffsetValue())->GetStoredValue();
+    } else if (chosen.faceMode == ZOLMidSurfaceFaceMode::kByThickness) {
+      chosen.option = inputs.GetFaceOption() + 1;
+      chosen.thickness = Mandatory(inputs.GetThickness())->GetStoredValue();
+    }
   } else {
     throw InternalError1100();
   }
-  op->SetValue(value);
-  if (const ZOLBody_var reference = GetFirstBody(inputs.GetReferenceElement())) op->SetReferenceBody(reference);
+  return chosen;
+}
+
+ZOLBody_var FromChosenFaces(BuildRun& run, const ChosenFaces& chosen, const ZOLBody_var& body,
+                            const ZOLBody_var& reference) {
+  const auto op = Made(ZOLQBLCreateMidSurfaceAdvancedOperator(run.Factory(), run.Data(), body));
+  if (chosen.mode == ZOLMidSurfaceMode::kFacePairs) {
+    for (int i = 1; i <= chosen.faces.Size(); ++i) op->AddFacePair(chosen.faces[i], chosen.opposite[i]);
+  } else if (chosen.faceMode == ZOLMidSurfaceFaceMode::kByOffset) {
+    op->SetFacesToOffset(chosen.faces, chosen.offset);
+  } else {
+    op->SetFacesToOffsetWithOption(chosen.faces, chosen.option, chosen.thickness);
+  }
+  op->SetValue(chosen.value);
+  if (reference) op->SetReferenceBody(reference);
   return ResultOf(op);
 }
 
@@ -77,15 +94,20 @@ ZOLBody_var Automatically(BuildRun& run, const ZOLIRKNMidSurface& inputs, const 
 
 void BuildMidSurface(BuildRun& run) {
   const auto inputs = run.As<ZOLIRKNMidSurface>();
-  const auto [body, reported] = GetBodyFromSpec(Mandatory(inputs->GetElement()));
+  const bool isAutomatic = inputs->GetMode() == ZOLMidSurfaceMode::kAutomatic;
+  const ZOLISpecObject_var element = Mandatory(inputs->GetElement());
+  const double value = isAutomatic ? 0 : Mandatory(inputs->GetValue())->GetStoredValue();
   const ZOLISpecObject_var reference = inputs->GetReferenceElement();
-  if (!body || (reference && !GetFirstBody(reference))) throw InternalError1100();
+  const auto [body, reported] = GetBodyFromSpec(element);
+  if (!body) throw InternalError1100();
+  const std::optional<ChosenFaces> chosen = isAutomatic ? std::nullopt : std::optional(ReadChosenFaces(*inputs, value));
+  const ZOLBody_var referenceBody = GetFirstBody(reference);
+  if (reference && !referenceBody) throw InternalError1100();
 
   ZOLReportInputs reportInputs{{reported, kNoCopy}};
   if (reference) reportInputs.Append({reference, kNoCopy});
   run.OpenReport(reportInputs);
-  const bool isAutomatic = inputs->GetMode() == ZOLMidSurfaceMode::kAutomatic;
-  run.Store(Made(isAutomatic ? Automatically(run, *inputs, body) : FromChosenFaces(run, *inputs, body)));
+  run.Store(Made(chosen ? FromChosenFaces(run, *chosen, body, referenceBody) : Automatically(run, *inputs, body)));
 }
 
 class ZOLRKNMidSurface final : public ZOLRynBaseBuild, public ZOLIBuild {
