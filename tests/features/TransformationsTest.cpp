@@ -135,6 +135,19 @@ TEST_F(TransformationsTest, APositionFailsSilentlyAndMovesInAnyModeButZero) {
   EXPECT_TRUE(Gives(position, At({0, 3, 7})));
 }
 
+TEST_F(TransformationsTest, AnInactiveOrUnreadablePositionOpensNoTransaction) {
+  const auto inactive = Write("PositionAxisToAxis");
+  inactive->SetInactive(true);
+  for (const auto& position : {inactive, document.CreateFeature("Bare", model::PositionTransfo::kLateType)}) {
+    for (const auto& input : position->GetInputFeatures()) input->Update();
+    // Held by no one, it is dropped when a transaction ends.
+    factory->CreateBody();
+    const int dropped = factory->GetCensus().dropped;
+    EXPECT_TRUE(Builds(position));
+    EXPECT_EQ(factory->GetCensus().dropped, dropped) << position->GetName();
+  }
+}
+
 TEST_F(TransformationsTest, ThePreviewStoresNothingAndNeverRaises) {
   const auto moved = Write("AxisToAxis");
   EXPECT_TRUE(IsNear(ZOLMeasure::Center(PreviewOf(moved)), {0, 3, 7}));

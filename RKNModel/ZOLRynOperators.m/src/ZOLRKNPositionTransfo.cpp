@@ -28,7 +28,16 @@ void Place(BuildRun& run) {
 
 class ZOLRKNPositionTransfo final : public ZOLRynBaseBuild, public ZOLIBuild {
  public:
-  long Build() override { return RunBuild(Feature(), FailSilently(), Place); }
+  long Build() override {
+    // An inactive position, or one that cannot be read, is left alone before the transaction opens.
+    Feature()->ResetUpdateError();
+    if (ZOLRynBaseBuild::BuildGeneralizedInactiveResult(Feature()) || !ZOLVar<ZOLIRKNPositionTransfo>(Feature())) {
+      return S_OK;
+    }
+    BuildPolicy policy = FailSilently();
+    policy.inactiveTest = InactiveTest::kInSteps;
+    return RunBuild(Feature(), policy, Place);
+  }
 };
 
 }  // namespace
