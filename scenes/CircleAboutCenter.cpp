@@ -34,16 +34,27 @@ auto OnBall(bool geodesic) {
   };
 }
 
+/// About the foot of the point, the circle is made from points of its own, which come from no input.
+constexpr Journal kFromItsOwnPoints = Journal::kPruned;
+
 const Register kScenes{
     {"CircleCenterAxisArc",
      AcrossAxis(false, true),
-     {.dimension = kCurveDimension, .size = kPi, .start = {{1.2, 1.6, 7}}, .end = {{-1.6, 1.2, 7}}}},
+     {.dimension = kCurveDimension,
+      .size = kPi,
+      .start = {{1.2, 1.6, 7}},
+      .end = {{-1.6, 1.2, 7}},
+      .journal = kFromItsOwnPoints}},
     {"CircleCenterAxisArcAboutPoint",
      AcrossAxis(false, false),
      {.dimension = kCurveDimension, .size = kPi, .start = {{1.8, 2.4, 7}}, .end = {{4.6, 2.8, 7}}}},
     {"CircleCenterAxisWhole",
      AcrossAxis(true, true),
-     {.dimension = kCurveDimension, .size = 4 * kPi, .center = {{0, 0, 7}}, .through = {{2, 0, 7}, {0, 2, 7}}}},
+     {.dimension = kCurveDimension,
+      .size = 4 * kPi,
+      .center = {{0, 0, 7}},
+      .through = {{2, 0, 7}, {0, 2, 7}},
+      .journal = kFromItsOwnPoints}},
     {"CircleCtrPtArc",
      [](ZOLDocument& document) {
        return document.Add(Between(90, 180), model::CircleCtrPt{PointAt(document, 1, 2), PointAt(document, 4, 6),

@@ -65,6 +65,18 @@ TEST_F(CircleKindsTest, CenterAndAxis) {
   EXPECT_FALSE(idle->GetBody());
 }
 
+TEST_F(CircleKindsTest, AboutTheFootOfThePointTheCircleLeadsBackToNoInput) {
+  for (const char* scene : {"CircleCenterAxisWhole", "CircleCenterAxisArc"}) {
+    const auto circle = Write(scene);
+    ASSERT_TRUE(Builds(circle));
+    const ZOLBody_var point = ZOLVar<ZOLIRKNCircleCenterAxis>(circle)->GetPoint()->GetBody();
+    const ZOLNTXJournalList_var& journal = circle->GetStoredReport()->journal;
+    for (const ZOLCell_var& cell : circle->GetBody()->GetAllCells()) {
+      for (const ZOLCell_var& first : journal->FindFirsts(cell)) EXPECT_FALSE(first->BelongsTo(point)) << scene;
+    }
+  }
+}
+
 TEST_F(CircleKindsTest, AGeodesicCircleKeepsTheDataOfThePlanarOne) {
   for (const int level : {3, 6}) {
     const auto circle = AtLevel(Write("CircleCtrRadGeodesic"), "ModifRKNCircleCtrRadBuild", level);

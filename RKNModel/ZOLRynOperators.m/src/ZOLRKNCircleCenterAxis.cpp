@@ -8,12 +8,8 @@
 namespace rkn {
 namespace {
 
-/// It is reported as made from the given point, so that the circle leads back to an input.
-ZOLBody_var TemporaryPoint(BuildRun& run, const ZOLMathPoint& at, const ZOLBody_var& given) {
-  const ZOLBody_var body = run.Temporary(Made(ZOLNTXCreateTopPointXYZ(run.Factory(), run.Data().WithoutJournal(), at)));
-  if (run.Journal())
-    run.Journal()->ReportCreation(given->GetAllCells(given->GetDimension()), body->GetAllCells().First());
-  return body;
+ZOLBody_var TemporaryPoint(BuildRun& run, const ZOLMathPoint& at) {
+  return run.Temporary(Made(ZOLNTXCreateTopPointXYZ(run.Factory(), run.Data(), at)));
 }
 
 /// None for a limitation that is neither whole nor by angles.
@@ -29,7 +25,7 @@ ZOLBody_var MakeCircle(BuildRun& run, const ZOLBody_var& axis, const ZOLBody_var
 
   const ZOLMathPoint foot = line->Project(point);
   const bool isProjected = inputs->GetProjectionMode();
-  const ZOLBody_var center = isProjected ? TemporaryPoint(run, foot, pointBody) : pointBody;
+  const ZOLBody_var center = isProjected ? TemporaryPoint(run, foot) : pointBody;
   const double radius = RadiusOf(*inputs);
   const ZOLIBasicBodyFactory_var factory(run.Factory());
   if (isWhole) return factory->CreateBasicBody(run.Data(), basic::CircleOfRadius{center, axis, radius});
@@ -37,7 +33,7 @@ ZOLBody_var MakeCircle(BuildRun& run, const ZOLBody_var& axis, const ZOLBody_var
 
   // Angles count from the direction in which the other of the two points lies.
   const ZOLMathVector reach = radius * ZOLMathDirection(point - foot);
-  const ZOLBody_var start = TemporaryPoint(run, isProjected ? foot + reach : point - reach, pointBody);
+  const ZOLBody_var start = TemporaryPoint(run, isProjected ? foot + reach : point - reach);
   return factory->CreateBasicBody(run.Data(),
                                   basic::CircleAboutCenter{center, start, axis, LimitationByAngles(*generic)});
 }
