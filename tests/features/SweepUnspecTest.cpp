@@ -175,15 +175,19 @@ TEST_F(SweepUnspecTest, AGivenAnchorWithoutACentreIsAtTheOrigin) {
 }
 
 TEST_F(SweepUnspecTest, AnAnchorDirectionTurnsTheProfileWithoutScalingIt) {
-  const auto anchoredAt = [&](const model::Feature& point) {
+  const auto anchoredAt = [&](const model::Feature& point, bool isDefined = true) {
     return Varied("TwoGuides", [&](SweepUnspec& s) {
       s.anchoringMode = ZOLAnchoringMode::kPointAndDirection;
-      s.positionedProfile = document.Add(model::PositionTransfo{
-          .element = s.profile, .anchorPoint = point, .anchorDirection = document.Add(model::Direction{{0, 3, 0}})});
+      const auto direction = document.Add(model::Direction{.vector = {0, 3, 0}, .defined = isDefined});
+      s.positionedProfile = document.Add(
+          model::PositionTransfo{.element = s.profile, .anchorPoint = point, .anchorDirection = direction});
     });
   };
-  EXPECT_TRUE(Gives(anchoredAt(PointAt(document, 0, 0)), {.size = 1000 * kPi, .through = {{10, -10}, {0, -20, 100}}}));
+  const Answer turned{.size = 1000 * kPi, .through = {{10, -10}, {0, -20, 100}}};
+  EXPECT_TRUE(Gives(anchoredAt(PointAt(document, 0, 0)), turned));
   EXPECT_TRUE(FailsWith(anchoredAt(nullptr), "RKNMODELINTERNAL_ERR_1100"));
+  // Older levels take the vector of a direction that is not defined as it stands.
+  EXPECT_TRUE(Gives(At(4, anchoredAt(PointAt(document, 0, 0), false)), turned));
 }
 
 TEST_F(SweepUnspecTest, OlderLevelsAcceptWhatLaterOnesRefuse) {

@@ -66,7 +66,8 @@ Anchors PointAndDirection(const Inputs& inputs) {
   if (MayCompute(inputs) && hasDirection && !anchor) throw InternalError1100();
 
   ZOLMathPoint point = anchor ? CenterOf(anchor) : position->GetReferenceAxis().GetOrigin();
-  ZOLMathDirection along = direction ? direction->GetDirection().value_or(ZOLMathVector()) : ZOLMathVector();
+  // What a direction holds, even one that is not defined: older levels take it as it stands.
+  ZOLMathDirection along = direction ? direction->GetComponents().value_or(ZOLMathVector()) : ZOLMathVector();
   if (MayCompute(inputs) && !hasDirection) {
     const Anchors computed = ComputeAnchors(inputs.feature, anchor);
     point = computed[0];
