@@ -114,6 +114,27 @@ TEST_F(SplitTest, SomeLevelsOnlyChangeAnOption) {
   EXPECT_EQ(optionsAt(10, ofVolume, "DynSplit").at("SetCutterMode"), 2);
 }
 
+TEST_F(SplitTest, AVolumeCutThatCannotBeMadeLeavesWhatTheLastCutLeft) {
+  const model::Split inSteps{.element = block, .cutters = {{Level(12)}, {Level(20)}}, .staysVolume = true};
+  model::Split byPiece = inSteps;
+  byPiece.keep = {PointAt(document, 5, 10, 25)};
+  {
+    const MissingOperator missing("DynBooleanTrim");
+    EXPECT_TRUE(Gives(document.Add(byPiece), Volume(3600)));
+  }
+  int made = 0;
+  ZOLOperatorWatch watch;
+  watch.mayCreate = [&](std::string_view name) { return name != "DynSplit" || ++made == 1; };
+  EXPECT_TRUE(Gives(document.Add(inSteps), Volume(3600)));
+
+  // Nothing cut at the first step leaves no result, which ends the split without a solution.
+  made = 1;
+  const auto split = document.Add(model::Split{.element = block, .cutters = {{Level(12)}}, .staysVolume = true});
+  EXPECT_TRUE(FailsWith(split, "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_EQ(ZOLVar<ZOLIBuild>(split)->Build(), S_OK);
+  EXPECT_TRUE(IsAKindOf<ZOLRynErrNoSolution>(*split->GetUpdateError()));
+}
+
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
   const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));

@@ -28,7 +28,7 @@ ZOLBody_var Splitter::Apply(int index) {
   if (const ZOLBody_var point = OpeningPoint(step)) {
     OpenAt(point, step.element);
   } else if (dimension == kVolumeDimension && step.choosesPieces) {
-    ChooseVolumes(step);
+    cut = ChooseVolumes(step);
   } else if (dimension == kVolumeDimension) {
     cut = CutVolume(step);
   } else if (dimension != kNoDimension) {
@@ -157,8 +157,9 @@ void Splitter::HandleOperatorFailure(const ZOLError& error, const Step& step) {
 
 Splitter::Cut Splitter::CutVolume(const Step& step) {
   using Operator = ZOLIQBLDynSplit;
-  const auto op = Made(ZOLQBLCreateDynSplit(run_.Factory(), run_.Data(), step.element,
-                                            step.side == kPositive ? ZOLDynSplitType::kPlus : ZOLDynSplitType::kMinus));
+  const auto op = ZOLQBLCreateDynSplit(run_.Factory(), run_.Data(), step.element,
+                                       step.side == kPositive ? ZOLDynSplitType::kPlus : ZOLDynSplitType::kMinus);
+  if (!op) return Cut::kNotMade;
   const bool isNewSplit = split_.GetNewSplitOption();
   const bool isSheet = GetCutterProperty(*step.cutter) && (levels_.split < kSplitSheetModeIfNew || isNewSplit);
   op->SetCuttingBody(step.cutter);
@@ -173,10 +174,12 @@ Splitter::Cut Splitter::CutVolume(const Step& step) {
   return Cut::kMissed;
 }
 
-void Splitter::ChooseVolumes(const Step& step) {
-  const auto op = Made(ZOLQBLCreateDynBooleanTrim(run_.Factory(), run_.Data(), step.element, step.cutter));
+Splitter::Cut Splitter::ChooseVolumes(const Step& step) {
+  const auto op = ZOLQBLCreateDynBooleanTrim(run_.Factory(), run_.Data(), step.element, step.cutter);
+  if (!op) return Cut::kNotMade;
   op->SetCellsToKeepAndRemove(cells_);
   result_ = run_.Temporary(ResultOf(op));
+  return Cut::kDone;
 }
 
 void Splitter::KeepUnchanged(const ZOLBody_var& element) {

@@ -42,7 +42,8 @@ class Splitter {
     ZOLOrientation side;
     bool choosesPieces;  ///< It is the last, and there are cells to keep or to remove.
   };
-  enum class Cut { kDone, kMissed };
+  /// kNotMade: the modeler could not make the operator, so the step cuts nothing and what the last step left stands.
+  enum class Cut { kDone, kMissed, kNotMade };
 
   Step ReadStep(int index);
   /// The point at which the step is to open a closed wire instead of cutting it, if any.
@@ -58,7 +59,7 @@ class Splitter {
   void HandleOperatorFailure(const ZOLError& error, const Step& step);
 
   Cut CutVolume(const Step& step);
-  void ChooseVolumes(const Step& step);
+  Cut ChooseVolumes(const Step& step);
   void KeepUnchanged(const ZOLBody_var& element);
   ZOLRynInternalError MissError(const Step& step, ZOLSourcePosition position = ZOLSourcePosition::Here()) const;
 
