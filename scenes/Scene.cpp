@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "modeler/Measure.h"
@@ -77,7 +79,14 @@ const Scene& Named(std::string_view name) {
   throw std::invalid_argument("There is no scene " + std::string(name) + ".");
 }
 
-void LoadPlugIn() { ZOLLoadLibrary("libZOLRynOperators.so"); }
+void LoadPlugIn() {
+  try {
+    ZOLLoadLibrary("libZOLRynOperators.so");
+  } catch (const ZOLError& error) {
+    std::fprintf(stderr, "%s\n", error.GetNLSMessage().c_str());
+    std::exit(EXIT_FAILURE);
+  }
+}
 
 std::vector<std::string> CheckAnswer(const ZOLISpecObject_var& feature, const Answer& answer) {
   const ZOLBody_var body = feature->GetBody();

@@ -54,7 +54,7 @@ const std::vector<Scene>& All();
 /// Raises when there is none of that name.
 const Scene& Named(std::string_view name);
 
-/// Loads the library that builds the features, once.
+/// Loads the library that builds the features, once. A program that cannot load it says why on one line and ends.
 void LoadPlugIn();
 
 /// One sentence for each way in which the feature's result differs from the answer or is not a valid shape.
