@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "Trial.h"
 #include "support/Support.h"
 
 namespace {
@@ -18,18 +19,6 @@ ZOLLevels LevelsOf(const ZOLISpecObject_var& feature) {
     }
   }
   return levels;
-}
-
-/// Cell counts and vertices: cheap, and changed by anything that tampers with a body.
-std::string Fingerprint(const ZOLBody_var& body) {
-  if (!body) return "no body";
-  std::ostringstream text;
-  text << body->GetNbDomains() << " domains, " << body->GetAllCells().Size() << " cells";
-  for (const ZOLCell_var& cell : body->GetAllCells(kPointDimension)) {
-    const ZOLMathPoint point = ZOLVertex_var(cell)->GetCellPoint();
-    for (const double value : {point.x, point.y, point.z}) text << ' ' << std::llround(value * 1e6 + 0.123);
-  }
-  return text.str();
 }
 
 /// The entries, with each cell numbered as it is first met, the result's own first.
@@ -48,62 +37,19 @@ std::string JournalText(const ZOLISpecObject_var& feature) {
   return text.str();
 }
 
-/// A fresh model of a scene, with its inputs built, on which one thing is made to go wrong.
-class Trial {
- public:
-  explicit Trial(const Scene& scene) : scene_(scene), feature_(scene.write(document_)) {
-    for (const auto& input : feature_->GetInputFeatures()) {
-      input->Update();
-      inputs_.push_back({input, input->GetBody(), Fingerprint(input->GetBody())});
-    }
-    for (const auto& inputSet : feature_->GetInputSets()) restorers_.push_back(inputSet->Snapshot());
-    feature_->WalkInputs({.onFeature = [this](ZOLISpecObject_var& slot) { Note(slot, features); },
-                          .onParameter = [this](ZOLIWobParm_var& slot) { Note(slot, parameters); }});
-  }
+/// The update may succeed or fail, but must leave the document whole.
+void ExpectHarmlessUpdate(Trial& trial) {
+  trial.Feature()->Update();
+  EXPECT_TRUE(NoneOf(trial.LeftOpen()));
+  EXPECT_TRUE(NoneOf(trial.Damage()));
+}
 
-  const ZOLISpecObject_var& Feature() const { return feature_; }
-  ZOLDocument& Document() { return document_; }
-
-  /// The update may succeed or fail, but must leave the document whole.
-  void ExpectHarmlessUpdate() {
-    feature_->Update();
-    EXPECT_FALSE(document_.GetFactory()->IsInTransaction());
-    EXPECT_FALSE(ZOLRynForeignExceptionMode::ZOLRKNGetTryCatchForeignExceptionFlag());
-    for (const auto& [input, body, fingerprint] : inputs_) {
-      EXPECT_TRUE(input->GetBody() == body && Fingerprint(body) == fingerprint) << input->GetName() << " has changed.";
-    }
-    EXPECT_TRUE(NoneOf(document_.GetFactory()->GetCensus().faults));
-  }
-
-  void ExpectRecovery() {
-    for (const auto& restore : restorers_) restore();
-    feature_->SetUpdateState(false);
-    EXPECT_TRUE(Gives(feature_, scene_.answer)) << "after the inputs were restored";
-    EXPECT_FALSE(feature_->GetUpdateError());
-  }
-
-  /// The places of the inputs that are given.
-  std::vector<ZOLISpecObject_var*> features;
-  std::vector<ZOLIWobParm_var*> parameters;
-
- private:
-  struct Input {
-    ZOLISpecObject_var feature;
-    ZOLBody_var body;
-    std::string fingerprint;
-  };
-
-  template <class Slot>
-  static void Note(Slot& slot, std::vector<Slot*>& slots) {
-    if (slot) slots.push_back(&slot);
-  }
-
-  const Scene& scene_;
-  ZOLDocument document_;
-  ZOLISpecObject_var feature_;
-  std::vector<Input> inputs_;
-  std::vector<std::function<void()>> restorers_;
-};
+/// Restoring the inputs gives the answer again.
+void ExpectRecovery(const Trial& trial, const Answer& answer) {
+  trial.Restore();
+  EXPECT_TRUE(Gives(trial.Feature(), answer)) << "after the inputs were restored";
+  EXPECT_FALSE(trial.Feature()->GetUpdateError());
+}
 
 /// Every level below `current`; of a flag with very many, those at the two ends.
 std::set<int> OlderLevels(int current) {
@@ -120,8 +66,8 @@ class SceneTest : public testing::TestWithParam<std::string> {
     SCOPED_TRACE(what);
     Trial trial(scene);
     spoil(trial);
-    trial.ExpectHarmlessUpdate();
-    trial.ExpectRecovery();
+    ExpectHarmlessUpdate(trial);
+    ExpectRecovery(trial, scene.answer);
   }
 
   /// Sets up a watch that spoils the operator of the given rank; answers false when the build has no such operator.
@@ -139,9 +85,9 @@ class SceneTest : public testing::TestWithParam<std::string> {
       watch.beforeRun = [&](const ZOLIQBLOperatorBase& op) {
         if (!isMissing && isTheOne(op.GetName())) throw ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed");
       };
-      trial.ExpectHarmlessUpdate();
+      ExpectHarmlessUpdate(trial);
     }
-    trial.ExpectRecovery();
+    ExpectRecovery(trial, scene.answer);
     return met >= rank;
   }
 
@@ -184,7 +130,7 @@ TEST_P(SceneTest, SurvivesOlderLevels) {
       SCOPED_TRACE(flag + " at level " + BuildFromNum(older));
       Trial trial(scene);
       trial.Feature()->StampLevel(flag, older);
-      trial.ExpectHarmlessUpdate();
+      ExpectHarmlessUpdate(trial);
     }
   }
 }

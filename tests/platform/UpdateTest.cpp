@@ -1,4 +1,5 @@
 #include "shape/Reference.h"
+#include "shape/features/Split.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
 
@@ -58,6 +59,36 @@ TEST_F(UpdateTest, AStoredConfigurationKeepsItsLevels) {
   ZOLMfAlgoConfigServices::StoreConfiguration(feature, configuration);
   configuration->AddModification(later);
   EXPECT_EQ(feature->GetAlgorithmConfiguration()->GetModificationLevel(later), 0);
+}
+
+TEST_F(UpdateTest, TheMemberWalkShowsWhatTheFieldsLeaveOut) {
+  const auto cut = document.Add(model::Split{.element = PointAt(document, 0, 0),
+                                             .cutters = {{.orientation = 1}, {.orientation = 2}},
+                                             .keepIfNoIntersection = true});
+  std::vector<bool*> switches;
+  std::vector<std::function<void(long)>> integers;
+  std::vector<ZOLMemberList> lists;
+  cut->GetInputSets().front()->WalkMembers({
+      .onSwitch = [&](bool& member) { switches.push_back(&member); },
+      .onInteger = [&](const std::function<void(long)>& set) { integers.push_back(set); },
+      .onReal = [](double&) { ADD_FAILURE() << "A split has no plain real."; },
+      .onList = [&](const ZOLMemberList& list) { lists.push_back(list); },
+  });
+  const ZOLVar<ZOLIRKNSplit> split(cut);
+  ASSERT_EQ(switches.size(), 3);
+  EXPECT_TRUE(*switches[1]);
+  ASSERT_EQ(integers.size(), 3);  // In the order of the members: the orientation of each cutter, the extrapolation.
+  integers[0](99);
+  integers[2](-1);
+  EXPECT_EQ(split->GetCuttingOrientation(1), 99);
+  EXPECT_EQ(static_cast<int>(split->GetExtrapolationType()), -1);
+  ASSERT_EQ(lists.size(), 3);  // The cutters, and the pieces to keep and to remove.
+  EXPECT_EQ(lists[0].size, 2);
+  lists[0].duplicate(0);
+  EXPECT_EQ(split->GetNbCuttingElements(), 3);
+  EXPECT_EQ(split->GetCuttingOrientation(3), 99);
+  lists[0].clear();
+  EXPECT_EQ(split->GetNbCuttingElements(), 0);
 }
 
 TEST(ErrorTest, TheLastErrorIsNeverAStaleOne) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "feature/Members.h"
 #include "feature/Parameter.h"
 #include "modeler/Fwd.h"
 #include "object/Dictionary.h"
@@ -62,6 +63,8 @@ class ZOLRynBuildDiagnosisData;
 class ZOLInputSet : public ZOLFeatureExtension {
  public:
   virtual void Walk(const ZOLInputVisitor& visitor) = 0;
+  /// Shows the members that are neither features nor parameters.
+  virtual void WalkMembers(const ZOLMemberVisitor& visitor) = 0;
   /// A function that puts the struct back as it is now.
   virtual std::function<void()> Snapshot() = 0;
   /// Feature types that have their own kind of diagnosis data make it here.
@@ -73,6 +76,7 @@ template <class Struct>
 class ZOLInputs : public ZOLInputSet {
  public:
   void Walk(const ZOLInputVisitor& visitor) override { visitor(in_); }
+  void WalkMembers(const ZOLMemberVisitor& visitor) override { visitor(in_); }
   std::function<void()> Snapshot() override {
     return [this, saved = in_] { in_ = saved; };
   }

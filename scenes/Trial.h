@@ -1,0 +1,48 @@
+// A fresh model of a scene on which things are made to go wrong, and what an update then harmed beyond the feature.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+
+namespace scenes {
+
+/// Cell counts and vertices: cheap, and changed by anything that tampers with a body.
+std::string Fingerprint(const ZOLBody_var& body);
+
+class Trial {
+ public:
+  /// Writes the scene into a document of its own and builds the feature's inputs, but not the feature.
+  explicit Trial(const Scene& scene);
+
+  const ZOLISpecObject_var& Feature() const { return feature_; }
+  ZOLDocument& Document() { return document_; }
+
+  /// Builds the inputs that the feature has now, and notes their bodies, so that `Damage` sees them too.
+  void NoteInputs();
+  /// What the last update left open: a transaction, or the flag that catches foreign exceptions.
+  std::vector<std::string> LeftOpen() const;
+  /// Inputs whose body was changed or replaced, and the faults that the factory saw.
+  std::vector<std::string> Damage() const;
+  /// Puts the inputs of the feature back as the scene wrote them.
+  void Restore() const;
+
+  /// The places of the inputs that the scene gives, as they were written.
+  std::vector<ZOLISpecObject_var*> features;
+  std::vector<ZOLIWobParm_var*> parameters;
+
+ private:
+  struct Input {
+    ZOLISpecObject_var feature;
+    ZOLBody_var body;
+    std::string fingerprint;
+  };
+
+  ZOLDocument document_;
+  ZOLISpecObject_var feature_;
+  std::vector<Input> inputs_;
+  std::vector<std::function<void()>> restorers_;
+};
+
+}  // namespace scenes
