@@ -119,6 +119,17 @@ TEST_F(Join, SimplifiesAndInvertsAtBothLevels) {
   }
 }
 
+TEST_F(Join, ASimplificationThatFailsLeavesNoResult) {
+  // The simplification is spoiled while the argument lives.
+  const auto failsWithout = [&](const auto& /*spoiled*/) {
+    return FailsWith(AtLevel(Write("AssembleSimplified"), "RKNAssembleSimplifSoftwareModification", 1),
+                     "RKNMODELINTERNAL_ERR_900");
+  };
+  EXPECT_TRUE(failsWithout(FailingOperator("TopSimplify", ModelerError<ZOLTopOpInError>("TopOpInt_ERR_Failed", 7556))));
+  EXPECT_TRUE(failsWithout(FailingOperator("TopSimplify", ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed"))));
+  EXPECT_TRUE(failsWithout(ResultlessOperator("TopSimplify")));
+}
+
 TEST_F(Join, ReportsWhatARemovalDeletesAndLaysBare) {
   const auto strip = document.Add(model::Shell{{square, beside}});
   const auto removed = document.Add(model::Reference{.owner = strip, .near = {15, 5, 0}});

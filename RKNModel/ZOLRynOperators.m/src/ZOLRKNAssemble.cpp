@@ -1,5 +1,6 @@
 // The join: one body from several curves, or from several surfaces.
 #include "common/Inputs.h"
+#include "common/OperatorErrors.h"
 #include "common/OwnLevel.h"
 #include "join/Steps.h"
 #include "modeler/Assemble.h"
@@ -49,9 +50,16 @@ ZOLBody_var JoinElements(BuildRun& run, const ZOLIRKNAssemble& assemble, const j
   return joined;
 }
 
+/// None when the simplification fails: the join has then no result, rather than the elements' refusal to be joined.
 ZOLBody_var Simplified(BuildRun& run, const ZOLBody_var& body) {
   const auto op = ZOLQBLCreateTopSimplify(run.Factory(), run.Data(), body);
-  return op ? run.Temporary(ResultOf(op)) : body;
+  if (!op) return body;
+  try {
+    return run.Temporary(ResultOf(op));
+  } catch (const ZOLError& error) {
+    if (!IsOperatorError(error)) throw;
+    return nullptr;
+  }
 }
 
 ZOLBody_var Inverted(BuildRun& run, const ZOLBody_var& body) {
