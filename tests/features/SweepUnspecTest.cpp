@@ -168,10 +168,18 @@ TEST_F(SweepUnspecTest, AnchorsOfAPositionedProfileFollowItsInversion) {
 
 TEST_F(SweepUnspecTest, AGivenAnchorWithoutACentreIsAtTheOrigin) {
   // The guides start at the origin and at (20, 0, 0), where the sweep anchors the profile by itself.
+  const auto bodiless = document.Add(model::Bodiless{});
+  for (const auto& second : {PointAt(document, 20, 0), model::Feature{}}) {
+    const auto sweep = Varied("TwoGuides", [&](SweepUnspec& s) { s.anchorPoints = {bodiless, second}; });
+    EXPECT_TRUE(Gives(sweep, {.size = 4747.478, .through = {{10, 10, 0}, {20, 20, 100}}})) << !second;
+  }
+  // The same as an anchor given at the origin.
   const auto sweep = Varied("TwoGuides", [&](SweepUnspec& s) {
-    s.anchorPoints = {document.Add(model::Bodiless{}), PointAt(document, 20, 0)};
+    s.anchoringMode = ZOLAnchoringMode::kPointAndDirection;
+    s.positionedProfile = document.Add(model::PositionTransfo{
+        .element = s.profile, .anchorPoint = bodiless, .anchorDirection = document.Add(model::Direction{{0, 3, 0}})});
   });
-  EXPECT_TRUE(Gives(sweep, {.size = 4747.478, .through = {{10, 10, 0}, {20, 20, 100}}}));
+  EXPECT_TRUE(Gives(sweep, {.size = 1000 * kPi, .through = {{10, -10}, {0, -20, 100}}}));
 }
 
 TEST_F(SweepUnspecTest, AnAnchorDirectionTurnsTheProfileWithoutScalingIt) {
@@ -212,7 +220,7 @@ TEST_F(SweepUnspecTest, OlderLevelsAcceptWhatLaterOnesRefuse) {
 }
 
 TEST_F(SweepUnspecTest, NamesWhatIsWrong) {
-  const auto origin = PointAt(document, 0, 0), bodiless = document.Add(model::Bodiless{});
+  const auto origin = PointAt(document, 0, 0);
   const auto skew = document.Add("Skew", model::Segments{{{}, {5, 5}, {15, 5, 3}, {20, 0}}});
   const auto tube = document.Add("Tube", model::Prism{document.Add(model::Arc{.radius = 40}), {0, 0, 9}});
   const auto infinite = document.Add(model::InfiniteLine{});
@@ -235,7 +243,6 @@ TEST_F(SweepUnspecTest, NamesWhatIsWrong) {
       {"TwoGuides", [&](auto& s) { s.profile = skew; }, "RKNMODELINTERNAL_ERR_1100"},
       {"TwoGuides", [&](auto& s) { s.anchorPoints[0] = origin; }, "RKNMODELINTERNAL_ERR_1100", {}, 4},
       {"TwoGuides", [&](auto& s) { s.anchorPoints.fill(origin); }, "RKNMODELINPUT_ERR_2350"},
-      {"TwoGuides", [&](auto& s) { s.anchorPoints[0] = bodiless; }, "RKNMODELINTERNAL_ERR_2100"},
   };
   for (const Case& c : cases) EXPECT_TRUE(FailsWith(At(c.level, Varied(c.scene, c.change)), c.key, c.mentions));
 

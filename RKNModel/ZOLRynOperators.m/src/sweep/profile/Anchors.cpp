@@ -11,10 +11,9 @@ using namespace ZOLRynUtilitiesBody;
 using namespace ZOLRynUtilitiesOperators;
 using Anchors = std::array<ZOLMathPoint, 2>;
 
+/// An anchor whose centre cannot be estimated stays at the origin.
 ZOLMathPoint CenterOf(const ZOLISpecObject_var& anchor) {
-  const std::optional<ZOLMathPoint> center = EstimateFirstCellCenter(anchor);
-  if (!center) throw InternalError2100(anchor);
-  return *center;
+  return EstimateFirstCellCenter(anchor).value_or(ZOLMathPoint());
 }
 
 std::optional<ZOLMathPoint> WhereGuidePiercesProfile(const ZOLIRKNSweepUnspec& feature) {
@@ -44,11 +43,9 @@ bool ReversesAnchors(const ZOLIRKNPositionTransfo& position) {
   return position.GetInversion() == ZOLAxisInversion::kFirst || position.GetInversion() == ZOLAxisInversion::kBoth;
 }
 
-/// An anchor whose centre cannot be estimated stays at the origin.
 Anchors GivenAnchors(const Inputs& inputs) {
   const auto& [first, second] = inputs.feature.GetAnchorPoints();
-  Anchors anchors{EstimateFirstCellCenter(first).value_or(ZOLMathPoint()),
-                  EstimateFirstCellCenter(second).value_or(ZOLMathPoint())};
+  Anchors anchors{CenterOf(first), CenterOf(second)};
   if (!inputs.IsPositioned()) return anchors;
   const ZOLVar<ZOLIRKNPositionTransfo> position(inputs.profileAsUsed);
   if (inputs.level >= kInvertAnchorPoints && ReversesAnchors(*position)) std::swap(anchors[0], anchors[1]);
