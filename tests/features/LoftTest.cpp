@@ -330,12 +330,20 @@ TEST_F(LoftTest, TheFirstStepStartsTheSolid) {
   EXPECT_EQ(VolumeAfter(first(nullptr, 7)), 0);
   for (const int level : {8, 9}) EXPECT_NEAR(VolumeAfter(first(nullptr, level)), 520, 1e-3);
 
-  const MissingOperator missing("DynTransformation");
-  for (const int level : {7, 8}) {
-    const auto loft = first(level == 7 ? empty : nullptr, level);
-    EXPECT_EQ(VolumeAfter(loft), 0);
-    EXPECT_TRUE(loft->GetBody());
+  // Without the copy, or without its body, the surface still stands.
+  const auto withoutCopy = [&] {
+    for (const int level : {7, 8}) {
+      const auto loft = first(level == 7 ? empty : nullptr, level);
+      EXPECT_EQ(VolumeAfter(loft), 0) << level;
+      EXPECT_TRUE(loft->GetBody()) << level;
+    }
+  };
+  {
+    const MissingOperator missing("DynTransformation");
+    withoutCopy();
   }
+  const ResultlessOperator resultless("DynTransformation");
+  withoutCopy();
 }
 
 TEST_F(LoftTest, TellsItsLevelAndSetsTheSecondSwitchByIt) {
