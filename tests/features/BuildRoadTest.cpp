@@ -6,6 +6,7 @@
 #include "shape/features/Extract.h"
 #include "shape/features/Loft.h"
 #include "shape/features/Sphere.h"
+#include "shape/features/SweepUnspec.h"
 #include "shape/features/ToolPath.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -69,6 +70,19 @@ TEST_F(BuildRoadTest, AFeatureThatFailsKeepsItsLastResult) {
     EXPECT_TRUE(feature->GetStoredReport() == report);
     EXPECT_TRUE(NoneOf(CheckAnswer(feature, Named(scene).answer)));
   }
+}
+
+// The modeler locates such a refusal on its operand, and the road finds the input that gave it.
+TEST_F(BuildRoadTest, TheModelersRefusalOfAnOperandNamesItsFeature) {
+  const auto guide = document.Add("Stray point", model::Point{{50, 50, 0}});
+  const auto sweep = Write("SweepUnspecOneGuide");
+  sweep->Edit<model::SweepUnspec>().guide = guide;
+  EXPECT_TRUE(FailsWith(sweep, "TopOpInSweep_ERR_NoGuide", {"(Stray point)"}));
+
+  const auto plate = document.Add("Plate", model::Polygon{{{-5, -5, 15}, {5, -5, 15}, {5, 5, 15}, {-5, 5, 15}}});
+  const auto loft = Write("LoftThreeCircles");
+  loft->Edit<model::Loft>().sections[2].curve = plate;
+  EXPECT_TRUE(FailsWith(loft, "TopOpInLoft_ERR_NoSurface", {"(Plate)"}));
 }
 
 TEST_F(BuildRoadTest, TheUpdateErrorHasThePositionOfTheClassAndGoesWhenTheInputIsMended) {

@@ -1,5 +1,6 @@
 #include "common/BuildRoad.h"
 
+#include "common/OperandsAtFault.h"
 #include "object/Settings.h"
 
 namespace rkn {
@@ -37,7 +38,9 @@ Failure Assess(const ZOLError& error, BuildRun& run, const BuildPolicy& policy) 
   const bool resetCache =
       policy.resetCache == ResetCache::kAlways ||
       (policy.resetCache == ResetCache::kUnlessReportError && !IsAKindOf<ZOLReportInternalError>(error));
-  Failure failure{.error = error, .run = run, .message = error.GetNLSMessage(), .resetCache = resetCache};
+  const ZOLListValZOLISpecObject_var operands = OperandsAtFault(error, *run.Feature());
+  const std::string message = operands.IsEmpty() ? error.GetNLSMessage() : MessageNaming(error, operands);
+  Failure failure{.error = error, .run = run, .message = message, .resetCache = resetCache};
   if (policy.onFailure) policy.onFailure(failure);
   return failure;
 }

@@ -143,7 +143,7 @@ ZOLBody_var ZOLIQBLTopBlend::Compute() {
   std::vector<kernel::WireView> curves;
   for (const Side& side : sides_) {
     operands.Append(LaidDownIfNeeded(Data(), side.curve, side.support, layDownTolerance_));
-    curves.push_back(ViewOfCurve(*operands.Last(), side.curveOrientation));
+    curves.push_back(ViewOfCurve(operands.Last(), side.curveOrientation));
   }
   Matching::Rules rules{.coupling = CouplingOf(type_), .cornerAngle = cornerAngle_};
   if (type_ == ZOLTopBlendType::kAvoidTwist) Untwist(curves, rules);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "modeler/kernel/Refusal.h"
+
 namespace kernel::loft {
 namespace {
 
@@ -171,11 +173,11 @@ ZOLTopOpInError NoSurface(std::string_view reason) {
   return ModelerError<ZOLTopOpInError>("TopOpInLoft_ERR_NoSurface", 0, {std::string(reason)});
 }
 
-WireView ViewOfCurve(const ZOLBody& curve, ZOLOrientation orientation) {
-  if (curve.GetDimension() != kCurveDimension || curve.GetNbDomains() != 1) {
-    throw NoSurface("one of them is not a curve in one piece");
+WireView ViewOfCurve(const ZOLBody_var& curve, ZOLOrientation orientation) {
+  if (curve->GetDimension() != kCurveDimension || curve->GetNbDomains() != 1) {
+    throw RefusalOf(curve, "TopOpInLoft_ERR_NoSurface", {"one of them is not a curve in one piece"});
   }
-  return orientation == kNegative ? WireView(curve).Reversed() : WireView(curve);
+  return orientation == kNegative ? WireView(*curve).Reversed() : WireView(*curve);
 }
 
 std::vector<Tie> TiesOfCouplings(const ZOLListPtrZOLBody& couplings, const std::vector<WireView>& sections) {

@@ -78,7 +78,7 @@ class Matching {
 ZOLTopOpInError NoSurface(std::string_view reason);
 
 /// Raises unless the body is one wire.
-WireView ViewOfCurve(const ZOLBody& curve, ZOLOrientation orientation = kPositive);
+WireView ViewOfCurve(const ZOLBody_var& curve, ZOLOrientation orientation = kPositive);
 
 /// A tie for each polyline with one vertex on each section.
 std::vector<Tie> TiesOfCouplings(const ZOLListPtrZOLBody& couplings, const std::vector<WireView>& sections);

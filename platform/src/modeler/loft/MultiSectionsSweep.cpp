@@ -72,7 +72,7 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
   for (int i = 1; i <= curves.Size(); ++i) {
     const auto orientation = conditions.orientations.find(i);
     sections.push_back(
-        ViewOfCurve(*curves[i], orientation == conditions.orientations.end() ? kPositive : orientation->second));
+        ViewOfCurve(curves[i], orientation == conditions.orientations.end() ? kPositive : orientation->second));
   }
   const double gap = Finite(Definition().deviation + conditions.sectionDeviation, "deviation");
   Matching::Rules rules{.startsAtFirstTie = !Definition().guides.IsEmpty(), .coupling = conditions.coupling};
@@ -80,7 +80,7 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
 
   std::vector<Rail> rails;
   for (const ZOLBody_var& guide : Definition().guides) {
-    rails.push_back(MeetSections(*guide, sections, std::max(kResolution, gap)));
+    rails.push_back(MeetSections(guide, sections, std::max(kResolution, gap)));
     if (curves.Size() == 1) RunToFarEnd(rails.back());
     rules.ties.push_back(rails.back().onSections);
   }

@@ -98,10 +98,10 @@ void Bend(Sections& pieces, std::vector<Pull> pulls, const Matching& matching) {
 
 }  // namespace
 
-Rail MeetSections(const ZOLBody& guide, const std::vector<WireView>& sections, double tolerance) {
+Rail MeetSections(const ZOLBody_var& guide, const std::vector<WireView>& sections, double tolerance) {
   Rail rail{ViewOfCurve(guide)};
   for (const WireView& section : sections) {
-    const BRepExtrema_DistShapeShape nearest(ShapeOf(guide), EdgesOf(section));
+    const BRepExtrema_DistShapeShape nearest(ShapeOf(*guide), EdgesOf(section));
     if (!nearest.IsDone()) throw Failure("multi-sections surface", "a guide cannot be located on a section");
     if (nearest.Value() > tolerance) throw NoSurface("a guide does not meet every section");
     const WireView::Foot onGuide = rail.wire.Project(ToMath(nearest.PointOnShape1(1)));

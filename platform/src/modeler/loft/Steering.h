@@ -15,7 +15,7 @@ struct Rail {
 };
 
 /// Raises when the guide misses a section by more than the tolerance, or does not meet them in their order.
-Rail MeetSections(const ZOLBody& guide, const std::vector<WireView>& sections, double tolerance);
+Rail MeetSections(const ZOLBody_var& guide, const std::vector<WireView>& sections, double tolerance);
 /// For a single section, which stands for the first and the last: the guide is followed from it to its other end.
 void RunToFarEnd(Rail& rail);
 

@@ -4,6 +4,7 @@
 
 #include "modeler/Law.h"
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Refusal.h"
 
 namespace kernel::sweep {
 namespace {
@@ -16,9 +17,9 @@ ZOLListPtrZOLBody CurvesOf(const ZOLSweepDefinition& definition) {
   if (!definition.middleCurves.IsEmpty()) curves.Append(definition.middleCurves.First());
   if (!definition.referenceCurves.IsEmpty()) curves.Append(definition.referenceCurves.First());
   const auto isCurve = [](const ZOLBody_var& body) { return body && body->GetDimension() == kCurveDimension; };
-  if (curves.IsEmpty() || !std::all_of(curves.begin(), curves.end(), isCurve)) {
-    throw ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_NoGuide");
-  }
+  if (curves.IsEmpty()) throw ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_NoGuide");
+  const auto other = std::find_if_not(curves.begin(), curves.end(), isCurve);
+  if (other != curves.end()) throw RefusalOf(*other, "TopOpInSweep_ERR_NoGuide");
   return curves;
 }
 
