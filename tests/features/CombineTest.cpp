@@ -37,6 +37,12 @@ TEST_F(CombineTest, NamesACurveWithoutAPlane) {
   EXPECT_TRUE(FailsWith(document.Add(model::Combine{skew, straight}), "RKNMODELINPUT_ERR_1350", {skew->GetName()}));
 }
 
+TEST_F(CombineTest, RefusesATypeOfNoDirections) {
+  const auto combine = Write("CombineAlongDirections");
+  combine->Edit<model::Combine>().type = static_cast<ZOLCombineType>(2);
+  EXPECT_TRUE(FailsWith(combine, "RKNMODELINTERNAL_ERR_1100"));
+}
+
 TEST_F(CombineTest, RefusesTheSameCurveTwiceFromLevel2) {
   const auto curve = Line(document, {0, 0}, {10, 0});
   const model::Combine twice{curve, curve, ZOLCombineType::kAlongDirections, document.Add(model::Direction{{0, 0, 1}}),

@@ -148,6 +148,10 @@ TEST_F(SweepCircleTest, RefusesBadInputs) {
   EXPECT_TRUE(
       FailsWith(Sweep({.curves = {Upright(0, 0), Upright(1, 0), Upright(2, 0)}}), "TopOpInSweep_ERR_NoSection"));
   EXPECT_TRUE(FailsWith(Sweep({kCenterAndRadius, {Upright(0, 0)}, {}, {0}}), "TopOpInSweep_ERR_NoSection"));
+  // Subtype 4 is swept as three guides are; 10 is none.
+  const model::Features uprights{Upright(0, 0), Upright(1, 0), Upright(2, 0)};
+  EXPECT_TRUE(FailsWith(Sweep({static_cast<ZOLSweepCircleSubType>(4), uprights}), "TopOpInSweep_ERR_NoSection"));
+  EXPECT_TRUE(FailsWith(Sweep({static_cast<ZOLSweepCircleSubType>(10), uprights}), "RKNMODELINTERNAL_ERR_1100"));
 }
 
 TEST_F(SweepCircleTest, TheTrimOptionAndTheLevelChooseReportAndOperator) {

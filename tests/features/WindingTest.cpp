@@ -74,6 +74,7 @@ TEST_F(HelixTest, RefusesWhatCannotWind) {
        "RKNMODELINPUT_ERR_2500"},
       {{.startPoint = PointAt(document, 10, 1, 0), .profile = bent}, "RKNMODELINPUT_ERR_2410"},
       {{.profile = document.Add(model::Bodiless{})}, "RKNMODELINTERNAL_ERR_1100"},
+      {{.mode = static_cast<ZOLHelixMode>(99)}, "RKNMODELINTERNAL_ERR_1100"},
       {{.mode = kHeightAndRevolutions, .revolutions = 0}, "ModelerInput_ERR_NotFinite"},
       {{.startPoint = PointAt(document, 0, 0, 1)}, "ModelerInput_ERR_TooSmall"},
       {{.profile = bent, .height = 9}, "TopOpInHelix_ERR_Profile"},

@@ -54,12 +54,16 @@ ZOLMathVector NormalOf(const Profile& profile, int level) {
 }
 
 void ReadDirections(const ZOLIRKNCombine& combine, int level, Profiles& profiles) {
-  if (combine.GetCombineType() == ZOLCombineType::kNormal) {
-    for (Profile& profile : profiles) profile.direction = NormalOf(profile, level);
-  } else {
-    profiles[0].direction = VectorOfValid(combine.GetFirstDirection());
-    profiles[1].direction = VectorOfValid(combine.GetSecondDirection());
+  switch (combine.GetCombineType()) {
+    case ZOLCombineType::kNormal:
+      for (Profile& profile : profiles) profile.direction = NormalOf(profile, level);
+      return;
+    case ZOLCombineType::kAlongDirections:
+      profiles[0].direction = VectorOfValid(combine.GetFirstDirection());
+      profiles[1].direction = VectorOfValid(combine.GetSecondDirection());
+      return;
   }
+  throw InternalError1100();
 }
 
 /// The longer of the two diagonals from the box of one curve to that of the other.

@@ -39,7 +39,7 @@ Dimensions ReadDimensions(const ZOLIRKNHelix& helix) {
     case ZOLHelixMode::kHeightAndRevolutions:
       return {derives ? height / revolutions : defaults.pitch, height, revolutions};
   }
-  return defaults;
+  throw InternalError1100();
 }
 
 ZOLHelixDefinition ReadDefinition(const ZOLIRKNHelix& helix) {

@@ -191,8 +191,15 @@ class CircleSweep {
   ZOLLaw_var radius_;
 };
 
+/// Subtypes 1, 2 and 4 are swept as three guides are; there is none beyond 9.
+bool IsKnown(SubType subType) {
+  constexpr int kLast = 9;
+  return static_cast<int>(subType) >= 0 && static_cast<int>(subType) <= kLast;
+}
+
 class ZOLRKNSweepCircle final : public PreviewedSweepType<ZOLIRKNSweepCircle> {
   ZOLBody_var Sweep(SweepRun& sweep, const ZOLIRKNSweepCircle& circle) override {
+    if (!IsKnown(circle.GetSubType())) throw InternalError1100();
     return CircleSweep(sweep, circle).Build();
   }
 
