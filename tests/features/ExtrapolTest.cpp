@@ -324,6 +324,18 @@ TEST_F(ExtrapolTest, AMissingExtensionIsNotCut) {
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_900"));
 }
 
+TEST_F(ExtrapolTest, AnExtensionThatIsNotCutOffIsNotSoughtOnTheOtherSide) {
+  // Centred on the origin, where a piece that is not there would seem to lie.
+  const auto centred = document.Add(model::Polygon{{{-10, -5}, {10, -5}, {10, 5}, {-10, 5}}});
+  const model::Extrapol inputs{
+      .element = centred, .first = By(Line(document, {10, -5}, {10, 5}), 3, kCurvature), .assemble = false};
+  ASSERT_TRUE(Gives(document.Add(inputs), {.size = 30}));
+  int splits = 0;
+  ZOLOperatorWatch watch;
+  watch.answersNone = [&](const ZOLIQBLOperatorBase& op) { return op.GetName() == "TopSplitShell" && ++splits == 1; };
+  EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_900"));
+}
+
 /// The setting is read when the library is loaded, so this takes a new process.
 TEST_F(ExtrapolTest, AnOlderCurveOnASupportNeedsItsLayDownOperator) {
   const MissingOperator missing("LayDownOperator");

@@ -68,9 +68,10 @@ ZOLBody_var SplitOffExtension(BuildRun& run, const ExtendedSurface& surface, ZOL
     if (hasOwnJournal) data.SetJournal(ZOLNew<ZOLNTXJournalList>());
     const auto op = ZOLQBLCreateTopSplitShell(run.Factory(), data, surface.whole, cutter,
                                               ZOLSelectionModeOf(kept, kept), ZOLHybExtrapolationMode::kTangent);
-    return Made(run.Temporary(ResultOf(op)));
+    return run.Temporary(ResultOf(op));
   };
   const auto isElement = [&](const ZOLBody_var& piece) {
+    if (!piece) return false;  // What is not there is no place to compare with the element's.
     if (const auto decided = IsElementByDistance(run, surface.element, piece, levels)) return *decided;
     if (isAllRound || ZOLRynUtilitiesBody::IsAClosedWire(surface.boundary)) {
       return HasOnlyVerticesOf(piece, surface.element);
@@ -81,7 +82,7 @@ ZOLBody_var SplitOffExtension(BuildRun& run, const ExtendedSurface& surface, ZOL
   ZOLBody_var extension = split(side);
   if (levels.checksSide && isElement(extension)) extension = split(Reversed(side));
   if (hasOwnJournal) run.Journal()->InsertJournal(data.GetJournal());
-  return extension;
+  return Made(extension);
 }
 
 }  // namespace rkn::extrapol

@@ -25,12 +25,15 @@ Boundaries PrepareBoundaries(BuildRun& run, const Inputs& in, const Levels& leve
   std::vector<SpecBody> curves{in.first.boundary};
   curves.insert(curves.end(), in.furtherBoundaries.begin(), in.furtherBoundaries.end());
   const Propagation kind = in.feature->GetPropagation();
+  // Every boundary is propagated before any is laid down, so that a propagation that fails is the first error.
   if (kind == Propagation::kTangent && levels.propagatesInTangency && in.first.IsTangent()) {
     curves.front().body = Propagate(run, curves.front().body, in.element.body, kind);
   }
+  if (kind == Propagation::kPoint) {
+    for (SpecBody& curve : curves) curve.body = Propagate(run, curve.body, in.element.body, kind);
+  }
   Boundaries boundaries;
-  for (SpecBody& curve : curves) {
-    if (kind == Propagation::kPoint) curve.body = Propagate(run, curve.body, in.element.body, kind);
+  for (const SpecBody& curve : curves) {
     const CurveOnSupport pair{curve, in.element};
     const ZOLLaidDown laid = LayDown(run, pair, in.layDownTolerance);
     if (!laid.body) RaiseLayDownFailed(run, pair);
