@@ -122,6 +122,14 @@ TEST_F(CuttingTest, WireTrimsJoinTangentAndEndContacts) {
   }
 }
 
+TEST_F(CuttingTest, TheSidesOfAWireOnASupportNeedASurface) {
+  for (const ZOLBody_var& cutter : {line, Segment({30, -20}, {30, 50})}) {
+    EXPECT_THROW(ZOLQBLCreateTopSplitOnSupport(factory, data, line, kPositive, cutter, line)->Run(), ZOLTopOpInError);
+    EXPECT_THROW(ZOLQBLCreateTopTrimOnSupport(factory, data, line, kPositive, cutter, kNegative, line)->Run(),
+                 ZOLTopOpInError);
+  }
+}
+
 TEST_F(CuttingTest, ShellSplitsKeepTheSideAskedFor) {
   const ZOLBody_var tube = Built(Tube(document, 10, 40)), square = Built(Rectangle(document, 0, 0, 10, 10));
   const ZOLBody_var slanted = BodyOf(model::Plane{{0, 0, 15}, {-1, 0, 2}});

@@ -73,6 +73,8 @@ class ZOLIQBLHybCut : public ZOLIQBLOperatorBase {
 
  protected:
   [[noreturn]] void Refuse(ZOLCutErrorId id) const;
+  /// The sides of a wire on a support are those of the support's faces across it: a support must be a surface.
+  void CheckSupport() const;
 
   Operands operands_;
   ZOLKeepRemoveCells cells_;

@@ -13,3 +13,9 @@ void ZOLIQBLHybCut::Refuse(ZOLCutErrorId id) const {
   }
   throw error;
 }
+
+void ZOLIQBLHybCut::CheckSupport() const {
+  if (operands_.support && operands_.support->GetDimension() < kSurfaceDimension) {
+    throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_SupportNotSurface");
+  }
+}

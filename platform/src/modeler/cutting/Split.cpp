@@ -14,6 +14,7 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
     throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_Dimension");
   }
   if (cutter->GetDimension() == kNoDimension) Refuse(kCutterMissesId);
+  CheckSupport();
 
   Lineage lineage(Journal(), {.changed = {element}, .used = {cutter}});
   const ImprintSetting setting{.lineage = lineage,

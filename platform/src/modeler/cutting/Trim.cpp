@@ -12,6 +12,7 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
   if ((dimension != kCurveDimension && dimension != kSurfaceDimension) || second->GetDimension() != dimension) {
     throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_Dimension");
   }
+  CheckSupport();
   Lineage lineage(Journal(), {.changed = {first, second}});
   const ImprintSetting setting{.lineage = lineage,
                                .prolongs = operands_.extrapolation == ZOLHybExtrapolationMode::kTangent,
