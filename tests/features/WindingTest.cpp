@@ -79,7 +79,7 @@ TEST_F(HelixTest, RefusesWhatCannotWind) {
       {{.startPoint = PointAt(document, 0, 0, 1)}, "ModelerInput_ERR_TooSmall"},
       {{.profile = bent, .height = 9}, "TopOpInHelix_ERR_Profile"},
       {{.height = 11, .taperAngle = 45}, "TopOpInHelix_ERR_Taper"},
-      {{.height = 1e9}, "TopOpInt_ERR_Failed"},
+      {{.height = 1e9}, "ModelerInput_ERR_TooLarge"},
   };
   for (const auto& [helix, key] : cases) EXPECT_TRUE(FailsWith(Add(helix), key));
 }

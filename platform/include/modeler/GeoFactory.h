@@ -15,6 +15,8 @@ inline constexpr double kResolution = 0.001;                           ///< Poin
 inline constexpr double kAngularResolution = 0.5 * ZOLDegreeToRadian;  ///< Smaller kinks count as tangent.
 inline constexpr double LengthEpsilon = 1e-9;                          ///< Lengths below this are rounding noise.
 inline constexpr double AngularEpsilon = 1e-12;
+/// Lengths and coordinates up to this keep the resolution: the modeler refuses what reaches further.
+inline constexpr double kWorkingRange = 1e7;
 }  // namespace ZOLTolerance
 
 /// Makes and keeps the geometry of one document.

@@ -9,7 +9,7 @@ void ZOLTransfoManager::Run() {
     std::vector<ZOLMathPoint> points = cloud->GetPoints();
     for (ZOLMathPoint& point : points) {
       point = transformation_ * point;
-      kernel::Finite(point.AsVector().Norm(), "coordinate");
+      kernel::Length(point.AsVector().Norm(), "coordinate");
     }
     images_.Append(factory_->Create<ZOLCldBody>(std::move(points)));
   }

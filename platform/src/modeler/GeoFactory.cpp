@@ -38,8 +38,8 @@ ZOLSphere_var ZOLGeoFactory::CreateSphere(const ZOLMathAxis& axis, double radius
   const auto [west, east] = std::minmax({Finite(startLongitude, "longitude"), Finite(endLongitude, "longitude")});
   const auto [south, north] = std::minmax({Finite(startLatitude, "latitude"), Finite(endLatitude, "latitude")});
   PositiveLength(radius, "radius");
-  PositiveLength(radius * (east - west), "extent in longitude");
-  PositiveLength(radius * (north - south), "extent in latitude");
+  AboveResolution(radius * (east - west), "extent in longitude");
+  AboveResolution(radius * (north - south), "extent in latitude");
   const gp_Ax3 frame = ToAx3(axis);
   const ZOLSurLimits limits{{west, south}, {std::min(east, west + ZOL2PI), north}};
   const ZOLSurface::Kernel surface{new Geom_SphericalSurface(frame, radius), limits};

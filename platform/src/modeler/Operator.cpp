@@ -1,5 +1,6 @@
 #include "modeler/Operator.h"
 
+#include "modeler/WorkingRange.h"
 #include "modeler/kernel/Guard.h"
 
 namespace {
@@ -10,7 +11,11 @@ long ZOLIQBLOperatorBase::Run() {
   result_ = nullptr;
   status_ = 0;
   if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
-  result_ = kernel::Guarded(GetName(), [this] { return Compute(); });
+  result_ = kernel::Guarded(GetName(), [this] {
+    ZOLBody_var result = Compute();
+    if (result) ZOLCheckWorkingRange(*result, "result of the modeler's " + std::string(GetName()));
+    return result;
+  });
   if (currentWatch && currentWatch->answersNone && currentWatch->answersNone(*this)) result_ = nullptr;
   return status_;
 }

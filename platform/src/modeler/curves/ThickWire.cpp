@@ -99,11 +99,13 @@ struct Outline {
   }
 };
 
-Shapes CutAtCrossings(const Shapes& edges) {
+/// The kernel takes a time that grows with the ratio of the size of the outlines to the distance within which they
+/// meet, so that distance grows with the offset, to the resolution at the far end of the working range.
+Shapes CutAtCrossings(const Shapes& edges, double offset) {
   if (edges.size() < 2) return edges;
   BOPAlgo_Builder cutter;
   for (const TopoDS_Shape& edge : edges) cutter.AddArgument(edge);
-  cutter.SetFuzzyValue(kContact);
+  cutter.SetFuzzyValue(std::clamp(kResolution * offset / ZOLTolerance::kWorkingRange, kContact, kResolution));
   cutter.Perform();
   if (cutter.HasErrors()) throw Failure(kOperation, "the outlines cannot be intersected");
   return SubShapes(cutter.Shape(), TopAbs_EDGE);
@@ -140,7 +142,7 @@ Shapes Border(const std::vector<WireView>& wires, const ZOLMathDirection& normal
   constexpr int kChecks = 16;
   Outline outline{normal, offset};
   for (const WireView& wire : wires) outline.AddAround(wire);
-  Shapes edges = CutAtCrossings(outline.edges);
+  Shapes edges = CutAtCrossings(outline.edges, offset);
   std::erase_if(edges, [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, 1) < offset - kContact; });
   DropLooseEnds(edges);
   const auto intrudes = [&](const TopoDS_Shape& edge) {

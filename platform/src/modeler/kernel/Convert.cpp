@@ -10,7 +10,16 @@ double Finite(double value, std::string_view what) {
   throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_NotFinite", 0, {std::string(what)});
 }
 
-double PositiveLength(double value, std::string_view what) {
+double Length(double value, std::string_view what) {
+  if (std::abs(Finite(value, what)) <= ZOLTolerance::kWorkingRange) return value;
+  throw ModelerError<ZOLNTXInputError>(
+      "ModelerInput_ERR_TooLarge", 0,
+      {std::string(what), BuildFromNum(value), BuildFromNum(ZOLTolerance::kWorkingRange)});
+}
+
+double PositiveLength(double value, std::string_view what) { return AboveResolution(Length(value, what), what); }
+
+double AboveResolution(double value, std::string_view what) {
   if (Finite(value, what) > ZOLTolerance::kResolution) return value;
   throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_TooSmall", 0, {std::string(what), BuildFromNum(value)});
 }

@@ -16,8 +16,12 @@ namespace kernel {
 
 /// Answers the value, or raises the modeler's input error. `what` is a plain word: "radius".
 double Finite(double value, std::string_view what);
-/// The same for a value that must also be greater than the resolution.
+/// The same for a length or a coordinate, which must also lie within the working range, either sign.
+double Length(double value, std::string_view what);
+/// The same for a length that must also be greater than the resolution.
 double PositiveLength(double value, std::string_view what);
+/// The same for a length along a curve or a surface, which may be greater than the working range.
+double AboveResolution(double value, std::string_view what);
 
 // All of these refuse values that are not finite.
 gp_Pnt ToPnt(const ZOLMathPoint& point);

@@ -263,7 +263,7 @@ TopoDS_Edge FitEdge(const CurveToFit& curve, std::string_view operation) {
   double length = 0;
   for (std::size_t i = 1; i < fit.samples.size(); ++i)
     length += fit.samples[i - 1].point.Distance(fit.samples[i].point);
-  PositiveLength(length, "length of the curve");
+  AboveResolution(length, "length of the curve");
   if (const auto edge = StraightEdge(fit.samples)) return *edge;
   if (const auto edge = CircularEdge(fit.samples)) return *edge;
   return BRepBuilderAPI_MakeEdge(fit.spline).Edge();

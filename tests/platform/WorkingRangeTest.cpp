@@ -1,0 +1,48 @@
+#include "shape/features/Connect.h"
+#include "shape/features/Extrude.h"
+#include "shape/features/RollingOffset.h"
+#include "shape/features/Sphere.h"
+#include "support/Support.h"
+
+namespace {
+
+using WorkingRangeTest = ModelTest;
+
+TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
+  const auto segment = [&] { return Line(document, {0, 0, 0}, {10, 0, 0}); };
+  const auto connect = [&](double tension) {
+    return document.Add(model::Connect{
+        {Line(document, {-10, 0}, {0, 0}), PointAt(document, 0, 0), ZOLConnectContinuity::kTangency, tension},
+        {Line(document, {20, 10}, {30, 10}), PointAt(document, 20, 10)}});
+  };
+  const auto extrude = [&](double length) {
+    return document.Add(model::Extrude{
+        .profile = segment(), .direction = document.Add(model::Direction{{0, 0, 1}}), .firstLength = length});
+  };
+  const auto offset = [&](double distance) {
+    return document.Add(model::RollingOffset{{segment()}, document.Add(model::Plane{}), distance});
+  };
+  const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {
+      {"sphere", document.Add(model::Sphere{.center = PointAt(document, 0, 0), .radius = 1e9}),
+       "ModelerInput_ERR_TooLarge"},
+      {"extrusion", extrude(1e10), "ModelerInput_ERR_TooLarge"},
+      {"connection", connect(1e8), "RKNMODELINPUT_ERR_9502"},
+      {"datum", PointAt(document, 0, 2e7), "ModelerInput_ERR_OutOfRange"},
+      {"rolling offset", offset(2e9), "ModelerInput_ERR_TooLarge"},
+      {"result of a rolling offset", offset(1e7), "ModelerInput_ERR_OutOfRange"},
+  };
+  for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
+
+  const std::vector<std::pair<const char*, ZOLISpecObject_var>> built = {
+      {"sphere", document.Add(model::Sphere{.center = PointAt(document, 0, 0), .radius = 9e6})},
+      {"extrusion", extrude(9e6)},
+      {"far datum", PointAt(document, 0, 9.9e6)},
+      {"rolling offset", offset(5e6)},
+  };
+  for (const auto& [what, feature] : built) {
+    ASSERT_TRUE(Builds(feature)) << what;
+    EXPECT_TRUE(ZOLMeasure::IsValid(feature->GetBody())) << what;
+  }
+}
+
+}  // namespace
