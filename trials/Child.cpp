@@ -31,6 +31,7 @@ void Send(int records, const std::string& record) {
 }
 
 /// The sanitizers print their own stack; in a plain build this prints one before the signal ends the process.
+#if !defined(__SANITIZE_ADDRESS__)
 void PrintStack(int signal) {
   constexpr char kMarker[] = "stack:\n";
   void* frames[64];
@@ -39,6 +40,7 @@ void PrintStack(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+#endif
 
 void CatchCrashes() {
 #if !defined(__SANITIZE_ADDRESS__)
