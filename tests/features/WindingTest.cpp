@@ -213,6 +213,13 @@ TEST_F(SpiralTest, EachTypeReadsItsOwnTwoValues) {
   }
 }
 
+TEST_F(SpiralTest, ManyTightTurnsAreFittedEvenly) {
+  const ZOLISpecObject_var spiral = Write("SpiralByAngleAndEndRadius");
+  spiral->Edit<model::Spiral>().revolutions = 1000;
+  // From radius 5 to 15 through 1001 turns, so the radius changes too slowly to lengthen it measurably.
+  EXPECT_TRUE(Gives(spiral, {.dimension = kCurveDimension, .size = 20020 * kPi, .tolerance = kFitted}));
+}
+
 using CurveEquationsTest = ModelTest;
 
 TEST_F(CurveEquationsTest, RunsOverTheDomainOfTheLastLaw) {

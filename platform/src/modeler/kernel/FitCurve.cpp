@@ -72,6 +72,8 @@ std::vector<bool> SpansToHalve(const Fit& fit, double tolerance) {
       if (length(other) > 0.75 * length(span)) halve[other] = true;
     }
   }
+  // Where many spans miss, the samples are too sparse all along: halving them all keeps the spans even.
+  if (4 * std::count(halve.begin(), halve.end(), true) > spans) std::fill(halve.begin(), halve.end(), true);
   return halve;
 }
 
