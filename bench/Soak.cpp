@@ -1,0 +1,136 @@
+// Long runs: a feature rebuilt 10,000 times keeps its memory and its pace, and a chain of 50,000 features updates.
+// Each job prints one line after the table, in the form of the aims:
+//
+//   Soak of a sweep: 40 kB more, last 500 rebuilds 1.03 times the first (aim 1 MB, 1.2)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "Scene.h"
+#include "modeler/Measure.h"
+#include "shape/Direction.h"
+#include "shape/features/Translate.h"
+
+namespace {
+
+constexpr int kRebuilds = 10000;
+constexpr int kWindow = 500;  ///< The rebuilds whose pace is compared, at the start and at the end.
+constexpr int kWarmUp = 500;  ///< Before the memory is first read: caches and pools fill up.
+constexpr double kMemoryAim = 1024;
+constexpr double kPaceAim = 1.2;
+constexpr int kChainLength = 50000;
+
+using Clock = std::chrono::steady_clock;
+
+/// The processor time of this thread, in seconds: the time that it waits for a processor does not count.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ResidentKilobytes() {
+  double total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return resident * static_cast<double>(getpagesize()) / 1024;
+}
+
+/// The lines are printed when the program ends, after the table and the comparisons.
+class Lines {
+ public:
+  Lines(const Lines&) = delete;
+  Lines& operator=(const Lines&) = delete;
+  ~Lines() {
+    if (lines_.empty()) return;
+    std::puts("");
+    for (const std::string& line : lines_) std::puts(line.c_str());
+  }
+
+  static Lines& Get() {
+    static Lines lines;
+    return lines;
+  }
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
+
+ private:
+  Lines() = default;
+  std::vector<std::string> lines_;
+};
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+/// The time of a rebuild among those of the range, at its fastest twentieth. Other work on the machine comes in bursts
+/// that slow down half of some ranges and none of others; a rebuild that has itself grown slower moves this too.
+double FastestTwentiethOf(std::vector<double> times) {
+  const auto at = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 20);
+  std::nth_element(times.begin(), at, times.end());
+  return *at;
+}
+
+void Rebuild(const model::Feature& feature) {
+  feature->SetUpdateState(false);
+  if (const ZOLErrorPtr error = feature->Update()) error->Throw();
+}
+
+/// Rebuilds the feature of the scene, alone, kRebuilds times.
+void Soak(benchmark::State& state, const std::string& job, std::string_view scene) {
+  for ([[maybe_unused]] auto run : state) {
+    ZOLDocument document;
+    const model::Feature feature = scenes::Named(scene).write(document);
+    for (int i = 0; i < kWarmUp; ++i) Rebuild(feature);
+    const double before = ResidentKilobytes();
+    std::vector<double> times(kRebuilds);
+    for (double& time : times) {
+      const double start = ThreadSeconds();
+      Rebuild(feature);
+      time = ThreadSeconds() - start;
+    }
+    const double grown = ResidentKilobytes() - before;
+    const double pace = FastestTwentiethOf({times.end() - kWindow, times.end()}) /
+                        FastestTwentiethOf({times.begin(), times.begin() + kWindow});
+    state.counters["grown_kB"] = grown;
+    state.counters["pace"] = pace;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Soak of %s: %.0f kB more, last %d rebuilds %.2f times the first (aim %.0f MB, %.1f)", job.c_str(),
+                  grown, kWindow, pace, kMemoryAim / 1024, kPaceAim);
+    Lines::Get().Add(line);
+  }
+}
+
+void SoakSweep(benchmark::State& state) { Soak(state, "a sweep", "SweepUnspecOneGuide"); }
+void SoakSplit(benchmark::State& state) { Soak(state, "a split", "SplitSurface"); }
+void SoakLoft(benchmark::State& state) { Soak(state, "a loft", "LoftThreeCircles"); }
+BENCHMARK(SoakSweep)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SoakSplit)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SoakLoft)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each feature moves the point of the one before: the update walks the whole chain from its far end.
+void DeepChain(benchmark::State& state) {
+  for ([[maybe_unused]] auto run : state) {
+    ZOLDocument document;
+    const auto up = document.Add(model::Direction{{0, 0, 1}});
+    const model::Length step = 1;
+    model::Feature last = document.Add(model::Point{});
+    for (int i = 0; i < kChainLength; ++i) {
+      last = document.Add(model::Translate{.element = last, .direction = up, .distance = step});
+    }
+    const Clock::time_point start = Clock::now();
+    if (const ZOLErrorPtr error = last->Update()) error->Throw();
+    const double seconds = Seconds(Clock::now() - start);
+    if (ZOLMeasure::Center(last->GetBody()).z != kChainLength) state.SkipWithError("The chain ends elsewhere.");
+    char line[200];
+    std::snprintf(line, sizeof line, "Chain of 50,000 features: updated in %.2f s, without overflow", seconds);
+    Lines::Get().Add(line);
+  }
+}
+BENCHMARK(DeepChain)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
