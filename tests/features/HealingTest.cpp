@@ -129,6 +129,8 @@ TEST_F(Healing, AnErrorWithoutTextPassesOnAsItIs) {
   const ZOLErrorPtr error = healing->Update();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->GetNLSMessage(), "");
+  const std::string file = error->GetSourcePosition().file;
+  EXPECT_TRUE(file.ends_with("ZOLRKNHealing.cpp")) << file;
   EXPECT_FALSE(healing->GetUpdateError());
 }
 

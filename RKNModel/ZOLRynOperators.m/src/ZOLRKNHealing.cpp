@@ -121,11 +121,11 @@ void ComputeHealing(BuildRun& run) {
   diagnosis.HandOver();
 }
 
-/// An error that has nothing to say is no update error: it goes on to the caller as it is.
+/// An error that has nothing to say is no update error: it goes on to the caller itself, from the build.
 void Reword(Failure& failure) {
   ZOLRynBaseBuild::CheckOptionalAttributeMapping(failure.run.Feature());
   if (failure.As<ZOLReportInternalError>()) return;
-  if (failure.message.empty()) failure.outcome = Failure::Outcome::kPassOn;
+  if (failure.message.empty()) failure.outcome = Failure::Outcome::kPassOnFromBuild;
   failure.message = MessageFor(failure.error);
 }
 

@@ -68,6 +68,14 @@ long Fail(const Failure& failure, const BuildPolicy& policy, ZOLSourcePosition p
   if (policy.discardReport) failure.run.DiscardReport();
 
   if (failure.outcome == Failure::Outcome::kPassOn) failure.error.Throw();
+  if (failure.outcome == Failure::Outcome::kPassOnFromBuild) {
+    try {
+      failure.error.Throw();
+    } catch (ZOLError& raised) {
+      raised.SetSourcePosition(position);
+      throw;
+    }
+  }
   if (failure.outcome != Failure::Outcome::kIgnore) SetUpdateError(failure, policy, position);
   if (failure.outcome == Failure::Outcome::kRaise) feature->GetUpdateError()->Throw();
   return failure.code;

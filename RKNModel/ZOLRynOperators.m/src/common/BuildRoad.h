@@ -32,10 +32,11 @@ enum class CacheHolder { kTypeObject, kFeature };
 /// A build that has failed, before the road deals with it. A hook may change what is to happen.
 struct Failure {
   enum class Outcome {
-    kRaise,   ///< Leave an update error on the feature and raise it.
-    kLeave,   ///< Leave it, and answer `code`.
-    kPassOn,  ///< No update error: raise the error as it is.
-    kIgnore,  ///< No update error: answer `code`.
+    kRaise,            ///< Leave an update error on the feature and raise it.
+    kLeave,            ///< Leave it, and answer `code`.
+    kPassOn,           ///< No update error: raise the error as it is.
+    kPassOnFromBuild,  ///< No update error: raise the error itself, from the build's position.
+    kIgnore,           ///< No update error: answer `code`.
   };
 
   const ZOLError& error;
