@@ -116,6 +116,7 @@ class ZOLIQBLTopProjection final : public ZOLIQBLOperatorBase {
         curve_(std::move(curve)),
         support_(std::move(support)) {}
 
+  /// The distance is always that to the nearest point of the curve.
   void SetOption(Option option) { Note(option); }
   double GetDistance() const { return distance_; }
 

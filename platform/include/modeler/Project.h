@@ -22,6 +22,7 @@ class ZOLIQBLHybProject : public ZOLIQBLOperatorBase {
         support_(std::move(support)),
         direction_(direction) {}
 
+  /// What falls outside the support is always cut off, which is all that this asks for.
   void SetProjectionOption(ProjectionOption option) { Note(option); }
 
   /// The least distance by which the element was moved to give that domain of the result.
