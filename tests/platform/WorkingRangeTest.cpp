@@ -1,3 +1,4 @@
+#include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
 #include "shape/features/RollingOffset.h"
@@ -43,6 +44,24 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
     ASSERT_TRUE(Builds(feature)) << what;
     EXPECT_TRUE(ZOLMeasure::IsValid(feature->GetBody())) << what;
   }
+}
+
+// An angle is read on the circle only up to a part of it that grows with its size: beyond some 4.5e5 radians that part
+// is a length greater than the resolution at the far end of the range.
+TEST_F(WorkingRangeTest, AnAngleWhosePlaceOnTheCircleIsLostIsRefused) {
+  const auto arc = [&](double start, bool geodesic) {
+    return document.Add(
+        model::Circle{ZOLCircleLimitation::kAngles, start, 180},
+        model::CircleCtrPt{PointAt(document, 1, 2), PointAt(document, 4, 6), document.Add(model::Plane{}), geodesic});
+  };
+  for (const double start : {-1e297, 1e300, -3e7}) {
+    for (const bool geodesic : {false, true}) {
+      EXPECT_TRUE(FailsWith(arc(start, geodesic), "ModelerInput_ERR_TooLarge", {"angle"})) << start << geodesic;
+    }
+  }
+  const auto turns = arc(90 + 360 * 1000, false);
+  ASSERT_TRUE(Builds(turns));
+  EXPECT_NEAR(ZOLMeasure::Size(turns->GetBody()), 2.5 * kPi, 1e-6);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TopoDS_Edge MakeArc(const ZOLCircleData& circle, const ZOLMathPoint& start, cons
                     const basic::Limitation& limitation) {
   const gp_Circ curve(gp_Ax2(ToPnt(circle.center), ToDir(circle.axis), ToDir(start - circle.center)), circle.radius);
   if (limitation.mode == basic::Limitation::kAngles) {
-    return BRepBuilderAPI_MakeEdge(curve, Finite(limitation.startAngle, "angle"), Finite(limitation.endAngle, "angle"));
+    return BRepBuilderAPI_MakeEdge(curve, Angle(limitation.startAngle, "angle"), Angle(limitation.endAngle, "angle"));
   }
   if (start.DistanceTo(end) <= ZOLTolerance::kResolution) return BRepBuilderAPI_MakeEdge(curve, 0, ZOL2PI);
   const double turn = TurnBetween(circle, start, end);

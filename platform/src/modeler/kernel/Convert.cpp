@@ -1,5 +1,7 @@
 #include "modeler/kernel/Convert.h"
 
+#include <limits>
+
 #include "modeler/Errors.h"
 #include "modeler/GeoFactory.h"
 
@@ -22,6 +24,14 @@ double PositiveLength(double value, std::string_view what) { return AboveResolut
 double AboveResolution(double value, std::string_view what) {
   if (Finite(value, what) > ZOLTolerance::kResolution) return value;
   throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_TooSmall", 0, {std::string(what), BuildFromNum(value)});
+}
+
+double Angle(double value, std::string_view what) {
+  static_assert(kLargestAngle * std::numeric_limits<double>::epsilon() * ZOLTolerance::kWorkingRange <=
+                ZOLTolerance::kResolution);
+  if (std::abs(Finite(value, what)) <= kLargestAngle) return value;
+  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_TooLarge", 0,
+                                       {std::string(what), BuildFromNum(value), BuildFromNum(kLargestAngle)});
 }
 
 gp_Vec ToVec(const ZOLMathVector& vector) {

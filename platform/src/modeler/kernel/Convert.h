@@ -22,6 +22,10 @@ double Length(double value, std::string_view what);
 double PositiveLength(double value, std::string_view what);
 /// The same for a length along a curve or a surface, which may be greater than the working range.
 double AboveResolution(double value, std::string_view what);
+/// The same for an angle in radians, which must be small enough for its place on a circle to be known: beyond
+/// kLargestAngle, the next value of it moves a point at the far end of the working range by more than the resolution.
+double Angle(double value, std::string_view what);
+inline constexpr double kLargestAngle = 4.5e5;
 
 // All of these refuse values that are not finite.
 gp_Pnt ToPnt(const ZOLMathPoint& point);
