@@ -363,4 +363,11 @@ TEST_F(SweepCompanionTest, StopsWithoutAnErrorAndStoresNothing) {
   }
 }
 
+TEST_F(SweepUnspecTest, AProfileThatIsItsOwnGuideIsRefused) {
+  const auto sweep = Write("SweepUnspecTwoGuides");
+  SweepUnspec& in = sweep->Edit<SweepUnspec>();
+  in.positionedProfile = in.secondGuide;
+  EXPECT_TRUE(FailsWith(sweep, "TopOpInt_ERR_Failed", {"not a valid shape"}));
+}
+
 }  // namespace

@@ -136,6 +136,8 @@ ZOLBody_var SpineSweep::Compute() {
 
   Shapes shells;
   for (const sweep::Run& run : ChooseRuns(course, rule)) shells.push_back(skinner.Make(run, gap).Shell());
+  // A section that lies along the spine, such as a profile that is also a guide, is skinned into faces of no area.
+  CheckValid(MakeCompound(shells), "sweep");
   ZOLBody_var swept = lineage.Finish(MakeBody(Factory(), MakeCompound(shells)));
   if (!swept || !Definition().isCapped) return swept;
 
