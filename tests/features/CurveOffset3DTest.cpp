@@ -126,6 +126,23 @@ TEST_F(CurveOffset3DTest, ASweepThatKeepsTwistingIsTriedFourTimes) {
   EXPECT_EQ(attempts, 4);
 }
 
+// Before the setbacks, a twist limit whose moving frame cannot be computed gets no vertex, and the build goes on: here
+// to the corners, which without the limits' points cannot tell how to join the pieces.
+TEST_F(CurveOffset3DTest, AnOlderTwistLimitWithoutAFrameIsLeftOut) {
+  int asked = 0;
+  ZOLOperatorWatch watch;
+  watch.beforeQuery = [&](const ZOLIQBLOperatorBase&, std::string_view query) {
+    if (query != "ComputeMovingFrame") return;
+    ++asked;
+    throw ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_7027", 7027);
+  };
+  for (const int level : {2, 3}) {
+    EXPECT_TRUE(FailsWith(AtLevel(Write("CurveOffset3DInsideBend"), kFlag, level), "RKNMODELINTERNAL_ERR_4100"))
+        << level;
+  }
+  EXPECT_EQ(asked, 4);
+}
+
 TEST_F(CurveOffset3DTest, DebugModesShowTheStepsAndTheSweep) {
   const auto offset = Write("CurveOffset3DInsideBend");
   const ZOLVar<Diagnosis> data(offset->GetDefaultDiagnosisData());

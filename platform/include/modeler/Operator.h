@@ -46,6 +46,8 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
 
   /// What Run is to answer instead of 0.
   void SetStatus(long status) { status_ = status; }
+  /// Called first by a query that is answered apart from Run: a watch may raise in its place.
+  void Asked(std::string_view query) const;
 
   /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
   template <class Member, class Value>
@@ -84,6 +86,9 @@ class ZOLOperatorWatch {
   std::function<void(const ZOLIQBLOperatorBase& op)> beforeRun;
   /// Answering true makes the operator run and then answer no body, as when it finds no solution.
   std::function<bool(const ZOLIQBLOperatorBase& op)> answersNone;
+  /// May raise in place of a query that the operator answers apart from Run, such as a sweep's moving frame; the query
+  /// then answers none, as when it cannot be computed.
+  std::function<void(const ZOLIQBLOperatorBase& op, std::string_view query)> beforeQuery;
 
   static bool AllowsCreation(std::string_view name);
 

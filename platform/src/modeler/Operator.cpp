@@ -20,6 +20,10 @@ long ZOLIQBLOperatorBase::Run() {
   return status_;
 }
 
+void ZOLIQBLOperatorBase::Asked(std::string_view query) const {
+  if (currentWatch && currentWatch->beforeQuery) currentWatch->beforeQuery(*this, query);
+}
+
 ZOLOperatorWatch::ZOLOperatorWatch() : outer_(std::exchange(currentWatch, this)) {}
 
 ZOLOperatorWatch::~ZOLOperatorWatch() { currentWatch = outer_; }

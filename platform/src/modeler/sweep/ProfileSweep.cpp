@@ -46,6 +46,7 @@ class ProfileSweep final : public SpineSweep {
 
   std::optional<ZOLMathAxis> ComputeMovingFrame(double ratio) const override {
     return AskCourse(Definition(), [&](const Course& course) {
+      Asked("ComputeMovingFrame");
       return std::optional(FrameAt(course.At(std::clamp(Finite(ratio, "ratio"), 0.0, 1.0))));
     });
   }

@@ -88,6 +88,7 @@ void Skinner::Explain(const Quilt::Patch& patch, const TopoDS_Edge& guide, std::
 
 std::optional<ZOLMathAxis> SpineSweep::ComputeMovingFrame(double ratio) const {
   return AskCourse(Definition(), [&](const Course& course) {
+    Asked("ComputeMovingFrame");
     return std::optional(course.FrameAt(std::clamp(Finite(ratio, "ratio"), 0.0, 1.0)));
   });
 }
