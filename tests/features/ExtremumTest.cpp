@@ -1,3 +1,4 @@
+#include "shape/Context.h"
 #include "shape/features/Extremum.h"
 #include "shape/features/ExtremumPolar.h"
 #include "shape/features/Inverse.h"
@@ -82,6 +83,22 @@ TEST_F(ExtremumTest, ThePolarOneChecksItsInputs) {
 
   const MissingOperator missing("LayDownOperator");
   EXPECT_TRUE(FailsWith(Write("ExtremumPolarAngle"), "System_ERR_Null"));
+}
+
+// A contour already on its support is used as it is; one that had to be laid down and came back as nothing is 1100.
+TEST_F(ExtremumTest, ThePolarOneUsesItsContourOrWhatTheLayDownMade) {
+  const ResultlessOperator resultless("LayDownOperator");
+  for (const double height : {0.0, 0.05}) {
+    const auto polar = document.Add(model::ExtremumPolar{.element = document.Add(model::Arc{{10, 0, height}, 5}),
+                                                         .support = document.Add(model::Plane{}),
+                                                         .origin = PointAt(document, 0, 0),
+                                                         .type = ZOLPolarExtremumType::kMaxRadius,
+                                                         .direction = document.Add(model::Direction{{1, 0, 0}})},
+                                    model::LayDownTolerance{0.1});
+    EXPECT_TRUE(height == 0 ? Gives(polar, {.dimension = kPointDimension, .size = 1, .center = {{15, 0, 0}}})
+                            : FailsWith(polar, "RKNMODELINTERNAL_ERR_1100"))
+        << height;
+  }
 }
 
 }  // namespace

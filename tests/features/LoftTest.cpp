@@ -224,6 +224,10 @@ TEST_F(LoftTest, EndSectionsAreLaidDownOnTheirSupports) {
   EXPECT_TRUE(FailsWith(on(Tube(document, 11, -5), 10), "RKNMODELINTERNAL_ERR_1000", {"Foot"}));
   EXPECT_TRUE(FailsWith(on(Tube(document, 10, -5, 0, 90), 10), "RKNMODELINTERNAL_ERR_1001", {"Foot"}));
   EXPECT_TRUE(FailsWith(on(Tube(document, 11, -5), 11), kNoSurface, {"support"}));
+
+  // A section that had to be laid down and came back as nothing.
+  const ResultlessOperator resultless("LayDownOperator");
+  EXPECT_TRUE(FailsWith(on(wider, 10), "RKNMODELINTERNAL_ERR_900"));
 }
 
 TEST_F(LoftTest, SectionsMustAgreeWithTheAreaLaw) {
