@@ -336,13 +336,13 @@ TEST_F(ExtrapolTest, AnExtensionThatIsNotCutOffIsNotSoughtOnTheOtherSide) {
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_900"));
 }
 
-/// The setting is read when the library is loaded, so this takes a new process.
 TEST_F(ExtrapolTest, AnOlderCurveOnASupportNeedsItsLayDownOperator) {
   const MissingOperator missing("LayDownOperator");
   const model::Extrapol supported{.element = segment, .first = By(end, 4), .assemble = false, .support = plate};
   EXPECT_TRUE(FailsWith(At("Build8", 0, supported), "System_ERR_Null"));
 }
 
+/// The setting is read when the library is loaded, so this takes a new process.
 TEST_F(ExtrapolTest, ASettingAdmitsSurfacesInSeveralPieces) {
   const auto pieces = document.Add(model::Group{{Rectangle(document, 50, 0, 60, 10), plate}});
   const auto behaves = [&] {
