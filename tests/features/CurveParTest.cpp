@@ -81,41 +81,48 @@ TEST_F(CurveParTest, CornersBordersAndCurvedSupports) {
 /// it. A parallel is the circle at the angle that the offset reaches: over or next to a pole, across the seam in the xz
 /// plane, or from or to a pole.
 TEST_F(CurveParTest, AParallelOnABallPassesPolesAndTheSeam) {
-  const auto ball = document.Add(model::Shell{{document.Add(model::Ball{.radius = 10})}});
-  const auto circle = [&](const ZOLMathVector& axis, double angle) {
-    const ZOLMathVector across = std::abs(axis.z) < 0.9 ? Cross(axis, {0, 0, 1}) : ZOLMathVector{1, 0, 0};
-    return document.Add(model::Arc{.center = ZOLMathPoint{} + 10 * std::cos(angle) * axis,
-                                   .radius = 10 * std::sin(angle),
-                                   .normal = axis,
-                                   .reference = across});
-  };
-  const double degree = kPi / 180, tilt = 1e-3;
-  const struct {
-    ZOLMathVector axis;
-    double from, to;
-  } cases[] = {
-      {{0, 1, 0}, 60, 120}, {{1, 0, 0}, 60, 120}, {{0, 1, 0}, 120, 30}, {{std::cos(tilt), 0, std::sin(tilt)}, 60, 120},
-      {{1, 0, 0}, 90, 60},  {{1, 0, 0}, 60, 90},
-  };
-  for (const auto& [axis, from, to] : cases) {
-    // A positive offset goes towards the axis. The straight distance is the chord of the arc between the circles.
-    for (const bool geodesic : {true, false}) {
-      const double arc = (from - to) * degree, offset = geodesic ? 10 * arc : 20 * std::sin(arc / 2);
-      const auto parallel = document.Add(model::CurvePar{
-          .curve = circle(axis, from * degree), .support = ball, .offset = offset, .geodesic = geodesic});
-      EXPECT_TRUE(Gives(parallel, {.dimension = kCurveDimension,
-                                   .size = 20 * kPi * std::sin(to * degree),
-                                   .center = ZOLMathPoint{} + 10 * std::cos(to * degree) * axis}))
-          << axis.x << " " << axis.y << " " << from << " " << to << " " << geodesic;
+  // As true far from the origin as at it.
+  for (const ZOLMathPoint& middle : {ZOLMathPoint{}, ZOLMathPoint{6e4, -6e4, 6e4}}) {
+    const auto ball = document.Add(model::Shell{{document.Add(model::Ball{.center = middle, .radius = 10})}});
+    const auto circle = [&](const ZOLMathVector& axis, double angle) {
+      const ZOLMathVector across = std::abs(axis.z) < 0.9 ? Cross(axis, {0, 0, 1}) : ZOLMathVector{1, 0, 0};
+      return document.Add(model::Arc{.center = middle + 10 * std::cos(angle) * axis,
+                                     .radius = 10 * std::sin(angle),
+                                     .normal = axis,
+                                     .reference = across});
+    };
+    const double degree = kPi / 180, tilt = 1e-3;
+    const struct {
+      ZOLMathVector axis;
+      double from, to;
+    } cases[] = {
+        {{0, 1, 0}, 60, 120}, {{1, 0, 0}, 60, 120},
+        {{0, 1, 0}, 120, 30}, {{std::cos(tilt), 0, std::sin(tilt)}, 60, 120},
+        {{1, 0, 0}, 90, 60},  {{1, 0, 0}, 60, 90},
+    };
+    for (const auto& [axis, from, to] : cases) {
+      // A positive offset goes towards the axis. The straight distance is the chord of the arc between the circles.
+      for (const bool geodesic : {true, false}) {
+        const double arc = (from - to) * degree, offset = geodesic ? 10 * arc : 20 * std::sin(arc / 2);
+        const auto parallel = document.Add(model::CurvePar{
+            .curve = circle(axis, from * degree), .support = ball, .offset = offset, .geodesic = geodesic});
+        EXPECT_TRUE(Gives(parallel, {.dimension = kCurveDimension,
+                                     .size = 20 * kPi * std::sin(to * degree),
+                                     .center = middle + 10 * std::cos(to * degree) * axis}))
+            << axis.x << " " << axis.y << " " << from << " " << to << " " << geodesic << " " << middle.x;
+      }
     }
+    // Through a point on the circle at 120 degrees, which a way over the pole reaches.
+    const ZOLMathPoint onIt = middle + ZOLMathVector{0, -5, std::sqrt(75.0)};
+    const auto through = document.Add(model::CurvePar{.curve = circle({0, 1, 0}, 60 * degree),
+                                                      .support = ball,
+                                                      .passingPoint = PointAt(document, onIt.x, onIt.y, onIt.z),
+                                                      .geodesic = true});
+    EXPECT_TRUE(Gives(through, {.dimension = kCurveDimension,
+                                .size = 20 * kPi * std::sin(2 * kPi / 3),
+                                .center = middle + ZOLMathVector{0, -5, 0}}))
+        << middle.x;
   }
-  // Through a point on the circle at 120 degrees, which a way over the pole (0, 0, 10) reaches.
-  const auto through = document.Add(model::CurvePar{.curve = circle({0, 1, 0}, 60 * degree),
-                                                    .support = ball,
-                                                    .passingPoint = PointAt(document, 0, -5, std::sqrt(75.0)),
-                                                    .geodesic = true});
-  EXPECT_TRUE(
-      Gives(through, {.dimension = kCurveDimension, .size = 20 * kPi * std::sin(2 * kPi / 3), .center = {{0, -5, 0}}}));
 }
 
 // On a ring of radii 20 and 5 about z, whose seams run round its outer equator and across it in the xz plane, the
