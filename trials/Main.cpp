@@ -24,8 +24,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using trials::Fault;
 
-/// Of one update, as of a variant's setup.
-constexpr auto kTimeLimit = std::chrono::seconds(10);
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
+/// Of one update, as of a variant's setup; the sanitizers make updates several times slower.
+constexpr auto kTimeLimit = std::chrono::seconds(kIsSanitized ? 60 : 10);
 /// For a hung child to print where it was.
 constexpr auto kGrace = std::chrono::seconds(5);
 
@@ -269,11 +275,7 @@ class Trials {
     std::fflush(stdout);
   }
 
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr const char* kSanitizeOption = " --sanitize";
-#else
-  static constexpr const char* kSanitizeOption = "";
-#endif
+  static constexpr const char* kSanitizeOption = kIsSanitized ? " --sanitize" : "";
 
   Options options_;
   long counts_[kCounts] = {};
