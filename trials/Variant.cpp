@@ -5,6 +5,7 @@
 #include "Spoils.h"
 #include "Trial.h"
 #include "modeler/Measure.h"
+#include "shape/features/Boundary.h"
 
 namespace trials {
 namespace {
@@ -14,6 +15,13 @@ std::mt19937_64 Random(const VariantId& variant) {
                       static_cast<std::uint32_t>(std::hash<std::string>()(variant.scene->name)),
                       static_cast<std::uint32_t>(variant.number)};
   return std::mt19937_64(seeds);
+}
+
+/// A boundary whose limit cannot be applied stores its whole border, then fails: the one failure that is meant to
+/// replace the last result. The update error carries the message, which opens with the key.
+bool ReplacesOnFailure(const ZOLISpecObject_var& feature, const std::string& message, const ZOLBody_var& after) {
+  return ZOLVar<ZOLIRKNBoundary>(feature) && after &&
+         (message.starts_with("RKNMODELINPUT_ERR_900:") || message.starts_with("RKNMODELINPUT_ERR_1000:"));
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ Outcome RunVariant(const VariantId& variant, const std::function<void(const std:
     if (error) {
       outcome.end = End::kError;
       outcome.message = error->GetNLSMessage();
-      if (before && after != before) {
+      if (before && after != before && !ReplacesOnFailure(feature, outcome.message, after)) {
         note(Fault::kLost,
              {after ? "The failed update replaced the last result." : "The failed update dropped the last result."});
       }
