@@ -2,6 +2,7 @@
 
 #include "modeler/Law.h"
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Planar.h"
 #include "modeler/loft/Departure.h"
 #include "modeler/loft/Panels.h"
 #include "modeler/sweep/Spine.h"
@@ -160,8 +161,13 @@ ZOLBody_var ZOLIQBLTopBlend::Compute() {
   }
 
   kernel::Lineage lineage(Journal(), {.used = operands});
-  return lineage.Finish(
-      kernel::MakeBody(Factory(), MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, lineage)));
+  const TopoDS_Shape shell = MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, lineage);
+  // Ruled between curves along one line, as a curve and itself reversed, the ribs lie along the curves: a surface of
+  // no area, which the kernel finds malformed at times and not at others.
+  const double longer = std::max(matching.Sections()[0].Length(), matching.Sections()[1].Length());
+  if (kernel::AreaOf(shell) <= kResolution * longer) throw NoSurface("they lie along one another");
+  kernel::CheckValid(shell, "blend");
+  return lineage.Finish(kernel::MakeBody(Factory(), shell));
 }
 
 ZOLVar<ZOLIQBLTopBlend> ZOLQBLCreateTopBlend(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
