@@ -1,7 +1,27 @@
+#include <functional>
+
 #include "ZOLRKNCornerOnVertexOpe.h"
 #include "support/Support.h"
 
 namespace {
+
+/// Between two elements, with a radius of 5. Its solutions about the centres that it is told of come without a wire.
+class HollowCorner final : public ZOLIQBLTopCorner {
+ public:
+  HollowCorner(const ZOLGeoFactory_var& factory, const ZOLTopData& data, const ZOLBody_var& first,
+               const ZOLBody_var& second, std::function<bool(const ZOLMathPoint&)> isHollow)
+      : ZOLIQBLTopCorner({"TopCornerBiTgt", factory, data}, {.elements = {{first}, {second}}, .radius = 5}),
+        isHollow_(std::move(isHollow)) {}
+
+ protected:
+  ZOLBody_var MakeCurve(const Solution& solution, const ZOLNTXJournalList_var& journal) const override {
+    if (isHollow_(solution.circle.center)) return Factory()->CreateBody();
+    return ZOLIQBLTopCorner::MakeCurve(solution, journal);
+  }
+
+ private:
+  std::function<bool(const ZOLMathPoint&)> isHollow_;
+};
 
 class CornerOnVertexTest : public ModelTest {
  protected:
@@ -65,6 +85,29 @@ TEST_F(CornerOnVertexTest, CallersCanSplitTheWireAndChooseTheNearestSolutionThem
   for (ZOLRKN3DCornerOpe* corner3D : {&lifter, static_cast<ZOLRKN3DCornerOpe*>(nullptr)}) {
     ASSERT_EQ(choose(corner3D), S_OK);
     EXPECT_TRUE(IsNear(corner->GetCenterAndRadius().center, {35, 5}));
+  }
+}
+
+TEST_F(CornerOnVertexTest, ASolutionWithoutAWireIsPassedOver) {
+  ZOLBody *first = nullptr, *second = nullptr;
+  ZOLRKNCornerOnVertexOpe::GetBodiesFromSplit(&*factory, &data, &*vertex, &*wire, first, second);
+  const struct {
+    std::function<bool(const ZOLMathPoint&)> isHollow;
+    long answer;
+  } cases[] = {{[](const ZOLMathPoint& center) {
+                  return center.DistanceTo({35, 5}) < 1e-6;
+                },
+                S_OK},
+               {[](const ZOLMathPoint&) { return true; }, E_FAIL}};
+  for (const auto& [isHollow, answer] : cases) {
+    const auto corner = ZOLNew<HollowCorner>(factory, data, first, second, isHollow);
+    corner->Run();
+    ASSERT_EQ(corner->CountSolutions(), 5);
+    EXPECT_EQ(ZOLRKNCornerOnVertexOpe::GetNearestFromVertex(&*factory, &data, &*corner, nullptr, &*wire, &*vertex),
+              answer);
+    if (answer == S_OK) {
+      EXPECT_FALSE(IsNear(corner->GetCenterAndRadius().center, {35, 5}));
+    }
   }
 }
 

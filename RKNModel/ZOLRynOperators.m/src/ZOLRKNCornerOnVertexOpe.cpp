@@ -56,7 +56,10 @@ long ZOLRKNCornerOnVertexOpe::Run(ZOLBody*& result, const unsigned char& option)
   result = nullptr;
   if (!operator_) return S_OK;
   operator_->SetRunOption(option);
-  if (const ZOLErrorPtr error = ZOLError::ZOLGetLastError(operator_->Run())) {
+  const long status = operator_->Run();
+  if (status >= 0) {
+    result = PointerTo(operator_->GetResult());
+  } else if (const ZOLErrorPtr error = ZOLError::ZOLGetLastError(status)) {
     try {
       error->Throw();
     } catch (ZOLError& raised) {
@@ -64,7 +67,6 @@ long ZOLRKNCornerOnVertexOpe::Run(ZOLBody*& result, const unsigned char& option)
       throw;
     }
   }
-  result = PointerTo(operator_->GetResult());
   return S_OK;
 }
 
@@ -100,13 +102,14 @@ long ZOLRKNCornerOnVertexOpe::GetNearestFromVertex(ZOLGeoFactory* factory, ZOLTo
   double least = 0;
   for (corner->RewindSolutions(); corner->NextSolution();) {
     ++position;
-    if (!ContinuesBothSides(*corner)) continue;
     ZOLBody_var measured = temporaries.Add(corner->GetSolutionBody());
     if (corner3D) measured = temporaries.Add(corner3D->Create3DCorner(measured).corner);
-    if (!measured) continue;
-    const double reach = rkn::corner::ReachOf(*measured, *data, wire, vertex);
-    if (nearest > 0 && reach > least) continue;
-    least = reach;
+    const auto ruler = rkn::corner::RulerOn(factory, *data, wire, vertex);
+    // A solution that cannot be measured is passed over like one that does not continue the wire.
+    const std::optional<double> reach =
+        ContinuesBothSides(*corner) ? rkn::corner::ReachOf(measured, *ruler, wire, vertex) : std::nullopt;
+    if (!reach || (nearest > 0 && *reach > least)) continue;
+    least = *reach;
     nearest = position;
   }
   corner->RewindSolutions();

@@ -1,4 +1,6 @@
 // The corner between two elements, which for older features may be the two sides of a wire at a vertex.
+#include <limits>
+
 #include "common/BuildRoad.h"
 #include "common/CornerSolutions.h"
 #include "common/Inputs.h"
@@ -184,8 +186,10 @@ class BetweenElements {
                                 feature_.GetSolutionOption()};
     const auto found = std::find_if(listed.rbegin(), listed.rend(), [&](auto& one) { return one.record == stored; });
     if (found != listed.rend()) return *found;
+    const auto ruler = RulerOn(run_.Factory(), run_.Data(), at_->wire, at_->vertex);
+    // A solution that cannot be measured is passed over.
     const auto reach = [&](const ListedSolution& one) {
-      return ReachOf(*one.body, run_.Data(), at_->wire, at_->vertex);
+      return ReachOf(one.body, *ruler, at_->wire, at_->vertex).value_or(std::numeric_limits<double>::infinity());
     };
     return *std::min_element(listed.rbegin(), listed.rend(), [&](auto& a, auto& b) { return reach(a) < reach(b); });
   }
