@@ -101,9 +101,16 @@ TEST_F(DistanceLawTest, StoresTheNormalOnItsFormerSideAndLeavesNoGeometry) {
 
 TEST_F(DistanceLawTest, IsKeptUntilTheFeatureIsUpdatedOrTheLawRemoved) {
   const ZOLISpecObject_var feature = Add({});
-  const ZOLIWobLaw_var beforeTheFirstUpdate(feature);
   const ZOLLaw_var first = LawOf(feature);
   EXPECT_TRUE(LawOf(feature) == first);
+
+  // The update that follows the making of the extension is only seen by the second look.
+  const ZOLISpecObject_var early = Add({});
+  const ZOLIWobLaw_var beforeTheFirstUpdate(early);
+  const ZOLLaw_var once = LawOf(early), again = LawOf(early);
+  EXPECT_FALSE(again == once);
+  EXPECT_TRUE(once->IsNull());
+  EXPECT_TRUE(LawOf(early) == again);
 
   feature->Edit<model::LawDistProj>().scaling = 2;
   EXPECT_NEAR(LawOf(feature)->Evaluate(0), 20, 1e-6);

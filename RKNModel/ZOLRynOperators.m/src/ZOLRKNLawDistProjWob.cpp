@@ -1,5 +1,6 @@
 // The law of a distance-projection feature, computed when it is asked for and kept until the feature is updated.
 #include <optional>
+#include <utility>
 
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
@@ -71,12 +72,10 @@ ZOLLaw_var ComputeLaw(BuildRun& run, Temporaries& cache) {
 class ZOLRKNLawDistProjWob final : public ZOLFeatureExtension, public ZOLIWobLaw {
  public:
   ZOLLaw_var GetGeometricLaw() override {
-    const ZOLStamp stamp = Feature()->GetUpdateStamp();
     // Some callers remove the law that they were given.
-    if (law_ && !law_->IsNull() && stamp == stamp_) return law_;
+    if (law_ && !IsUpdateNeeded() && !law_->IsNull()) return law_;
 
     law_ = nullptr;
-    stamp_ = stamp;
     BuildRun run(Feature());
     if (!Attempt([&] { law_ = ComputeLaw(run, cache_.emplace()); })) {
       throw InternalError("RKNMODELINTERNAL_ERR_2200", {Feature()});
@@ -85,6 +84,14 @@ class ZOLRKNLawDistProjWob final : public ZOLFeatureExtension, public ZOLIWobLaw
   }
 
  private:
+  void Attached() override { stamp_ = Feature()->GetUpdateStamp(); }
+
+  /// The stamp read when the extension was made serves the first law: only a look at a kept law refreshes it.
+  bool IsUpdateNeeded() {
+    const ZOLStamp stamp = Feature()->GetUpdateStamp();
+    return std::exchange(stamp_, stamp) != stamp;
+  }
+
   std::optional<Temporaries> cache_;  ///< Removes the last computation's geometry before the next, and at the end.
   ZOLLaw_var law_;
   ZOLStamp stamp_ = 0;

@@ -23,6 +23,10 @@ class ZOLExtension : public virtual ZOLBaseUnknown {
 
   ZOLBaseUnknown* QueryInterface(const ZOLInterfaceId& id) override;
 
+ protected:
+  /// Once it extends its object: what an extension reads of it when it is made.
+  virtual void Attached() {}
+
  private:
   friend class ZOLExtensible;
   ZOLExtensible* extended_ = nullptr;

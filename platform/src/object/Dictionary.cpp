@@ -59,6 +59,7 @@ bool ZOLExtensible::IsOfType(std::string_view lateType) const {
 void ZOLExtensible::Attach(const ZOLVar<ZOLExtension>& extension) {
   extension->extended_ = this;
   extensions_.push_back(extension);
+  extension->Attached();
 }
 
 void ZOLExtensible::DetachExtensions() {
