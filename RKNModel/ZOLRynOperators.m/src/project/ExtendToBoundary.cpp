@@ -4,6 +4,7 @@
 #include "modeler/Boundary.h"
 #include "modeler/WireQueries.h"
 #include "project/Projection.h"
+#include "project/WireEnd.h"
 
 namespace rkn::project {
 namespace {
@@ -22,11 +23,6 @@ void ConvertSelfCreationsToKeeps(const ZOLNTXJournalList_var& journal) {
 void ForgetKeptObjects(const ZOLNTXJournalList_var& journal) {
   ForEachItem(journal, ItemType::kKeep,
               [](ZOLNTXJournalItem& item, const ZOLNTXJournalList&) { item.ForgetObjects({item.GetKeptObject()}); });
-}
-
-ZOLVertex_var ChooseWireEndNearVertex(const ZOLBody_var& wire, const ZOLVertex& vertex, double tolerance) {
-  const ZOLExtremities ends = GetWireExtremities(wire);
-  return ends.first->GetCellPoint().DistanceTo(vertex.GetCellPoint()) <= tolerance ? ends.first : ends.last;
 }
 
 /// The extension writes a journal of its own, which is put right before it joins the report.
@@ -57,7 +53,7 @@ ZOLBody_var ExtendToBoundary(BuildRun& run, const ZOLBody_var& wire, const ZOLRy
                                       .extendsStraightLimit = true,
                                       .numbersEndEdges = true};
   request.wire.body = Extended(run, request);
-  request.end = ChooseWireEndNearVertex(request.wire.body, *ends.last, tolerance);
+  request.end = ChooseWireEndNearVertex(request.wire.body, ends.last, tolerance);
   const ZOLBody_var result = Extended(run, request);
   ForgetKeptObjects(run.Journal());
   return result;
