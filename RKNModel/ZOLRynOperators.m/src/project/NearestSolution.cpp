@@ -14,30 +14,41 @@ constexpr double kEpsilon = ZOLTolerance::LengthEpsilon;
 struct Solution {
   ZOLDomain_var domain;
   double distance = 0;
-  bool isKept = false;
+  int generation = 0;  ///< 1 for the nearest, 2 for those that it brings in, and so on; 0 for those that go.
+
+  bool IsKept() const { return generation > 0; }
 };
 
 enum class SharedEnds { kNone, kOne, kBoth };
 
-/// Compares exactly: pieces that were cut from one curve have the very same points. Cells that are no edges share all.
+/// Compares exactly: pieces that were cut from one curve have the very same points. Cells that are no edges, and edges
+/// that lack an end, share all.
 SharedEnds SharedEndsOf(const ZOLCell_var& first, const ZOLCell_var& second) {
   const ZOLEdge_var a(first), b(second);
   if (!a || !b) return SharedEnds::kBoth;
-  const ZOLMathPoint a1 = a->GetVertices().first->GetCellPoint(), a2 = a->GetVertices().last->GetCellPoint();
-  const ZOLMathPoint b1 = b->GetVertices().first->GetCellPoint(), b2 = b->GetVertices().last->GetCellPoint();
+  const ZOLExtremities aEnds = a->GetVertices(), bEnds = b->GetVertices();
+  if (!aEnds.first || !aEnds.last || !bEnds.first || !bEnds.last) return SharedEnds::kBoth;
+  const ZOLMathPoint a1 = aEnds.first->GetCellPoint(), a2 = aEnds.last->GetCellPoint();
+  const ZOLMathPoint b1 = bEnds.first->GetCellPoint(), b2 = bEnds.last->GetCellPoint();
   if (b1 == a1 && b2 == a2) return SharedEnds::kBoth;
   return b1 == a1 || b2 == a2 || b1 == a2 || b2 == a1 ? SharedEnds::kOne : SharedEnds::kNone;
 }
 
-/// Whether `test` holds for a cell of each solution, the two being on the same geometry.
+/// Whether `test` holds for a cell of the solution and one of `cells`, the two being on the same geometry.
 template <class Test>
-bool AnyOnSameGeometry(const Solution& first, const Solution& second, const Test& test) {
-  for (const ZOLOrientedCell& a : first.domain->GetOrientedCells()) {
-    for (const ZOLOrientedCell& b : second.domain->GetOrientedCells()) {
-      if (a.cell->GetCellGeometry() == b.cell->GetCellGeometry() && test(a.cell, b.cell)) return true;
+bool AnyOnSameGeometry(const ZOLListPtrZOLCell& cells, const Solution& solution, const Test& test) {
+  for (const ZOLCell_var& a : cells) {
+    for (const ZOLOrientedCell& b : solution.domain->GetOrientedCells()) {
+      if (a->GetCellGeometry() == b.cell->GetCellGeometry() && test(a, b.cell)) return true;
     }
   }
   return false;
+}
+
+ZOLListPtrZOLCell CellsOf(const Solution& solution) {
+  ZOLListPtrZOLCell cells;
+  for (const ZOLOrientedCell& oriented : solution.domain->GetOrientedCells()) cells.Append(oriented.cell);
+  return cells;
 }
 
 class Selection {
@@ -54,18 +65,29 @@ class Selection {
 
   void AddSameGeometry() {
     const auto always = [](const ZOLCell_var&, const ZOLCell_var&) { return true; };
-    for (Solution& solution : solutions_) solution.isKept |= AnyOnSameGeometry(*nearest_, solution, always);
+    const ZOLListPtrZOLCell nearest = CellsOf(*nearest_);
+    for (Solution& solution : solutions_) {
+      if (!solution.IsKept() && AnyOnSameGeometry(nearest, solution, always)) solution.generation = 1;
+    }
   }
 
-  /// Spreads from the nearest solution to its neighbours, and from those to theirs.
+  /// Spreads from the nearest solution to its neighbours, and from those to theirs, a generation at a time. Within
+  /// one, the solutions spread in their order, cell by cell, which decides the connected ties that are counted.
   void AddConnected() {
-    std::vector<const Solution*> kept{nearest_};
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-      for (Solution& other : solutions_) {
-        const auto joins = [&](const ZOLCell_var& a, const ZOLCell_var& b) { return Joins(a, b, other); };
-        if (other.isKept || !AnyOnSameGeometry(*kept[i], other, joins)) continue;
-        other.isKept = true;
-        kept.push_back(&other);
+    const int count = static_cast<int>(solutions_.size());
+    bool isSpreading = true;
+    for (int generation = 1; isSpreading && generation <= count; ++generation) {
+      isSpreading = false;
+      for (const Solution& kept : solutions_) {
+        if (kept.generation != generation) continue;
+        for (const ZOLCell_var& a : CellsOf(kept)) {
+          for (Solution& other : solutions_) {
+            const auto joins = [&](const ZOLCell_var& one, const ZOLCell_var& b) { return Joins(one, b, other); };
+            if (other.IsKept() || !AnyOnSameGeometry({a}, other, joins)) continue;
+            other.generation = generation + 1;
+            isSpreading = true;
+          }
+        }
       }
     }
     if (ties_ > connectedTies_) throw InputError("RKNMODELINPUT_ERR_2310");
@@ -85,7 +107,7 @@ class Selection {
         nearest_ = &*other;
       }
     }
-    nearest_->isKept = true;
+    nearest_->generation = 1;
   }
 
   /// `b` is a cell of `other`. Counts the ties that turn out to be connected.
@@ -124,7 +146,7 @@ ZOLBody_var KeepNearestSolution(BuildRun& run, const ZOLIQBLHybProject& projecti
 
   const ZOLBody_var& result = projection.GetResult();
   for (const Solution& solution : selection.Solutions()) {
-    if (!solution.isKept) RemoveSolution(run, *result, solution.domain);
+    if (!solution.IsKept()) RemoveSolution(run, *result, solution.domain);
   }
   result->CommitDomains();
   if (!byConnection || !IsSeveralWires(*result)) return result;
