@@ -55,12 +55,19 @@ TEST_F(CornerOnVertexTest, ACopyOutlivesItsOriginalAndRoundsTheVertex) {
   EXPECT_TRUE(IsNear(center, {35, 5}));
 }
 
-TEST_F(CornerOnVertexTest, NoFitIsNoErrorButABadRadiusIs) {
+TEST_F(CornerOnVertexTest, NoFitAndAFailureWithoutAnErrorGiveNoResultButABadRadiusRaises) {
   ZOLRKNCornerOnVertexOpe op(&*factory, &data);
   ZOLBody* result = &*body;
   op.SetInputs(&*wire, &*vertex, 500);
   EXPECT_EQ(op.Run(result, 0), S_OK);
   EXPECT_FALSE(result);
+  op.SetInputs(&*wire, &*vertex, 5);
+  {
+    const MutelyFailingOperator failing("CornerOnVertexOperator");
+    result = &*body;
+    EXPECT_EQ(op.Run(result, 0), S_OK);
+    EXPECT_FALSE(result) << "what a failed run left";
+  }
   op.SetInputs(&*wire, &*vertex, -1);
   EXPECT_THROW(op.Run(result, 0), ZOLNTXInputError);
 }

@@ -37,6 +37,15 @@ TEST_F(IntersectTest, ElementsApartBuildWithoutABodyButAnElementWithoutOneFails)
       FailsWith(document.Add(model::Intersect{square, document.Add(model::Bodiless{})}), "RKNMODELINTERNAL_ERR_1100"));
 }
 
+// Elements that do not meet are told apart from a run that fails: the latter stores no empty result.
+TEST_F(IntersectTest, ARunThatFailsWithoutSayingWhyFails) {
+  const auto feature =
+      document.Add(model::Intersect{Rectangle(document, 0, 0, 10, 10), Line(document, {-5, 5}, {25, 5})});
+  const MutelyFailingOperator failing("IntersectOperator");
+  EXPECT_TRUE(FailsWith(feature, "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_FALSE(feature->GetBody());
+}
+
 TEST_F(IntersectTest, TheSurfaceInsideAVolumeIsCopiedFromLevel5) {
   for (const auto& [level, key] : {std::pair(4, kNoCopy), {5, kCopy}}) {
     const auto feature = AtLevel(Write("IntersectSurfaceInsideVolume"), "ModifRKNIntersect", level);

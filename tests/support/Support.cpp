@@ -97,6 +97,12 @@ ResultlessOperator::ResultlessOperator(std::string name) {
   watch_.answersNone = [name = std::move(name)](const ZOLIQBLOperatorBase& op) { return op.GetName() == name; };
 }
 
+MutelyFailingOperator::MutelyFailingOperator(std::string name) {
+  watch_.answersFailure = [name = std::move(name)](const ZOLIQBLOperatorBase& op) {
+    return op.GetName() == name ? E_FAIL : S_OK;
+  };
+}
+
 MissingOperator::MissingOperator(std::string name) {
   watch_.mayCreate = [name = std::move(name)](std::string_view asked) { return asked != name; };
 }

@@ -70,6 +70,15 @@ class ResultlessOperator {
   ZOLOperatorWatch watch_;
 };
 
+/// While it exists, every operator of that name runs and then answers E_FAIL, with no error to tell why.
+class MutelyFailingOperator {
+ public:
+  explicit MutelyFailingOperator(std::string name);
+
+ private:
+  ZOLOperatorWatch watch_;
+};
+
 /// While it exists, no operator of that name can be made.
 class MissingOperator {
  public:

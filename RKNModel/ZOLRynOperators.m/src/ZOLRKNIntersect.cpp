@@ -51,6 +51,7 @@ class ZOLRKNIntersect final : public ZOLRynBaseBuild, public ZOLIBuild {
 
       const auto op = Made(ZOLRKNCreateIntersectOperator(run.Factory(), run.Data(), first.body, second.body));
       SetOptions(*op, run);
+      // A run that fails without telling why has still failed: its empty result would pass for elements apart.
       if (const long status = op->Run(); status < 0) Made(ZOLError::ZOLGetLastError(status))->Throw();
 
       // Elements that do not meet are no failure: the feature is left without a body.

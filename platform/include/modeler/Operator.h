@@ -89,6 +89,9 @@ class ZOLOperatorWatch {
   /// May raise in place of a query that the operator answers apart from Run, such as a sweep's moving frame; the query
   /// then answers none, as when it cannot be computed.
   std::function<void(const ZOLIQBLOperatorBase& op, std::string_view query)> beforeQuery;
+  /// Answering a negative code makes the operator run and then answer that code, with no error pending for it and what
+  /// it made left in place, as one that fails without saying why.
+  std::function<long(const ZOLIQBLOperatorBase& op)> answersFailure;
 
   static bool AllowsCreation(std::string_view name);
 

@@ -17,6 +17,9 @@ long ZOLIQBLOperatorBase::Run() {
     return result;
   });
   if (currentWatch && currentWatch->answersNone && currentWatch->answersNone(*this)) result_ = nullptr;
+  if (currentWatch && currentWatch->answersFailure) {
+    if (const long code = currentWatch->answersFailure(*this); code < 0) return code;
+  }
   return status_;
 }
 

@@ -63,13 +63,15 @@ void ZOLIRKNCornerOnVertexOperator::SetInputs(const ZOLWire_var& wire, const ZOL
 
 long ZOLIRKNCornerOnVertexOperator::Run() {
   corner_.reset();
+  long status = S_OK;
   try {
-    ZOLIQBLOperatorBase::Run();
+    status = ZOLIQBLOperatorBase::Run();
   } catch (const ZOLNotSupportedError&) {
     throw;
   } catch (const ZOLError& error) {
     return ZOLError::GetReturn(error);
   }
+  if (status < 0) return status;
   return corner_ ? S_OK : E_FAIL;
 }
 
