@@ -69,7 +69,9 @@ std::vector<Flap> PlanFlaps(const std::vector<Stretch>& border, const ZOLListPtr
 /// All by as much, so that they still meet.
 void ShortenUntilUnfolded(std::vector<Flap>& flaps) {
   constexpr double kShare = 0.9;
-  while (std::ranges::any_of(flaps, &Flap::Folds) && flaps.front().reach.length > kResolution) {
+  constexpr int kMostRounds = 1000;  ///< From the far end of the working range to the resolution takes some 220.
+  for (Rounds rounds(kOperation, kMostRounds);
+       std::ranges::any_of(flaps, &Flap::Folds) && flaps.front().reach.length > kResolution; rounds.Count()) {
     for (Flap& flap : flaps) flap.reach.length *= kShare;
   }
 }

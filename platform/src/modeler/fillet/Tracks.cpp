@@ -13,6 +13,8 @@ namespace {
 constexpr int kSeedsAcross = 6;
 constexpr int kStepsAcross = 24;  ///< At least, over the smallest face.
 constexpr std::size_t kMostSteps = 5000;
+/// A stretch of track in the working range comes down to the threshold of the last held place in some 51 halvings.
+constexpr int kMostHalvings = 64;
 constexpr double kMostTurn = 0.15;  ///< In one step.
 
 using Trail = std::vector<Ball>;
@@ -150,7 +152,8 @@ Hold HoldOf(const ZOLDynFilletRibbon::Definition& ribbon) {
 
 std::pair<double, Ball> LastHeld(const IsHeld& isHeld, const Track::Solver& solve, std::pair<double, Ball> inside,
                                  double outside) {
-  while (std::abs(outside - inside.first) > 10 * ZOLTolerance::LengthEpsilon) {
+  for (Rounds halvings("fillet", kMostHalvings); std::abs(outside - inside.first) > 10 * ZOLTolerance::LengthEpsilon;
+       halvings.Count()) {
     const double middle = (inside.first + outside) / 2;
     const std::optional<Ball> ball = solve(middle, inside.second);
     if (isHeld(ball)) {

@@ -14,6 +14,10 @@ ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason) {
   return ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed", 0, {std::string(operation), std::string(reason)});
 }
 
+void Rounds::Raise() const {
+  throw ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Endless", 0, {std::string(operation_), BuildFromNum(most_)});
+}
+
 void RethrowTranslated(std::string_view operation) {
   try {
     throw;

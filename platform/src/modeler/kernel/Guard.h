@@ -10,6 +10,25 @@ namespace kernel {
 /// The error for a computation that the kernel could not do, or whose result did not pass our check.
 ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason);
 
+/// Counts the rounds of a loop that iterates on geometry: a walk, a march, a subdivision, Newton steps, retries. Past
+/// its bound it raises "TopOpInt_ERR_Endless", naming the operation, so that a loop that the geometry keeps from
+/// converging ends like any other failure of the modeler.
+class Rounds {
+ public:
+  /// `operation` is held, not copied: a literal or a constant.
+  Rounds(std::string_view operation, int most) : operation_(operation), most_(most) {}
+  /// Once a round.
+  void Count() {
+    if (++count_ > most_) Raise();
+  }
+
+ private:
+  [[noreturn]] void Raise() const;
+
+  std::string_view operation_;
+  int most_, count_ = 0;
+};
+
 /// Raises the modeler's error for the exception that is being handled.
 [[noreturn]] void RethrowTranslated(std::string_view operation);
 

@@ -6,6 +6,7 @@
 #include <ShapeAnalysis_Curve.hxx>
 
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Guard.h"
 
 namespace kernel::smoothing {
 namespace {
@@ -83,7 +84,10 @@ bool TurnsBack(const PatchRequest& request) {
 std::optional<Patch> FindPatch(const WireView& wire, const PatchRequest& request) {
   if (request.greatestReach < request.leastReach || TurnsBack(request)) return std::nullopt;
   constexpr double kShrink = 0.7;
+  constexpr int kMostRounds = 200;  ///< From the far end of the working range to the resolution takes some 65.
+  Rounds rounds("curve smoothing", kMostRounds);
   for (double reach = request.greatestReach;; reach = std::max(kShrink * reach, request.leastReach)) {
+    rounds.Count();
     Patch patch = MakePatch(wire, request, reach);
     const bool isClose = patch.deviation.value <= kSampledShare * request.deviation;
     if (isClose && (!request.support || StaysOn(*request.support, patch))) return patch;

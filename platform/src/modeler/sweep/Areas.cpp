@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modeler/kernel/Guard.h"
+
 ZOLSweepAreas ZOLRynUtilitiesSweep::GetAreasWithSetback(double setback, ZOLSweepAreas areas) {
   const double widening = std::max(0.0, setback);
   for (ZOLSweepArea& area : areas) {
@@ -79,7 +81,9 @@ class TwistProbe {
 
   /// Answers a fraction on the side that is not twisted.
   double FindChange(double low, double high, bool isLowTwisted) const {
-    while ((high - low) * stretch_.Length() > kResolution / 100) {
+    constexpr int kMostHalvings = 64;  ///< A fraction has 53 bits: past them the interval no longer shrinks.
+    for (Rounds halvings("sweep", kMostHalvings); (high - low) * stretch_.Length() > kResolution / 100;
+         halvings.Count()) {
       const double middle = (low + high) / 2;
       (IsTwisted(middle) == isLowTwisted ? low : high) = middle;
     }
