@@ -31,11 +31,14 @@ struct Mass {
 /// it is given a copy with short spans.
 TopoDS_Shape WithShortSpans(const TopoDS_Shape& cell) {
   constexpr int kLeastSpans = 8;
+  // Each pass halves every span, so three take a single span to eight; knots too close for a midpoint between them
+  // would keep the count down for ever.
+  constexpr int kPasses = 3;
   TopoDS_Shape copy = BRepBuilderAPI_Copy(cell);
   for (const TopoDS_Shape& face : SubShapes(copy, TopAbs_FACE)) {
     TopLoc_Location location;
     const auto spline = Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(face), location));
-    while (spline && spline->NbUKnots() <= kLeastSpans) {
+    for (int pass = 0; pass < kPasses && spline && spline->NbUKnots() <= kLeastSpans; ++pass) {
       for (int i = spline->NbUKnots(); i > 1; --i) {
         spline->InsertUKnot(std::midpoint(spline->UKnot(i - 1), spline->UKnot(i)), 1, 0);
       }
