@@ -23,6 +23,11 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
   const auto offset = [&](double distance) {
     return document.Add(model::RollingOffset{{segment()}, document.Add(model::Plane{}), distance});
   };
+  // Its outlines cross, and the cut at their crossings once ran for ever at 2e9.
+  const auto cornerOffset = [&](double distance) {
+    const auto corner = document.Add(model::Segments{{{20, 0, 0}, {0, 0, 0}, {0, 20, 0}}});
+    return document.Add(model::RollingOffset{{corner}, document.Add(model::Plane{}), distance});
+  };
   const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {
       {"sphere", document.Add(model::Sphere{.center = PointAt(document, 0, 0), .radius = 1e9}),
        "ModelerInput_ERR_TooLarge"},
@@ -31,6 +36,8 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
       {"datum", PointAt(document, 0, 2e7), "ModelerInput_ERR_OutOfRange"},
       {"rolling offset", offset(2e9), "ModelerInput_ERR_TooLarge"},
       {"result of a rolling offset", offset(1e7), "ModelerInput_ERR_OutOfRange"},
+      {"rolling offset of a corner", cornerOffset(2e9), "ModelerInput_ERR_TooLarge"},
+      {"result of a rolling offset of a corner", cornerOffset(1e7), "ModelerInput_ERR_OutOfRange"},
   };
   for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
 
@@ -39,6 +46,7 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
       {"extrusion", extrude(9e6)},
       {"far datum", PointAt(document, 0, 9.9e6)},
       {"rolling offset", offset(5e6)},
+      {"rolling offset of a corner", cornerOffset(5e6)},
   };
   for (const auto& [what, feature] : built) {
     ASSERT_TRUE(Builds(feature)) << what;
