@@ -113,6 +113,14 @@ void Extraction(benchmark::State& state) {
 }
 BENCHMARK(Extraction)->Arg(100)->Arg(1600);
 
+void SheetSplit(benchmark::State& state) {
+  ZOLDocument document;
+  const double middle = std::sqrt(state.range(0)) / 2;
+  Time(state, document.Add(model::Split{Tiles(document, state),
+                                        {{document.Add(model::Plane{{middle + 0.25, middle, 0}, {2, 1, 0}})}}}));
+}
+BENCHMARK(SheetSplit)->Arg(100)->Arg(1600);
+
 void Memory(benchmark::State& state) {
   constexpr int kWarmUp = 100;
   ZOLDocument document;
@@ -122,6 +130,6 @@ void Memory(benchmark::State& state) {
   Time(state, tube, cut);
   state.counters["grown_kB"] = ResidentKilobytes() - before;
 }
-BENCHMARK(Memory)->Iterations(10000);
+BENCHMARK(Memory)->Iterations(10000)->Repetitions(1);
 
 }  // namespace
