@@ -31,11 +31,15 @@ class ZOLProfileSweep : public ZOLIQBLOperatorBase {
   virtual std::optional<ZOLTopOpInError> FindMotionFault() const = 0;
   /// Raises that fault, and refuses a volume.
   void RequireSweepable() const;
+  /// FindMotionFault, found once: neither the profile nor the motion changes after creation.
+  const std::optional<ZOLTopOpInError>& MotionFault() const;
 
   ZOLBody_var profile_;
   double start_, end_;
   ZOLBody_var startLimit_, endLimit_;
 
  private:
-  mutable std::optional<bool> crossesItself_;  ///< Costly to find, and asked for more than once.
+  // Costly to find, and asked for more than once.
+  mutable std::optional<bool> crossesItself_;
+  mutable std::optional<std::optional<ZOLTopOpInError>> motionFault_;
 };

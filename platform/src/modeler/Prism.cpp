@@ -1,5 +1,7 @@
 #include "modeler/Prism.h"
 
+#include <unordered_set>
+
 #include <BRepPrimAPI_MakePrism.hxx>
 
 #include "modeler/kernel/Convert.h"
@@ -20,9 +22,15 @@ bool LiesAlong(const ZOLCell& cell, const ZOLMathDirection& direction) {
 }
 
 /// Whether the wire, seen along the direction, is a segment that it runs over more than once.
-bool FoldsBack(const TopoDS_Shape& wire, const ZOLMathDirection& direction) {
+bool FoldsBack(const ZOLDomain& wire, const ZOLMathDirection& direction) {
   constexpr double kResolution = ZOLTolerance::kResolution;
-  const std::vector<gp_Pnt> samples = SamplesOf(wire);
+  std::vector<const std::vector<gp_Pnt>*> byEdge;
+  std::unordered_set<const ZOLCell*> seenEdges;
+  for (const ZOLOrientedCell& use : wire.GetOrientedCells()) {
+    if (seenEdges.insert(use.cell.get()).second) byEdge.push_back(&SamplesOf(*use.cell));
+  }
+  std::vector<gp_Pnt> samples;
+  for (const std::vector<gp_Pnt>* points : byEdge) samples.insert(samples.end(), points->begin(), points->end());
   const gp_Vec along = ToVec(direction);
   const auto seen = [&](const gp_Pnt& point) { return gp_Vec(samples.front(), point).Crossed(along); };
   const auto farthestFrom = [&](const gp_Vec& from) {
@@ -35,8 +43,8 @@ bool FoldsBack(const TopoDS_Shape& wire, const ZOLMathDirection& direction) {
   if (std::ranges::any_of(samples, isOff)) return false;
 
   double travelled = 0;
-  for (const TopoDS_Shape& edge : SubShapes(wire, TopAbs_EDGE)) {
-    const std::vector<gp_Pnt> points = SamplesOf(edge);
+  for (const std::vector<gp_Pnt>* edge : byEdge) {
+    const std::vector<gp_Pnt>& points = *edge;
     for (std::size_t i = 1; i < points.size(); ++i)
       travelled += std::abs(span.Dot(seen(points[i]) - seen(points[i - 1])));
   }
@@ -46,7 +54,7 @@ bool FoldsBack(const TopoDS_Shape& wire, const ZOLMathDirection& direction) {
 Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Lineage& lineage) {
   const gp_Vec stroke = ToVec(PositiveLength(std::abs(end - start), "length of the prism") * direction);
   gp_Trsf shift;
-  shift.SetTranslation(ToVec(std::min(start, end) * direction));
+  if (const double low = std::min(start, end); low != 0) shift.SetTranslation(ToVec(low * direction));
   Swept swept = SweepCopy(ShapeOf(profile), shift, start < end, lineage,
                           [&](const TopoDS_Shape& base) { return BRepPrimAPI_MakePrism(base, stroke, /*Copy=*/true); });
   // The kernel's normal is direction x tangent.
@@ -77,7 +85,7 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
       if (LiesAlong(*use.cell, direction_)) return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection");
     }
-    if (domain->GetDimension() == kCurveDimension && FoldsBack(ShapeOf(*domain), direction_)) {
+    if (domain->GetDimension() == kCurveDimension && FoldsBack(*domain, direction_)) {
       return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_FoldsBack");
     }
   }

@@ -7,11 +7,16 @@ std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
   if (!crossesItself_) crossesItself_ = ZOLRynUtilitiesBody::CheckWireSelfIntersection(*profile_);
   std::vector<ZOLTopOpInError> errors;
   if (*crossesItself_) errors.push_back(ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_SelfIntersection"));
-  if (const auto fault = kernel::Guarded(GetName(), [this] { return FindMotionFault(); })) errors.push_back(*fault);
+  if (const auto& fault = kernel::Guarded(GetName(), [this] { return MotionFault(); })) errors.push_back(*fault);
   return errors;
 }
 
 void ZOLProfileSweep::RequireSweepable() const {
   if (profile_->GetDimension() == kVolumeDimension) throw ZOLNotSupportedError(GetName(), "a volume as its profile");
-  if (const auto fault = FindMotionFault()) fault->Throw();
+  if (const auto& fault = MotionFault()) fault->Throw();
+}
+
+const std::optional<ZOLTopOpInError>& ZOLProfileSweep::MotionFault() const {
+  if (!motionFault_) motionFault_ = FindMotionFault();
+  return *motionFault_;
 }

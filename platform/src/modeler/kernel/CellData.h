@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "modeler/MidSurface.h"
 #include "modeler/kernel/Lineage.h"
@@ -17,8 +18,9 @@ struct ZOLGeoFactory::Kernel {
 struct ZOLCell::Kernel {
   TopoDS_Shape shape;
   bool infinite = false;
-  std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
-  ZOLGeometry_var geometry{};                   ///< The same.
+  std::optional<ZOLListPtrZOLCell> boundary{};   ///< Found when first asked for.
+  ZOLGeometry_var geometry{};                    ///< The same.
+  std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
   std::optional<ZOLMidSurfaceAttr> midSurface{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Tracing.h"
 
 namespace kernel {
@@ -14,6 +15,12 @@ std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& shape) {
     for (const double t : SampleParameters(curve.Edge())) points.push_back(curve.Value(t));
   }
   return points;
+}
+
+const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
+  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().samples;
+  if (!samples) samples = SamplesOf(ShapeOf(cell));
+  return *samples;
 }
 
 }  // namespace kernel
