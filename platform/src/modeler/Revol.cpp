@@ -78,7 +78,9 @@ Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& 
   if (turn == 0) throw ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_NoTurn");
   const gp_Ax1 line(ToPnt(axis.GetOrigin()), ToDir(axis.GetDirection()));
   gp_Trsf rotation;
-  rotation.SetRotation(line, std::min(degrees.first, degrees.last) * ZOLDegreeToRadian);
+  if (const double low = std::min(degrees.first, degrees.last); low != 0) {
+    rotation.SetRotation(line, low * ZOLDegreeToRadian);
+  }
   Swept swept = SweepCopy(profile, rotation, degrees.first < degrees.last, lineage, [&](const TopoDS_Shape& base) {
     return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
   });

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include <BRepBuilderAPI_Transform.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
 
 #include "modeler/ProfileSweep.h"
 #include "modeler/kernel/Lineage.h"
@@ -16,17 +16,18 @@ struct Swept {
   TopoDS_Shape startCap, endCap;  ///< The profile at either end.
 };
 
-/// Sweeps a copy of the profile, since the kernel writes on what it sweeps. `toLow` takes it to the lower of the two
-/// ends, which is the start when `ascends`; `sweep` answers the kernel's algorithm for the copy.
+/// Sweeps the profile, moved by `toLow` to the lower of the two ends, which is the start when `ascends`. `sweep`
+/// answers the kernel's algorithm for the moved profile, which is to copy what it sweeps: the kernel writes on it. The
+/// move is a location, so the profile's geometry is shared, not copied twice.
 template <class Sweep>
 Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends, Lineage& lineage, const Sweep& sweep) {
-  const BRepBuilderAPI_Transform copier(profile, toLow, /*Copy=*/true);
-  auto algorithm = sweep(copier.ModifiedShape(profile));
+  const TopLoc_Location move = toLow.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(toLow);
+  auto algorithm = sweep(profile.Moved(move));
 
   TopTools_IndexedMapOfShape cells;
   for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) TopExp::MapShapes(profile, type, cells);
   for (int i = 1; i <= cells.Extent(); ++i) {
-    const TopoDS_Shape copy = copier.ModifiedShape(cells(i));
+    const TopoDS_Shape copy = cells(i).Moved(move);
     for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cells(i), side);
     lineage.Generated(cells(i), algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
     lineage.Generated(cells(i), algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
