@@ -44,6 +44,19 @@ TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
   EXPECT_NEAR(ZOLPlane_var(face->GetCellGeometry())->GetMathPlane().HeightOf({0, 0, -5}), 1, 1e-9);
 }
 
+TEST(ListTest, RemovingDuplicatesKeepsTheFirstOfEachInOrder) {
+  ZOLList<std::string> few{"b", "a", "b", "c", "a", "c"};
+  few.RemoveDuplicates();
+  EXPECT_EQ(few, (ZOLList<std::string>{"b", "a", "c"}));
+
+  // A long list takes another way.
+  ZOLList<std::string> many, expected;
+  for (int i = 0; i < 60; ++i) many.Append(std::to_string((59 - i) % 25));
+  for (int i = 59; i >= 35; --i) expected.Append(std::to_string(i % 25));
+  many.RemoveDuplicates();
+  EXPECT_EQ(many, expected);
+}
+
 TEST(FactoryTest, CountsMisuse) {
   ZOLDocument document;
   const ZOLGeoFactory_var& factory = document.GetFactory();

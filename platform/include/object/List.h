@@ -47,8 +47,19 @@ class ZOLList {
   }
   /// Keeps the first of equal items.
   void RemoveDuplicates() {
-    std::unordered_set<T> seen;
-    RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+    constexpr std::size_t kFewItems = 16;  // Up to this many, a search costs less than a set.
+    if (items_.size() > kFewItems) {
+      std::unordered_set<T> seen(items_.size());
+      RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+      return;
+    }
+    auto kept = items_.begin();
+    for (auto item = items_.begin(); item != items_.end(); ++item) {
+      if (std::find(items_.begin(), kept, *item) != kept) continue;
+      if (kept != item) *kept = std::move(*item);
+      ++kept;
+    }
+    items_.erase(kept, items_.end());
   }
 
   auto begin() { return items_.begin(); }

@@ -62,12 +62,6 @@ class Lineage::Writer {
     const Operands& operands = lineage.operands_;
     for (const ZOLCell_var& cell : CellsOf(operands.used, kAnyDimension)) operandCells_[ShapeOf(*cell)] = {cell, false};
     for (const ZOLCell_var& cell : changedCells_) operandCells_[ShapeOf(*cell)] = {cell, true};
-    for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
-      changedByDimension_.emplace_back(CellsOf(operands.changed, dimension));
-    }
-    for (const auto* bodies : {&operands.changed, &operands.used}) {
-      for (const ZOLBody_var& body : *bodies) byOperand_.emplace_back(body->GetAllCells(body->GetDimension()));
-    }
   }
 
   void Write() {
@@ -137,6 +131,7 @@ class Lineage::Writer {
   }
 
   void Match(const ZOLCell_var& cell, Origins& origins) {
+    PrepareMatching();
     const gp_Pnt point = SamplePoint(ShapeOf(*cell));
     const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance);
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
@@ -147,6 +142,18 @@ class Lineage::Writer {
     if (!origins.sources.IsEmpty()) return;
     for (NearestCell& operand : byOperand_) {
       if (auto nearest = operand.Find(point, std::numeric_limits<double>::infinity())) origins.sources.Append(nearest);
+    }
+  }
+
+  /// Only a result cell that no step explains needs them.
+  void PrepareMatching() {
+    if (!changedByDimension_.empty()) return;
+    const Operands& operands = lineage_.operands_;
+    for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
+      changedByDimension_.emplace_back(CellsOf(operands.changed, dimension));
+    }
+    for (const auto* bodies : {&operands.changed, &operands.used}) {
+      for (const ZOLBody_var& body : *bodies) byOperand_.emplace_back(body->GetAllCells(body->GetDimension()));
     }
   }
 
