@@ -107,12 +107,19 @@ std::optional<ZOLMathPlane> GetPlaneAndOrientation(const ZOLBody_var& body) {
 }
 
 std::optional<ZOLMathPlane> IsBodyAPlanarShell(const ZOLBody_var& body) {
-  std::optional<ZOLMathPlane> plane = GetPlaneAndOrientation(body);
-  if (!plane) plane = GetMiddleTangentPlane(body);
-  for (const ZOLOrientedCell& face : FacesOf(body)) {
-    if (!LiesIn(*ZOLFace_var(face.cell)->GetSurface(), plane.value())) return std::nullopt;
-  }
-  return plane;
+  const auto find = [&]() -> std::optional<ZOLMathPlane> {
+    std::optional<ZOLMathPlane> plane = GetPlaneAndOrientation(body);
+    if (!plane) plane = GetMiddleTangentPlane(body);
+    for (const ZOLOrientedCell& face : FacesOf(body)) {
+      if (!LiesIn(*ZOLFace_var(face.cell)->GetSurface(), plane.value())) return std::nullopt;
+    }
+    return plane;
+  };
+  if (!body) return find();
+  // A reference is asked at every rebuild of what depends on it; the answer lasts as long as the body's cells.
+  auto& known = body->GetKernel().planarShell;
+  if (!known) known = find();
+  return *known;
 }
 
 ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body) {

@@ -35,4 +35,5 @@ struct ZOLBody::Kernel {
   TopoDS_Shape shape{};
   std::optional<Index> index{};
   std::optional<ZOLMathAxis> axisSystem{};
+  std::optional<std::optional<ZOLMathPlane>> planarShell{};  ///< The answer of IsBodyAPlanarShell, once found.
 };
