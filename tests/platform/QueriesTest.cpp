@@ -101,4 +101,15 @@ TEST_F(QueriesTest, APlaneMovedWithinItselfKeepsItsCells) {
   EXPECT_EQ(IsInfinite(plane), kInfinitePlane);
 }
 
+// Queries that keep their answers must see the plane move, in this body and in another that shares its face.
+TEST_F(QueriesTest, KeptAnswersFollowAPlaneMovedWithinItself) {
+  const ZOLBody_var plane = BodyOf(model::Plane{{0, 0, 3}, {0, 1, 1}});
+  const ZOLBody_var sharing = ZOLCreateBodyOnCells(factory, {{GetFirstCellFromBody(plane, kSurfaceDimension)}});
+  for (const ZOLBody_var& body : {plane, sharing})
+    ASSERT_TRUE(IsNear(IsBodyAPlanarShell(body)->GetOrigin(), {0, 0, 3}));
+  ChangePlaneOrigin(plane, {4, 5, 6});
+  for (const ZOLBody_var& body : {plane, sharing})
+    EXPECT_TRUE(IsNear(IsBodyAPlanarShell(body)->GetOrigin(), {4, 1, 2}));
+}
+
 }  // namespace

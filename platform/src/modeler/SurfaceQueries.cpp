@@ -29,10 +29,16 @@ ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
   return faces;
 }
 
-/// The geometry that the cell of the shape keeps for its callers is made again at the next call.
+/// What the cell of the shape keeps of its geometry for its callers is found again at the next call, as is what bodies
+/// keep of theirs.
 void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
-  const auto& cells = factory->GetKernel().cells;
-  if (const auto found = cells.find(shape); found != cells.end()) found->second->GetKernel().geometry = nullptr;
+  ZOLGeoFactory::Kernel& kernel = factory->GetKernel();
+  ++kernel.cellsMoved;
+  if (const auto found = kernel.cells.find(shape); found != kernel.cells.end()) {
+    ZOLCell::Kernel& cell = found->second->GetKernel();
+    cell.geometry = nullptr;
+    cell.samples.reset();
+  }
 }
 
 /// Translates the face with its edges and vertices where they stand, so that each stays the cell that it was, and
@@ -116,10 +122,11 @@ std::optional<ZOLMathPlane> IsBodyAPlanarShell(const ZOLBody_var& body) {
     return plane;
   };
   if (!body) return find();
-  // A reference is asked at every rebuild of what depends on it; the answer lasts as long as the body's cells.
+  // A reference is asked at every rebuild of what depends on it; the answer lasts as long as the body's cells stay.
   auto& known = body->GetKernel().planarShell;
-  if (!known) known = find();
-  return *known;
+  const std::uint64_t cellsMoved = body->GetFactory()->GetKernel().cellsMoved;
+  if (!known || known->cellsMoved != cellsMoved) known = {find(), cellsMoved};
+  return known->plane;
 }
 
 ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body) {

@@ -12,6 +12,7 @@
 struct ZOLGeoFactory::Kernel {
   kernel::ShapeMap<ZOLCell*> cells;  ///< Each cell enters and leaves by itself.
   std::uint64_t cellsAdded = 0;      ///< To any domain. While it stands still, no body needs to count its cells again.
+  std::uint64_t cellsMoved = 0;      ///< In place. Answers drawn from the geometry of cells hold while it stands still.
   std::uint64_t transactionsEnded = 0;  ///< Outermost ones.
 };
 
@@ -35,5 +36,10 @@ struct ZOLBody::Kernel {
   TopoDS_Shape shape{};
   std::optional<Index> index{};
   std::optional<ZOLMathAxis> axisSystem{};
-  std::optional<std::optional<ZOLMathPlane>> planarShell{};  ///< The answer of IsBodyAPlanarShell, once found.
+  struct PlanarShell {
+    std::optional<ZOLMathPlane> plane;
+    std::uint64_t cellsMoved;  ///< When it was found.
+  };
+  std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
 };
+
