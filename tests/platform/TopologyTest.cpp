@@ -44,6 +44,20 @@ TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
   EXPECT_NEAR(ZOLPlane_var(face->GetCellGeometry())->GetMathPlane().HeightOf({0, 0, -5}), 1, 1e-9);
 }
 
+// A domain keeps its cells and its shape for its callers, and must let go of them as it grows.
+TEST_F(TopologyTest, ADomainThatGrowsShowsItsNewCells) {
+  const ZOLListPtrZOLCell edges = BodyOf(model::Segments{{{0, 0}, {1, 0}, {2, 1}}})->GetAllCells(kCurveDimension);
+  const ZOLBody_var body = factory->CreateBody();
+  const ZOLDomain_var wire = body->CreateDomain(kCurveDimension);
+  wire->AddCell(edges[1]);
+  ASSERT_EQ(wire->GetAllCells(kPointDimension).Size(), 2);
+  ASSERT_NEAR(ZOLMeasure::Size(body), 1, 1e-9);
+  wire->AddCell(edges[2]);
+  EXPECT_EQ(wire->GetAllCells(kCurveDimension), edges);
+  EXPECT_EQ(wire->GetAllCells(kPointDimension).Size(), 3);
+  EXPECT_NEAR(ZOLMeasure::Size(body), 1 + std::sqrt(2), 1e-9);
+}
+
 TEST(ListTest, RemovingDuplicatesKeepsTheFirstOfEachInOrder) {
   ZOLList<std::string> few{"b", "a", "b", "c", "a", "c"};
   few.RemoveDuplicates();

@@ -86,8 +86,9 @@ using ZOLOrientedCells = ZOLList<ZOLOrientedCell>;
 /// A lone vertex, a wire, a shell or a lump. Made by ZOLBody::CreateDomain.
 class ZOLDomain : public ZOLTopology {
  public:
-  ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
-      : ZOLTopology(std::move(factory)), dimension_(dimension) {}
+  struct Kernel;
+  ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension);
+  ~ZOLDomain() override;
 
   ZOLListPtrZOLCell GetAllCells(ZOLDimension dimension = kAnyDimension) const override;
   ZOLDimension GetDimension() const override { return dimension_; }
@@ -100,9 +101,13 @@ class ZOLDomain : public ZOLTopology {
   /// For the maker of a new domain, who answers for its being connected and in order.
   void AddCell(const ZOLCell_var& cell, ZOLOrientation orientation = kPositive);
 
+  /// What is derived from the cells, made anew after each added cell.
+  Kernel& GetKernel() const;
+
  private:
   ZOLDimension dimension_;
   ZOLOrientedCells cells_;
+  mutable std::unique_ptr<Kernel> kernel_;
 };
 
 class ZOLWire : public ZOLDomain {

@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "modeler/WireQueries.h"
 #include "modeler/kernel/Convert.h"
@@ -62,6 +63,12 @@ TopoDS_Shape Enclosed(const ZOLBody_var& profile, Lineage& lineage) {
   for (const ZOLDomain_var& domain : profile->GetDomains()) {
     TopoDS_Shape loop = ShapeOf(*domain);
     if (const ZOLWire_var wire(domain); !wire->IsClosed()) {
+      // The domain's own wire is shared: close a copy.
+      const TopoDS_Shape open = loop;
+      loop = open.EmptyCopied();
+      for (TopoDS_Iterator edge(open, /*cumOri=*/false, /*cumLoc=*/false); edge.More(); edge.Next()) {
+        BRep_Builder().Add(loop, edge.Value());
+      }
       const ZOLExtremities ends = wire->GetExtremities();
       const TopoDS_Edge chord =
           BRepBuilderAPI_MakeEdge(TopoDS::Vertex(ShapeOf(*ends.last)), TopoDS::Vertex(ShapeOf(*ends.first)));

@@ -73,16 +73,27 @@ int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
   return users ? users->Size() : 0;
 }
 
+ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
+    : ZOLTopology(std::move(factory)), dimension_(dimension) {}
+
+ZOLDomain::~ZOLDomain() = default;
+
 ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
-  Index index;
-  Enter(index, *this);
-  return CellsOf(index, dimension);
+  std::optional<Index>& index = GetKernel().index;
+  if (!index) Enter(index.emplace(), *this);
+  return CellsOf(*index, dimension);
 }
 
 void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
   if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
   cells_.Append({cell, orientation});
+  kernel_.reset();
   ++GetFactory()->GetKernel().cellsAdded;
+}
+
+ZOLDomain::Kernel& ZOLDomain::GetKernel() const {
+  if (!kernel_) kernel_ = std::make_unique<Kernel>();
+  return *kernel_;
 }
 
 ZOLExtremities ZOLWire::GetExtremities() const {

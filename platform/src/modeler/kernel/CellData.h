@@ -43,3 +43,7 @@ struct ZOLBody::Kernel {
   std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
 };
 
+struct ZOLDomain::Kernel {
+  std::optional<ZOLBody::Kernel::Index> index{};
+  TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
+};

@@ -77,7 +77,9 @@ TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell) {
   return ShapeOf(*cell.cell).Oriented(cell.orientation == kPositive ? TopAbs_FORWARD : TopAbs_REVERSED);
 }
 
-TopoDS_Shape ShapeOf(const ZOLDomain& domain) {
+namespace {
+
+TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
   const BRep_Builder builder;
   TopoDS_Shape shape;
   if (domain.GetDimension() == kCurveDimension) {
@@ -91,6 +93,17 @@ TopoDS_Shape ShapeOf(const ZOLDomain& domain) {
   }
   for (const ZOLOrientedCell& cell : domain.GetOrientedCells()) builder.Add(shape, ShapeOf(cell));
   shape.Closed(BRep_Tool::IsClosed(shape));
+  return shape;
+}
+
+}  // namespace
+
+TopoDS_Shape ShapeOf(const ZOLDomain& domain) {
+  TopoDS_Shape& shape = domain.GetKernel().shape;
+  if (shape.IsNull()) {
+    shape = MakeShapeOf(domain);
+    shape.Free(false);
+  }
   return shape;
 }
 
