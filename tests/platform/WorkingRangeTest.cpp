@@ -3,6 +3,8 @@
 #include "shape/features/Extrude.h"
 #include "shape/features/RollingOffset.h"
 #include "shape/features/Sphere.h"
+#include "shape/features/Symmetry.h"
+#include "shape/features/Translate.h"
 #include "support/Support.h"
 
 namespace {
@@ -51,6 +53,30 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
   for (const auto& [what, feature] : built) {
     ASSERT_TRUE(Builds(feature)) << what;
     EXPECT_TRUE(ZOLMeasure::IsValid(feature->GetBody())) << what;
+  }
+}
+
+// A move or a sweep first weighs its result by what held its input, which may be looser than the kernel's own box: that
+// box alone refuses, in a chain of moves as in a single one.
+TEST_F(WorkingRangeTest, AMovedOrSweptShapeIsRefusedByItsOwnBox) {
+  const auto up = document.Add(model::Direction{{0, 0, 1}});
+  const auto moved = [&](const ZOLISpecObject_var& element, double distance) {
+    return document.Add(model::Translate{.element = element, .direction = up, .distance = distance});
+  };
+  const auto swept = [&](double length) {
+    return document.Add(model::Extrude{.profile = document.Add(model::Arc{{0, 0, 9e6}, 10}),
+                                       .direction = document.Add(model::Direction{{1, 0, 1}}),
+                                       .firstLength = length});
+  };
+  const auto ring = document.Add(model::Arc{.radius = 10});
+  const auto far = moved(moved(ring, 4e6), 4e6);
+  const auto mirrored = document.Add(model::Symmetry{far, document.Add(model::Plane{{0, 0, -3e6}, {0, 0, 1}})});
+  for (const auto& feature : {moved(ring, 2e7), moved(far, 3e6), mirrored, swept(2e6)}) {
+    EXPECT_TRUE(FailsWith(feature, "ModelerInput_ERR_OutOfRange"));
+  }
+  for (const auto& feature : {moved(ring, 9.9e6), far, swept(1e6)}) {
+    ASSERT_TRUE(Builds(feature));
+    EXPECT_TRUE(ZOLMeasure::IsValid(feature->GetBody()));
   }
 }
 

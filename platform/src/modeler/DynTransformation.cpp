@@ -55,7 +55,15 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
                                  ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
                                  : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
   lineage.FollowCopy(shape, image);
-  return lineage.Finish(MakeBody(Factory(), image));
+  const ZOLBody_var result = MakeBody(Factory(), image);
+  // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
+  // an affinity, whose kernel turns conics into splines with poles that reach farther.
+  const bool keepsKinds = transformation_.IsSimilarity() && !HasInfiniteCell(*body_);
+  if (const auto known = keepsKinds ? KnownEnclosure(*body_) : std::nullopt; known && result) {
+    const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
+    if (moved) HandDownEnclosure(*result, *moved);
+  }
+  return lineage.Finish(result);
 }
 
 ZOLVar<ZOLIQBLDynTransformation> ZOLQBLCreateDynTransformation(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

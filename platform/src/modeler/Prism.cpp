@@ -97,7 +97,18 @@ ZOLBody_var ZOLIQBLTopPrism::Compute() {
   if (startLimit_ || endLimit_) return ComputeUpToLimits();
   Lineage lineage(Journal(), {.used = {profile_}});
   const Swept swept = Extruded(*profile_, direction_, start_, end_, lineage);
-  return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(swept.shape)));
+  const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(swept.shape));
+  // The sweep lies between the profile's box at either end.
+  if (const auto known = HasInfiniteCell(*profile_) ? std::nullopt : KnownEnclosure(*profile_); known && result) {
+    const auto shifted = [&](double by) {
+      return MovedBox(*known, [&](const gp_Pnt& point) { return point.Translated(ToVec(by * direction_)); });
+    };
+    if (auto hull = shifted(start_)) {
+      hull->Add(*shifted(end_));
+      HandDownEnclosure(*result, *hull);
+    }
+  }
+  return lineage.Finish(result);
 }
 
 ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {

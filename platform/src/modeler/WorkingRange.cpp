@@ -1,27 +1,39 @@
 #include "modeler/WorkingRange.h"
 
-#include <BRepBndLib.hxx>
-
 #include "modeler/Errors.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/CellData.h"
 
 using namespace kernel;
 
-void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
-  Bnd_Box box;
-  if (!HasInfiniteCell(body)) {
-    box = BoxOf(ShapeOf(body));
-  } else {
-    for (const ZOLDomain_var& domain : body.GetDomains()) {
-      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-        if (!use.cell->IsInfinite()) BRepBndLib::Add(ShapeOf(*use.cell), box);
-      }
-    }
-  }
-  if (box.IsVoid()) return;
+namespace {
+
+double ReachOf(const Bnd_Box& box) {
+  if (box.IsVoid()) return 0;
   const gp_XYZ low = box.CornerMin().XYZ(), high = box.CornerMax().XYZ();
   double reach = 0;
   for (int axis = 1; axis <= 3; ++axis) reach = std::max({reach, -low.Coord(axis), high.Coord(axis)});
+  return reach;
+}
+
+/// Found once for each cell, which keeps it.
+const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
+  auto& enclosure = cell.GetKernel().enclosure;
+  if (!enclosure || !enclosure->isExact) enclosure = {BoxOf(ShapeOf(cell)), /*isExact=*/true};
+  return enclosure->box;
+}
+
+}  // namespace
+
+void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
+  // A box that an operator handed down may be looser than the kernel's own: only one well inside the range decides.
+  if (const auto known = KnownEnclosure(body); known && ReachOf(*known) <= ZOLTolerance::kWorkingRange / 2) return;
+  Bnd_Box box;
+  for (const ZOLDomain_var& domain : body.GetDomains()) {
+    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+      if (!use.cell->IsInfinite()) box.Add(ExactBoxOf(*use.cell));
+    }
+  }
+  const double reach = ReachOf(box);
   if (reach <= ZOLTolerance::kWorkingRange) return;
   throw ModelerError<ZOLNTXInputError>(
       "ModelerInput_ERR_OutOfRange", 0,

@@ -22,6 +22,11 @@ struct ZOLCell::Kernel {
   std::optional<ZOLListPtrZOLCell> boundary{};   ///< Found when first asked for.
   ZOLGeometry_var geometry{};                    ///< The same.
   std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
+  struct Enclosure {
+    Bnd_Box box;
+    bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+  };
+  std::optional<Enclosure> enclosure{};  ///< A box that holds the cell, found when the working range was checked.
   std::optional<ZOLMidSurfaceAttr> midSurface{};
 };
 

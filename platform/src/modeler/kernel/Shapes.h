@@ -1,6 +1,8 @@
 // Bodies, domains and cells to and from the kernel's shapes.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <Bnd_Box.hxx>
@@ -54,6 +56,13 @@ Shapes ChainEdges(const Shapes& edges, double tolerance);
 
 /// Quick and a little too large.
 Bnd_Box BoxOf(const TopoDS_Shape& shape);
+/// A box that holds every cell of the body's domains but the infinite ones, from what those cells keep; none unless
+/// each keeps one. It may be larger than their BoxOf, never smaller.
+std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body);
+/// Lets each cell of the body's domains that keeps no box keep this one, which must hold the cell.
+void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box);
+/// The box of the corners of `box`, gap included, each moved by `move`, an affine map. None for an open box.
+std::optional<Bnd_Box> MovedBox(const Bnd_Box& box, const std::function<gp_Pnt(const gp_Pnt&)>& move);
 /// A point well inside an edge or a face, the point of a vertex, or a point on the skin of a solid.
 gp_Pnt SamplePoint(const TopoDS_Shape& cell);
 double Distance(const TopoDS_Shape& shape, const gp_Pnt& point);
