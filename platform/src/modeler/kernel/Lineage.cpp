@@ -60,7 +60,10 @@ class Lineage::Writer {
  public:
   Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
     const Operands& operands = lineage.operands_;
-    for (const ZOLCell_var& cell : CellsOf(operands.used, kAnyDimension)) operandCells_[ShapeOf(*cell)] = {cell, false};
+    const ZOLListPtrZOLCell usedCells = CellsOf(operands.used, kAnyDimension);
+    operandCells_.reserve(usedCells.Size() + changedCells_.Size());
+    images_.reserve(changedCells_.Size());
+    for (const ZOLCell_var& cell : usedCells) operandCells_[ShapeOf(*cell)] = {cell, false};
     for (const ZOLCell_var& cell : changedCells_) operandCells_[ShapeOf(*cell)] = {cell, true};
   }
 
@@ -104,16 +107,17 @@ class Lineage::Writer {
     origins.sources.RemoveDuplicates();
     for (const ZOLCell_var& old : origins.modified) images_[old].Append(cell);
     if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
-    origins_[cell] = origins.modified.IsEmpty() ? origins.sources : origins.modified;
+    origins_.insert_or_assign(cell, std::move(origins.modified.IsEmpty() ? origins.sources : origins.modified));
   }
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
-  Origins TraceBack(const ZOLCell_var& cell) const {
+  Origins TraceBack(const ZOLCell_var& cell) {
     Origins origins;
-    std::vector<std::pair<TopoDS_Shape, bool>> ways{{ShapeOf(*cell), false}};
-    std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
-    for (std::size_t i = 0; i < ways.size(); ++i) {
-      const auto [shape, isCreation] = ways[i];
+    ways_.assign(1, {ShapeOf(*cell), false});
+    followed_.clear();
+    followedSet_.clear();
+    for (std::size_t i = 0; i < ways_.size(); ++i) {
+      const auto [shape, isCreation] = ways_[i];
       if (const auto operand = operandCells_.find(shape); operand != operandCells_.end()) {
         const auto& [origin, isChanged] = operand->second;
         const bool isImage = isChanged && !isCreation && origin->GetDimension() == cell->GetDimension();
@@ -121,13 +125,27 @@ class Lineage::Writer {
         continue;
       }
       const auto steps = lineage_.steps_.find(shape);
-      if (steps == lineage_.steps_.end() || !seen.insert(shape).second) continue;
+      if (steps == lineage_.steps_.end() || !FirstFollowed(shape)) continue;
       for (const Step& step : steps->second) {
         if (!origins.info) origins.info = step.info;
-        ways.emplace_back(step.origin, isCreation || step.isCreation);
+        ways_.emplace_back(step.origin, isCreation || step.isCreation);
       }
     }
     return origins;
+  }
+
+  /// Whether this is the first time that the way back passes the shape. Ways back are short: up to a few shapes, a
+  /// search costs less than a set.
+  bool FirstFollowed(const TopoDS_Shape& shape) {
+    constexpr std::size_t kFewShapes = 16;
+    if (followed_.size() < kFewShapes) {
+      const auto isSame = [&](const TopoDS_Shape& other) { return other.IsSame(shape); };
+      if (std::any_of(followed_.begin(), followed_.end(), isSame)) return false;
+      followed_.push_back(shape);
+      return true;
+    }
+    if (followedSet_.empty()) followedSet_.insert(followed_.begin(), followed_.end());
+    return followedSet_.insert(shape).second;
   }
 
   void Match(const ZOLCell_var& cell, Origins& origins) {
@@ -164,6 +182,10 @@ class Lineage::Writer {
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::unordered_map<ZOLCell_var, ZOLListPtrZOLCell> images_;   ///< By operand cell.
   std::unordered_map<ZOLCell_var, ZOLListPtrZOLCell> origins_;  ///< By result cell.
+  // Kept from one way back to the next, for their room.
+  std::vector<std::pair<TopoDS_Shape, bool>> ways_;
+  std::vector<TopoDS_Shape> followed_;
+  std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
 };
 
 Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
