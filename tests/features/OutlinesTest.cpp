@@ -227,6 +227,18 @@ TEST_F(RollingOffsetTest, LeavesAnIslandInACurveThatCrossesItself) {
   for (const double y : {20.5, 24.5}) EXPECT_LT(ZOLMeasure::Distance(outline, {10, y, 0}), 1e-4);
 }
 
+// Far beyond a curve its outlines hug one circle and cross at slight angles, where the kernel's cut at the crossings
+// takes minutes: an offset more than a thousand times the size of the curves is refused.
+TEST_F(RollingOffsetTest, RefusesAnOffsetFarBeyondItsCurves) {
+  const auto wave = [&] {
+    return document.Add(model::Bezier{{{0, 0, 0}, {10, 8, 0}, {20, -8, 0}, {30, 8, 0}, {40, 0, 0}}});
+  };
+  // Its box is 40 long and less than 16 high.
+  EXPECT_TRUE(FailsWith(Around({wave()}, 1100 * std::hypot(40, 16)), "Modeler_ERR_NotSupported"));
+  const ZOLBody_var outline = Built(Around({wave()}, 900 * 40));
+  EXPECT_TRUE(ZOLMeasure::IsValid(outline));
+}
+
 TEST_F(RollingOffsetTest, NamesWhatItCannotUse) {
   EXPECT_TRUE(FailsWith(Around({Rectangle(document, 0, 0, 1, 1)}), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_TRUE(FailsWith(Around({document.Add("Hollow", model::Bodiless{})}), "RKNMODELINTERNAL_ERR_2100", {"Hollow"}));

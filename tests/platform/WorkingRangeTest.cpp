@@ -22,12 +22,14 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
     return document.Add(model::Extrude{
         .profile = segment(), .direction = document.Add(model::Direction{{0, 0, 1}}), .firstLength = length});
   };
+  // Long enough for the offset to stay within a thousand times its size.
   const auto offset = [&](double distance) {
-    return document.Add(model::RollingOffset{{segment()}, document.Add(model::Plane{}), distance});
+    const auto segment = Line(document, {0, 0, 0}, {2e4, 0, 0});
+    return document.Add(model::RollingOffset{{segment}, document.Add(model::Plane{}), distance});
   };
   // Its outlines cross, and the cut at their crossings once ran for ever at 2e9.
   const auto cornerOffset = [&](double distance) {
-    const auto corner = document.Add(model::Segments{{{20, 0, 0}, {0, 0, 0}, {0, 20, 0}}});
+    const auto corner = document.Add(model::Segments{{{2e4, 0, 0}, {0, 0, 0}, {0, 2e4, 0}}});
     return document.Add(model::RollingOffset{{corner}, document.Add(model::Plane{}), distance});
   };
   const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {

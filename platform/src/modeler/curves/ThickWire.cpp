@@ -6,6 +6,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 
 #include "modeler/SurfaceQueries.h"
@@ -180,11 +181,19 @@ ZOLBody_var ZOLIQBLTopThickWire::Compute() {
     for (const WireView& wire : WireView::AllOf(*curve)) wires.push_back(wire);
   }
   if (wires.empty()) return nullptr;
+  Bnd_Box box;
   for (const WireView& wire : wires) {
     for (const ZOLMathPoint& point : wire.SamplePoints()) {
       if (plane->DistanceTo(point) > kResolution)
         throw ModelerError<ZOLTopOpInError>("TopOpInThickWire_ERR_OffSupport");
+      box.Add(ToPnt(point));
     }
+  }
+  // Far beyond the curves, their outlines all hug one circle and cross at ever slighter angles: the kernel's cut at
+  // the crossings then takes seconds, and minutes at a few thousand times more.
+  constexpr double kMostOffsetToSize = 1000;
+  if (offset_ > kMostOffsetToSize * std::max(std::sqrt(box.SquareExtent()), kResolution)) {
+    throw ZOLNotSupportedError(kOperation, "an offset more than 1,000 times the size of its curves");
   }
 
   const Shapes border = ChainEdges(Within(Border(wires, plane->GetNormal(), offset_), *support_), kResolution);
