@@ -150,6 +150,11 @@ TEST_F(BlendTest, CurvesAreLaidDownOnSupportsThatAreUsed) {
   EXPECT_TRUE(FailsWith(above(0, 5, kTangency, 4), "RKNMODELINTERNAL_ERR_1001"));
   EXPECT_TRUE(FailsWith(above(1, 10, kTangency, 5), "TopOpInLoft_ERR_NoSurface", {"support"}));
   EXPECT_TRUE(Builds(above(1, 10, ZOLBlendContinuity::kPoint, 4)));
+
+  // A curve already on its support is used as it is; one that had to be laid down and came back as nothing is 900.
+  const ResultlessOperator resultless("LayDownOperator");
+  EXPECT_NEAR(Gap(above(0, 10, kTangency, 4), {5, 0, 0}), 0, 1e-6);
+  EXPECT_TRUE(FailsWith(above(0.05, 10, kTangency, 4), "RKNMODELINTERNAL_ERR_900"));
 }
 
 TEST_F(BlendTest, RefusesAnInfiniteCurveFromLevelOne) {

@@ -62,7 +62,7 @@ void PrepareSides(Job& job) {
     job.hasBoundedSupport = true;
     if (job.level >= kOperatorLaysDown) continue;
     side.curve = LayDownWhole(job.run, {{side.curve, side.given.curve}, {side.support, side.given.support}},
-                              LayDownToleranceOf(job.run.Feature()));
+                              LayDownToleranceOf(job.run.Feature()), {.noBody = &InternalError900});
   }
 }
 
