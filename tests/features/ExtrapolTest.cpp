@@ -336,10 +336,15 @@ TEST_F(ExtrapolTest, AnExtensionThatIsNotCutOffIsNotSoughtOnTheOtherSide) {
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_900"));
 }
 
-TEST_F(ExtrapolTest, AnOlderCurveOnASupportNeedsItsLayDownOperator) {
-  const MissingOperator missing("LayDownOperator");
+TEST_F(ExtrapolTest, AnOlderCurveOnASupportNeedsItsLayDownOperatorAndItsAnswer) {
   const model::Extrapol supported{.element = segment, .first = By(end, 4), .assemble = false, .support = plate};
-  EXPECT_TRUE(FailsWith(At("Build8", 0, supported), "System_ERR_Null"));
+  {
+    const MissingOperator missing("LayDownOperator");
+    EXPECT_TRUE(FailsWith(At("Build8", 0, supported), "System_ERR_Null"));
+  }
+  // The segment lies on the plate, and the lay-down says so, but without a body that is no answer.
+  const ResultlessOperator resultless("LayDownOperator");
+  EXPECT_TRUE(FailsWith(At("Build8", 0, supported), "RKNMODELINTERNAL_ERR_1000", {"Segment", "Plate"}));
 }
 
 /// The setting is read when the library is loaded, so this takes a new process.

@@ -124,7 +124,7 @@ class CircleSweep {
       // Without a first curve there is nothing to lay down, and that is the lay-down's failure.
       if (!FirstCurve()) throw OffSupportError(nullptr, support);
       curves_[1] = LayDownWhole(run_, {{FirstCurve(), circle_.GetCurve(1)}, {support_, support}},
-                                LayDownToleranceOf(run_.Feature()));
+                                LayDownToleranceOf(run_.Feature()), {.goesByBody = true});
     }
   }
 

@@ -63,7 +63,7 @@ void BringOntoSupports(BuildRun& run, const ZOLIRKNSweepConic& conic, ConicInput
     if (level >= kOperatorLaysDown || !tangency.NeedsLayDown()) continue;
     ZOLBody_var& guide = inputs.guides[tangency.guide];
     guide = LayDownWhole(run, {{guide, conic.GetGuide(tangency.guide)}, tangency.support},
-                         LayDownToleranceOf(run.Feature()));
+                         LayDownToleranceOf(run.Feature()), {.goesByBody = true});
   }
 }
 

@@ -27,8 +27,7 @@ ZOLLaidDown LayDown(BuildRun& run, const CurveOnSupport& pair, double tolerance,
   } else {
     laid = ZOLRynUtilitiesOperators::LayDown(run.Factory(), run.Data(), pair.curve.body, pair.support.body, tolerance);
   }
-  // A curve already on its support is used as it is, whatever body came back with that answer.
-  if (laid.diagnostic == ZOLLayDownDiagnostic::kAlreadyOn) laid.body = pair.curve.body;
+  if (laid.diagnostic == ZOLLayDownDiagnostic::kAlreadyOn && !rules.goesByBody) laid.body = pair.curve.body;
   if (laid.body != pair.curve.body) run.Temporary(laid.body);
   return laid;
 }

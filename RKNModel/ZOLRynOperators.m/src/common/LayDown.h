@@ -28,6 +28,9 @@ struct LayDownRules {
   /// The build makes the operator itself: one that cannot be made is the null error, where the modeler's service
   /// would answer "off the support".
   bool makesOperator = false;
+  /// The build goes by the body that comes back alone: a curve found on its support but answered with no body is
+  /// taken for one off it. Others take the curve itself for the answer "already on it".
+  bool goesByBody = false;
 };
 
 /// Lays the curve down, with the run's journal. The body is a temporary of the run, or the curve's own.

@@ -48,7 +48,8 @@ ZOLBody_var Extend(BuildRun& run, const Inputs& in, const Levels& levels, const 
 /// The extension alone, and always by a length.
 ZOLBody_var ExtendOnSupport(BuildRun& run, const Inputs& in) {
   const CurveOnSupport pair{in.element, in.support};
-  if (!LayDown(run, pair, in.layDownTolerance, {.makesOperator = true}).body) RaiseLayDownFailed(run, pair);
+  if (!LayDown(run, pair, in.layDownTolerance, {.makesOperator = true, .goesByBody = true}).body)
+    RaiseLayDownFailed(run, pair);
   const basic::TangentSegment segment{in.first.boundary.body, in.element.body, in.support.body, in.first.length};
   return ZOLIBasicBodyFactory_var(run.Factory())->CreateBasicBody(run.Data(), segment);
 }

@@ -35,7 +35,7 @@ Boundaries PrepareBoundaries(BuildRun& run, const Inputs& in, const Levels& leve
   Boundaries boundaries;
   for (const SpecBody& curve : curves) {
     const CurveOnSupport pair{curve, in.element};
-    const ZOLLaidDown laid = LayDown(run, pair, in.layDownTolerance);
+    const ZOLLaidDown laid = LayDown(run, pair, in.layDownTolerance, {.goesByBody = true});
     if (!laid.body) RaiseLayDownFailed(run, pair);
     WarnIfPartlyLaidDown(run, pair, laid);
     boundaries.given.Append(curve.body);

@@ -89,7 +89,7 @@ void FindReferencePlane(Job& job) {
   job.referencePlane = PlaneOfSupport(surface, job.levels.main >= kOrientedPlane);
   if (!job.referencePlane || job.levels.main >= kOperatorLaysDown) return;
   job.guide = LayDownWhole(job.run, {{job.guide, job.inputs.GetFirstCurve()}, {job.surfaces[0], surface}},
-                           LayDownToleranceOf(job.run.Feature()));
+                           LayDownToleranceOf(job.run.Feature()), {.goesByBody = true});
 }
 
 }  // namespace
