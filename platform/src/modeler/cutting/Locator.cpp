@@ -2,9 +2,12 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
 #include <Extrema_ExtPC.hxx>
+#include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 
 #include "modeler/kernel/Guard.h"
@@ -28,9 +31,26 @@ Foot FootOnEdge(const TopoDS_Edge& edge, const gp_Pnt& point) {
   return best;
 }
 
+/// On a plane the foot is where the point projects, when that is inside the face: the search for it over the whole face
+/// finds the same foot at many times the cost.
+std::optional<Foot> FootInsidePlane(const TopoDS_Face& face, const gp_Pnt& point) {
+  TopLoc_Location location;
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, location));
+  if (plane.IsNull()) return std::nullopt;
+  const gp_Pnt local = point.Transformed(location.Transformation().Inverted());
+  double u = 0, v = 0;
+  ElSLib::Parameters(plane->Pln(), local, u, v);
+  if (BRepClass_FaceClassifier(TopoDS::Face(face.Oriented(TopAbs_FORWARD)), gp_Pnt2d(u, v), Precision::Confusion())
+          .State() != TopAbs_IN)
+    return std::nullopt;
+  const gp_Pnt foot = plane->Value(u, v).Transformed(location.Transformation());
+  return Foot{face, foot, foot.Distance(point)};
+}
+
 Foot FootOn(const TopoDS_Shape& cell, const gp_Pnt& point) {
   if (cell.ShapeType() == TopAbs_VERTEX) return {cell, SamplePoint(cell), SamplePoint(cell).Distance(point)};
   if (cell.ShapeType() == TopAbs_EDGE) return FootOnEdge(TopoDS::Edge(cell), point);
+  if (auto inside = FootInsidePlane(TopoDS::Face(cell), point)) return std::move(*inside);
   const BRepExtrema_DistShapeShape nearest(cell, BRepBuilderAPI_MakeVertex(point).Vertex(), Extrema_ExtFlag_MIN);
   if (!nearest.IsDone()) throw Failure("cut", "no nearest point on a face");
   return {cell, nearest.PointOnShape1(1), nearest.Value()};
