@@ -96,6 +96,9 @@ TEST_F(SweepUnspecTest, ACurvedReferenceTurnsTheProfile) {
     EXPECT_TRUE(Gives(At(level, Varied("Turned", onHelicoid)), {.size = 1004.097, .through = {{-10, 0, 100}}}));
     EXPECT_TRUE(Gives(At(level, NearTube()), {.size = 250 * kPi, .through = {{0, 55, 5}}}));
   }
+  // A lay-down that neither refuses the guide nor gives a body back leaves it as it is, for the operator to judge.
+  const ResultlessOperator resultless("LayDownOperator");
+  EXPECT_TRUE(FailsWith(At(3, NearTube()), "TopOpInSweep_ERR_OffSupport"));
 }
 
 TEST_F(SweepUnspecTest, FollowsClosedCorneredAndTwistingGuides) {

@@ -21,8 +21,12 @@ Track PrepareTrack(BuildRun& run, const ZOLIRKNSweepUnspec& feature, const Path&
   Track track{cut.guide, cut.spine, OptionalBodyOf(surface), PlaneOfSupport(surface, rules.orientsPlane)};
   track.needsLayDown = track.surface && !track.plane;
   if (rules.laysGuideDown && track.needsLayDown) {
-    track.guide =
-        LayDownWhole(run, {{track.guide, guide}, {track.surface, surface}}, LayDownToleranceOf(run.Feature()));
+    const ZOLLaidDown laid =
+        LayDown(run, {{track.guide, guide}, {track.surface, surface}}, LayDownToleranceOf(run.Feature()));
+    if (laid.diagnostic == ZOLLayDownDiagnostic::kOffSupport) throw OffSupportError(guide, surface);
+    if (laid.IsPartial()) throw InternalError("RKNMODELINTERNAL_ERR_1001", {guide, surface});
+    // Any other answer goes on with what came back, which may be nothing: the guide is then swept as it is.
+    if (laid.body) track.guide = laid.body;
   }
   if (feature.GetReferenceKind() == ZOLSweepReferenceKind::kDirection) {
     track.plane = PlaneNormalTo(run, feature.GetReferenceDirection(), rules.refusesUndefinedDirection);
