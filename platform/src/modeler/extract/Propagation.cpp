@@ -105,34 +105,43 @@ class EdgeWalk {
   std::unordered_set<ZOLCell_var> visited_;
 };
 
-/// `ratio` runs from 0 to 1 along the edge.
-ZOLMathVector NormalAlong(const ZOLOrientedCell& face, const TopoDS_Edge& edge, double ratio) {
-  const TopoDS_Face shape = TopoDS::Face(ShapeOf(face));
-  const BRepAdaptor_Curve2d trace(edge, shape);
-  const gp_Pnt2d uv = trace.Value(std::lerp(trace.FirstParameter(), trace.LastParameter(), ratio));
-  gp_Pnt point;
-  gp_Vec normal;
-  BRepGProp_Face(shape).Normal(uv.X(), uv.Y(), point, normal);
-  return ToMath(normal);
-}
+/// The normals of faces along their edges. The kernel's view of a face is made once for all of them: making it
+/// measures the bounds of the face, which costs many times more than a normal.
+class FaceNormals {
+ public:
+  /// `ratio` runs from 0 to 1 along the edge.
+  ZOLMathVector Along(const ZOLOrientedCell& face, const TopoDS_Edge& edge, double ratio) {
+    const TopoDS_Face shape = TopoDS::Face(ShapeOf(face));
+    const auto [view, isNew] = views_.try_emplace({face.cell.get(), face.orientation});
+    if (isNew) view->second.Load(shape);
+    const BRepAdaptor_Curve2d trace(edge, shape);
+    const gp_Pnt2d uv = trace.Value(std::lerp(trace.FirstParameter(), trace.LastParameter(), ratio));
+    gp_Pnt point;
+    gp_Vec normal;
+    view->second.Normal(uv.X(), uv.Y(), point, normal);
+    return ToMath(normal);
+  }
 
-bool AreTangent(const ZOLOrientedCell& face, const ZOLOrientedCell& other, const TopoDS_Edge& edge) {
-  const auto ratios = {0.02, 0.25, 0.5, 0.75, 0.98};
-  return std::all_of(ratios.begin(), ratios.end(), [&](double ratio) {
-    return NormalAlong(face, edge, ratio).GetAngleTo(NormalAlong(other, edge, ratio)) <=
-           ZOLTolerance::kAngularResolution;
-  });
-}
+  bool AreTangent(const ZOLOrientedCell& face, const ZOLOrientedCell& other, const TopoDS_Edge& edge) {
+    const auto ratios = {0.02, 0.25, 0.5, 0.75, 0.98};
+    return std::all_of(ratios.begin(), ratios.end(), [&](double ratio) {
+      return Along(face, edge, ratio).GetAngleTo(Along(other, edge, ratio)) <= ZOLTolerance::kAngularResolution;
+    });
+  }
+
+ private:
+  std::map<std::pair<const ZOLCell*, ZOLOrientation>, BRepGProp_Face> views_;
+};
 
 /// `edge` runs as it does in `face`, with the face on its left.
 bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
-              ZOLCrossing crossing) {
+              ZOLCrossing crossing, FaceNormals& normals) {
   const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
-  if (crossing == ZOLCrossing::kAny || AreTangent(face, other, shape)) return true;
+  if (crossing == ZOLCrossing::kAny || normals.AreTangent(face, other, shape)) return true;
   if (crossing == ZOLCrossing::kTangent) return false;
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
-  const ZOLMathVector turn = Cross(NormalAlong(face, shape, 0.5), NormalAlong(other, shape, 0.5));
+  const ZOLMathVector turn = Cross(normals.Along(face, shape, 0.5), normals.Along(other, shape, 0.5));
   const bool isConvex = Dot(turn, edge.orientation * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
@@ -147,6 +156,7 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     if (const auto entry = unreached.extract(seed)) front.push_back(entry.mapped());
   }
   const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
+  FaceNormals normals;
   for (; !front.empty(); front.pop_front()) {
     for (const ZOLOrientedCell& edge : ZOLGetCellUses(front.front(), kCurveDimension)) {
       const ZOLListPtrZOLCell around = edge.cell->CreateBoundedCellIterator(body);
@@ -154,7 +164,7 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
       for (const ZOLCell_var& neighbour : around) {
         const auto other = unreached.find(neighbour);
-        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing)) continue;
+        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing, normals)) continue;
         front.push_back(unreached.extract(other).mapped());
       }
     }
