@@ -1,5 +1,6 @@
 // Helices, spirals and curves from equations.
 #include "modeler/WireQueries.h"
+#include "shape/Context.h"
 #include "shape/features/Connect.h"
 #include "shape/features/CurveEquations.h"
 #include "shape/features/Helix.h"
@@ -82,6 +83,19 @@ TEST_F(HelixTest, RefusesWhatCannotWind) {
       {{.height = 1e9}, "ModelerInput_ERR_TooLarge"},
   };
   for (const auto& [helix, key] : cases) EXPECT_TRUE(FailsWith(Add(helix), key));
+
+  // A start point that had to be laid down on the profile's plane and came back as nothing.
+  const ResultlessOperator resultless("LayDownOperator");
+  const auto onSphere = [&](double y) {
+    return document.Add(model::Helix{.startPoint = PointAt(document, 10, y, 0),
+                                     .axis = document.Add(model::InfiniteLine{.direction = {0, 0, 1}}),
+                                     .profile = document.Add(model::Arc{.radius = 10, .normal = {0, -1, 0}, .end = 90}),
+                                     .height = 10,
+                                     .pitch = 4},
+                        model::LayDownTolerance{0.1});
+  };
+  EXPECT_TRUE(Builds(onSphere(0)));
+  EXPECT_TRUE(FailsWith(onSphere(0.05), "RKNMODELINTERNAL_ERR_1100"));
 }
 
 /// A helix about an axis through `center` along z, from center + (20, 0, 0), climbing 10 a turn for three turns, its

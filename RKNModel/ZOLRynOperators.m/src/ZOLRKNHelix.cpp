@@ -78,10 +78,9 @@ ZOLBody_var LayDownProfile(BuildRun& run, const ZOLISpecObject_var& profile, ZOL
     return LayDown(run, {.curve = {body, {}}, .support = {plane, {}}}, LayDownToleranceOf(run.Feature()));
   };
   const ZOLLaidDown start = layDown(definition.startPoint);
-  if (start.diagnostic == ZOLLayDownDiagnostic::kOffSupport || start.IsPartial()) {
-    throw InputError("RKNMODELINPUT_ERR_2410");
-  }
-  definition.startPoint = start.body;
+  if (start.diagnostic == ZOLLayDownDiagnostic::kOffSupport) throw InputError("RKNMODELINPUT_ERR_2410");
+  definition.startPoint = Mandatory(start.body);
+  if (start.IsPartial()) throw InputError("RKNMODELINPUT_ERR_2410");
   return Mandatory(layDown(GetFirstBody(profile)).body);
 }
 
