@@ -1,11 +1,20 @@
 #include "shape/Context.h"
+#include "shape/Direction.h"
 #include "shape/Reference.h"
 #include "shape/features/Blend.h"
 #include "shape/features/Boundary.h"
+#include "shape/features/Conic.h"
 #include "shape/features/CurveSmooth.h"
 #include "shape/features/Extract.h"
+#include "shape/features/Extrude.h"
+#include "shape/features/Fillet.h"
+#include "shape/features/Helix.h"
 #include "shape/features/Loft.h"
+#include "shape/features/MidSurface.h"
+#include "shape/features/Revol.h"
 #include "shape/features/Sphere.h"
+#include "shape/features/SweepCircle.h"
+#include "shape/features/SweepSegment.h"
 #include "shape/features/SweepUnspec.h"
 #include "shape/features/ToolPath.h"
 #include "shape/features/Translate.h"
@@ -72,17 +81,114 @@ TEST_F(BuildRoadTest, AFeatureThatFailsKeepsItsLastResult) {
   }
 }
 
-// The modeler locates such a refusal on its operand, and the road finds the input that gave it.
+// The modeler locates such a refusal on its operand, and the road finds the input that gave it: an operand of the
+// wrong kind, or one that is off the others.
 TEST_F(BuildRoadTest, TheModelersRefusalOfAnOperandNamesItsFeature) {
-  const auto guide = document.Add("Stray point", model::Point{{50, 50, 0}});
-  const auto sweep = Write("SweepUnspecOneGuide");
-  sweep->Edit<model::SweepUnspec>().guide = guide;
-  EXPECT_TRUE(FailsWith(sweep, "TopOpInSweep_ERR_NoGuide", {"(Stray point)"}));
+  const auto point = [&] { return document.Add("Stray", model::Point{{50, 50, 0}}); };
+  const auto segment = [&] { return document.Add("Stray", model::Segment{{0, 0, 0}, {10, 0, 0}}); };
+  const auto plate = [&] { return document.Add("Stray", model::Polygon{{{-5, -5, 15}, {5, -5, 15}, {5, 5, 15}}}); };
+  const auto square = [&] {
+    return document.Add("Stray", model::Polygon{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}});
+  };
+  const auto box = [&] { return document.Add("Stray", model::Box{{0, 0, 0}, {10, 10, 10}}); };
+  const auto moved = [&](const model::Feature& feature) {
+    return document.Add(
+        "Stray", model::Translate{
+                     .element = feature, .direction = document.Add(model::Direction{{0.3, 0.2, 1}}), .distance = 37});
+  };
+  const struct {
+    const char* scene;
+    std::function<void(const model::Feature&)> spoil;
+    const char* key;
+  } cases[] = {
+      {"SweepUnspecOneGuide", [&](const model::Feature& sweep) { sweep->Edit<model::SweepUnspec>().guide = point(); },
+       "TopOpInSweep_ERR_NoGuide"},
+      {"SweepUnspecOneGuide", [&](const model::Feature& sweep) { sweep->Edit<model::SweepUnspec>().profile = point(); },
+       "TopOpInSweep_ERR_NoSection"},
+      {"SweepSegmentTangentToSphere",
+       [&](const model::Feature& sweep) { sweep->Edit<model::SweepSegment>().guide = box(); },
+       "TopOpInSweep_ERR_NoGuide"},
+      {"SweepCircleOntoSkin",
+       [&](const model::Feature& sweep) { sweep->Edit<model::SweepCircle>().support = segment(); },
+       "TopOpInSweep_ERR_OffSupport"},
+      {"SweepCircleLimitCurve",
+       [&](const model::Feature& sweep) {
+         auto& curves = sweep->Edit<model::SweepCircle>().curves;
+         curves[1] = moved(curves[1]);
+       },
+       "TopOpInSweep_ERR_OffSupport"},
+      {"SweepSegmentReferencePlane",
+       [&](const model::Feature& sweep) {
+         auto& guide = sweep->Edit<model::SweepSegment>().guide;
+         guide = moved(guide);
+       },
+       "TopOpInSweep_ERR_OffSupport"},
+      {"LoftThreeCircles", [&](const model::Feature& loft) { loft->Edit<model::Loft>().sections[2].curve = plate(); },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"LoftTangent", [&](const model::Feature& loft) { loft->Edit<model::Loft>().tangencies[1].support = point(); },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"LoftTwoGuides",
+       [&](const model::Feature& loft) {
+         auto& guide = loft->Edit<model::Loft>().guides[1].curve;
+         guide = moved(guide);
+       },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"LoftSpine",
+       [&](const model::Feature& loft) {
+         auto& spine = loft->Edit<model::Loft>().spine;
+         spine = moved(spine);
+       },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"LoftSpine", [&](const model::Feature& loft) { loft->Edit<model::Loft>().spine = point(); },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"BlendTangent", [&](const model::Feature& blend) { blend->Edit<model::Blend>().second.support = segment(); },
+       "TopOpInLoft_ERR_NoSurface"},
+      {"ConicThreePoints", [&](const model::Feature& conic) { conic->Edit<model::Conic>().start.point = segment(); },
+       "TopOpInConic_ERR_NotAPoint"},
+      {"FilletAroundTube",
+       [&](const model::Feature& fillet) { fillet->Edit<model::FilletBiTangent>().first = point(); },
+       "TopOpInFillet_ERR_NoSurface"},
+      {"HelixOnACylinder", [&](const model::Feature& helix) { helix->Edit<model::Helix>().startPoint = segment(); },
+       "TopOpInWinding_ERR_NoPoint"},
+      {"HelixOnACylinder", [&](const model::Feature& helix) { helix->Edit<model::Helix>().axis = point(); },
+       "TopOpInHelix_ERR_Axis"},
+      {"ExtrudeUpToTiltedPlane",
+       [&](const model::Feature& extrusion) {
+         extrusion->Edit<model::Extrude>().firstLimit.element =
+             document.Add("Stray", model::Plane{{0, 0, 10}, {1, 0, 0}});
+       },
+       "TopOpInPrism_ERR_LimitNotReached"},
+      {"RevolUpToPoint",
+       [&](const model::Feature& revolution) { revolution->Edit<model::Revol>().firstLimit.element = square(); },
+       "TopOpInPrism_ERR_LimitNotReached"},
+      {"MidSurfaceByOffset", [&](const model::Feature& mid) { mid->Edit<model::MidSurface>().element = square(); },
+       "TopOpInCut_ERR_NoVolume"},
+      {"RevolSegment", [&](const model::Feature& revolution) { revolution->Edit<model::Revol>().profile = square(); },
+       "TopOpInRevol_ERR_WithinItself"},
+      {"ExtrudeUpToPoint",
+       [&](const model::Feature& extrusion) {
+         extrusion->Edit<model::Extrude>().profile =
+             document.Add("Stray", model::Segments{{{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true});
+       },
+       "TopOpInPrism_ERR_SelfIntersection"},
+      {"BoundaryOfWholeTube",
+       [&](const model::Feature& boundary) { boundary->Edit<model::Boundary>().element = box(); },
+       "TopOpInBoundary_ERR_Closed"},
+  };
+  for (const auto& [scene, spoil, key] : cases) {
+    const auto feature = Write(scene);
+    spoil(feature);
+    EXPECT_TRUE(FailsWith(feature, key, {"(Stray)"})) << scene;
+  }
+}
 
-  const auto plate = document.Add("Plate", model::Polygon{{{-5, -5, 15}, {5, -5, 15}, {5, 5, 15}, {-5, 5, 15}}});
+// Of sections that are partly open and partly closed, those of the kind that fewer are of.
+TEST_F(BuildRoadTest, AnOpenSectionAmongClosedOnesIsTheOneNamed) {
   const auto loft = Write("LoftThreeCircles");
-  loft->Edit<model::Loft>().sections[2].curve = plate;
-  EXPECT_TRUE(FailsWith(loft, "TopOpInLoft_ERR_NoSurface", {"(Plate)"}));
+  loft->Edit<model::Loft>().sections[1].curve = document.Add("Open", model::Segment{{0, 0, 10}, {10, 0, 10}});
+  ASSERT_TRUE(FailsWith(loft, "TopOpInLoft_ERR_NoSurface", {"(Open)"}));
+  EXPECT_TRUE(loft->GetUpdateError()->GetNLSMessage().ends_with("closed. (Open)"))
+      << loft->GetUpdateError()->GetNLSMessage();
 }
 
 TEST_F(BuildRoadTest, TheUpdateErrorHasThePositionOfTheClassAndGoesWhenTheInputIsMended) {

@@ -4,6 +4,7 @@
 
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Seams.h"
 #include "modeler/kernel/Sew.h"
 
@@ -60,7 +61,9 @@ ZOLBody_var ZOLIQBLTopBoundary::Compute() {
   for (const ZOLDomain_var& domain : request_.domain ? ZOLListPtrZOLDomain{request_.domain} : body_->GetDomains()) {
     boundary.AppendAll(FreeCells(*domain));
   }
-  if (boundary.IsEmpty()) throw ModelerError<ZOLTopOpInError>("TopOpInBoundary_ERR_Closed", kNoBoundaryId);
+  if (boundary.IsEmpty()) {
+    throw LocatedOn({body_}, ModelerError<ZOLTopOpInError>("TopOpInBoundary_ERR_Closed", kNoBoundaryId));
+  }
   if (request_.propagation == ZOLBoundaryPropagation::kAll) return ZOLCreateBodyOnCells(Factory(), boundary);
 
   const ZOLOrientedCell seed = FindSeed(boundary, request_.seed);

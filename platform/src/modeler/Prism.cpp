@@ -6,6 +6,7 @@
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Samples.h"
 #include "modeler/kernel/Solids.h"
 #include "modeler/kernel/Swept.h"
@@ -73,7 +74,7 @@ double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDi
     return std::sqrt(box.SquareExtent());
   }
   const ZOLMathPlane& plane = flat->GetMathPlane();
-  if (plane.GetNormal().IsOrthogonal(direction)) throw LimitNotReached();
+  if (plane.GetNormal().IsOrthogonal(direction)) throw LocatedOn({limit}, LimitNotReached());
   const double height = plane.DistanceTo(ToMath(box.CornerMin())) + std::sqrt(box.SquareExtent());
   return height / std::abs(Dot(plane.GetNormal(), direction));
 }
@@ -125,7 +126,7 @@ ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {
       return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(*cut)));
     }
   }
-  throw LimitNotReached();
+  throw LimitNotReached(startLimit_, endLimit_);
 }
 
 ZOLVar<ZOLIQBLTopPrism> ZOLQBLCreateTopPrism(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -2,11 +2,12 @@
 
 #include "modeler/Profiles.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Refusal.h"
 
 std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
   if (!crossesItself_) crossesItself_ = ZOLRynUtilitiesBody::CheckWireSelfIntersection(*profile_);
   std::vector<ZOLTopOpInError> errors;
-  if (*crossesItself_) errors.push_back(ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_SelfIntersection"));
+  if (*crossesItself_) errors.push_back(kernel::RefusalOf(profile_, "TopOpInPrism_ERR_SelfIntersection"));
   if (const auto& fault = kernel::Guarded(GetName(), [this] { return MotionFault(); })) errors.push_back(*fault);
   return errors;
 }
@@ -17,6 +18,10 @@ void ZOLProfileSweep::RequireSweepable() const {
 }
 
 const std::optional<ZOLTopOpInError>& ZOLProfileSweep::MotionFault() const {
-  if (!motionFault_) motionFault_ = FindMotionFault();
+  if (!motionFault_) {
+    // Each fault is one of the profile's, against the motion.
+    motionFault_ = FindMotionFault();
+    if (*motionFault_) *motionFault_ = kernel::LocatedOn({profile_}, **motionFault_);
+  }
   return *motionFault_;
 }

@@ -145,7 +145,7 @@ ZOLBody_var ZOLIQBLTopRevol::Compute() {
     const auto cut = CutAtStops(swept, stops, profile, lineage);
     if (cut && (!startLimit_ || !endLimit_ || Distance(*cut, onProfile) <= kResolution)) return finish(*cut);
   }
-  throw LimitNotReached();
+  throw LimitNotReached(startLimit_, endLimit_);
 }
 
 ZOLVar<ZOLIQBLTopRevol> ZOLQBLCreateTopRevol(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

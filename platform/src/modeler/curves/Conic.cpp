@@ -8,6 +8,7 @@
 #include "modeler/SurfaceQueries.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/WireView.h"
 
 using namespace kernel;
@@ -21,7 +22,7 @@ constexpr double kNegligible = 1e-9;
 [[noreturn]] void RefuseConditions() { throw ModelerError<ZOLTopOpInError>("TopOpInConic_ERR_NoSolution"); }
 
 ZOLCell_var VertexOf(const ZOLBody_var& point) {
-  if (point->GetDimension() != kPointDimension) throw ModelerError<ZOLTopOpInError>("TopOpInConic_ERR_NotAPoint");
+  if (point->GetDimension() != kPointDimension) throw RefusalOf(point, "TopOpInConic_ERR_NotAPoint");
   return point->GetAllCells(kPointDimension).First();
 }
 

@@ -6,6 +6,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Roots.h"
 #include "modeler/kernel/WireView.h"
 
@@ -18,7 +19,7 @@ ZOLTopOpInError Refusal(std::string_view key) { return ModelerError<ZOLTopOpInEr
 
 ZOLMathPoint PointOf(const ZOLBody_var& body) {
   const std::optional<ZOLMathPoint> point = ZOLPointOfBody(body);
-  if (!point) throw Refusal("TopOpInWinding_ERR_NoPoint");
+  if (!point) throw LocatedOn({body}, Refusal("TopOpInWinding_ERR_NoPoint"));
   return *point;
 }
 
@@ -59,7 +60,7 @@ CurveJet WoundJet(const ZOLMathAxis& frame, const Derivatives& angle, const Deri
 /// On the axis at the height of the start point, which its first direction leads to.
 ZOLMathAxis FrameOf(const ZOLHelixDefinition& helix, const ZOLMathPoint& start) {
   const std::optional<ZOLMathLine> axis = ZOLRynUtilitiesBody::IsALinearCurve(helix.axis);
-  if (!axis) throw Refusal("TopOpInHelix_ERR_Axis");
+  if (!axis) throw LocatedOn({helix.axis}, Refusal("TopOpInHelix_ERR_Axis"));
   PositiveLength(axis->DistanceTo(start), "distance of the start point from the axis");
   const ZOLMathVector outwards = start - axis->Project(start), up = helix.direction * axis->GetDirection();
   return {axis->Project(start), outwards, helix.orientation * Cross(up, outwards), up};

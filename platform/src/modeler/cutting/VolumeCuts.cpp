@@ -9,14 +9,15 @@
 #include "modeler/cutting/Pieces.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Planar.h"
+#include "modeler/kernel/Refusal.h"
 
 using namespace kernel;
 using namespace kernel::cutting;
 
 namespace {
 
-void CheckIsVolume(const ZOLBody& body) {
-  if (body.GetDimension() != kVolumeDimension) throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_NoVolume");
+void CheckIsVolume(const ZOLBody_var& body) {
+  if (body->GetDimension() != kVolumeDimension) throw RefusalOf(body, "TopOpInCut_ERR_NoVolume");
 }
 
 TopoDS_Shape CuttingFaces(const ZOLBody& cutter, const ZOLBody& volume, Lineage& lineage) {
@@ -58,7 +59,7 @@ Imprint ImprintOnVolume(const ZOLBody_var& volume, const TopoDS_Shape& cutter, L
 }  // namespace
 
 ZOLBody_var ZOLIQBLDynSplit::Compute() {
-  CheckIsVolume(*volume_);
+  CheckIsVolume(volume_);
   if (!cutter_ || cutter_->GetDimension() == kNoDimension) return nullptr;
   Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
   TopoDS_Shape cutter = CuttingFaces(*cutter_, *volume_, lineage);
@@ -74,7 +75,7 @@ ZOLBody_var ZOLIQBLDynSplit::Compute() {
 }
 
 ZOLBody_var ZOLIQBLDynBooleanTrim::Compute() {
-  CheckIsVolume(*volume_);
+  CheckIsVolume(volume_);
   Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
   const Imprint imprint = ImprintOnVolume(volume_, CuttingFaces(*cutter_, *volume_, lineage), lineage);
   if (OutcomeOf(imprint) != Outcome::kSeparated) return nullptr;
@@ -82,8 +83,8 @@ ZOLBody_var ZOLIQBLDynBooleanTrim::Compute() {
 }
 
 ZOLBody_var ZOLIQBLDynBoolean::Compute() {
-  CheckIsVolume(*first_);
-  CheckIsVolume(*second_);
+  CheckIsVolume(first_);
+  CheckIsVolume(second_);
   Lineage lineage(Journal(), {.changed = {first_, second_}});
   if (type_ == ZOLDynBooleanType::kNone) return lineage.Finish(MakeBody(Factory(), ShapeOf(*first_)));
 

@@ -9,6 +9,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Quilt.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Skinning.h"
 
 namespace kernel::fillet {
@@ -54,7 +55,7 @@ Support FacesOf(const ZOLFilletSupport& support) {
   std::erase_if(faces, [&](const TopoDS_Shape& face) {
     return !support.faces.IsEmpty() && !support.faces.Contains(CellOf(support.body->GetFactory(), face));
   });
-  if (faces.empty()) throw ModelerError<ZOLTopOpInError>("TopOpInFillet_ERR_NoSurface");
+  if (faces.empty()) throw RefusalOf(support.body, "TopOpInFillet_ERR_NoSurface");
   return Support(MakeCompound(faces));
 }
 

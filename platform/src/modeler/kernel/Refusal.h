@@ -6,16 +6,37 @@
 
 namespace kernel {
 
-/// Its diagnosis is located on a copy of the operand, which keeps the operand's cells: the build that gave the operand
-/// can tell from them which of its inputs is at fault. An absent operand is located nowhere.
+/// The refusal, with a diagnosis located on copies of the operands, which keep the operands' cells: the build that
+/// gave them can tell from these which of its inputs is at fault. A refusal that is located already keeps its place,
+/// and absent operands are located nowhere.
+inline ZOLTopOpInError LocatedOn(const ZOLListPtrZOLBody& operands, ZOLTopOpInError refusal) {
+  if (!refusal.GetDiagnosisList().empty()) return refusal;
+  ZOLNTXDiagnosis diagnosis(refusal.GetMsgId(), kModelerCatalog);
+  static_cast<ZOLError&>(diagnosis) = refusal;  // Its key, parameters and source.
+  ZOLNTXDiagnosis::Location location;
+  for (const ZOLBody_var& operand : operands) {
+    if (operand) location.bodies.Append(ZOLMfTopoServices::CopyBody(operand));
+  }
+  if (location.bodies.IsEmpty()) return refusal;
+  diagnosis.SetLocation(std::move(location));
+  refusal.SetDiagnosisList({diagnosis});
+  return refusal;
+}
+
 inline ZOLTopOpInError RefusalOf(const ZOLBody_var& operand, std::string_view key,
                                  ZOLMessageParameters parameters = {}) {
-  auto error = ModelerError<ZOLTopOpInError>(key, 0, parameters);
-  if (!operand) return error;
-  auto diagnosis = ModelerError<ZOLNTXDiagnosis>(key, 0, std::move(parameters));
-  diagnosis.SetLocation({.bodies = {ZOLMfTopoServices::CopyBody(operand)}, .context = {}});
-  error.SetDiagnosisList({diagnosis});
-  return error;
+  return LocatedOn({operand}, ModelerError<ZOLTopOpInError>(key, 0, std::move(parameters)));
+}
+
+/// Answers `compute()`. A refusal that it raises without a place is about the operand, and is located on it: the
+/// code below knows what is wrong but not which operand it was given.
+template <class Compute>
+decltype(auto) RefusingAs(const ZOLBody_var& operand, const Compute& compute) {
+  try {
+    return compute();
+  } catch (const ZOLTopOpInError& refusal) {
+    throw LocatedOn({operand}, refusal);
+  }
 }
 
 }  // namespace kernel

@@ -7,6 +7,7 @@
 
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Refusal.h"
 
 namespace kernel {
 namespace {
@@ -107,5 +108,10 @@ std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, c
 }
 
 ZOLTopOpInError LimitNotReached() { return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_LimitNotReached"); }
+
+ZOLTopOpInError LimitNotReached(const ZOLBody_var& start, const ZOLBody_var& end) {
+  if (start && end) return LimitNotReached();
+  return LocatedOn({start ? start : end}, LimitNotReached());
+}
 
 }  // namespace kernel

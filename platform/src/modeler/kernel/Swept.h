@@ -53,5 +53,7 @@ std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, c
                                        Lineage& lineage);
 
 ZOLTopOpInError LimitNotReached();
+/// The same about the limits given: it is located on the limit where there is only one, and so about it.
+ZOLTopOpInError LimitNotReached(const ZOLBody_var& start, const ZOLBody_var& end);
 
 }  // namespace kernel

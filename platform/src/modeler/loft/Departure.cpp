@@ -4,6 +4,7 @@
 
 #include "modeler/LayDown.h"
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Sew.h"
 
 namespace kernel::loft {
@@ -23,7 +24,7 @@ Departure::Departure(const Matching& matching, std::size_t section, const ZOLGeo
     plane_ = plane->GetMathPlane();
   } else {
     const ZOLBody_var body(support);
-    if (body->GetDimension() < kSurfaceDimension) throw OffSupport();
+    if (body->GetDimension() < kSurfaceDimension) throw LocatedOn({body}, OffSupport());
     faces_.emplace(shape_ = ShapeOf(*body));
   }
   ChooseSides(preference);

@@ -1,5 +1,6 @@
 #include "modeler/MultiSectionsSweep.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "modeler/Close.h"
@@ -8,6 +9,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/loft/Departure.h"
 #include "modeler/loft/Tangency.h"
 
@@ -16,6 +18,19 @@ namespace {
 
 constexpr std::string_view kOperation = "multi-sections surface";
 constexpr double kResolution = ZOLTolerance::kResolution;
+
+/// Raises unless the sections are all open or all closed. The refusal is about those of the kind that fewer are of, or
+/// about all of them when the two kinds are as many.
+void RequireOneKind(const ZOLListPtrZOLBody& curves, const std::vector<WireView>& sections) {
+  const auto closed = std::count_if(sections.begin(), sections.end(), [](const WireView& s) { return s.IsClosed(); });
+  const auto open = static_cast<std::ptrdiff_t>(sections.size()) - closed;
+  if (closed == 0 || open == 0) return;
+  ZOLListPtrZOLBody odd;
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (closed == open || sections[i].IsClosed() == (closed < open)) odd.Append(curves[static_cast<int>(i) + 1]);
+  }
+  throw LocatedOn(odd, NoSurface("some are open and some are closed"));
+}
 
 double AreaByLaw(const ZOLLaw& law, double ratio) {
   const auto [low, high] = law.GetParameterDomain();
@@ -74,6 +89,7 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
     sections.push_back(
         ViewOfCurve(curves[i], orientation == conditions.orientations.end() ? kPositive : orientation->second));
   }
+  RequireOneKind(curves, sections);
   const double gap = Finite(Definition().deviation + conditions.sectionDeviation, "deviation");
   Matching::Rules rules{.startsAtFirstTie = !Definition().guides.IsEmpty(), .coupling = conditions.coupling};
   if (Definition().isSmoothed) rules.cornerAngle = std::max(rules.cornerAngle, Definition().smoothingAngle);

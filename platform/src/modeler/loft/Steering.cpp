@@ -7,6 +7,7 @@
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Roots.h"
 
 namespace kernel::loft {
@@ -103,7 +104,7 @@ Rail MeetSections(const ZOLBody_var& guide, const std::vector<WireView>& section
   for (const WireView& section : sections) {
     const BRepExtrema_DistShapeShape nearest(ShapeOf(*guide), EdgesOf(section));
     if (!nearest.IsDone()) throw Failure("multi-sections surface", "a guide cannot be located on a section");
-    if (nearest.Value() > tolerance) throw NoSurface("a guide does not meet every section");
+    if (nearest.Value() > tolerance) throw LocatedOn({guide}, NoSurface("a guide does not meet every section"));
     const WireView::Foot onGuide = rail.wire.Project(ToMath(nearest.PointOnShape1(1)));
     const WireView::Foot onSection = section.Project(onGuide.point);
     double length = onGuide.length;
@@ -114,7 +115,9 @@ Rail MeetSections(const ZOLBody_var& guide, const std::vector<WireView>& section
     rail.onSections.push_back(onSection.length);
     rail.gaps.push_back(onSection.point - onGuide.point);
   }
-  if (!IsMonotonic(rail.lengths)) throw NoSurface("a guide does not meet the sections in their order");
+  if (!IsMonotonic(rail.lengths)) {
+    throw LocatedOn({guide}, NoSurface("a guide does not meet the sections in their order"));
+  }
   return rail;
 }
 
@@ -152,16 +155,21 @@ Steering::Steering(const Matching& matching, std::vector<Rail> rails, const ZOLS
 }
 
 void Steering::FollowSpine(const ZOLSweepDefinition& definition) {
+  if (definition.spine && definition.spine->GetDimension() != kCurveDimension) {
+    throw LocatedOn({definition.spine}, NoSurface("the spine is not a curve"));
+  }
   spine_.emplace(definition.spine ? *definition.spine : *definition.guides.First(), definition);
   std::vector<double> lengths;
   for (std::size_t i = 0; i < matching_.Sections().size(); ++i) {
     const ZOLMathPoint point = isSingle_ ? rails_.front().wire.PointAt(rails_.front().lengths[i])
                                          : MeasureRoughly(matching_.Sections()[i]).center;
     const std::optional<double> length = definition.spine ? spine_->LengthThrough(point) : rails_.front().lengths[i];
-    if (!length) throw NoSurface("the spine does not reach every section");
+    if (!length) throw LocatedOn({definition.spine}, NoSurface("the spine does not reach every section"));
     lengths.push_back(*length);
   }
-  if (!IsMonotonic(lengths)) throw NoSurface("the spine does not pass the sections in their order");
+  if (!IsMonotonic(lengths)) {
+    throw LocatedOn({definition.spine}, NoSurface("the spine does not pass the sections in their order"));
+  }
   spineStart_ = lengths.front();
   spineEnd_ = lengths.back();
   for (const double length : lengths) parameters_.push_back((length - spineStart_) / (spineEnd_ - spineStart_));

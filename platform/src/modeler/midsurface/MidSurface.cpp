@@ -96,7 +96,7 @@ void ZOLIQBLMidSurfaceAdvancedOperator::SetFacesToOffsetWithOption(const ZOLList
 ZOLBody_var ZOLIQBLMidSurfaceAdvancedOperator::Compute() {
   if (reference_) throw ZOLNotSupportedError(kOperation, "a reference element");
   const double variation = std::max(Finite(variation_, "variation of the thickness"), kResolution);
-  Sounder sounder(*body_);
+  Sounder sounder(body_);
   std::vector<Sinking> sinkings;
   for (const auto& [face, opposite, offset] : faces_) {
     Wall wall = sounder.Behind(ShapeOf(*face));
@@ -111,7 +111,7 @@ ZOLBody_var ZOLIQBLMidSurfaceAdvancedOperator::Compute() {
 }
 
 ZOLBody_var ZOLIQBLAutoMidSurfaceOpe::Compute() {
-  Sounder sounder(*body_);
+  Sounder sounder(body_);
   const double thickest =
       (thickness_ == 0 ? ThicknessAtLargestFace(sounder) : PositiveLength(thickness_, "thickness")) + kResolution;
   std::vector<Wall> walls;
@@ -128,7 +128,7 @@ ZOLBody_var ZOLIQBLAutoMidSurfaceOpe::Compute() {
 
 ZOLBody_var ZOLIQBLGlobalThicknessAnalyserOpe::Compute() {
   constexpr double kStepsOfAUnit = 1 / kResolution;
-  Sounder sounder(*body_);
+  Sounder sounder(body_);
   thickness_ = std::round(ThicknessAtLargestFace(sounder) * kStepsOfAUnit) / kStepsOfAUnit;
   return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Refusal.h"
 
 namespace kernel::midsurface {
 namespace {
@@ -92,9 +93,9 @@ std::optional<Wall> Wall::Even(double variation) const {
   return 2 * even.soundings.size() > soundings.size() ? std::optional(even) : std::nullopt;
 }
 
-Sounder::Sounder(const ZOLBody& body) : faces_(SubShapes(ShapeOf(body), TopAbs_FACE)) {
-  if (body.GetDimension() != kVolumeDimension) throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_NoVolume");
-  intersector_.Load(ShapeOf(body), Precision::Confusion());
+Sounder::Sounder(const ZOLBody_var& body) : faces_(SubShapes(ShapeOf(*body), TopAbs_FACE)) {
+  if (body->GetDimension() != kVolumeDimension) throw RefusalOf(body, "TopOpInCut_ERR_NoVolume");
+  intersector_.Load(ShapeOf(*body), Precision::Confusion());
 }
 
 Wall Sounder::Behind(const TopoDS_Shape& face) {

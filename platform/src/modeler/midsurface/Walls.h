@@ -30,7 +30,7 @@ struct Wall {
 class Sounder {
  public:
   /// Raises for a body that is no volume.
-  explicit Sounder(const ZOLBody& body);
+  explicit Sounder(const ZOLBody_var& body);
 
   /// Oriented outwards.
   const Shapes& Faces() const { return faces_; }

@@ -23,6 +23,14 @@ ZOLListPtrZOLBody CurvesOf(const ZOLSweepDefinition& definition) {
   return curves;
 }
 
+/// The spine given apart, else the first guide. Either must be a curve.
+ZOLBody_var SpineOf(const ZOLSweepDefinition& definition) {
+  if (!definition.spine) return CurvesOf(definition).First();
+  if (definition.spine->GetDimension() != kCurveDimension)
+    throw RefusalOf(definition.spine, "TopOpInSweep_ERR_NoGuide");
+  return definition.spine;
+}
+
 /// In the plane with that normal, and tangent to a surface.
 ZOLMathDirection TangentIn(const ZOLMathDirection& planeNormal, const ZOLMathDirection& surfaceNormal) {
   if (planeNormal.IsParallel(surfaceNormal)) throw ModelerError<ZOLTopOpInError>("TopOpInSweep_ERR_SupportAcross");
@@ -34,7 +42,7 @@ ZOLMathDirection TangentIn(const ZOLMathDirection& planeNormal, const ZOLMathDir
 double Station::ValueOf(const ZOLLaw_var& law) const { return law ? Finite(law->Evaluate(ratio), "law") : 0; }
 
 Course::Course(const ZOLSweepDefinition& definition)
-    : spineBody_(definition.spine ? definition.spine : CurvesOf(definition).First()),
+    : spineBody_(SpineOf(definition)),
       spine_(*spineBody_, definition),
       guideCount_(definition.guides.Size()),
       hasMiddle_(!definition.middleCurves.IsEmpty()),
@@ -87,7 +95,8 @@ Station Course::Framed(const Stretch& stretch, double length) const {
   const ZOLMathPlane plane = spine_.PlaneAt(stretch.edge, length);
   Station station{std::min(ratio, high < 1 ? high - kRatioInset : 1), plane.GetAxis()};
   if (reference_) {
-    station.referenceNormal = reference_->NormalAt(Meet(curves_.front(), stretch, length, plane).point);
+    const ZOLMathPoint onReference = Meet(curves_.front(), stretch, length, plane).point;
+    station.referenceNormal = RefusingAs(curves_.front().body, [&] { return reference_->NormalAt(onReference); });
     const ZOLMathDirection across = TangentIn(plane.GetNormal(), *station.referenceNormal);
     station.frame = {plane.GetOrigin(), across, Cross(plane.GetNormal(), across)};
   }
@@ -102,7 +111,10 @@ Station Course::At(const Stretch& stretch, double length) const {
   if (hasMiddle_) station.middle = meetNext();
   if (hasReferenceCurve_) station.referenceCurve = meetNext();
   for (const auto& [guide, support, angle] : tangencies_) {
-    const ZOLMathDirection tangent = TangentIn(station.Normal(), support.NormalAt(station.guides[guide - 1].point));
+    const ZOLMathPoint onSupport = station.guides[guide - 1].point;
+    const ZOLMathDirection normal =
+        RefusingAs(curves_[guide - 1].body, [&, &support = support] { return support.NormalAt(onSupport); });
+    const ZOLMathDirection tangent = TangentIn(station.Normal(), normal);
     station.tangencies[guide] = station.Turned(tangent, station.ValueOf(angle) * ZOLDegreeToRadian);
   }
   return station;

@@ -7,6 +7,7 @@
 #include "modeler/SurfaceQueries.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/sweep/Roots.h"
 
 namespace kernel::sweep {
@@ -74,7 +75,7 @@ SupportSurface::SupportSurface(const ZOLGeometry_var& geometry, std::optional<do
       tolerance_(std::max(kResolution, tolerance.value_or(plane_ ? kNowhere : kResolution))) {
   if (plane_) return;
   const ZOLBody_var body(geometry);
-  if (body->GetDimension() < kSurfaceDimension) throw OffSupport();
+  if (body->GetDimension() < kSurfaceDimension) throw LocatedOn({body}, OffSupport());
   faces_.emplace(ShapeOf(*body));
 }
 

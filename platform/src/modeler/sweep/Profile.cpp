@@ -9,10 +9,17 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Refusal.h"
 #include "modeler/sweep/Hinge.h"
+#include "modeler/sweep/SpineSweep.h"
 
 namespace kernel::sweep {
 namespace {
+
+const ZOLBody& Curve(const ZOLBody_var& profile) {
+  if (profile->GetDimension() != kCurveDimension) throw LocatedOn({profile}, NoSection("its profile is not a curve"));
+  return *profile;
+}
 
 constexpr double kResolution = ZOLTolerance::kResolution;
 
@@ -73,7 +80,7 @@ ZOLMathAxis CarrierAt(const Station& station) {
 
 Profile::Profile(ZOLBody_var body)
     : body_(std::move(body)),
-      view_(*body_),
+      view_(Curve(body_)),
       planarity_(ZOLRynUtilitiesBody::IsAPlanarWire(body_)),
       center_(ZOLMeasure::Center(body_)) {
   if (HasInfiniteCell(*body_)) throw ZOLNotSupportedError("sweep", "an infinite profile");
