@@ -62,6 +62,9 @@ constexpr std::size_t CountMembers() {
   }
 }
 
+/// The most members that Tie can walk.
+inline constexpr std::size_t kMostMembers = 24;
+
 #define ZOL_MEMBERS_TIE(count, ...)       \
   else if constexpr (kCount == (count)) { \
     auto& [__VA_ARGS__] = object;         \
@@ -103,7 +106,7 @@ auto Tie(T& object) {
   ZOL_MEMBERS_TIE(24, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21,
                   m22, m23, m24)
   else {
-    static_assert(kCount == 0, "An input struct has more members than can be walked.");
+    static_assert(kCount <= kMostMembers, "An input struct has more members than can be walked.");
   }
 }
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "feature/Members.h"
 #include "modeler/Configuration.h"
 #include "modeler/Errors.h"
 #include "modeler/GeoFactory.h"
 #include "modeler/Topology.h"
+#include "object/Enumerator.h"
 
 class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
  public:
@@ -22,8 +24,12 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
     std::string_view name;
     ZOLGeoFactory_var factory;
     ZOLTopData data;
+    /// The first mode among the arguments of the creation that is none of its values, as a number.
+    std::string unknownArgument{};
   };
-  explicit ZOLIQBLOperatorBase(Setting setting) : setting_(std::move(setting)) {}
+  explicit ZOLIQBLOperatorBase(Setting setting) : setting_(std::move(setting)) {
+    if (!setting_.unknownArgument.empty()) unknownOption_ = {"of its creation", setting_.unknownArgument};
+  }
 
   /// Answers 0 unless the operator gives its status another meaning; most failures are raised.
   long Run();
@@ -58,16 +64,30 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   /// The body of a setter whose option cannot change the shape that this modeler makes.
   template <class Value>
   void Note(const Value& value, const char* setter = __builtin_FUNCTION()) {
+    Check(value, setter);
     if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
       options_[setter] = static_cast<double>(value);
     } else {
       options_[setter] = 1;
     }
   }
+  /// A mode that is none of its enumerators makes Run raise, whatever the setter does with it.
+  template <class Value>
+  void Check(const Value& value, const char* setter = __builtin_FUNCTION()) {
+    if constexpr (ZOLFixedEnum<Value>) {
+      if (!ZOLIsEnumerator(value) && unknownOption_.empty()) {
+        unknownOption_ = {std::string("of ") + setter, std::to_string(static_cast<long long>(value))};
+      }
+    }
+  }
 
  private:
+  /// Raises the modeler's input error for the first option that is none of its values.
+  void RefuseUnknownOption() const;
+
   Setting setting_;
   std::map<std::string, double> options_;
+  ZOLMessageParameters unknownOption_;  ///< Where it was given, and its value.
   ZOLBody_var result_;
   long status_ = 0;
 };
@@ -99,9 +119,34 @@ class ZOLOperatorWatch {
   ZOLOperatorWatch* outer_;
 };
 
+namespace zol_operator {
+
+/// Writes into `found`, when it is empty, the first mode in `value` or in its members and items, however deep, that is
+/// none of its enumerators. A struct of more members than can be walked is left to its setters.
+template <class Value>
+void FindUnknownMode(const Value& value, std::string& found) {
+  if (!found.empty()) return;
+  if constexpr (ZOLFixedEnum<Value>) {
+    if (!ZOLIsEnumerator(value)) found = std::to_string(static_cast<long long>(value));
+  } else if constexpr (zol_members::kIsOptional<Value>) {
+    if (value) FindUnknownMode(*value, found);
+  } else if constexpr (requires {
+                         value.begin();
+                         value.end();
+                       }) {
+    for (const auto& item : value) FindUnknownMode(item, found);
+  } else if constexpr (std::is_aggregate_v<Value> && std::is_class_v<Value> &&
+                       zol_members::CountMembers<Value>() <= zol_members::kMostMembers) {
+    std::apply([&found](const auto&... members) { (FindUnknownMode(members, found), ...); }, zol_members::Tie(value));
+  }
+}
+
+}  // namespace zol_operator
+
 /// The body of a creation function: `Operator(setting, arguments...)`, or none without a factory.
 template <class Operator, class... Arguments>
 ZOLVar<Operator> ZOLCreateOperator(ZOLIQBLOperatorBase::Setting setting, Arguments&&... arguments) {
   if (!setting.factory || !ZOLOperatorWatch::AllowsCreation(setting.name)) return nullptr;
+  (zol_operator::FindUnknownMode(arguments, setting.unknownArgument), ...);
   return ZOLNew<Operator>(std::move(setting), std::forward<Arguments>(arguments)...);
 }

@@ -12,6 +12,7 @@ class ZOLIQBLTopPrism final : public ZOLProfileSweep {
   /// The surface is moved by `offset`: along the direction for the first side, against it for the second. One that is
   /// not met on its own side is sought on the other.
   void SetLimit(ZOLLimitSide side, const ZOLBody_var& surface, double offset) {
+    Check(side);
     Set(side == ZOLLimitSide::kFirst ? endLimit_ : startLimit_, surface);
     (side == ZOLLimitSide::kFirst ? endOffset_ : startOffset_) = offset;
   }

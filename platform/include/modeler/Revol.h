@@ -18,6 +18,7 @@ class ZOLIQBLTopRevol final : public ZOLProfileSweep {
 
   /// The first side is sought counter-clockwise, and the second clockwise.
   void SetElementLimit(ZOLLimitSide side, const ZOLBody_var& surface) {
+    Check(side);
     Set(side == ZOLLimitSide::kFirst ? endLimit_ : startLimit_, surface);
   }
   void SetLimitMode(LimitMode mode) { Set(mode_, mode); }

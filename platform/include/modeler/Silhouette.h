@@ -59,6 +59,7 @@ class ZOLIQBLTopSilhouette final : public ZOLIQBLOperatorBase {
   /// Along or opposite, the normal of the reference takes the place of a direction.
   void SetReference(const ZOLBody_var& reference, ZOLOrientation orientation, Alignment alignment) {
     reference_ = reference;
+    Check(orientation);
     orientation_ = orientation;
     Set(alignment_, alignment);
   }

@@ -10,6 +10,7 @@ ZOLOperatorWatch* currentWatch = nullptr;
 long ZOLIQBLOperatorBase::Run() {
   result_ = nullptr;
   status_ = 0;
+  RefuseUnknownOption();
   if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
   result_ = kernel::Guarded(GetName(), [this] {
     ZOLBody_var result = Compute();
@@ -24,7 +25,14 @@ long ZOLIQBLOperatorBase::Run() {
 }
 
 void ZOLIQBLOperatorBase::Asked(std::string_view query) const {
+  RefuseUnknownOption();
   if (currentWatch && currentWatch->beforeQuery) currentWatch->beforeQuery(*this, query);
+}
+
+void ZOLIQBLOperatorBase::RefuseUnknownOption() const {
+  if (unknownOption_.empty()) return;
+  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
+                                       {unknownOption_[0], std::string(GetName()), unknownOption_[1]});
 }
 
 ZOLOperatorWatch::ZOLOperatorWatch() : outer_(std::exchange(currentWatch, this)) {}

@@ -101,6 +101,10 @@ ZOLBody_var Trim(const ZOLGeoFactory_var& factory, const ZOLTopData& data, const
 ZOLBody_var ZOLRKNCornerOpe::TrimCornerOnSupport(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                  const ZOLBody_var& corner, const ZOLBody_var& first,
                                                  const ZOLBody_var& second, ZOLRKNCornerTrimMode mode) {
+  if (!ZOLIsEnumerator(mode)) {
+    throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
+                                         {"of its trim", "corner trim", std::to_string(static_cast<int>(mode))});
+  }
   if (!corner || !first || !second) return nullptr;
   if (corner->GetNbDomains() != 1 || corner->GetDimension() != kCurveDimension) return nullptr;
   return Guarded("corner trim", [&] { return Trim(factory, data, corner, {first, second}, mode); });
