@@ -1,5 +1,6 @@
 #include "shape/Extensions.h"
 #include "shape/features/Circle3Points.h"
+#include "shape/features/CircleTritangent.h"
 #include "support/Support.h"
 
 namespace {
@@ -25,6 +26,25 @@ TEST_F(CircleTest, RefusesBadPoints) {
   EXPECT_TRUE(FailsWith(through(PointAt(document, 2, 2)), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(through(nullptr), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_TRUE(FailsWith(through(document.Add("Lost", model::Bodiless{})), "RKNMODELINTERNAL_ERR_2100", {"Lost"}));
+}
+
+TEST_F(CircleTest, ALimitationOutsideItsFourValuesIsRefused) {
+  const auto limited = [&](const char* scene, int limitation) {
+    const auto circle = Write(scene);
+    circle->Edit<model::Circle>().limitation = static_cast<ZOLCircleLimitation>(limitation);
+    return circle;
+  };
+  for (const char* scene : {"Circle3PointsWhole", "CircleCtrRadArc", "CircleBitangentRadiusWhole",
+                            "CircleCenterTangentOnCurve", "CircleTritangentTrimming"}) {
+    EXPECT_TRUE(FailsWith(limited(scene, 4), "RKNMODELINTERNAL_ERR_1100")) << scene;
+    EXPECT_TRUE(FailsWith(limited(scene, -1), "RKNMODELINTERNAL_ERR_1100")) << scene;
+  }
+  // About an axis only an arc and the whole circle are made.
+  EXPECT_TRUE(FailsWith(limited("CircleCenterAxisWhole", 99), "RKNMODELINTERNAL_ERR_900"));
+
+  const auto trimmed = Write("CircleTritangentTrimming");
+  trimmed->Edit<model::CircleTritangent>().trimMode = static_cast<ZOLRKNCornerTrimMode>(99);
+  EXPECT_TRUE(FailsWith(trimmed, "ModelerInput_ERR_UnknownOption"));
 }
 
 TEST_F(CircleTest, WithoutTypeObjectNothingIsBuiltOrPreviewed) {

@@ -16,14 +16,16 @@ bool CircleType::ComputeCircle(ZOLBody_var& body, ZOLMathPoint& center, double& 
 }
 
 basic::Limitation LimitationByPoints(const ZOLIRKNCircle& circle) {
-  if (circle.GetLimitation() == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
-  if (circle.GetLimitation() == ZOLCircleLimitation::kComplement) return {basic::Limitation::kComplement};
+  const ZOLCircleLimitation limitation = Known(circle.GetLimitation());
+  if (limitation == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
+  if (limitation == ZOLCircleLimitation::kComplement) return {basic::Limitation::kComplement};
   return {basic::Limitation::kTrimmed};
 }
 
 basic::Limitation LimitationByAngles(const ZOLIRKNCircle& circle) {
-  if (circle.GetLimitation() == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
-  if (circle.GetLimitation() != ZOLCircleLimitation::kAngles) return {LimitationByPoints(circle).mode, 0, 0};
+  const ZOLCircleLimitation limitation = Known(circle.GetLimitation());
+  if (limitation == ZOLCircleLimitation::kWhole) return {basic::Limitation::kAngles, 0, ZOL2PI};
+  if (limitation != ZOLCircleLimitation::kAngles) return {LimitationByPoints(circle).mode, 0, 0};
   const auto [start, end] = circle.GetStartAndEndAngles();
   return {basic::Limitation::kAngles, StoredValueOr(start, 0) * ZOLDegreeToRadian,
           StoredValueOr(end, 0) * ZOLDegreeToRadian};

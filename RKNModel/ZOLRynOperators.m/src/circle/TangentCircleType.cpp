@@ -120,8 +120,9 @@ int TangentCircleType::ComputeMultipleSolutions(ZOLListPtrZOLBody& bodies, std::
 }
 
 TangentProblem::Limitation LimitationByContacts(const ZOLIRKNCircle& circle) {
-  if (circle.GetLimitation() == ZOLCircleLimitation::kWhole) return {Limitation::kWhole, 0, ZOL2PI};
-  if (circle.GetLimitation() == ZOLCircleLimitation::kComplement) return {Limitation::kComplement};
+  const ZOLCircleLimitation limitation = Known(circle.GetLimitation());
+  if (limitation == ZOLCircleLimitation::kWhole) return {Limitation::kWhole, 0, ZOL2PI};
+  if (limitation == ZOLCircleLimitation::kComplement) return {Limitation::kComplement};
   return {Limitation::kTrimmed};
 }
 

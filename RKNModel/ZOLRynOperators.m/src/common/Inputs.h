@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Errors.h"
+#include "object/Enumerator.h"
 #include "shape/Services.h"
 
 namespace rkn {
@@ -14,6 +15,13 @@ template <class Input>
 Input Mandatory(Input input, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
   if (!input) throw InternalError1100(position);
   return input;
+}
+
+/// A mode, type or option that is one of its enumerators; any other value has no meaning and is error 1100.
+template <ZOLFixedEnum Enum>
+Enum Known(Enum value, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!ZOLIsEnumerator(value)) throw InternalError1100(position);
+  return value;
 }
 
 /// Something that the modeler must have made, be it a body or an operator; its absence is error 900.
