@@ -439,7 +439,11 @@ TEST_F(SweepSegmentTest, RefusesUnusableInputs) {
       {Draft([](Segment& draft) { draft.direction->Edit<model::Direction>().readable = false; }),
        "RKNMODELINTERNAL_ERR_1100"},
       {Draft([](Segment& draft) { draft.direction = nullptr; }), "RKNMODELINTERNAL_ERR_2100"},
-      {DraftUpTo(nullptr), "RKNMODELINTERNAL_ERR_2100"}};
+      {DraftUpTo(nullptr), "RKNMODELINTERNAL_ERR_2100"},
+      {Varied("TwoGuides", [](Segment& given) { given.subType = static_cast<ZOLSweepSegmentSubType>(99); }),
+       "RKNMODELINTERNAL_ERR_1100"},
+      {Varied("ReferencePlane", [](Segment& given) { given.subType = static_cast<ZOLSweepSegmentSubType>(0); }),
+       "RKNMODELINTERNAL_ERR_1100"}};
   for (const auto& given : cases) EXPECT_TRUE(FailsWith(given.first, given.second)) << &given - cases;
   EXPECT_TRUE(FailsWith(AtLevel(volumeFrom(document.Add(model::Plane{})), kFlag, 11), "TopOpInBoundary_ERR_Closed"));
   EXPECT_TRUE(Gives(volumeFrom(ring), {.dimension = kVolumeDimension, .size = 19000 * kPi / 3}));

@@ -37,6 +37,14 @@ class SweepUnspecTest : public ModelTest {
   }
 };
 
+TEST_F(SweepUnspecTest, ASubtypeOfNeitherOneNorTwoGuidesIsRefused) {
+  for (const auto& [scene, subType] : {std::pair("OneGuide", 0), std::pair("TwoGuides", 99)}) {
+    const auto sweep = Write(std::string("SweepUnspec") + scene);
+    sweep->Edit<SweepUnspec>().subType = static_cast<ZOLSweepUnspecSubType>(subType);
+    EXPECT_TRUE(FailsWith(sweep, "RKNMODELINTERNAL_ERR_1100")) << scene;
+  }
+}
+
 TEST_F(SweepUnspecTest, AProfileIsSweptFromWhereItWasDrawn) {
   const auto with = [&](const model::Feature& profile) {
     return Varied("OneGuide", [&](SweepUnspec& s) { s.profile = profile; });

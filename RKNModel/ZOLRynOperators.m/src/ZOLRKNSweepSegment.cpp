@@ -124,6 +124,7 @@ ZOLIQBLTopSweepWireSkin_var MakeTangencyOperator(const Job& job) {
 
 class ZOLRKNSweepSegment final : public PreviewedSweepType<ZOLIRKNSweepSegment> {
   ZOLBody_var Sweep(SweepRun& sweep, const ZOLIRKNSweepSegment& inputs) override {
+    Known(inputs.GetSubType());
     Job job = Begin(sweep, inputs);
     if (!IsTangency(job.subType)) return SweepByLaws(job);
     // From one surface every solution of the number is made; between two the first ends the walk.

@@ -84,6 +84,7 @@ void BlameProfileForAnchors(const ZOLError& error, const Inputs& inputs) {
 
 class ZOLRKNSweepUnspec final : public SweepType<ZOLIRKNSweepUnspec> {
   ZOLBody_var Sweep(SweepRun& sweep, const ZOLIRKNSweepUnspec& feature) override {
+    Known(feature.GetSubType());
     BuildRun& run = sweep.run;
     run.RecordFlags({ModifRKNSweepUnspecBuild});
     const Inputs inputs = ReadInputs(feature, *sweep.common, run.Level(ModifRKNSweepUnspecBuild));
