@@ -47,6 +47,46 @@ TEST_F(BlendTest, TensionsSetTheSpeedAtWhichItLeavesACurve) {
   EXPECT_TRUE(FailsWith(tense(ZOLBlendTensionType::kConstant, {0}), "TopOpInLoft_ERR_NoSurface", {"tension"}));
 }
 
+// Values outside those listed: some have a meaning of their own, the others are refused.
+TEST_F(BlendTest, AValueOutsideItsListEitherHasAMeaningOrIsRefused) {
+  struct Case {
+    const char* scene;
+    std::function<void(model::Blend&)> change;
+    std::string_view key;  ///< Empty when it builds.
+  };
+  const std::vector<Case> cases{
+      {"BlendTangent", [](model::Blend& b) { b.first.tensionType = static_cast<ZOLBlendTensionType>(99); },
+       "RKNMODELINTERNAL_ERR_1100"},
+      // Without a support the tension is not read.
+      {"BlendRuled", [](model::Blend& b) { b.first.tensionType = static_cast<ZOLBlendTensionType>(99); }, ""},
+      {"BlendRuled",
+       [](model::Blend& b) {
+         b.isDevelopable = true;
+         b.extremities[1] = static_cast<ZOLBlendExtremity>(-1);
+       },
+       "RKNMODELINTERNAL_ERR_1100"},
+      {"BlendRuled",
+       [](model::Blend& b) {
+         b.isDevelopable = true;
+         b.extremities[0] = ZOLBlendExtremity::kUnset;
+       },
+       ""},
+      {"BlendTangent", [](model::Blend& b) { b.second.continuity = static_cast<ZOLBlendContinuity>(99); },
+       "ModelerInput_ERR_UnknownOption"},
+      // Both borders then follow the support, and an unknown type couples by the ratio.
+      {"BlendTangent", [](model::Blend& b) { b.first.borderMode = static_cast<ZOLBlendBorderMode>(99); }, ""},
+      {"BlendRuled", [](model::Blend& b) { b.type = static_cast<ZOLBlendType>(-1); }, ""},
+  };
+  for (const auto& [scene, change, key] : cases) {
+    const auto blend = Changed(scene, change);
+    if (key.empty()) {
+      EXPECT_TRUE(Gives(blend, Named(scene).answer)) << scene;
+    } else {
+      EXPECT_TRUE(FailsWith(blend, key)) << scene << ' ' << key;
+    }
+  }
+}
+
 TEST_F(BlendTest, CurvatureContinuityFollowsTheSupportsBend) {
   const model::BlendSide first{.curve = Line(document, {10, 0, 0}, {10, 0, 5}),
                                .support = Tube(document, 10, 5, -90, 0),

@@ -23,7 +23,7 @@ Tolerances SetTolerances(ZOLIQBLTopBlend& op, const ZOLIRKNBlend& blend) {
   return tolerances;
 }
 
-/// None for the default tension, and for a type that is not known.
+/// None for the default tension.
 ZOLLaw_var MakeTensionLaw(BuildRun& run, const model::BlendSide& side) {
   const auto make = [&](ZOLRKNBasicLawType type) {
     const double first = side.tensions.IsEmpty() ? 1 : side.tensions[1];
@@ -31,6 +31,7 @@ ZOLLaw_var MakeTensionLaw(BuildRun& run, const model::BlendSide& side) {
     return run.Temporary(
         ZOLRynUtilitiesLaw::ComputeZOLLaw(run.Factory(), nullptr, type, first, second, /*inverted=*/false));
   };
+  Known(side.tensionType);
   if (side.tensionType == ZOLBlendTensionType::kConstant) return make(ZOLRKNBasicLawType::kConstant);
   if (side.tensionType == ZOLBlendTensionType::kLinear) return make(ZOLRKNBasicLawType::kLinear);
   return side.tensionType == ZOLBlendTensionType::kSType ? make(ZOLRKNBasicLawType::kSType) : nullptr;
@@ -57,7 +58,7 @@ void SetDevelopable(ZOLIQBLTopBlend& op, const ZOLIRKNBlend& blend) {
   op.SetDeviation(std::nullopt);
   ZOLIQBLTopBlend::Extremity condition = kBoth;  // An extremity that is not set repeats the one before.
   for (const int extremity : {1, 2}) {
-    const ZOLBlendExtremity given = blend.GetExtremityCondition(extremity);
+    const ZOLBlendExtremity given = Known(blend.GetExtremityCondition(extremity));
     if (given == ZOLBlendExtremity::kBoth) condition = kBoth;
     if (given == ZOLBlendExtremity::kOfFirst) condition = kOfFirst;
     if (given == ZOLBlendExtremity::kOfSecond) condition = kOfSecond;
