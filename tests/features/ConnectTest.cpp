@@ -125,6 +125,13 @@ TEST_F(ConnectTest, NamesTheInputAtFault) {
                         "RKNMODELINPUT_ERR_9501", {off->GetName()}));
 }
 
+TEST_F(ConnectTest, AnUnknownContinuityIsTangency) {
+  model::Connect continued = InputsOf("ConnectTangent");
+  continued.first.continuity = static_cast<ZOLConnectContinuity>(99);
+  continued.second.continuity = static_cast<ZOLConnectContinuity>(-1);
+  EXPECT_TRUE(Gives(Connect(continued), Named("ConnectTangent").answer));
+}
+
 TEST_F(ConnectTest, TranslatesTheFailuresOfTheSpline) {
   {
     const FailingOperator failing("TopStableSplineOperator",

@@ -200,6 +200,12 @@ TEST_F(ExtrapolTest, BadInputsAreNamed) {
       {{.element = segment, .first = By(end, -1)}, "RKNMODELINTERNAL_ERR_3450", {"Segment"}},
       {{.element = segment, .first = By(end, 0)}, "RKNMODELINTERNAL_ERR_900", {}},
       {{.element = plate, .first = UpTo(right, WallAt(-5))}, "TopOpInExtrapol_ERR_LimitNotReached", {}},
+      {{.element = plate, .first = By(right, 1), .propagation = static_cast<ZOLExtrapolPropagation>(99)},
+       "RKNMODELINTERNAL_ERR_1100",
+       {}},
+      {{.element = plate, .first = By(right, 1), .extremities = static_cast<ZOLExtremityCondition>(-1)},
+       "ModelerInput_ERR_UnknownOption",
+       {}},
   };
   for (const auto& [inputs, key, names] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, names));
 

@@ -24,7 +24,7 @@ ZOLBody_var Propagate(BuildRun& run, const ZOLBody_var& boundary, const ZOLBody_
 Boundaries PrepareBoundaries(BuildRun& run, const Inputs& in, const Levels& levels) {
   std::vector<SpecBody> curves{in.first.boundary};
   curves.insert(curves.end(), in.furtherBoundaries.begin(), in.furtherBoundaries.end());
-  const Propagation kind = in.feature->GetPropagation();
+  const Propagation kind = Known(in.feature->GetPropagation());
   // Every boundary is propagated before any is laid down, so that a propagation that fails is the first error.
   if (kind == Propagation::kTangent && levels.propagatesInTangency && in.first.IsTangent()) {
     curves.front().body = Propagate(run, curves.front().body, in.element.body, kind);
