@@ -2,6 +2,7 @@
 #include "shape/Sketch.h"
 #include "shape/features/Extrude.h"
 #include "shape/features/Inverse.h"
+#include "shape/features/Revol.h"
 #include "support/Support.h"
 
 namespace {
@@ -99,6 +100,16 @@ TEST_F(ExtrudeTest, RefusesLimitsThatDoNotCutRightThrough) {
     EXPECT_TRUE(FailsWith(Between(limit, {}), "TopOpInPrism_ERR_LimitNotReached"));
   }
   EXPECT_TRUE(FailsWith(Between(segment, {}), "RKNMODELINTERNAL_ERR_1100"));
+}
+
+// A limit is a length or an angle, or goes up to an element: a type of neither is refused, by either feature.
+TEST_F(ExtrudeTest, ALimitOfAnUnknownTypeIsRefused) {
+  const auto extrusion = Write("ExtrudeSegment");
+  extrusion->Edit<model::Extrude>().firstLimit.type = static_cast<ZOLProfileLimitType>(0);
+  EXPECT_TRUE(FailsWith(extrusion, "RKNMODELINTERNAL_ERR_1100"));
+  const auto revolution = Write("RevolSegment");
+  revolution->Edit<model::Revol>().secondLimit.type = static_cast<ZOLProfileLimitType>(99);
+  EXPECT_TRUE(FailsWith(revolution, "RKNMODELINTERNAL_ERR_1100"));
 }
 
 TEST_F(ExtrudeTest, RefusesProfilesThatEncloseNothing) {

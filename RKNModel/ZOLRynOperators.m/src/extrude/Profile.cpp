@@ -38,7 +38,7 @@ void CleanVolumeJournal(ZOLNTXJournalList& journal, bool isOfSurface) {
 }  // namespace
 
 void Limits::Read(ZOLLimitSide side, ZOLProfileLimitType type, const ZOLISpecObject_var& element) {
-  if (type != ZOLProfileLimitType::kValue) areBothValues = false;
+  if (Known(type) != ZOLProfileLimitType::kValue) areBothValues = false;
   if (type != ZOLProfileLimitType::kUpToElement) return;
   const ZOLDimension dimension = ZOLRynUtilitiesBody::GetHigherDimFromSpec(Mandatory(element));
   if (dimension != kPointDimension && dimension != kSurfaceDimension) throw InternalError1100();

@@ -24,7 +24,7 @@ struct Limits {
   std::vector<Element> elements{};
   bool areBothValues = true;
 
-  /// Error 1100 for an element that is missing, or neither a point nor a surface.
+  /// Error 1100 for a type that is neither, and for an element that is missing, or neither a point nor a surface.
   void Read(ZOLLimitSide side, ZOLProfileLimitType type, const ZOLISpecObject_var& element);
 };
 
