@@ -118,6 +118,9 @@ TEST_F(Healing, RefusesUnsuitableElements) {
       {{.elements = {square, Rectangle(document, 5, 5, 15, 15)}}, "RKNMODELINPUT_ERR_3840", {"( Square"}},
   };
   for (const auto& [inputs, key, mentions] : cases) EXPECT_TRUE(FailsWith(document.Add(inputs), key, mentions));
+  const auto typed = Write("HealingHalfway");
+  typed->Edit<model::Healing>().typeMode = static_cast<ZOLHealingTypeMode>(2);
+  EXPECT_TRUE(FailsWith(typed, "RKNMODELINTERNAL_ERR_1100"));
 
   const MissingOperator missing("Healing");
   EXPECT_TRUE(FailsWith(Write("HealingHalfway"), "RKNMODELINTERNAL_ERR_100"));

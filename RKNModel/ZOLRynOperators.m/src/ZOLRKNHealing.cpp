@@ -80,7 +80,7 @@ void SetOptions(ZOLIQBLHealing& op, const ZOLIRKNHealing& inputs, int level) {
     op.SetMode(level >= kTangencyOperatorMode && wantsTangency ? kTangencyMode : kPointMode);
   op.SetTangencyAngle(tangencyAngle);
   op.SetSecondAngle(StoredValueOr(inputs.GetSecondAngle(), kDefaultAngle));
-  FreezeTypes(op, inputs.GetTypeMode());
+  FreezeTypes(op, Known(inputs.GetTypeMode()));
   if (wantsTangency) op.SetContinuityAngle(StoredValueOr(inputs.GetContinuityAngle(), kDefaultAngle));
   op.SetContinuityMode(wantsTangency);
 }
