@@ -101,6 +101,11 @@ TEST_F(CurveSmooth, RefusesACurveOffItsSupportAndWhatIsNoCurve) {
         FailsWith(document.Add(model::CurveSmooth{Kinked(5), support}), "RKNMODELINTERNAL_ERR_1000", {"Kinked"}));
   }
   EXPECT_TRUE(FailsWith(document.Add(model::CurveSmooth{PointAt(document, 0, 0)}), "RKNMODELINTERNAL_ERR_5202"));
+  for (const int condition : {-1, 3}) {
+    const auto smooth = Write("CurveSmoothKink");
+    smooth->Edit<model::CurveSmooth>().endCondition = static_cast<ZOLCurveSmoothCondition>(condition);
+    EXPECT_TRUE(FailsWith(smooth, "RKNMODELINTERNAL_ERR_1100")) << condition;
+  }
 }
 
 TEST_F(CurveSmooth, LevelsChangeItsThresholdsAndItsReport) {

@@ -1,3 +1,4 @@
+#include "common/Inputs.h"
 #include "modeler/WireQueries.h"
 #include "smoothing/Steps.h"
 
@@ -37,7 +38,7 @@ void SetThresholds(Cleaner& cleaner, const ZOLIRKNCurveSmooth& inputs, const ZOL
 
 /// Keeping the curvature is what the operator does unasked.
 void SetEndConditions(Cleaner& cleaner, const ZOLIRKNCurveSmooth& inputs) {
-  const ZOLCurveSmoothCondition start = inputs.GetStartCondition(), end = inputs.GetEndCondition();
+  const ZOLCurveSmoothCondition start = Known(inputs.GetStartCondition()), end = Known(inputs.GetEndCondition());
   if (start != ZOLCurveSmoothCondition::kCurvature) cleaner.SetStartCondition(static_cast<int>(start));
   if (end != ZOLCurveSmoothCondition::kCurvature) cleaner.SetEndCondition(static_cast<int>(end));
 }
