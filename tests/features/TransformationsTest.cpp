@@ -123,7 +123,7 @@ TEST_F(TransformationsTest, OnlyAnEmptySectionMayBeMovedFromAxisToAxis) {
   EXPECT_TRUE(moved->GetStoredReport());
 }
 
-TEST_F(TransformationsTest, APositionFailsSilentlyAndMovesInAnyModeButZero) {
+TEST_F(TransformationsTest, APositionFailsSilentlyAndMovesInBothModesButZero) {
   const auto silent = document.Add(model::PositionTransfo{lost});
   EXPECT_TRUE(Builds(silent));
   EXPECT_FALSE(silent->GetBody());
@@ -131,8 +131,14 @@ TEST_F(TransformationsTest, APositionFailsSilentlyAndMovesInAnyModeButZero) {
   const auto position = Write("PositionAxisToAxis");
   position->Edit<model::PositionTransfo>().mode = ZOLPositionMode::kInPlace;
   EXPECT_TRUE(Gives(position, At({1, 2, 3})));
-  position->Edit<model::PositionTransfo>().mode = static_cast<ZOLPositionMode>(7);
+  position->Edit<model::PositionTransfo>().mode = ZOLPositionMode::kFromOwnAxis;
   EXPECT_TRUE(Gives(position, At({0, 3, 7})));
+
+  // A mode of no meaning fails as any other failure of a position does.
+  const auto unknown = Write("PositionAxisToAxis");
+  unknown->Edit<model::PositionTransfo>().mode = static_cast<ZOLPositionMode>(7);
+  EXPECT_TRUE(Builds(unknown));
+  EXPECT_FALSE(unknown->GetBody());
 }
 
 TEST_F(TransformationsTest, AnInactiveOrUnreadablePositionOpensNoTransaction) {

@@ -9,7 +9,7 @@ namespace rkn {
 namespace {
 
 ZOLMathTransformation ReadMotion(const ZOLIRKNPositionTransfo& position) {
-  if (position.GetMode() == ZOLPositionMode::kInPlace) return {};
+  if (Known(position.GetMode()) == ZOLPositionMode::kInPlace) return {};
   return {position.GetReferenceAxis(), position.GetTargetAxis()};
 }
 
