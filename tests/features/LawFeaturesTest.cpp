@@ -49,6 +49,13 @@ TEST_F(DistanceLawTest, IsSignedAsItsLevelAndOrientationSay) {
     EXPECT_NEAR(law->EvaluateFirstDerivative(1), atEnd / 0.75, 1e-6);
   }
 
+  // Neither side, at the levels that sign the law.
+  for (const int level : {1, 2}) {
+    const std::string refusal = RefusalOf(AtLevel(Add({.orientation = 5}), "ModifRKNLaw", level));
+    EXPECT_TRUE(refusal.starts_with("RKNMODELINTERNAL_ERR_2200")) << level;
+  }
+  EXPECT_EQ(RefusalOf(AtLevel(Add({.orientation = 5}), "ModifRKNLaw", 0)), "");
+
   const auto raised = Line(document, {0, -3, 4}, {100, -3, 8});
   EXPECT_NEAR(LawOf(Add({.definition = raised}))->Evaluate(0), -3, 1e-6);
   EXPECT_NEAR(LawOf(AtLevel(Add({.definition = raised}), "ModifRKNLaw", 1))->Evaluate(0), -5, 1e-6);

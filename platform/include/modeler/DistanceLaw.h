@@ -28,7 +28,11 @@ class ZOLRKNLawDistProjOpe final : public ZOLIQBLOperatorBase {
   /// Without it every sign is positive.
   void SetSignedLaw(bool isSigned) { Set(isSigned_, isSigned); }
   void SetNormalSupportPlane(const ZOLMathVector& normal) { Set(normal_, normal); }
-  void SetOrientation(int orientation) { Set(orientation_, orientation); }
+  /// +1 or -1; the sign of the side that counts as positive.
+  void SetOrientation(int orientation) {
+    Check(static_cast<ZOLOrientation>(orientation));
+    Set(orientation_, orientation);
+  }
 
   // After Run.
 
