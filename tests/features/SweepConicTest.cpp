@@ -26,6 +26,8 @@ TEST_F(SweepConicTest, TheParameterPlacesTheShoulderBetweenChordAndApex) {
   EXPECT_TRUE(FailsWith(WithParameter({1.0}), "RKNMODELINPUT_ERR_2352"));
   EXPECT_TRUE(FailsWith(WithParameter({0.5, -0.1, ZOLRKNBasicLawType::kLinear}), "RKNMODELINPUT_ERR_2352"));
   EXPECT_TRUE(FailsWith(WithParameter({}), "System_ERR_Null"));
+  EXPECT_TRUE(FailsWith(WithParameter({0.5, 0.6, static_cast<ZOLRKNBasicLawType>(99)}),
+                        "ModelerInput_ERR_UnknownOption", {"law", "99"}));
 }
 
 TEST_F(SweepConicTest, AnAngleTurnsTheTangent) {

@@ -60,7 +60,8 @@ namespace ZOLRynUtilitiesLaw {
 
 /// A constant (the first value), a law from the first value at 0 to the second at 1, or a copy of the knowledge law;
 /// `inverted` runs it backwards. It is always a new law, which the caller may change and should remove. None when
-/// what the type needs is missing; the interpolated type is for integrated laws only.
+/// what the type needs is missing; the interpolated type is for integrated laws only. A type that is none of these is
+/// refused.
 ZOLLaw_var ComputeZOLLaw(const ZOLGeoFactory_var& factory, const ZOLIWobLaw_var& knowledgeLaw, ZOLRKNBasicLawType type,
                          double first, double second, bool inverted);
 /// The same from stored values, so angles are in degrees.

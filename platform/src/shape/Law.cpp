@@ -1,6 +1,18 @@
 #include "shape/Law.h"
 
+#include "modeler/Errors.h"
+#include "object/Enumerator.h"
 #include "shape/Services.h"
+
+namespace {
+
+void RefuseUnknownType(ZOLRKNBasicLawType type) {
+  if (ZOLIsEnumerator(type)) return;
+  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
+                                       {"of its type", "law", std::to_string(static_cast<int>(type))});
+}
+
+}  // namespace
 
 ZOLGeometry_var model::Law::Make(const ZOLDatumSetting& /*setting*/) const { return nullptr; }
 
@@ -21,6 +33,7 @@ ZOLLaw_var ZOLDatumLaw::GetGeometricLaw() {
 ZOLLaw_var ZOLRynUtilitiesLaw::ComputeZOLLaw(const ZOLGeoFactory_var& factory, const ZOLIWobLaw_var& knowledgeLaw,
                                              ZOLRKNBasicLawType type, double first, double second, bool inverted) {
   using enum ZOLRKNBasicLawType;
+  RefuseUnknownType(type);
   if (type == kNone || type == kConstant) return factory->CreateConstantLaw(0, 1, first);
   if (inverted) std::swap(first, second);
   if (type == kLinear) return factory->CreateLinearLaw(0, first, 1, second);
@@ -35,6 +48,7 @@ ZOLLaw_var ZOLRynUtilitiesLaw::ComputeZOLLaw(const ZOLGeoFactory_var& factory, c
                                              ZOLRKNBasicLawType type, const ZOLIWobParm_var& first,
                                              const ZOLIWobParm_var& second, bool inverted) {
   using enum ZOLRKNBasicLawType;
+  RefuseUnknownType(type);
   if ((!first && type != kKnowledge) || (!second && (type == kLinear || type == kSType))) return nullptr;
   const auto value = [](const ZOLIWobParm_var& parameter) { return parameter ? parameter->GetStoredValue() : 0; };
   return ComputeZOLLaw(factory, knowledgeLaw, type, value(first), value(second), inverted);
