@@ -137,6 +137,17 @@ TEST_F(ExtrudeTest, SweepsACurveInItsOwnPlaneUnlessItFoldsBack) {
   }
 }
 
+// The answer of the check is kept with the profile, for the direction that it was found for.
+TEST_F(ExtrudeTest, ChecksTheProfileAgainstEachNewDirection) {
+  const model::Feature direction = Along({1, 0, 0});
+  const auto extrusion = Extrusion(Line(document, {0, 0, 0}, {10, 0, 0}), [&](auto& in) { in.direction = direction; });
+  EXPECT_TRUE(FailsWith(extrusion, "TopOpInPrism_ERR_AlongDirection"));
+  direction->Edit<model::Direction>().vector = {0, 0, 1};
+  EXPECT_TRUE(Gives(extrusion, {.size = 100}));
+  direction->Edit<model::Direction>().vector = {2, 0, 0};
+  EXPECT_TRUE(FailsWith(extrusion, "TopOpInPrism_ERR_AlongDirection"));
+}
+
 TEST_F(ExtrudeTest, TakesItsDirectionFromASketch) {
   const auto sketch = document.Add(model::Sketch{{segment}});
   const Answer upwards{.size = 40, .center = {{0, 2, 5}}};

@@ -4,6 +4,7 @@
 
 #include <BRepPrimAPI_MakePrism.hxx>
 
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Refusal.h"
@@ -63,6 +64,17 @@ Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double
   return swept;
 }
 
+/// The first cell of the domain that lies along the direction, else a fold of its wire.
+std::optional<ZOLTopOpInError> FaultAlong(const ZOLDomain& domain, const ZOLMathDirection& direction) {
+  for (const ZOLOrientedCell& use : domain.GetOrientedCells()) {
+    if (LiesAlong(*use.cell, direction)) return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection");
+  }
+  if (domain.GetDimension() == kCurveDimension && FoldsBack(domain, direction)) {
+    return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_FoldsBack");
+  }
+  return std::nullopt;
+}
+
 /// A distance within which the profile has wholly passed the limit, if it ever does.
 double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDirection& direction) {
   if (!limit) return 0;
@@ -83,12 +95,13 @@ double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDi
 
 std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
   for (const ZOLDomain_var& domain : profile_->GetDomains()) {
-    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-      if (LiesAlong(*use.cell, direction_)) return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_AlongDirection");
+    // An extrusion sweeps the same profile along the same direction at every rebuild.
+    auto& known = domain->GetKernel().prismFault;
+    const std::uint64_t cellsMoved = domain->GetFactory()->GetKernel().cellsMoved;
+    if (!known || known->direction != direction_ || known->cellsMoved != cellsMoved) {
+      known = {direction_, cellsMoved, FaultAlong(*domain, direction_)};
     }
-    if (domain->GetDimension() == kCurveDimension && FoldsBack(*domain, direction_)) {
-      return ModelerError<ZOLTopOpInError>("TopOpInPrism_ERR_FoldsBack");
-    }
+    if (known->fault) return known->fault;
   }
   return std::nullopt;
 }

@@ -10,13 +10,15 @@ namespace {
 
 using Index = ZOLBody::Kernel::Index;
 
-void Enter(Index& index, const ZOLCell_var& cell) {
-  if (!index.users.try_emplace(cell.get()).second) return;
-  index.byDimension[cell->GetDimension()].Append(cell);
-  for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
-    Enter(index, bounding);
-    index.users[bounding.get()].Append(cell);
+/// Enters the cell and what bounds it, each once, and answers the cells that it bounds.
+ZOLListPtrZOLCell& Enter(Index& index, const ZOLCell_var& cell) {
+  const auto [entry, isNew] = index.users.try_emplace(cell.get());
+  ZOLListPtrZOLCell& users = entry->second;  // It stays where it is as the index grows.
+  if (isNew) {
+    index.byDimension[cell->GetDimension()].Append(cell);
+    for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) Enter(index, bounding).Append(cell);
   }
+  return users;
 }
 
 void Enter(Index& index, const ZOLDomain& domain) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "modeler/Errors.h"
 #include "modeler/MidSurface.h"
 #include "modeler/kernel/Lineage.h"
 
@@ -51,4 +52,10 @@ struct ZOLBody::Kernel {
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
+  struct PrismFault {
+    ZOLMathDirection direction;
+    std::uint64_t cellsMoved;  ///< When it was found.
+    std::optional<ZOLTopOpInError> fault;
+  };
+  std::optional<PrismFault> prismFault{};  ///< What a prism along that direction finds wrong with the domain.
 };
