@@ -242,4 +242,19 @@ void CheckValid(const TopoDS_Shape& shape, std::string_view operation) {
   if (!BRepCheck_Analyzer(shape).IsValid()) throw Failure(operation, "the result is not a valid shape");
 }
 
+void CheckNoFolds(const TopoDS_Shape& shape, std::string_view operation) {
+  for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
+    const TopoDS_Face& onFace = TopoDS::Face(face.Current());
+    Shapes passed;
+    for (TopExp_Explorer explorer(onFace, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+      const auto isSame = [&](const TopoDS_Shape& other) { return other.IsSame(edge); };
+      if (std::any_of(passed.begin(), passed.end(), isSame) && !BRep_Tool::IsClosed(edge, onFace)) {
+        throw Failure(operation, "the result is not a valid shape");
+      }
+      passed.push_back(edge);
+    }
+  }
+}
+
 }  // namespace kernel

@@ -68,5 +68,9 @@ gp_Pnt SamplePoint(const TopoDS_Shape& cell);
 double Distance(const TopoDS_Shape& shape, const gp_Pnt& point);
 /// Raises a failure of `operation` unless the kernel finds the shape well formed.
 void CheckValid(const TopoDS_Shape& shape, std::string_view operation);
+/// Raises the failure of CheckValid when a face runs twice along an edge that is not its seam: a surface folded onto
+/// itself along a border. At a small part of the cost of CheckValid, for skins whose curves are their surfaces' own
+/// borders, and so well formed but for that.
+void CheckNoFolds(const TopoDS_Shape& shape, std::string_view operation);
 
 }  // namespace kernel

@@ -178,7 +178,10 @@ ZOLBody_var MultiSectionsSweep::Compute() {
   }
 
   Lineage lineage(Journal(), {.used = operands});
-  ZOLBody_var shell = lineage.Finish(MakeBody(Factory(), MakeShell(panels_, *matching_, lineage)));
+  const TopoDS_Shape faces = MakeShell(panels_, *matching_, lineage);
+  // Between a curve and itself reversed the ribs lie along the curve, and each face folds onto itself.
+  CheckNoFolds(faces, kOperation);
+  ZOLBody_var shell = lineage.Finish(MakeBody(Factory(), faces));
   if (!definition.isCapped) return shell;
   const auto close = ZOLQBLCreateCloseOperator(Factory(), Data(), shell);
   close->Run();
