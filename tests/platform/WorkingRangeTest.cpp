@@ -1,3 +1,4 @@
+#include "modeler/SweepWireSkin.h"
 #include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
@@ -79,6 +80,31 @@ TEST_F(WorkingRangeTest, AMovedOrSweptShapeIsRefusedByItsOwnBox) {
   for (const auto& feature : {moved(ring, 9.9e6), far, swept(1e6)}) {
     ASSERT_TRUE(Builds(feature));
     EXPECT_TRUE(ZOLMeasure::IsValid(feature->GetBody()));
+  }
+}
+
+// A sweep onto a skin makes each solution's body when asked for it, after its run: that body is weighed as well. Arcs
+// of a radius of 6e6 from a line 10 above a flat skin: the short ones stay near, the long ones go round to 2.3e7.
+TEST_F(WorkingRangeTest, ASolutionMadeAfterTheRunIsRefusedBeyondIt) {
+  const auto skin = BodyOf(model::Polygon{{{-2e5, -10, 0}, {2e5, -10, 0}, {2e5, 110, 0}, {-2e5, 110, 0}}});
+  const auto wire = BodyOf(model::Segment{{0, 0, 10}, {0, 100, 10}});
+  const auto sweep = ZOLQBLCreateTopSweepWireSkinCircle(factory, ZOLTopData(), {skin, wire, wire}, 6e6);
+  sweep->Run();
+  ASSERT_EQ(sweep->GetNumberOfSolutions(), 4);
+  sweep->BeginExploration();
+  for (int solution = 1; solution <= 4; ++solution) {
+    sweep->NextSolution();
+    if (solution <= 2) {
+      const double arc = 6e6 * std::acos(1 - 10 / 6e6);  // From the line down to where the circle touches the skin.
+      EXPECT_NEAR(ZOLMeasure::Size(sweep->GetResult()), 100 * arc, 1e-3 * 100 * arc) << solution;
+      continue;
+    }
+    try {
+      sweep->GetResult();
+      ADD_FAILURE() << "solution " << solution << " was made";
+    } catch (const ZOLNTXInputError& error) {
+      EXPECT_EQ(error.GetMsgId(), "ModelerInput_ERR_OutOfRange");
+    }
   }
 }
 

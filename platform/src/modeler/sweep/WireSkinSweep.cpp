@@ -1,4 +1,5 @@
 #include "modeler/SweepWireSkin.h"
+#include "modeler/WorkingRange.h"
 #include "modeler/kernel/Guard.h"
 
 void ZOLIQBLTopSweepWireSkin::AddSolution(std::vector<int> signature, Maker make) {
@@ -11,5 +12,10 @@ ZOLBody_var ZOLIQBLTopSweepWireSkin::GetResultWithJournal(const ZOLNTXJournalLis
   for (std::size_t i = 0; i < choices_.size(); ++i) {
     if (choices_[i] != 0 && choices_[i] != solution.information[i]) return nullptr;
   }
-  return kernel::Guarded(GetName(), [&] { return solution.make(Data().WithJournal(journal)); });
+  // Made here, after the run: it is weighed against the range as Run weighs every other result.
+  return kernel::Guarded(GetName(), [&] {
+    ZOLBody_var result = solution.make(Data().WithJournal(journal));
+    if (result) ZOLCheckWorkingRange(*result, "result of the modeler's " + std::string(GetName()));
+    return result;
+  });
 }
