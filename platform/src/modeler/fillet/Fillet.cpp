@@ -159,8 +159,10 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   Shapes faces;
   const TopAbs_Orientation orientation = facesLike(0) ? TopAbs_FORWARD : TopAbs_REVERSED;
   for (const Quilt::Patch& patch : quilt.Patches()) faces.push_back(patch.face.Oriented(orientation));
-  ZOLListPtrZOLBody parts =
-      CutEnds(lineage.Finish(MakeBody(factory, MakeCompound(faces))), tracks, faces, ribbon, data);
+  // Fitted through the ball's sections, as a sweep's skin is, and checked as one.
+  const TopoDS_Compound ribbonFaces = MakeCompound(faces);
+  CheckValid(ribbonFaces, "fillet");
+  ZOLListPtrZOLBody parts = CutEnds(lineage.Finish(MakeBody(factory, ribbonFaces)), tracks, faces, ribbon, data);
   for (std::size_t i = 0; i < ribbon.isTrimmed.size(); ++i) {
     if (!ribbon.isTrimmed[i]) continue;
     if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, quilt, facesLike(i), data)) parts.Append(rest);
