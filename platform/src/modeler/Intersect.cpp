@@ -53,6 +53,8 @@ ZOLBody_var ZOLIQBLHybIntersect::Compute() {
   if (operation.HasErrors()) throw Failure("intersection", "the bodies could not be cut with each other");
 
   const TopoDS_Shape shared = LooseCells(operation.Shape());
+  // The boolean answers fitted section curves; as for the volume cuts, the kernel's own check decides.
+  CheckValid(shared, "intersection");
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shared, /*copyGeom=*/false);
   Lineage lineage(Journal(), {.used = {first_, second_}});
   for (const auto& [body, operand] : {std::pair(first_, arguments.First()), {second_, tools.First()}}) {
