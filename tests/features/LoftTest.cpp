@@ -87,6 +87,9 @@ TEST_F(LoftTest, OrientationsAndClosingPointsUntwistSections) {
 TEST_F(LoftTest, RefusesTooFewAndUnusableSections) {
   EXPECT_TRUE(FailsWith(document.Add(model::Loft{{{Ring(5, 0)}}}), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_TRUE(FailsWith(document.Add(model::Loft{{{Ring(5, 0)}, {Ring(5, 0)}}}), kNoSurface, {"coincide"}));
+  // Its faces would fold onto themselves.
+  const model::Loft reversed{{{Line(document, {0, 0}, {10, 0})}, {Line(document, {10, 0}, {0, 0})}}};
+  EXPECT_TRUE(FailsWith(document.Add(reversed), "TopOpInt_ERR_Failed", {"not a valid shape"}));
   const model::Loft infinite{{{document.Add(model::InfiniteLine{})}, {Line(document, {0, 5}, {10, 5})}}};
   EXPECT_TRUE(FailsWith(AtLevel(document.Add(infinite), kFlag, 2), "RKNMODELINPUT_ERR_8100"));
   EXPECT_TRUE(Builds(AtLevel(document.Add(infinite), kFlag, 1)));
