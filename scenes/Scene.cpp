@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -80,10 +81,17 @@ const Scene& Named(std::string_view name) {
 }
 
 void LoadPlugIn() {
+  constexpr char kPlugIn[] = "libZOLRynOperators.so";
   try {
-    ZOLLoadLibrary("libZOLRynOperators.so");
+    ZOLLoadLibrary(kPlugIn);
   } catch (const ZOLError& error) {
     std::fprintf(stderr, "%s\n", error.GetNLSMessage().c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  // Another library under its name would load, and every scene would then fail as if the builds were at fault.
+  if (std::ranges::none_of(ZOLFillDictionary::GetEntries(),
+                           [](const ZOLMetaClass& entry) { return !entry.creatorName.empty(); })) {
+    std::fprintf(stderr, "The library %s registers no feature: it is not the plug-in.\n", kPlugIn);
     std::exit(EXIT_FAILURE);
   }
 }
