@@ -100,11 +100,13 @@ long ZOLRKNCornerOnVertexOpe::GetNearestFromVertex(ZOLGeoFactory* factory, ZOLTo
   rkn::Temporaries temporaries;
   int nearest = 0, position = 0;
   double least = 0;
+  // One ruler measures every solution; it is made at the first, as without solutions nothing needs one.
+  ZOLVar<ZOLIQBLLengthFromBodyOnWire> ruler;
   for (corner->RewindSolutions(); corner->NextSolution();) {
     ++position;
     ZOLBody_var measured = temporaries.Add(corner->GetSolutionBody());
     if (corner3D) measured = temporaries.Add(corner3D->Create3DCorner(measured).corner);
-    const auto ruler = rkn::corner::RulerOn(factory, *data, wire, vertex);
+    if (!ruler) ruler = rkn::corner::RulerOn(factory, *data, wire, vertex);
     // A solution that cannot be measured is passed over like one that does not continue the wire.
     const std::optional<double> reach =
         ContinuesBothSides(*corner) ? rkn::corner::ReachOf(measured, *ruler, wire, vertex) : std::nullopt;
