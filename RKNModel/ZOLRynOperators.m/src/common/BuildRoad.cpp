@@ -22,14 +22,17 @@ class ForeignExceptionScope {
 class LastResult {
  public:
   explicit LastResult(const ZOLISpecObject& feature)
-      : result_(feature.GetBody() ? feature.GetBody() : feature.GetGeometry()), report_(feature.GetStoredReport()) {}
+      : result_(ResultHeld(feature)), report_(feature.GetStoredReport()) {}
 
   void PutBack(ZOLISpecObject& feature) const {
-    const ZOLGeometry_var current = feature.GetBody() ? feature.GetBody() : feature.GetGeometry();
-    if (current != result_ || feature.GetStoredReport() != report_) feature.SetResult(result_, report_);
+    if (ResultHeld(feature) != result_ || feature.GetStoredReport() != report_) feature.SetResult(result_, report_);
   }
 
  private:
+  static ZOLGeometry_var ResultHeld(const ZOLISpecObject& feature) {
+    return feature.GetBody() ? feature.GetBody() : feature.GetGeometry();
+  }
+
   ZOLGeometry_var result_;
   ZOLProcReport_var report_;
 };
