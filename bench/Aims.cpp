@@ -4,22 +4,6 @@ namespace bench {
 
 namespace {
 
-std::vector<Aim>& Added() {
-  static std::vector<Aim> aims;
-  return aims;
-}
-
-}  // namespace
-
-bool AddAim(Aim aim) {
-  Added().push_back(std::move(aim));
-  return true;
-}
-
-const std::vector<Aim>& AddedAims() { return Added(); }
-
-namespace {
-
 std::optional<double> TimeOf(const Times& times, const std::string& name) {
   const auto found = times.find(name);
   return found == times.end() ? std::nullopt : std::optional(found->second);

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace bench {
 
@@ -21,12 +20,6 @@ struct Aim {
   /// None when a benchmark that it needs did not run (one left out by a filter).
   std::function<std::optional<double>(const Times&)> figure;
 };
-
-/// For a file of benchmarks to add its own aims, at static initialisation: `const bool kAdded = bench::AddAim({...});`.
-/// The lines come in the order in which the aims were added.
-bool AddAim(Aim aim);
-/// Those added so far.
-const std::vector<Aim>& AddedAims();
 
 /// The time of `job` over that of `direct`.
 Aim TimesDirect(const std::string& job, const std::string& direct, double aim, const std::string& measure);

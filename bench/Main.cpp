@@ -1,6 +1,7 @@
 // Runs the benchmarks, and then weighs their times against the aims.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -50,11 +51,9 @@ class Comparisons : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const bench::Times times = Medians();
-    std::vector<Aim> aims = JobAims();
-    aims.insert(aims.end(), bench::AddedAims().begin(), bench::AddedAims().end());
     int measured = 0, met = 0;
     std::puts("");
-    for (const Aim& aim : aims) {
+    for (const Aim& aim : JobAims()) {
       const auto figure = aim.figure(times);
       if (!figure) continue;
       ++measured;
