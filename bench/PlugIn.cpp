@@ -1,9 +1,8 @@
 // The jobs as a host asks for them: a stale feature is updated through the loaded plug-in, with reports on.
-#include <fstream>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "Resident.h"
 #include "Scene.h"
 #include "shape/Direction.h"
 #include "shape/Reference.h"
@@ -48,12 +47,6 @@ model::Feature Tiles(ZOLDocument& document, const benchmark::State& state) {
     for (int y = 0; y < side; ++y) tiles.Append(Rectangle(document, x, y, x + 1, y + 1));
   }
   return document.Add(model::Assemble{tiles});
-}
-
-double ResidentKilobytes() {
-  double total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * getpagesize() / 1024;
 }
 
 void Extrusion(benchmark::State& state) {
@@ -126,9 +119,9 @@ void Memory(benchmark::State& state) {
   ZOLDocument document;
   const auto tube = ExtrudedTube(document), cut = TiltedCut(document, tube);
   for (int i = 0; i < kWarmUp; ++i) Rebuild(tube, cut);
-  const double before = ResidentKilobytes();
+  const double before = bench::ResidentKilobytes();
   Time(state, tube, cut);
-  state.counters["grown_kB"] = ResidentKilobytes() - before;
+  state.counters["grown_kB"] = bench::ResidentKilobytes() - before;
 }
 BENCHMARK(Memory)->Iterations(10000)->Repetitions(1);
 

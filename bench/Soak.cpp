@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <time.h>
-#include <unistd.h>
 
+#include "Resident.h"
 #include "Scene.h"
 #include "modeler/Measure.h"
 #include "shape/Direction.h"
@@ -34,12 +33,6 @@ double ThreadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double ResidentKilobytes() {
-  double total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * static_cast<double>(getpagesize()) / 1024;
 }
 
 /// The lines are printed when the program ends, after the table and the comparisons.
@@ -85,14 +78,14 @@ void Soak(benchmark::State& state, const std::string& job, std::string_view scen
     ZOLDocument document;
     const model::Feature feature = scenes::Named(scene).write(document);
     for (int i = 0; i < kWarmUp; ++i) Rebuild(feature);
-    const double before = ResidentKilobytes();
+    const double before = bench::ResidentKilobytes();
     std::vector<double> times(kRebuilds);
     for (double& time : times) {
       const double start = ThreadSeconds();
       Rebuild(feature);
       time = ThreadSeconds() - start;
     }
-    const double grown = ResidentKilobytes() - before;
+    const double grown = bench::ResidentKilobytes() - before;
     const double pace = FastestTwentiethOf({times.end() - kWindow, times.end()}) /
                         FastestTwentiethOf({times.begin(), times.begin() + kWindow});
     state.counters["grown_kB"] = grown;
