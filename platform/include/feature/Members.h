@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "feature/Fwd.h"
+#include "object/Enumerator.h"
 
 /// A list among the members: a vector, or a list of the platform.
 struct ZOLMemberList {
@@ -113,11 +114,6 @@ auto Tie(T& object) {
 #undef ZOL_MEMBERS_TIE
 
 template <class T>
-concept FixedEnum = std::is_enum_v<T> && requires(std::underlying_type_t<T> value) {
-  T{value};
-};
-
-template <class T>
 concept List = !std::is_same_v<T, std::string> && requires(T list) {
   list.begin();
   list.end();
@@ -145,7 +141,7 @@ void ZOLMemberVisitor::operator()(Member& member) const {
     // The fields' walk shows them.
   } else if constexpr (std::is_same_v<Member, bool>) {
     onSwitch(member);
-  } else if constexpr (std::is_integral_v<Member> || FixedEnum<Member>) {
+  } else if constexpr (std::is_integral_v<Member> || ZOLFixedEnum<Member>) {
     onInteger([&member](long value) { member = static_cast<Member>(value); });
   } else if constexpr (std::is_same_v<Member, double>) {
     onReal(member);
