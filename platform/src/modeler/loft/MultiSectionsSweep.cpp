@@ -9,6 +9,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FitCurve.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Planar.h"
 #include "modeler/kernel/Refusal.h"
 #include "modeler/loft/Departure.h"
 #include "modeler/loft/Tangency.h"
@@ -30,6 +31,20 @@ void RequireOneKind(const ZOLListPtrZOLBody& curves, const std::vector<WireView>
     if (closed == open || sections[i].IsClosed() == (closed < open)) odd.Append(curves[static_cast<int>(i) + 1]);
   }
   throw LocatedOn(odd, NoSurface("some are open and some are closed"));
+}
+
+/// Whether every section lies along one line, so that ribs between them may too.
+bool AlongOneLine(const std::vector<WireView>& sections) {
+  std::vector<ZOLMathPoint> points;
+  for (const WireView& section : sections) std::ranges::copy(section.SamplePoints(), std::back_inserter(points));
+  const auto distanceTo = [&](const ZOLMathPoint& from) {
+    return [&](const ZOLMathPoint& a, const ZOLMathPoint& b) { return from.DistanceTo(a) < from.DistanceTo(b); };
+  };
+  const ZOLMathPoint& far = *std::ranges::max_element(points, distanceTo(points.front()));
+  const ZOLMathPoint& other = *std::ranges::max_element(points, distanceTo(far));
+  if (far.DistanceTo(other) <= kResolution) return true;
+  const ZOLMathLine line(far, other - far);
+  return std::ranges::all_of(points, [&](const ZOLMathPoint& point) { return line.DistanceTo(point) <= kResolution; });
 }
 
 double AreaByLaw(const ZOLLaw& law, double ratio) {
@@ -181,6 +196,11 @@ ZOLBody_var MultiSectionsSweep::Compute() {
   const TopoDS_Shape faces = MakeShell(panels_, *matching_, lineage);
   // Between a curve and itself reversed the ribs lie along the curve, and each face folds onto itself.
   CheckNoFolds(faces, kOperation);
+  // Between sections along one line that overlap, the ribs run along the line too: a surface of no area.
+  if (AlongOneLine(matching_->Sections())) {
+    const double longer = std::ranges::max_element(matching_->Sections(), {}, &WireView::Length)->Length();
+    if (AreaOf(faces) <= kResolution * longer) throw NoSurface("they lie along one another");
+  }
   ZOLBody_var shell = lineage.Finish(MakeBody(Factory(), faces));
   if (!definition.isCapped) return shell;
   const auto close = ZOLQBLCreateCloseOperator(Factory(), Data(), shell);
