@@ -53,15 +53,30 @@ bool FoldsBack(const ZOLDomain& wire, const ZOLMathDirection& direction) {
   return travelled > (width + kResolution) * width;
 }
 
-Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Lineage& lineage) {
+Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Caps caps,
+               Lineage& lineage) {
   const gp_Vec stroke = ToVec(PositiveLength(std::abs(end - start), "length of the prism") * direction);
   gp_Trsf shift;
   if (const double low = std::min(start, end); low != 0) shift.SetTranslation(ToVec(low * direction));
-  Swept swept = SweepCopy(ShapeOf(profile), shift, start < end, lineage,
+  Swept swept = SweepCopy(ShapeOf(profile), shift, start < end, caps, lineage,
                           [&](const TopoDS_Shape& base) { return BRepPrimAPI_MakePrism(base, stroke, /*Copy=*/true); });
   // The kernel's normal is direction x tangent.
   if (profile.GetDimension() == kCurveDimension) swept.shape.Reverse();
   return swept;
+}
+
+/// The box of `box`, gap included, moved by `first` and by `second`: that of its corners so moved, without moving each.
+/// None for an open box.
+std::optional<Bnd_Box> ShiftedHull(const Bnd_Box& box, const gp_Vec& first, const gp_Vec& second) {
+  if (box.IsOpen()) return std::nullopt;
+  Bnd_Box hull;
+  if (box.IsVoid()) return hull;
+  const gp_XYZ low = box.CornerMin().XYZ(), high = box.CornerMax().XYZ();
+  for (const gp_XYZ& by : {first.XYZ(), second.XYZ()}) {
+    const gp_XYZ from = low + by, to = high + by;
+    hull.Update(from.X(), from.Y(), from.Z(), to.X(), to.Y(), to.Z());
+  }
+  return hull;
 }
 
 /// The first cell of the domain that lies along the direction, else a fold of its wire.
@@ -110,15 +125,11 @@ ZOLBody_var ZOLIQBLTopPrism::Compute() {
   RequireSweepable();
   if (startLimit_ || endLimit_) return ComputeUpToLimits();
   Lineage lineage(Journal(), {.used = {profile_}});
-  const Swept swept = Extruded(*profile_, direction_, start_, end_, lineage);
+  const Swept swept = Extruded(*profile_, direction_, start_, end_, Caps::kLeftOut, lineage);
   const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(swept.shape));
   // The sweep lies between the profile's box at either end.
   if (const auto known = HasInfiniteCell(*profile_) ? std::nullopt : KnownEnclosure(*profile_); known && result) {
-    const auto shifted = [&](double by) {
-      return MovedBox(*known, [&](const gp_Pnt& point) { return point.Translated(ToVec(by * direction_)); });
-    };
-    if (auto hull = shifted(start_)) {
-      hull->Add(*shifted(end_));
+    if (const auto hull = ShiftedHull(*known, ToVec(start_ * direction_), ToVec(end_ * direction_))) {
       HandDownEnclosure(*result, *hull);
     }
   }
@@ -132,7 +143,7 @@ ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {
   for (const double ahead : {far, -far}) {
     Lineage lineage(Journal(), {.used = {profile_, startLimit_, endLimit_}});
     const Swept swept =
-        Extruded(*profile_, direction_, startLimit_ ? -ahead : start_, endLimit_ ? ahead : end_, lineage);
+        Extruded(*profile_, direction_, startLimit_ ? -ahead : start_, endLimit_ ? ahead : end_, Caps::kKept, lineage);
     const Stops stops{MakeStop(startLimit_, ToVec(-startOffset_ * direction_), swept, kStartCapInfo, lineage),
                       MakeStop(endLimit_, ToVec(endOffset_ * direction_), swept, kEndCapInfo, lineage)};
     if (const auto cut = CutAtStops(swept, stops, ShapeOf(*profile_), lineage)) {

@@ -80,7 +80,7 @@ TopoDS_Shape Enclosed(const ZOLBody_var& profile, Lineage& lineage) {
   return MakeCompound(FillInPlane(loops, ToPln(ZOLRynUtilitiesBody::IsAPlanarWire(profile).plane), lineage));
 }
 
-Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& degrees, Lineage& lineage) {
+Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& degrees, Caps caps, Lineage& lineage) {
   const double turn = std::min(Finite(std::abs(degrees.last - degrees.first), "angle"), kFullTurn);
   if (turn == 0) throw ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_NoTurn");
   const gp_Ax1 line(ToPnt(axis.GetOrigin()), ToDir(axis.GetDirection()));
@@ -88,9 +88,10 @@ Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& 
   if (const double low = std::min(degrees.first, degrees.last); low != 0) {
     rotation.SetRotation(line, low * ZOLDegreeToRadian);
   }
-  Swept swept = SweepCopy(profile, rotation, degrees.first < degrees.last, lineage, [&](const TopoDS_Shape& base) {
-    return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
-  });
+  Swept swept =
+      SweepCopy(profile, rotation, degrees.first < degrees.last, caps, lineage, [&](const TopoDS_Shape& base) {
+        return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
+      });
   // The kernel's normal is motion x tangent.
   if (SubShapes(swept.shape, TopAbs_SOLID).empty() && !SubShapes(swept.shape, TopAbs_FACE).empty())
     swept.shape.Reverse();
@@ -132,14 +133,14 @@ ZOLBody_var ZOLIQBLTopRevol::Compute() {
     if (result) CheckValid(ShapeOf(*result), "revolution");
     return lineage.Finish(result);
   };
-  if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, lineage).shape);
+  if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, Caps::kLeftOut, lineage).shape);
 
   const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, PointsOf(profile)));
   const auto unless = [](const ZOLBody_var& limit, double angle) {
     return limit ? std::nullopt : std::optional(angle);
   };
   for (const Range& turn : OverlongTurns(unless(startLimit_, start_), unless(endLimit_, end_))) {
-    const Swept swept = Turned(profile, axis_, turn, lineage);
+    const Swept swept = Turned(profile, axis_, turn, Caps::kKept, lineage);
     const Stops stops{MakeStop(startLimit_, {}, swept, kStartCapInfo, lineage),
                       MakeStop(endLimit_, {}, swept, kEndCapInfo, lineage)};
     const auto cut = CutAtStops(swept, stops, profile, lineage);

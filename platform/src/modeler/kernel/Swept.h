@@ -13,27 +13,40 @@ namespace kernel {
 
 struct Swept {
   TopoDS_Shape shape;
-  TopoDS_Shape startCap, endCap;  ///< The profile at either end.
+  TopoDS_Shape startCap, endCap;  ///< The profile at either end, when they are asked for.
 };
+
+/// Whether a sweep answers its caps: only a sweep that is cut back to its limits needs them, and they cost the kernel
+/// a walk over the whole sweep.
+enum class Caps : bool { kLeftOut, kKept };
 
 /// Sweeps the profile, moved by `toLow` to the lower of the two ends, which is the start when `ascends`. `sweep`
 /// answers the kernel's algorithm for the moved profile, which is to copy what it sweeps: the kernel writes on it. The
 /// move is a location, so the profile's geometry is shared, not copied twice.
 template <class Sweep>
-Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends, Lineage& lineage, const Sweep& sweep) {
+Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends, Caps caps, Lineage& lineage,
+                const Sweep& sweep) {
   const TopLoc_Location move = toLow.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(toLow);
   auto algorithm = sweep(profile.Moved(move));
 
+  // One walk over the profile; faces, then edges, then vertices, each in the order first met.
   TopTools_IndexedMapOfShape cells;
-  for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) TopExp::MapShapes(profile, type, cells);
-  for (int i = 1; i <= cells.Extent(); ++i) {
-    const TopoDS_Shape copy = cells(i).Moved(move);
-    for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cells(i), side);
-    lineage.Generated(cells(i), algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
-    lineage.Generated(cells(i), algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
+  TopExp::MapShapes(profile, cells);
+  for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+    for (int i = 1; i <= cells.Extent(); ++i) {
+      if (cells(i).ShapeType() != type) continue;
+      const TopoDS_Shape copy = cells(i).Moved(move);
+      for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cells(i), side);
+      lineage.Generated(cells(i), algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
+      lineage.Generated(cells(i), algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
+    }
   }
-  Swept swept{algorithm.Shape(), algorithm.FirstShape(), algorithm.LastShape()};
-  if (!ascends) std::swap(swept.startCap, swept.endCap);
+  Swept swept{algorithm.Shape(), {}, {}};
+  if (caps == Caps::kKept) {
+    swept.startCap = algorithm.FirstShape();
+    swept.endCap = algorithm.LastShape();
+    if (!ascends) std::swap(swept.startCap, swept.endCap);
+  }
   return swept;
 }
 
