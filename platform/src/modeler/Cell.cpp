@@ -5,7 +5,6 @@
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
 
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
@@ -102,10 +101,11 @@ const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
   ZOLListPtrZOLCell& boundary = kernel_->boundary.emplace();
   if (GetDimension() == kPointDimension) return boundary;
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-  for (TopExp_Explorer use(kernel_->shape, kTypes[GetDimension() - 1]); use.More(); use.Next()) {
-    if (use.Current().ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(use.Current()))) continue;
-    boundary.Append(CellOf(GetFactory(), use.Current()));
-  }
+  ForEachSubShape(kernel_->shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
+    if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {
+      boundary.Append(CellOf(GetFactory(), use));
+    }
+  });
   return boundary;
 }
 

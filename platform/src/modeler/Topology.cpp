@@ -126,6 +126,10 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
 
 ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
 
+const ZOLListPtrZOLCell& kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
+  return IndexOf(body).byDimension.at(dimension);
+}
+
 ZOLDimension ZOLBody::GetDimension() const {
   ZOLDimension highest = kNoDimension;
   for (const ZOLDomain_var& domain : GetDomains()) {

@@ -49,6 +49,12 @@ struct ZOLBody::Kernel {
   std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
 };
 
+namespace kernel {
+/// The body's own list of its cells of one dimension, without the copy that GetAllCells hands out. It lasts while no
+/// cell joins the body's domains.
+const ZOLListPtrZOLCell& IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+}  // namespace kernel
+
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.

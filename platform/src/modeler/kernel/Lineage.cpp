@@ -4,6 +4,7 @@
 
 #include <TopoDS_Iterator.hxx>
 
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Infinite.h"
 
 namespace kernel {
@@ -62,23 +63,31 @@ class Lineage::Writer {
     const Operands& operands = lineage.operands_;
     const ZOLListPtrZOLCell usedCells = CellsOf(operands.used, kAnyDimension);
     operandCells_.reserve(usedCells.Size() + changedCells_.Size());
-    images_.reserve(changedCells_.Size());
-    for (const ZOLCell_var& cell : usedCells) operandCells_[ShapeOf(*cell)] = {cell, false};
-    for (const ZOLCell_var& cell : changedCells_) operandCells_[ShapeOf(*cell)] = {cell, true};
+    images_.resize(changedCells_.Size());
+    for (const ZOLCell_var& cell : usedCells) operandCells_[ShapeOf(*cell)] = {cell, kUsed};
+    for (int i = 0; i < changedCells_.Size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i + 1];
+      operandCells_[ShapeOf(*cell)] = {cell, i};
+    }
   }
 
   void Write() {
     // From the highest dimension down, so that a cell can fall back on those that it bounds.
-    for (const ZOLDimension dimension : {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension}) {
-      for (const ZOLCell_var& cell : result_->GetAllCells(dimension)) {
+    constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
+    std::size_t resultCells = 0;
+    for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).Size();
+    explained_.reserve(resultCells);
+    for (const ZOLDimension dimension : kDownwards) {
+      for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
         if (!operandCells_.contains(ShapeOf(*cell))) Explain(cell);
       }
     }
     ZOLListPtrZOLCell deleted;
-    for (const ZOLCell_var& cell : changedCells_) {
-      if (const auto found = images_.find(cell); found != images_.end()) {
-        const auto type = found->second.Size() > 1 ? Type::kSubdivision : Type::kModification;
-        lineage_.journal_->Report(type, {cell}, found->second);
+    for (int i = 0; i < changedCells_.Size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i + 1];
+      if (ZOLListPtrZOLCell& images = images_[i]; !images.IsEmpty()) {
+        const auto type = images.Size() > 1 ? Type::kSubdivision : Type::kModification;
+        lineage_.journal_->Report(type, {cell}, std::move(images));
       } else if (!cell->BelongsTo(result_)) {
         deleted.Append(cell);
       }
@@ -89,9 +98,10 @@ class Lineage::Writer {
  private:
   using Type = ZOLNTXJournal::Type;
 
+  static constexpr int kUsed = -1;
   struct OperandCell {
     ZOLCell_var cell;
-    bool isChanged = false;
+    int changed = kUsed;  ///< Its position among the changed cells, from 0.
   };
   struct Origins {
     ZOLListPtrZOLCell modified, sources;
@@ -105,9 +115,9 @@ class Lineage::Writer {
     if (origins.IsEmpty()) Match(cell, origins);
     origins.modified.RemoveDuplicates();
     origins.sources.RemoveDuplicates();
-    for (const ZOLCell_var& old : origins.modified) images_[old].Append(cell);
+    for (const ZOLCell_var& old : origins.modified) images_[operandCells_.at(ShapeOf(*old)).changed].Append(cell);
     if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
-    origins_.insert_or_assign(cell, std::move(origins.modified.IsEmpty() ? origins.sources : origins.modified));
+    explained_.emplace_back(cell.get(), std::move(origins.modified.IsEmpty() ? origins.sources : origins.modified));
   }
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
@@ -119,14 +129,15 @@ class Lineage::Writer {
     for (std::size_t i = 0; i < ways_.size(); ++i) {
       const auto [shape, isCreation] = ways_[i];
       if (const auto operand = operandCells_.find(shape); operand != operandCells_.end()) {
-        const auto& [origin, isChanged] = operand->second;
-        const bool isImage = isChanged && !isCreation && origin->GetDimension() == cell->GetDimension();
+        const auto& [origin, changed] = operand->second;
+        const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
         (isImage ? origins.modified : origins.sources).Append(origin);
         continue;
       }
-      const auto steps = lineage_.steps_.find(shape);
-      if (steps == lineage_.steps_.end() || !FirstFollowed(shape)) continue;
-      for (const Step& step : steps->second) {
+      const auto steps = lineage_.stepsTo_.find(shape);
+      if (steps == lineage_.stepsTo_.end() || !FirstFollowed(shape)) continue;
+      for (int at = steps->second.first; at >= 0; at = lineage_.steps_[at].next) {
+        const Step& step = lineage_.steps_[at];
         if (!origins.info) origins.info = step.info;
         ways_.emplace_back(step.origin, isCreation || step.isCreation);
       }
@@ -155,12 +166,20 @@ class Lineage::Writer {
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
 
     for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_)) {
-      origins.sources.AppendAll(origins_[bounded]);
+      if (const ZOLListPtrZOLCell* found = OriginsOf(*bounded)) origins.sources.AppendAll(*found);
     }
     if (!origins.sources.IsEmpty()) return;
     for (NearestCell& operand : byOperand_) {
       if (auto nearest = operand.Find(point, std::numeric_limits<double>::infinity())) origins.sources.Append(nearest);
     }
+  }
+
+  /// What a result cell explained before comes from; none for a cell that is an operand's own.
+  const ZOLListPtrZOLCell* OriginsOf(const ZOLCell& cell) {
+    // Only matching asks, and few cells are matched: the index is made then, of what is explained by that time.
+    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) explainedAt_.emplace(explained_[i].first, i);
+    const auto found = explainedAt_.find(&cell);
+    return found == explainedAt_.end() ? nullptr : &explained_[found->second].second;
   }
 
   /// Only a result cell that no step explains needs them.
@@ -180,8 +199,10 @@ class Lineage::Writer {
   ZOLListPtrZOLCell changedCells_ = CellsOf(lineage_.operands_.changed, kAnyDimension);
   ShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
-  std::unordered_map<ZOLCell_var, ZOLListPtrZOLCell> images_;   ///< By operand cell.
-  std::unordered_map<ZOLCell_var, ZOLListPtrZOLCell> origins_;  ///< By result cell.
+  std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
+  /// Each result cell that was explained, with its origins, in order.
+  std::vector<std::pair<const ZOLCell*, ZOLListPtrZOLCell>> explained_;
+  std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
   // Kept from one way back to the next, for their room.
   std::vector<std::pair<TopoDS_Shape, bool>> ways_;
   std::vector<TopoDS_Shape> followed_;
@@ -195,12 +216,21 @@ Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
   }
 }
 
+void Lineage::Add(const TopoDS_Shape& image, Step step) {
+  const int at = static_cast<int>(steps_.size());
+  steps_.push_back(std::move(step));
+  const auto [ends, isFirst] = stepsTo_.try_emplace(image, Ends{at, at});
+  if (isFirst) return;
+  steps_[ends->second.last].next = at;
+  ends->second.last = at;
+}
+
 void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
-  if (journal_ && !image.IsNull() && !image.IsSame(origin)) steps_[image].push_back({origin, false, {}});
+  if (journal_ && !image.IsNull() && !image.IsSame(origin)) Add(image, {origin, false, {}});
 }
 
 void Lineage::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
-  if (journal_ && !created.IsNull() && !created.IsSame(origin)) steps_[created].push_back({origin, true, info});
+  if (journal_ && !created.IsNull() && !created.IsSame(origin)) Add(created, {origin, true, info});
 }
 
 void Lineage::Follow(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input) {
@@ -224,7 +254,7 @@ void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input
 }
 
 void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-  if (!journal_ || steps_.contains(copy)) return;
+  if (!journal_ || stepsTo_.contains(copy)) return;
   Modified(original, copy);
   for (TopoDS_Iterator from(original), to(copy); from.More() && to.More(); from.Next(), to.Next()) {
     FollowCopy(from.Value(), to.Value());

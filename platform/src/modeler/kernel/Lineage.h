@@ -55,12 +55,20 @@ class Lineage {
     TopoDS_Shape origin;
     bool isCreation;
     ZOLNTXJournalInfo info;
+    int next = -1;  ///< The position of the next step to the same shape.
+  };
+  struct Ends {
+    int first, last;
   };
   class Writer;
 
+  void Add(const TopoDS_Shape& image, Step step);
+
   ZOLNTXJournalList_var journal_;
   Operands operands_;
-  ShapeMap<std::vector<Step>> steps_;  ///< By the shape that they lead to.
+  // One list of steps for all shapes: most shapes have one step, which is then no allocation of its own.
+  std::vector<Step> steps_;
+  ShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
 };
 
 }  // namespace kernel

@@ -164,11 +164,10 @@ TopoDS_Compound MakeCompound(const Shapes& shapes) {
 Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   Shapes found;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
-  for (TopExp_Explorer explorer(shape, type); explorer.More(); explorer.Next()) {
-    const TopoDS_Shape& current = explorer.Current();
-    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(current))) continue;
+  ForEachSubShape(shape, type, [&](const TopoDS_Shape& current) {
+    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(current))) return;
     if (seen.insert(current).second) found.push_back(current);
-  }
+  });
   return found;
 }
 

@@ -12,6 +12,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -49,6 +50,14 @@ ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Sh
 ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 
 TopoDS_Compound MakeCompound(const Shapes& shapes);
+/// Visits each use of a sub-shape of that type, oriented and placed, in the order of a TopExp_Explorer (the shape
+/// itself if it is of that type), but without the explorer's stack, which costs an allocation a walk.
+template <class Visit>
+void ForEachSubShape(const TopoDS_Shape& shape, TopAbs_ShapeEnum type, Visit&& visit) {
+  if (shape.IsNull() || shape.ShapeType() > type) return;
+  if (shape.ShapeType() == type) return visit(shape);
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) ForEachSubShape(part.Value(), type, visit);
+}
 /// Each sub-shape of that type once, as first met and oriented; edges without length are left out.
 Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type);
 /// Wires from copies of edges whose ends meet within `tolerance`, each running like its first edge.
