@@ -46,8 +46,9 @@ bool FaceReachesOnto(const TopoDS_Face& face, const TopoDS_Face& other) {
 
 /// In one plane, and with boxes in that plane that have more in common than a strip of that width.
 bool FlatFacesMayOverlap(const TopoDS_Face& a, const TopoDS_Face& b, double width) {
+  // The plane alone: the face's bounds in it would cost a projection of every edge.
   gp_Trsf toPlane;
-  toPlane.SetTransformation(BRepAdaptor_Surface(a).Plane().Position());
+  toPlane.SetTransformation(BRepAdaptor_Surface(a, /*restriction=*/false).Plane().Position());
   Bnd_Box first = BoxOf(a.Moved(toPlane)), second = BoxOf(b.Moved(toPlane));
   first.SetGap(0);
   second.SetGap(0);
