@@ -126,7 +126,15 @@ Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Lineag
   sewing.Perform();
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_VERTEX}) {
     for (const TopoDS_Shape& cell : SubShapes(MakeCompound(faces), type)) {
-      for (const TopoDS_Shape& image : SubShapes(sewing.ModifiedSubShape(cell), type)) lineage.Modified(cell, image);
+      // Mostly one cell of the same type; an edge that was cut becomes several.
+      const TopoDS_Shape image = sewing.ModifiedSubShape(cell);
+      const bool isOneCell = !image.IsNull() && image.ShapeType() == type &&
+                             (type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(image)));
+      if (isOneCell) {
+        lineage.Modified(cell, image);
+        continue;
+      }
+      for (const TopoDS_Shape& piece : SubShapes(image, type)) lineage.Modified(cell, piece);
     }
   }
   Shapes sewn;
@@ -136,6 +144,22 @@ Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Lineag
     lineage.Modified(face, sewn.back());
   }
   return sewn;
+}
+
+struct EdgeCounts {
+  std::size_t all = 0, free = 0;  ///< As SubShapes and UsedOnce would list them.
+  bool operator==(const EdgeCounts&) const = default;
+};
+
+EdgeCounts CountEdges(const TopoDS_Shape& shape) {
+  ShapeMap<std::pair<int, TopAbs_Orientation>> uses;
+  for (TopExp_Explorer use(shape, TopAbs_EDGE); use.More(); use.Next()) {
+    if (BRep_Tool::Degenerated(TopoDS::Edge(use.Current()))) continue;
+    ++uses.try_emplace(use.Current(), 0, use.Current().Orientation()).first->second.first;
+  }
+  EdgeCounts counts{.all = uses.size()};
+  for (const auto& [edge, use] : uses) counts.free += use.first == 1 && use.second != TopAbs_INTERNAL;
+  return counts;
 }
 
 /// Whether a free edge runs along one that has its two faces already.
@@ -180,10 +204,7 @@ Shapes SewFaces(const Shapes& faces, double distance, Lineage& lineage) {
   Shapes sewn = SewInPlace(SubShapes(copy, TopAbs_FACE), distance, /*nonManifold=*/false, lineage);
   if (HasBranch(sewn, distance)) sewn = SewInPlace(sewn, distance, /*nonManifold=*/true, lineage);
 
-  const TopoDS_Compound result = MakeCompound(sewn);
-  const bool keepsEdges = SubShapes(result, TopAbs_EDGE).size() == SubShapes(original, TopAbs_EDGE).size();
-  const bool keepsBorder = UsedOnce(result, TopAbs_EDGE).size() == UsedOnce(original, TopAbs_EDGE).size();
-  return keepsEdges && keepsBorder ? faces : sewn;
+  return CountEdges(MakeCompound(sewn)) == CountEdges(original) ? faces : sewn;
 }
 
 std::optional<Pair> OrientAlike(Shapes& faces) {
