@@ -5,6 +5,7 @@
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
@@ -30,8 +31,30 @@ Shapes MakeSolids(Shapes faces) {
   return solids;
 }
 
+namespace {
+
+/// Whether the shape holds two different solids. Solids lie only in compounds, so the walk goes no deeper: most
+/// sweeps are of curves, and have none.
+bool HasSeveralSolids(const TopoDS_Shape& shape, TopoDS_Shape& first) {
+  switch (shape.ShapeType()) {
+    case TopAbs_COMPOUND:
+    case TopAbs_COMPSOLID:
+      for (TopoDS_Iterator part(shape); part.More(); part.Next()) {
+        if (HasSeveralSolids(part.Value(), first)) return true;
+      }
+      return false;
+    case TopAbs_SOLID:
+      if (first.IsNull()) first = shape;
+      return !shape.IsSame(first);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 TopoDS_Shape WithoutInnerWalls(const TopoDS_Shape& shape) {
-  if (SubShapes(shape, TopAbs_SOLID).size() < 2) return shape;
+  if (TopoDS_Shape first; !HasSeveralSolids(shape, first)) return shape;
   return MakeCompound(MakeSolids(UsedOnce(shape, TopAbs_FACE)));
 }
 
