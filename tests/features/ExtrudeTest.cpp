@@ -135,6 +135,17 @@ TEST_F(ExtrudeTest, SweepsACurveInItsOwnPlaneUnlessItFoldsBack) {
   for (const auto& folded : {upright(0, 360), upright(90, 200), Extrusion(Loop({{0, 0, 0}, {4, 0, 1}, {2, 0, 3}}))}) {
     EXPECT_TRUE(FailsWith(folded, "TopOpInPrism_ERR_FoldsBack"));
   }
+  // Seen along z, a profile that leans out of the upright is no segment any more: within the resolution of one (here
+  // 0.0009 and 0.00095 off it) it still folds back, beyond it it is swept. The walls of the leaning triangle stand on
+  // its shadow, whose sides are sqrt(16.01), sqrt(4.01) and 2.
+  const auto leaning = [&](double lean) {
+    return Extrusion(document.Add(model::Arc{.radius = 5, .normal = {0, -1, lean}}));
+  };
+  EXPECT_TRUE(FailsWith(leaning(1.8e-4), "TopOpInPrism_ERR_FoldsBack"));
+  EXPECT_TRUE(Builds(leaning(0.1)));
+  EXPECT_TRUE(FailsWith(Extrusion(Loop({{0, 0, 0}, {4, 0.0019, 1}, {2, 0, 3}})), "TopOpInPrism_ERR_FoldsBack"));
+  EXPECT_TRUE(Gives(Extrusion(Loop({{0, 0, 0}, {4, 0.1, 1}, {2, 0, 3}})),
+                    {.size = 10 * (std::sqrt(16.01) + std::sqrt(4.01) + 2)}));
 }
 
 // The answer of the check is kept with the profile, for the direction that it was found for.

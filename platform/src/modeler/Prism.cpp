@@ -23,17 +23,41 @@ bool LiesAlong(const ZOLCell& cell, const ZOLMathDirection& direction) {
   return flat && flat->GetMathPlane().GetNormal().IsOrthogonal(direction);
 }
 
+/// Whether three of the points, seen along the direction, make a triangle that no strip twice the resolution wide
+/// holds. Then, whatever other points come with them, some lie off any line by more than the resolution.
+bool MakeATriangle(const std::vector<gp_Pnt>& points, const gp_Vec& along) {
+  constexpr double kResolution = ZOLTolerance::kResolution;
+  if (points.empty()) return false;
+  const auto seen = [&](const gp_Pnt& point) { return gp_Vec(points.front(), point).Crossed(along); };
+  const gp_Vec far =
+      seen(*std::ranges::max_element(points, {}, [&](const gp_Pnt& p) { return seen(p).SquareMagnitude(); }));
+  const gp_Vec off =
+      seen(*std::ranges::max_element(points, {}, [&](const gp_Pnt& p) { return far.CrossSquareMagnitude(seen(p)); }));
+  // Its least height is twice its area over its longest side; a strip of width w holds no triangle higher than w. The
+  // margin of twice that keeps rounding out of the answer.
+  const double longest =
+      std::sqrt(std::max({far.SquareMagnitude(), off.SquareMagnitude(), (off - far).SquareMagnitude()}));
+  return far.CrossMagnitude(off) > 4 * kResolution * longest;
+}
+
 /// Whether the wire, seen along the direction, is a segment that it runs over more than once.
 bool FoldsBack(const ZOLDomain& wire, const ZOLMathDirection& direction) {
   constexpr double kResolution = ZOLTolerance::kResolution;
-  std::vector<const std::vector<gp_Pnt>*> byEdge;
+  const gp_Vec along = ToVec(direction);
+  std::vector<const ZOLCell*> edges;
   std::unordered_set<const ZOLCell*> seenEdges;
   for (const ZOLOrientedCell& use : wire.GetOrientedCells()) {
-    if (seenEdges.insert(use.cell.get()).second) byEdge.push_back(&SamplesOf(*use.cell));
+    if (seenEdges.insert(use.cell.get()).second) edges.push_back(use.cell.get());
   }
+  // A few samples of each edge most often show that the wire is no segment: the others are then not needed.
+  std::vector<gp_Pnt> few;
+  for (const ZOLCell* edge : edges) std::ranges::copy(SomeSamplesOf(*edge), std::back_inserter(few));
+  if (MakeATriangle(few, along)) return false;
+
+  std::vector<const std::vector<gp_Pnt>*> byEdge;
+  for (const ZOLCell* edge : edges) byEdge.push_back(&SamplesOf(*edge));
   std::vector<gp_Pnt> samples;
   for (const std::vector<gp_Pnt>* points : byEdge) samples.insert(samples.end(), points->begin(), points->end());
-  const gp_Vec along = ToVec(direction);
   const auto seen = [&](const gp_Pnt& point) { return gp_Vec(samples.front(), point).Crossed(along); };
   const auto farthestFrom = [&](const gp_Vec& from) {
     return seen(*std::ranges::max_element(samples, {},

@@ -1,6 +1,9 @@
 #include "modeler/kernel/Samples.h"
 
+#include <array>
+
 #include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
 
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Tracing.h"
@@ -21,6 +24,30 @@ const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
   std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().samples;
   if (!samples) samples = SamplesOf(ShapeOf(cell));
   return *samples;
+}
+
+std::vector<gp_Pnt> SomeSamplesOf(const ZOLCell& cell) {
+  // The first, those a third and two thirds of the way, and the last: three apart even on a closed edge.
+  const auto some = [](std::size_t count) {
+    return std::array<std::size_t, 4>{0, (count - 1) / 3, 2 * (count - 1) / 3, count - 1};
+  };
+  const std::optional<std::vector<gp_Pnt>>& known = cell.GetKernel().samples;
+  const TopoDS_Shape& shape = ShapeOf(cell);
+  if (known || shape.ShapeType() != TopAbs_EDGE) {
+    const std::vector<gp_Pnt>& all = SamplesOf(cell);
+    if (all.size() <= 4) return all;
+    std::vector<gp_Pnt> points;
+    for (const std::size_t i : some(all.size())) points.push_back(all[i]);
+    return points;
+  }
+  const TopoDS_Edge& edge = TopoDS::Edge(shape);
+  if (BRep_Tool::Degenerated(edge)) return {};
+  // The same parameters and evaluations as SamplesOf, so that these are some of its points exactly.
+  const std::vector<double> parameters = SampleParameters(edge);
+  const BRepAdaptor_Curve curve(edge);
+  std::vector<gp_Pnt> points;
+  for (const std::size_t i : some(parameters.size())) points.push_back(curve.Value(parameters[i]));
+  return points;
 }
 
 }  // namespace kernel
