@@ -142,6 +142,31 @@ TEST_F(Assembling, APrismOfAShellIsOneLumpWithItsCapsMarked) {
   }
 }
 
+// More cells of each type than a profile mostly has, and each vertex met twice along the closed wire. A step that is
+// lost leaves a cell to be matched by position: a face to the edges about it, an edge or vertex without its cap number.
+TEST_F(Assembling, APrismTracesEachCellOfAManySidedProfileToOneOfItsCells) {
+  constexpr int kSides = 20;
+  model::Points corners;
+  for (int i = 0; i < kSides; ++i)
+    corners.push_back({std::cos(2 * kPi * i / kSides), std::sin(2 * kPi * i / kSides), 0});
+  const ZOLBody_var polygon = BodyOf(model::Segments{corners, /*closed=*/true});
+  const auto journal = ZOLNew<ZOLNTXJournalList>();
+  const ZOLBody_var wall = ResultOf(ZOLQBLCreateTopPrism(factory, ZOLTopData({}, journal), polygon, {0, 0, 1}, 0, 3));
+  std::map<ZOLDimension, std::set<ZOLCell*>> origins;
+  for (const ZOLCell_var& cell : wall->GetAllCells()) {
+    const ZOLList<ZOLNTXJournalItem_var> reports = journal->SearchReportsAbout(cell);
+    ASSERT_EQ(reports.Size(), 1);
+    const ZOLListPtrZOLCell& firsts = reports.First()->GetFirstObjs();
+    ASSERT_EQ(firsts.Size(), 1);
+    ASSERT_TRUE(firsts.First()->BelongsTo(polygon));
+    const bool isCap = reports.First()->GetAssociatedInfo().has_value();
+    EXPECT_EQ(firsts.First()->GetDimension(), isCap ? cell->GetDimension() : cell->GetDimension() - 1);
+    origins[firsts.First()->GetDimension()].insert(firsts.First().get());
+  }
+  EXPECT_EQ(origins[kCurveDimension].size(), kSides);
+  EXPECT_EQ(origins[kPointDimension].size(), kSides);
+}
+
 TEST_F(Assembling, ATangentSegmentFollowsItsSupportAndRunsLikeItsCurve) {
   const ZOLBody_var arc = BodyOf(model::Arc{.center = {0, 0, 5}, .radius = 10, .start = 90, .end = 120});
   const basic::TangentSegment before{BodyOf(model::Point{{0, 10, 5}}), arc, Built(Tube(document, 10, 40)), 2.5 * kPi};

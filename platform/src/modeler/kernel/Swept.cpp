@@ -1,9 +1,13 @@
 #include "modeler/kernel/Swept.h"
 
+#include <array>
+#include <unordered_set>
+
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
@@ -61,7 +65,53 @@ class PieceChooser {
   TopAbs_ShapeEnum borderType_;
 };
 
+/// Shapes each once, as first met. A profile has few cells of a type, among which a search costs less than a set; a set
+/// takes over for many.
+class FirstOfEach {
+ public:
+  void Add(const TopoDS_Shape& shape) {
+    constexpr std::size_t kFew = 16;
+    if (shapes_.size() < kFew) {
+      if (std::ranges::any_of(shapes_, [&](const TopoDS_Shape& kept) { return kept.IsSame(shape); })) return;
+    } else {
+      if (many_.empty()) many_.insert(shapes_.begin(), shapes_.end());
+      if (!many_.insert(shape).second) return;
+    }
+    shapes_.push_back(shape);
+  }
+  const Shapes& Kept() const { return shapes_; }
+
+ private:
+  Shapes shapes_;
+  std::unordered_set<TopoDS_Shape, SameShape, SameShape> many_;
+};
+
+void Collect(const TopoDS_Shape& shape, std::array<FirstOfEach, 3>& byType) {
+  switch (shape.ShapeType()) {
+    case TopAbs_FACE:
+      byType[0].Add(shape);
+      break;
+    case TopAbs_EDGE:
+      byType[1].Add(shape);
+      break;
+    case TopAbs_VERTEX:
+      byType[2].Add(shape);
+      return;
+    default:
+      break;
+  }
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) Collect(part.Value(), byType);
+}
+
 }  // namespace
+
+Shapes CellsToSweep(const TopoDS_Shape& profile) {
+  std::array<FirstOfEach, 3> byType;
+  Collect(profile, byType);
+  Shapes cells;
+  for (const FirstOfEach& type : byType) cells.insert(cells.end(), type.Kept().begin(), type.Kept().end());
+  return cells;
+}
 
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
                       Lineage& lineage) {

@@ -20,6 +20,9 @@ struct Swept {
 /// a walk over the whole sweep.
 enum class Caps : bool { kLeftOut, kKept };
 
+/// The faces, then the edges, then the vertices of the profile, each once and as first met.
+Shapes CellsToSweep(const TopoDS_Shape& profile);
+
 /// Sweeps the profile, moved by `toLow` to the lower of the two ends, which is the start when `ascends`. `sweep`
 /// answers the kernel's algorithm for the moved profile, which is to copy what it sweeps: the kernel writes on it. The
 /// move is a location, so the profile's geometry is shared, not copied twice.
@@ -29,17 +32,11 @@ Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends,
   const TopLoc_Location move = toLow.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(toLow);
   auto algorithm = sweep(profile.Moved(move));
 
-  // One walk over the profile; faces, then edges, then vertices, each in the order first met.
-  TopTools_IndexedMapOfShape cells;
-  TopExp::MapShapes(profile, cells);
-  for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
-    for (int i = 1; i <= cells.Extent(); ++i) {
-      if (cells(i).ShapeType() != type) continue;
-      const TopoDS_Shape copy = cells(i).Moved(move);
-      for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cells(i), side);
-      lineage.Generated(cells(i), algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
-      lineage.Generated(cells(i), algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
-    }
+  for (const TopoDS_Shape& cell : CellsToSweep(profile)) {
+    const TopoDS_Shape copy = cell.Moved(move);
+    for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cell, side);
+    lineage.Generated(cell, algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
+    lineage.Generated(cell, algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
   }
   Swept swept{algorithm.Shape(), {}, {}};
   if (caps == Caps::kKept) {
