@@ -27,6 +27,38 @@ TEST_F(DictionaryTest, EveryEntryIsExportedAndGivesItsInterfaceForItsLateType) {
   EXPECT_EQ(creators, (std::map<std::string, int>{{"CreateBOA", 8}, {"CreateTIE", 95}}));
 }
 
+}  // namespace
+
+/// An interface that no class of the plug-in offers; the dictionary knows interfaces of the global namespace only.
+class ZOLIOfferedLater : public virtual ZOLBaseUnknown {};
+
+namespace {
+
+class OfferedLater final : public ZOLExtension, public ZOLIOfferedLater {
+ public:
+  bool IsOffered() const override { return offered; }
+  bool offered = true;
+};
+
+bool Offers(const ZOLISpecObject_var& feature) { return static_cast<bool>(ZOLVar<ZOLIOfferedLater>(feature)); }
+
+// Casts keep what they found, so these make sure that they see what changed since.
+TEST_F(DictionaryTest, ACastFindsWhatIsAttachedOrRegisteredAfterItFoundNothing) {
+  const ZOLISpecObject_var feature = document.CreateFeature("", {"LateTypeOfNoFeature"});
+  EXPECT_FALSE(Offers(feature));
+  const auto extension = ZOLNew<OfferedLater>();
+  feature->Attach(extension);
+  EXPECT_TRUE(Offers(feature));
+  extension->offered = false;
+  EXPECT_FALSE(Offers(feature));
+
+  const ZOLISpecObject_var other = document.CreateFeature("", {"LateTypeOfNoFeature"});
+  EXPECT_FALSE(Offers(other));
+  [[maybe_unused]] static const auto entry =
+      ZOLPlatformExtension<ZOLIOfferedLater, OfferedLater>("LateTypeOfNoFeature");
+  EXPECT_TRUE(Offers(other));
+}
+
 TEST(FlagsTest, NoNameAndNoGuidStandsTwice) {
   std::set<std::string_view> seen;
   for (const ZOLSoftwareModification* flag : ZOLSoftwareModification::GetAll()) {

@@ -4,6 +4,7 @@
 // by the creator that the class dictionary holds for the object's late type, and lives as long as the object does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,18 @@ class ZOLExtensible : public virtual ZOLBaseUnknown {
   void DetachExtensions();
 
  private:
+  /// What a cast for an interface found: the attached extension that implements it, or none when no extension does and
+  /// the dictionary has nothing to make. A cast is asked for again at every update, and each dynamic_cast that fails
+  /// walks a whole class tree.
+  struct Answer {
+    std::string_view interfaceName;
+    ZOLExtension* extension;
+  };
+
   std::vector<std::string> lateTypes_;
   std::vector<ZOLVar<ZOLExtension>> extensions_;
+  std::vector<Answer> answers_;
+  std::uint64_t answersAt_ = 0;  ///< The size of the dictionary, which only grows, when they were found.
 };
 
 /// The extension of class `Class` that is linked to `extended`, made now if there is none yet.

@@ -59,19 +59,38 @@ bool ZOLExtensible::IsOfType(std::string_view lateType) const {
 void ZOLExtensible::Attach(const ZOLVar<ZOLExtension>& extension) {
   extension->extended_ = this;
   extensions_.push_back(extension);
+  answers_.clear();  // The new extension may implement what none did.
   extension->Attached();
 }
 
 void ZOLExtensible::DetachExtensions() {
   for (const auto& extension : extensions_) extension->extended_ = nullptr;
   extensions_.clear();
+  answers_.clear();
 }
 
 ZOLBaseUnknown* ZOLExtensible::QueryInterface(const ZOLInterfaceId& id) {
+  const std::uint64_t entries = TheDictionary().entries.size() + TheDictionary().furtherLateTypes.size();
+  if (answersAt_ != entries) {
+    answers_.clear();
+    answersAt_ = entries;
+  }
+  const auto offered = [](ZOLExtension* extension) {
+    return extension && extension->IsOffered() ? extension : nullptr;
+  };
+  for (const Answer& answer : answers_) {
+    if (answer.interfaceName == id.name) return offered(answer.extension);
+  }
   for (const auto& extension : extensions_) {
-    if (id.isImplementedBy(extension.get())) return extension->IsOffered() ? extension.get() : nullptr;
+    if (id.isImplementedBy(extension.get())) {
+      answers_.push_back({id.name, extension.get()});
+      return offered(extension.get());
+    }
   }
   const ZOLMetaClass* entry = TheDictionary().Find(id.name, lateTypes_);
-  auto* made = entry ? dynamic_cast<ZOLExtension*>(entry->creator(this, nullptr)) : nullptr;
-  return made && made->IsOffered() ? made : nullptr;
+  if (!entry) {
+    answers_.push_back({id.name, nullptr});
+    return nullptr;
+  }
+  return offered(dynamic_cast<ZOLExtension*>(entry->creator(this, nullptr)));
 }
