@@ -45,6 +45,9 @@ TEST_F(WorkingRangeTest, WhatReachesBeyondItIsRefused) {
       {"result of a rolling offset of a corner", cornerOffset(1e7), "ModelerInput_ERR_OutOfRange"},
   };
   for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
+  // The operator whose result is refused is named.
+  const std::string message = std::get<1>(refused[5])->GetUpdateError()->what();
+  EXPECT_NE(message.find("result of the modeler's Top"), std::string::npos) << message;
 
   const std::vector<std::pair<const char*, ZOLISpecObject_var>> built = {
       {"sphere", document.Add(model::Sphere{.center = PointAt(document, 0, 0), .radius = 9e6})},

@@ -11,3 +11,6 @@
 /// reaches beyond the working range. The bounded shapes on which infinite lines and planes stand are left out. Quick:
 /// it reads a bounding box, which may be a little too large.
 void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what);
+/// The same for the result of the modeler's operator of that name, as "result of the modeler's TopSkin". The words are
+/// put together only for a result that is refused.
+void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName);

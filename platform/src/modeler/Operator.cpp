@@ -14,7 +14,7 @@ long ZOLIQBLOperatorBase::Run() {
   if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
   result_ = kernel::Guarded(GetName(), [this] {
     ZOLBody_var result = Compute();
-    if (result) ZOLCheckWorkingRange(*result, "result of the modeler's " + std::string(GetName()));
+    if (result) ZOLCheckResultRange(*result, GetName());
     return result;
   });
   if (currentWatch && currentWatch->answersNone && currentWatch->answersNone(*this)) result_ = nullptr;

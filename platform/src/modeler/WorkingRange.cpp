@@ -24,7 +24,10 @@ const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
 
 }  // namespace
 
-void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
+namespace {
+
+template <class Describe>
+void CheckRange(const ZOLBody& body, const Describe& what) {
   // A box that an operator handed down may be looser than the kernel's own: only one well inside the range decides.
   if (const auto known = KnownEnclosure(body); known && ReachOf(*known) <= ZOLTolerance::kWorkingRange / 2) return;
   Bnd_Box box;
@@ -35,7 +38,16 @@ void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
   }
   const double reach = ReachOf(box);
   if (reach <= ZOLTolerance::kWorkingRange) return;
-  throw ModelerError<ZOLNTXInputError>(
-      "ModelerInput_ERR_OutOfRange", 0,
-      {std::string(what), BuildFromNum(reach), BuildFromNum(ZOLTolerance::kWorkingRange)});
+  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_OutOfRange", 0,
+                                       {what(), BuildFromNum(reach), BuildFromNum(ZOLTolerance::kWorkingRange)});
+}
+
+}  // namespace
+
+void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
+  CheckRange(body, [&] { return std::string(what); });
+}
+
+void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName) {
+  CheckRange(result, [&] { return "result of the modeler's " + std::string(operatorName); });
 }

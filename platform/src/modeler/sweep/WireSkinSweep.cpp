@@ -15,7 +15,7 @@ ZOLBody_var ZOLIQBLTopSweepWireSkin::GetResultWithJournal(const ZOLNTXJournalLis
   // Made here, after the run: it is weighed against the range as Run weighs every other result.
   return kernel::Guarded(GetName(), [&] {
     ZOLBody_var result = solution.make(Data().WithJournal(journal));
-    if (result) ZOLCheckWorkingRange(*result, "result of the modeler's " + std::string(GetName()));
+    if (result) ZOLCheckResultRange(*result, GetName());
     return result;
   });
 }
