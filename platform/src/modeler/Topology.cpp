@@ -11,12 +11,19 @@ namespace {
 using Index = ZOLBody::Kernel::Index;
 
 /// Enters the cell and what bounds it, each once, and answers the cells that it bounds.
-ZOLListPtrZOLCell& Enter(Index& index, const ZOLCell_var& cell) {
+Index::Users& Enter(Index& index, const ZOLCell_var& cell) {
   const auto [entry, isNew] = index.users.try_emplace(cell.get());
-  ZOLListPtrZOLCell& users = entry->second;  // It stays where it is as the index grows.
+  Index::Users& users = entry->second;  // It stays where it is as the index grows.
   if (isNew) {
     index.byDimension[cell->GetDimension()].Append(cell);
-    for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) Enter(index, bounding).Append(cell);
+    for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
+      Index::Users& usersOfBounding = Enter(index, bounding);
+      const int at = static_cast<int>(index.uses.size());
+      index.uses.push_back({cell.get(), -1});
+      (usersOfBounding.first < 0 ? usersOfBounding.first : index.uses[usersOfBounding.last].next) = at;
+      usersOfBounding.last = at;
+      ++usersOfBounding.count;
+    }
   }
   return users;
 }
@@ -45,11 +52,16 @@ ZOLListPtrZOLCell CellsOf(const Index& index, ZOLDimension dimension) {
   return all;
 }
 
-const ZOLListPtrZOLCell* UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
-  if (!body) return nullptr;
-  const auto& users = IndexOf(*body).users;
-  const auto found = users.find(&cell);
-  return found == users.end() ? nullptr : &found->second;
+struct FoundUsers {
+  const Index* index = nullptr;
+  const Index::Users* users = nullptr;
+};
+
+FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
+  if (!body) return {};
+  const Index& index = IndexOf(*body);
+  const auto found = index.users.find(&cell);
+  return found == index.users.end() ? FoundUsers{} : FoundUsers{&index, &found->second};
 }
 
 }  // namespace
@@ -60,19 +72,20 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(index, dimension);
 }
 
-bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body) != nullptr; }
+bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).users != nullptr; }
 
 ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
-  const ZOLListPtrZOLCell* users = UsersOf(*this, body);
+  const auto [index, users] = UsersOf(*this, body);
   if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
-  ZOLListPtrZOLCell bounded = *users;
+  ZOLListPtrZOLCell bounded;
+  for (int at = users->first; at >= 0; at = index->uses[at].next) bounded.Append(index->uses[at].user);
   bounded.RemoveDuplicates();
   return bounded;
 }
 
 int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
-  const ZOLListPtrZOLCell* users = UsersOf(*this, body);
-  return users ? users->Size() : 0;
+  const Index::Users* users = UsersOf(*this, body).users;
+  return users ? users->count : 0;
 }
 
 ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)

@@ -34,7 +34,16 @@ struct ZOLCell::Kernel {
 struct ZOLBody::Kernel {
   struct Index {
     std::array<ZOLListPtrZOLCell, 4> byDimension;
-    std::unordered_map<const ZOLCell*, ZOLListPtrZOLCell> users;  ///< Of every cell, one for each use.
+    /// A cell that uses another, and the position in `uses` of the next one that does.
+    struct Use {
+      ZOLCell* user;  // The body holds it.
+      int next;
+    };
+    struct Users {
+      int first = -1, last = -1, count = 0;
+    };
+    std::unordered_map<const ZOLCell*, Users> users;  ///< Of every cell, one for each use, in order.
+    std::vector<Use> uses;                            ///< Of all cells: a list each would be an allocation each.
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
