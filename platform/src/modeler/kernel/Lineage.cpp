@@ -62,12 +62,12 @@ class Lineage::Writer {
   Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
     const Operands& operands = lineage.operands_;
     const ZOLListPtrZOLCell usedCells = CellsOf(operands.used, kAnyDimension);
-    operandCells_.reserve(usedCells.Size() + changedCells_.Size());
+    operandCells_.Reserve(usedCells.Size() + changedCells_.Size());
     images_.resize(changedCells_.Size());
-    for (const ZOLCell_var& cell : usedCells) operandCells_[ShapeOf(*cell)] = {cell, kUsed};
+    for (const ZOLCell_var& cell : usedCells) operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
     for (int i = 0; i < changedCells_.Size(); ++i) {
       const ZOLCell_var& cell = changedCells_[i + 1];
-      operandCells_[ShapeOf(*cell)] = {cell, i};
+      operandCells_.Assign(ShapeOf(*cell), {cell, i});
     }
   }
 
@@ -79,7 +79,7 @@ class Lineage::Writer {
     explained_.reserve(resultCells);
     for (const ZOLDimension dimension : kDownwards) {
       for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
-        if (!operandCells_.contains(ShapeOf(*cell))) Explain(cell);
+        if (!operandCells_.Contains(ShapeOf(*cell))) Explain(cell);
       }
     }
     ZOLListPtrZOLCell deleted;
@@ -115,7 +115,7 @@ class Lineage::Writer {
     if (origins.IsEmpty()) Match(cell, origins);
     origins.modified.RemoveDuplicates();
     origins.sources.RemoveDuplicates();
-    for (const ZOLCell_var& old : origins.modified) images_[operandCells_.at(ShapeOf(*old)).changed].Append(cell);
+    for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
     if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
     explained_.emplace_back(cell.get(), std::move(origins.modified.IsEmpty() ? origins.sources : origins.modified));
   }
@@ -128,15 +128,15 @@ class Lineage::Writer {
     followedSet_.clear();
     for (std::size_t i = 0; i < ways_.size(); ++i) {
       const auto [shape, isCreation] = ways_[i];
-      if (const auto operand = operandCells_.find(shape); operand != operandCells_.end()) {
-        const auto& [origin, changed] = operand->second;
+      if (const OperandCell* operand = operandCells_.Find(shape)) {
+        const auto& [origin, changed] = *operand;
         const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
         (isImage ? origins.modified : origins.sources).Append(origin);
         continue;
       }
-      const auto steps = lineage_.stepsTo_.find(shape);
-      if (steps == lineage_.stepsTo_.end() || !FirstFollowed(shape)) continue;
-      for (int at = steps->second.first; at >= 0; at = lineage_.steps_[at].next) {
+      const Ends* steps = lineage_.stepsTo_.Find(shape);
+      if (!steps || !FirstFollowed(shape)) continue;
+      for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
         const Step& step = lineage_.steps_[at];
         if (!origins.info) origins.info = step.info;
         ways_.emplace_back(step.origin, isCreation || step.isCreation);
@@ -197,7 +197,7 @@ class Lineage::Writer {
   const Lineage& lineage_;
   ZOLBody_var result_;
   ZOLListPtrZOLCell changedCells_ = CellsOf(lineage_.operands_.changed, kAnyDimension);
-  ShapeMap<OperandCell> operandCells_;
+  SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
   /// Each result cell that was explained, with its origins, in order.
@@ -214,15 +214,20 @@ Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
   for (auto* bodies : {&operands_.changed, &operands_.used}) {
     bodies->RemoveIf([](const ZOLBody_var& body) { return !body; });
   }
+  if (!journal_) return;
+  // Room for the steps of a small shape at once, rather than by doubling.
+  constexpr std::size_t kSmallShape = 16;
+  steps_.reserve(kSmallShape);
+  stepsTo_.Reserve(kSmallShape);
 }
 
 void Lineage::Add(const TopoDS_Shape& image, Step step) {
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
-  const auto [ends, isFirst] = stepsTo_.try_emplace(image, Ends{at, at});
+  const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
   if (isFirst) return;
-  steps_[ends->second.last].next = at;
-  ends->second.last = at;
+  steps_[ends->last].next = at;
+  ends->last = at;
 }
 
 void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
@@ -254,7 +259,7 @@ void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input
 }
 
 void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-  if (!journal_ || stepsTo_.contains(copy)) return;
+  if (!journal_ || stepsTo_.Contains(copy)) return;
   Modified(original, copy);
   for (TopoDS_Iterator from(original), to(copy); from.More() && to.More(); from.Next(), to.Next()) {
     FollowCopy(from.Value(), to.Value());

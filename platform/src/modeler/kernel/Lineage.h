@@ -1,6 +1,8 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepTools_History.hxx>
@@ -17,6 +19,48 @@ struct SameShape {
 /// A map by shape, whatever the orientation. Never iterate over one: its order depends on addresses.
 template <class Value>
 using ShapeMap = std::unordered_map<TopoDS_Shape, Value, SameShape, SameShape>;
+
+/// A map by shape for the few shapes that most operations have: up to a few dozen, a search along a list costs less
+/// than hashing, and takes no allocation a shape; beyond, the list is indexed. Values stay where they are only until
+/// the next insertion.
+template <class Value>
+class SmallShapeMap {
+ public:
+  const Value* Find(const TopoDS_Shape& shape) const {
+    if (!index_.empty()) {
+      const auto found = index_.find(shape);
+      return found == index_.end() ? nullptr : &items_[found->second].second;
+    }
+    for (const auto& [key, value] : items_) {
+      if (key.IsSame(shape)) return &value;
+    }
+    return nullptr;
+  }
+  Value* Find(const TopoDS_Shape& shape) { return const_cast<Value*>(std::as_const(*this).Find(shape)); }
+  bool Contains(const TopoDS_Shape& shape) const { return Find(shape) != nullptr; }
+
+  /// The shape's value, and whether it is new: `value` enters only then.
+  std::pair<Value*, bool> TryEmplace(const TopoDS_Shape& shape, Value value) {
+    if (Value* found = Find(shape)) return {found, false};
+    items_.emplace_back(shape, std::move(value));
+    if (!index_.empty() || items_.size() > kFew) {
+      for (std::size_t i = index_.size(); i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+    }
+    return {&items_.back().second, true};
+  }
+  /// Sets the shape's value, new or not.
+  void Assign(const TopoDS_Shape& shape, Value value) {
+    const auto [found, isNew] = TryEmplace(shape, value);
+    if (!isNew) *found = std::move(value);
+  }
+  void Reserve(std::size_t size) { items_.reserve(size); }
+
+ private:
+  static constexpr std::size_t kFew = 32;
+
+  std::vector<std::pair<TopoDS_Shape, Value>> items_;
+  ShapeMap<std::size_t> index_;  ///< Positions in `items_`, once there are more than a few.
+};
 
 /// Turns what an operator knows about the origins of its result into a complete journal.
 ///
@@ -68,7 +112,7 @@ class Lineage {
   Operands operands_;
   // One list of steps for all shapes: most shapes have one step, which is then no allocation of its own.
   std::vector<Step> steps_;
-  ShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
+  SmallShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
 };
 
 }  // namespace kernel
