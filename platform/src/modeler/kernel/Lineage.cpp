@@ -123,11 +123,12 @@ class Lineage::Writer {
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
   Origins TraceBack(const ZOLCell_var& cell) {
     Origins origins;
-    ways_.assign(1, {ShapeOf(*cell), false});
+    ways_.assign(1, {&ShapeOf(*cell), false});
     followed_.clear();
     followedSet_.clear();
     for (std::size_t i = 0; i < ways_.size(); ++i) {
-      const auto [shape, isCreation] = ways_[i];
+      const auto [way, isCreation] = ways_[i];
+      const TopoDS_Shape& shape = *way;
       if (const OperandCell* operand = operandCells_.Find(shape)) {
         const auto& [origin, changed] = *operand;
         const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
@@ -139,7 +140,7 @@ class Lineage::Writer {
       for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
         const Step& step = lineage_.steps_[at];
         if (!origins.info) origins.info = step.info;
-        ways_.emplace_back(step.origin, isCreation || step.isCreation);
+        ways_.emplace_back(&step.origin, isCreation || step.isCreation);
       }
     }
     return origins;
@@ -150,12 +151,14 @@ class Lineage::Writer {
   bool FirstFollowed(const TopoDS_Shape& shape) {
     constexpr std::size_t kFewShapes = 16;
     if (followed_.size() < kFewShapes) {
-      const auto isSame = [&](const TopoDS_Shape& other) { return other.IsSame(shape); };
+      const auto isSame = [&](const TopoDS_Shape* other) { return other->IsSame(shape); };
       if (std::any_of(followed_.begin(), followed_.end(), isSame)) return false;
-      followed_.push_back(shape);
+      followed_.push_back(&shape);
       return true;
     }
-    if (followedSet_.empty()) followedSet_.insert(followed_.begin(), followed_.end());
+    if (followedSet_.empty()) {
+      for (const TopoDS_Shape* other : followed_) followedSet_.insert(*other);
+    }
     return followedSet_.insert(shape).second;
   }
 
@@ -203,9 +206,10 @@ class Lineage::Writer {
   /// Each result cell that was explained, with its origins, in order.
   std::vector<std::pair<const ZOLCell*, ZOLListPtrZOLCell>> explained_;
   std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
-  // Kept from one way back to the next, for their room.
-  std::vector<std::pair<TopoDS_Shape, bool>> ways_;
-  std::vector<TopoDS_Shape> followed_;
+  // Kept from one way back to the next, for their room. They point to the shapes of cells and steps, which stay put
+  // while the journal is written, and so copy no shape: a copy counts two references up and down.
+  std::vector<std::pair<const TopoDS_Shape*, bool>> ways_;
+  std::vector<const TopoDS_Shape*> followed_;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
 };
 
