@@ -5,6 +5,8 @@
 #include "modeler/Intersect.h"
 #include "modeler/LayDown.h"
 #include "modeler/WireExtrapolation.h"
+#include "shape/Direction.h"
+#include "shape/features/Extrude.h"
 #include "support/Support.h"
 
 namespace {
@@ -149,6 +151,22 @@ TEST_F(MeasuringTest, AnExtensionThatCannotBeMadeSaysWhy) {
   EXPECT_EQ(idOf({}, [&](auto& op) { op.SetLength(inner, 1); }), kExtrapolNotAnEndId);
   EXPECT_EQ(idOf(Built(Rectangle(document, 0, 0, 9, 9)), [&](auto& op) { op.SetLength(end, 5); }),
             kExtrapolLeavesSupportId);
+}
+
+// A tube along z of a circle that leans has as its area its height times the perimeter of the ellipse that the circle
+// shows along z; the closer the circle stands to the direction, the sharper that ellipse's ends.
+TEST_F(MeasuringTest, TheAreaOfATubeOfALeaningCircle) {
+  constexpr double kRadius = 5, kHeight = 10;
+  for (const double lean : {0.01, 0.1, 0.5, 1.0}) {
+    const ZOLMathVector normal(std::sqrt(1 - lean * lean), 0, lean);
+    const auto tube = document.Add(
+        model::Extrude{document.Add(model::Arc{.radius = kRadius, .normal = normal, .reference = {0, 1, 0}}),
+                       document.Add(model::Direction{{0, 0, 1}}), kHeight});
+    ASSERT_EQ(tube->Update(), nullptr);
+    const double eccentricity = std::sqrt(1 - lean * lean);
+    const double perimeter = 4 * kRadius * std::comp_ellint_2(eccentricity);
+    EXPECT_NEAR(ZOLMeasure::Size(tube->GetBody()), kHeight * perimeter, 1e-6 * kHeight * perimeter) << "lean " << lean;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <numeric>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
@@ -27,14 +29,22 @@ struct Mass {
   ZOLMathPoint center;
 };
 
+/// Whether a face's surface is a curve moved along a line. The kernel's integration with a precision answers such a
+/// surface several percent off, and says that it met the precision.
+bool IsExtrusion(const TopoDS_Shape& face) {
+  return BRepAdaptor_Surface(TopoDS::Face(face), /*restriction=*/false).GetType() == GeomAbs_SurfaceOfExtrusion;
+}
+
 /// The kernel integrates each span in u by one fixed rule, whatever error it leaves: over a bent span that is 1e-4. So
-/// it is given a copy with short spans.
+/// it is given a copy with short spans, where extrusions are splines too: as exact, and integrated span by span.
 TopoDS_Shape WithShortSpans(const TopoDS_Shape& cell) {
-  constexpr int kLeastSpans = 8;
-  // Each pass halves every span, so three take a single span to eight; knots too close for a midpoint between them
-  // would keep the count down for ever.
-  constexpr int kPasses = 3;
-  TopoDS_Shape copy = BRepBuilderAPI_Copy(cell);
+  constexpr int kLeastSpans = 32;
+  // Each pass halves every span, so five take a single span to 32; knots too close for a midpoint between them would
+  // keep the count down for ever.
+  constexpr int kPasses = 5;
+  const Shapes faces = SubShapes(cell, TopAbs_FACE);
+  TopoDS_Shape copy = std::ranges::any_of(faces, IsExtrusion) ? BRepBuilderAPI_NurbsConvert(cell, /*copy=*/true).Shape()
+                                                              : BRepBuilderAPI_Copy(cell).Shape();
   for (const TopoDS_Shape& face : SubShapes(copy, TopAbs_FACE)) {
     TopLoc_Location location;
     const auto spline = Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(face), location));
