@@ -44,6 +44,34 @@ TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
   EXPECT_NEAR(ZOLPlane_var(face->GetCellGeometry())->GetMathPlane().HeightOf({0, 0, -5}), 1, 1e-9);
 }
 
+// The factory finds a shape's cell by the shape, among cells that come and go in any order.
+TEST_F(TopologyTest, EachShapeKeepsItsOneCellAsOtherCellsComeAndGo) {
+  const ZOLBody_var segment = BodyOf(model::Segments{{{0, 0}, {1, 0}}});
+  std::vector<ZOLBody_var> copies;
+  factory->BeginTransaction(nullptr);  // Once it ends, the copies live only as long as they are held here.
+  for (int i = 0; i < 300; ++i) {
+    const auto op = ZOLQBLCreateDynTransformation(factory, ZOLTopData(), segment);
+    op->SetTransformation(ZOLMathTransformation(ZOLMathVector(0, 0, i + 1)));
+    op->Run();
+    copies.push_back(op->GetResult());
+  }
+  const auto verticesOf = [](const ZOLBody_var& body) {
+    return ZOLEdge_var(body->GetAllCells(kCurveDimension).First())->GetVertices(kPositive);
+  };
+  std::vector<ZOLExtremities> vertices;
+  for (const ZOLBody_var& copy : copies) vertices.push_back(verticesOf(copy));
+  factory->EndTransaction();
+  for (int i = 0; i < 300; i += 3) {  // Their cells die, out of order.
+    copies[(i * 7) % 300] = nullptr;
+    vertices[(i * 7) % 300] = {};
+  }
+  for (int i = 0; i < 300; ++i) {
+    if (!copies[i]) continue;
+    const auto [first, last] = verticesOf(copies[i]);
+    EXPECT_TRUE(first == vertices[i].first && last == vertices[i].last) << i;
+  }
+}
+
 // A domain keeps its cells and its shape for its callers, and must let go of them as it grows.
 TEST_F(TopologyTest, ADomainThatGrowsShowsItsNewCells) {
   const ZOLListPtrZOLCell edges = BodyOf(model::Segments{{{0, 0}, {1, 0}, {2, 1}}})->GetAllCells(kCurveDimension);

@@ -63,12 +63,69 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const TopoDS_Face& f
 
 }  // namespace
 
-ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
-    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)) {
-  GetFactory()->GetKernel().cells.emplace(kernel_->shape, this);
+std::size_t kernel::CellTable::HomeOf(const TopoDS_TShape* tshape) const {
+  // Shapes are allocated on boundaries of 16 bytes: the low bits tell nothing.
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(tshape) >> 4);
+  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL >> 32) & (slots_.size() - 1);
 }
 
-ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.erase(kernel_->shape); }
+ZOLCell* kernel::CellTable::Find(const TopoDS_Shape& shape) const {
+  if (slots_.empty()) return nullptr;
+  const TopoDS_TShape* tshape = shape.TShape().get();
+  for (std::size_t at = HomeOf(tshape);; at = (at + 1) & (slots_.size() - 1)) {
+    const Slot& slot = slots_[at];
+    if (!slot.tshape) return nullptr;
+    if (slot.tshape == tshape && slot.cell->GetKernel().shape.Location() == shape.Location()) return slot.cell;
+  }
+}
+
+void kernel::CellTable::Insert(ZOLCell* cell) {
+  if (Find(cell->GetKernel().shape)) return;
+  if (2 * (size_ + 1) > slots_.size()) Grow();
+  const TopoDS_TShape* tshape = cell->GetKernel().shape.TShape().get();
+  std::size_t at = HomeOf(tshape);
+  while (slots_[at].tshape) at = (at + 1) & (slots_.size() - 1);
+  slots_[at] = {tshape, cell};
+  ++size_;
+}
+
+void kernel::CellTable::Erase(const ZOLCell* cell) {
+  if (slots_.empty()) return;
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t gap = HomeOf(cell->GetKernel().shape.TShape().get());
+  while (slots_[gap].cell != cell) {
+    if (!slots_[gap].tshape) return;
+    gap = (gap + 1) & mask;
+  }
+  // Moves back each later slot of the run that may not stay behind the gap, so that no search stops short.
+  for (std::size_t next = (gap + 1) & mask; slots_[next].tshape; next = (next + 1) & mask) {
+    const std::size_t home = HomeOf(slots_[next].tshape);
+    const bool staysPut = gap < next ? gap < home && home <= next : gap < home || home <= next;
+    if (staysPut) continue;
+    slots_[gap] = slots_[next];
+    gap = next;
+  }
+  slots_[gap] = {};
+  --size_;
+}
+
+void kernel::CellTable::Grow() {
+  std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+  old.swap(slots_);
+  for (const Slot& slot : old) {
+    if (!slot.tshape) continue;
+    std::size_t at = HomeOf(slot.tshape);
+    while (slots_[at].tshape) at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = slot;
+  }
+}
+
+ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
+    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)) {
+  GetFactory()->GetKernel().cells.Insert(this);
+}
+
+ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(this); }
 
 ZOLDimension ZOLCell::GetDimension() const {
   switch (kernel_->shape.ShapeType()) {

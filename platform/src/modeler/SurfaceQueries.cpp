@@ -34,8 +34,8 @@ ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
 void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   ZOLGeoFactory::Kernel& kernel = factory->GetKernel();
   ++kernel.cellsMoved;
-  if (const auto found = kernel.cells.find(shape); found != kernel.cells.end()) {
-    ZOLCell::Kernel& cell = found->second->GetKernel();
+  if (ZOLCell* found = kernel.cells.Find(shape)) {
+    ZOLCell::Kernel& cell = found->GetKernel();
     cell.geometry = nullptr;
     cell.samples.reset();
     cell.enclosure.reset();

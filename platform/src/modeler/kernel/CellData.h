@@ -10,10 +10,37 @@
 #include "modeler/MidSurface.h"
 #include "modeler/kernel/Lineage.h"
 
+namespace kernel {
+
+/// The cells of a factory by their shape, whatever its orientation. Open addressing, a slot of two pointers a cell: in
+/// a factory of many bodies, a node map costs a few cache misses a search, where this costs about one.
+class CellTable {
+ public:
+  ZOLCell* Find(const TopoDS_Shape& shape) const;
+  /// Unless a cell of that shape is in already.
+  void Insert(ZOLCell* cell);
+  /// That very cell, if it is in.
+  void Erase(const ZOLCell* cell);
+
+ private:
+  struct Slot {
+    const TopoDS_TShape* tshape = nullptr;  ///< None in an empty slot.
+    ZOLCell* cell = nullptr;
+  };
+
+  std::size_t HomeOf(const TopoDS_TShape* tshape) const;
+  void Grow();
+
+  std::vector<Slot> slots_;  ///< As many as a power of two, at most half of them taken.
+  std::size_t size_ = 0;
+};
+
+}  // namespace kernel
+
 struct ZOLGeoFactory::Kernel {
-  kernel::ShapeMap<ZOLCell*> cells;  ///< Each cell enters and leaves by itself.
-  std::uint64_t cellsAdded = 0;      ///< To any domain. While it stands still, no body needs to count its cells again.
-  std::uint64_t cellsMoved = 0;      ///< In place. Answers drawn from the geometry of cells hold while it stands still.
+  kernel::CellTable cells;       ///< Each cell enters and leaves by itself.
+  std::uint64_t cellsAdded = 0;  ///< To any domain. While it stands still, no body needs to count its cells again.
+  std::uint64_t cellsMoved = 0;  ///< In place. Answers drawn from the geometry of cells hold while it stands still.
   std::uint64_t transactionsEnded = 0;  ///< Outermost ones.
 };
 

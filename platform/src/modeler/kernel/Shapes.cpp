@@ -121,7 +121,7 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
   const auto& cells = factory->GetKernel().cells;
   // The kernel leaves out the vertex at an end that it finds infinite, even of a bounded curve.
   if (shape.IsNull()) throw Failure("topology", "a cell that is missing");
-  if (const auto found = cells.find(shape); found != cells.end()) return found->second;
+  if (ZOLCell* found = cells.Find(shape)) return found;
   auto data = std::make_unique<ZOLCell::Kernel>(ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)});
   switch (shape.ShapeType()) {
     case TopAbs_VERTEX:
