@@ -23,44 +23,57 @@ struct Path {
   gp_Pnt At(double fraction) const { return curve->Value(std::lerp(first, last, fraction)); }
 };
 
-Path PathOf(const TopoDS_Edge& edge) {
-  double first = 0, last = 0;
-  const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-  return {curve, first, last};
+using Points = Quilt::Points;
+
+Points PointsAlong(const Path& path) {
+  Points points;
+  const int intervals = static_cast<int>(points.size()) - 1;
+  for (int i = 0; i <= intervals; ++i) points[i] = path.At(1.0 * i / intervals);
+  return points;
 }
 
 /// Between the points at equal fractions.
-double Deviation(const Path& a, const Path& b) {
-  constexpr int kIntervals = 22;
+double Deviation(const Points& a, const Points& b) {
   double deviation = 0;
-  for (int i = 0; i <= kIntervals; ++i) {
-    deviation = std::max(deviation, a.At(1.0 * i / kIntervals).Distance(b.At(1.0 * i / kIntervals)));
-  }
+  for (std::size_t i = 0; i < a.size(); ++i) deviation = std::max(deviation, a[i].Distance(b[i]));
   return deviation;
 }
 
-bool IsAPoint(const Path& path) {
-  const gp_Pnt start = path.At(0);
-  const std::array fractions{0.15, 0.4, 0.7, 1.0};
-  return std::all_of(fractions.begin(), fractions.end(),
+bool IsAPoint(const Path& path, const Points& along) {
+  const gp_Pnt& start = along.front();
+  const std::array fractions{0.15, 0.4, 0.7};
+  return along.back().Distance(start) <= kResolution &&
+         std::all_of(fractions.begin(), fractions.end(),
                      [&](double fraction) { return path.At(fraction).Distance(start) <= kResolution; });
 }
 
+/// A curve that a border may take, with its points.
+struct Candidate {
+  Path path;
+  Points points;
+  double deviation;  ///< From the border.
+};
+
 /// The line or the circle along which it runs evenly, else itself.
-Path Simplest(const Path& path, double tolerance) {
-  const gp_Pnt start = path.At(0), quarter = path.At(0.25), half = path.At(0.5), end = path.At(1);
+Candidate Simplest(const Path& path, const Points& along, double tolerance) {
+  const gp_Pnt &start = along.front(), &half = along[along.size() / 2], &end = along.back();
+  const gp_Pnt quarter = path.At(0.25);
+  const auto candidate = [&](const Path& simpler) {
+    const Points points = PointsAlong(simpler);
+    return Candidate{simpler, points, Deviation(points, along)};
+  };
   if (start.Distance(end) > kResolution) {
-    Path line{new Geom_Line(start, gp_Vec(start, end)), 0, start.Distance(end)};
-    if (Deviation(line, path) <= tolerance) return line;
+    Candidate line = candidate({new Geom_Line(start, gp_Vec(start, end)), 0, start.Distance(end)});
+    if (line.deviation <= tolerance) return line;
   }
   const gp_Vec normal = gp_Vec(start, quarter).Crossed(gp_Vec(quarter, half));
   const gce_MakeCirc through(start, quarter, half);
-  if (normal.Magnitude() < Precision::Confusion() || !through.IsDone()) return path;
+  if (normal.Magnitude() < Precision::Confusion() || !through.IsDone()) return {path, along, 0};
   const gp_Pnt center = through.Value().Location();
   const gp_Vec radial(center, start);
   const double angle = std::min(ZOL2PI, 4 * radial.Angle(gp_Vec(center, quarter)));
-  const Path arc{new Geom_Circle(gp_Ax2(center, normal, radial), radial.Magnitude()), 0, angle};
-  return Deviation(arc, path) <= tolerance ? arc : path;
+  Candidate arc = candidate({new Geom_Circle(gp_Ax2(center, normal, radial), radial.Magnitude()), 0, angle});
+  return arc.deviation <= tolerance ? arc : Candidate{path, along, 0};
 }
 
 /// From one corner of a surface to another, over the parameters of the edge.
@@ -93,27 +106,31 @@ TopoDS_Vertex Quilt::VertexAt(const gp_Pnt& point) {
 TopoDS_Edge Quilt::EdgeOn(const Handle(Geom_Curve) & border, double tolerance) {
   const BRep_Builder builder;
   const Path path{border};
-  const TopoDS_Vertex first = VertexAt(path.At(0)), last = VertexAt(path.At(1));
-  std::vector<TopoDS_Edge>& known = edgesFrom_[first];
-  const auto same = std::find_if(known.begin(), known.end(), [&](const TopoDS_Edge& edge) {
-    return TopExp::LastVertex(edge).IsSame(last) && Deviation(PathOf(edge), path) <= kResolution + tolerance;
+  const Points along = PointsAlong(path);
+  const TopoDS_Vertex first = VertexAt(along.front()), last = VertexAt(along.back());
+  std::vector<Known>& known = edgesFrom_[first];
+  double deviation = 0;
+  const auto same = std::find_if(known.begin(), known.end(), [&](const Known& edge) {
+    if (!TopExp::LastVertex(edge.edge).IsSame(last)) return false;
+    deviation = Deviation(edge.points, along);
+    return deviation <= kResolution + tolerance;
   });
-  TopoDS_Edge edge = same == known.end() ? TopoDS_Edge() : *same;
+  TopoDS_Edge edge = same == known.end() ? TopoDS_Edge() : same->edge;
   if (edge.IsNull()) {
     builder.MakeEdge(edge);
     builder.Add(edge, first.Oriented(TopAbs_FORWARD));
     builder.Add(edge, last.Oriented(TopAbs_REVERSED));
-    if (IsAPoint(path)) {
+    if (IsAPoint(path, along)) {
       builder.Degenerated(edge, true);
-      builder.UpdateVertex(first, 2 * path.At(0).Distance(path.At(0.5)) + tolerance);
+      builder.UpdateVertex(first, 2 * along.front().Distance(along[along.size() / 2]) + tolerance);
       return edge;
     }
-    const Path simplest = Simplest(path, tolerance);
-    builder.UpdateEdge(edge, simplest.curve, Precision::Confusion());
-    builder.Range(edge, simplest.first, simplest.last);
-    known.push_back(edge);
+    const Candidate simplest = Simplest(path, along, tolerance);
+    builder.UpdateEdge(edge, simplest.path.curve, Precision::Confusion());
+    builder.Range(edge, simplest.path.first, simplest.path.last);
+    known.push_back({edge, simplest.points});
+    deviation = simplest.deviation;
   }
-  const double deviation = Deviation(PathOf(edge), path);
   builder.UpdateEdge(edge, deviation < Precision::Confusion() / 10 ? 0 : 2 * deviation + tolerance);
   for (const TopoDS_Vertex& vertex : {first, last}) builder.UpdateVertex(vertex, BRep_Tool::Tolerance(edge));
   return edge;

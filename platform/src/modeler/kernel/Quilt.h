@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include <Geom_BSplineSurface.hxx>
@@ -27,6 +28,9 @@ class Quilt {
   const std::vector<Patch>& Patches() const { return patches_; }
   TopoDS_Shell Shell() const;
 
+  /// Borders are compared by their points at even fractions, found once for each curve.
+  using Points = std::array<gp_Pnt, 23>;
+
  private:
   /// One side of a surface.
   struct Border {
@@ -35,11 +39,17 @@ class Quilt {
     TopAbs_Orientation orientation;  ///< In the face.
   };
 
+  /// An edge made for a border, with the points of its curve.
+  struct Known {
+    TopoDS_Edge edge;
+    Points points;
+  };
+
   TopoDS_Vertex VertexAt(const gp_Pnt& point);
   TopoDS_Edge EdgeOn(const Handle(Geom_Curve) & border, double tolerance);
 
   std::multimap<double, TopoDS_Vertex> verticesByX_;
-  ShapeMap<std::vector<TopoDS_Edge>> edgesFrom_;
+  ShapeMap<std::vector<Known>> edgesFrom_;
   std::vector<Patch> patches_;
 };
 
