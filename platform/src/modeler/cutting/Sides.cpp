@@ -59,13 +59,19 @@ class Divider {
   }
 
  private:
-  /// The signed distance. At a crease, the cell that faces the point most squarely has the right sign.
+  /// The signed distance. At a crease, the cell that faces the point most squarely has the right sign. The pieces on
+  /// either side of a cut probe it at the same point, which is measured once.
   double HeightOf(const gp_Pnt& point) const {
+    const auto known = std::find_if(heights_.begin(), heights_.end(), [&](const auto& measured) {
+      return measured.first.X() == point.X() && measured.first.Y() == point.Y() && measured.first.Z() == point.Z();
+    });
+    if (known != heights_.end()) return known->second;
     double height = 0;
     for (const Foot& foot : cutter_.Nearest(point)) {
       const double candidate = gp_Vec(foot.point, point).Dot(PlusDirection(foot, point));
       if (std::abs(candidate) > std::abs(height)) height = candidate;
     }
+    heights_.emplace_back(point, height);
     return height;
   }
 
@@ -77,6 +83,7 @@ class Divider {
 
   Locator cutter_, support_;
   double tolerance_;
+  mutable std::vector<std::pair<gp_Pnt, double>> heights_;
 };
 
 void LabelAlongWire(const Imprint& wire, Pieces& pieces) {
