@@ -61,6 +61,19 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const TopoDS_Face& f
   return ZOLNew<ZOLSurface>(factory, data);
 }
 
+ZOLDimension DimensionOf(const TopoDS_Shape& shape) {
+  switch (shape.ShapeType()) {
+    case TopAbs_VERTEX:
+      return kPointDimension;
+    case TopAbs_EDGE:
+      return kCurveDimension;
+    case TopAbs_FACE:
+      return kSurfaceDimension;
+    default:
+      return kVolumeDimension;
+  }
+}
+
 }  // namespace
 
 std::size_t kernel::CellTable::HomeOf(const TopoDS_TShape* tshape) const {
@@ -121,24 +134,13 @@ void kernel::CellTable::Grow() {
 }
 
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
-    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)) {
+    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)), dimension_(DimensionOf(kernel_->shape)) {
   GetFactory()->GetKernel().cells.Insert(this);
 }
 
 ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(this); }
 
-ZOLDimension ZOLCell::GetDimension() const {
-  switch (kernel_->shape.ShapeType()) {
-    case TopAbs_VERTEX:
-      return kPointDimension;
-    case TopAbs_EDGE:
-      return kCurveDimension;
-    case TopAbs_FACE:
-      return kSurfaceDimension;
-    default:
-      return kVolumeDimension;
-  }
-}
+ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
 
 bool ZOLCell::IsInfinite() const { return kernel_->infinite; }
 

@@ -36,7 +36,15 @@ void Enter(Index& index, const ZOLDomain& domain) {
   }
 }
 
+const Index& IndexOf(const ZOLDomain& domain) {
+  std::optional<Index>& index = domain.GetKernel().index;
+  if (!index) Enter(index.emplace(), domain);
+  return *index;
+}
+
 const Index& IndexOf(const ZOLBody& body) {
+  // A body of one domain has that domain's index, so that the bodies which share the domain make it once.
+  if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
   std::optional<Index>& index = body.GetKernel().index;
   if (!index) {
     index.emplace();
@@ -93,11 +101,7 @@ ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
 
 ZOLDomain::~ZOLDomain() = default;
 
-ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
-  std::optional<Index>& index = GetKernel().index;
-  if (!index) Enter(index.emplace(), *this);
-  return CellsOf(*index, dimension);
-}
+ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
 
 void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
   if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
