@@ -1,4 +1,3 @@
-#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -53,10 +52,10 @@ ZOLGeometry_var CurveOf(const ZOLGeoFactory_var& factory, const TopoDS_Edge& edg
   return ZOLNew<ZOLCurve>(factory, data);
 }
 
-ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const TopoDS_Face& face) {
+ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face) {
   const auto data = std::make_shared<ZOLSurface::Kernel>();
-  data->surface = BRep_Tool::Surface(face);
-  BRepTools::UVBounds(face, data->limits.low.u, data->limits.high.u, data->limits.low.v, data->limits.high.v);
+  data->surface = BRep_Tool::Surface(TopoDS::Face(ShapeOf(face)));
+  data->limits = UVBoundsOf(face);
   if (const auto plane = RecognizePlane(*data)) return ZOLNew<ZOLPlane>(factory, data, *plane);
   return ZOLNew<ZOLSurface>(factory, data);
 }
@@ -150,7 +149,7 @@ ZOLGeometry_var ZOLCell::GetCellGeometry() const {
            const TopoDS_Shape& shape = kernel_->shape;
            if (shape.ShapeType() == TopAbs_VERTEX) return ZOLNew<ZOLPoint>(GetFactory(), ToMath(SamplePoint(shape)));
            if (shape.ShapeType() == TopAbs_EDGE) return CurveOf(GetFactory(), TopoDS::Edge(shape));
-           if (shape.ShapeType() == TopAbs_FACE) return SurfaceOf(GetFactory(), TopoDS::Face(shape));
+           if (shape.ShapeType() == TopAbs_FACE) return SurfaceOf(GetFactory(), *this);
            return nullptr;
          });
 }

@@ -38,6 +38,7 @@ void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
     ZOLCell::Kernel& cell = found->GetKernel();
     cell.geometry = nullptr;
     cell.samples.reset();
+    cell.uvBounds.reset();
     cell.enclosure.reset();
   }
 }

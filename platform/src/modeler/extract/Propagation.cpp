@@ -7,8 +7,9 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
-#include <BRepGProp_Face.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepLProp_CLProps.hxx>
+#include <BRep_Tool.hxx>
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
@@ -105,43 +106,55 @@ class EdgeWalk {
   std::unordered_set<ZOLCell_var> visited_;
 };
 
-/// The normals of faces along their edges. The kernel's view of a face is made once for all of them: making it
-/// measures the bounds of the face, which costs many times more than a normal.
-class FaceNormals {
+/// A face seen along one of its edges. Its normals are those of the kernel's face properties, from the restricted
+/// surface of the face; the bounds of the face, which cost many times more than a normal, are those that its cell
+/// keeps.
+class Side {
  public:
-  /// `ratio` runs from 0 to 1 along the edge.
-  ZOLMathVector Along(const ZOLOrientedCell& face, const TopoDS_Edge& edge, double ratio) {
-    const TopoDS_Face shape = TopoDS::Face(ShapeOf(face));
-    const auto [view, isNew] = views_.try_emplace({face.cell.get(), face.orientation});
-    if (isNew) view->second.Load(shape);
-    const BRepAdaptor_Curve2d trace(edge, shape);
-    const gp_Pnt2d uv = trace.Value(std::lerp(trace.FirstParameter(), trace.LastParameter(), ratio));
-    gp_Pnt point;
-    gp_Vec normal;
-    view->second.Normal(uv.X(), uv.Y(), point, normal);
-    return ToMath(normal);
+  Side(const ZOLOrientedCell& face, const TopoDS_Edge& edge)
+      : trace_(edge, TopoDS::Face(ShapeOf(face))), isReversed_(face.orientation == kNegative) {
+    const TopoDS_Face& shape = TopoDS::Face(ShapeOf(*face.cell));
+    const ZOLSurLimits& bounds = UVBoundsOf(*face.cell);
+    surface_.Initialize(shape, /*Restriction=*/false);
+    TopLoc_Location location;
+    surface_.ChangeSurface().Load(BRep_Tool::Surface(shape, location), bounds.low.u, bounds.high.u, bounds.low.v,
+                                  bounds.high.v);
   }
 
-  bool AreTangent(const ZOLOrientedCell& face, const ZOLOrientedCell& other, const TopoDS_Edge& edge) {
-    const auto ratios = {0.02, 0.25, 0.5, 0.75, 0.98};
-    return std::all_of(ratios.begin(), ratios.end(), [&](double ratio) {
-      return Along(face, edge, ratio).GetAngleTo(Along(other, edge, ratio)) <= ZOLTolerance::kAngularResolution;
-    });
+  /// `ratio` runs from 0 to 1 along the edge.
+  ZOLMathVector NormalAt(double ratio) const {
+    const gp_Pnt2d uv = trace_.Value(std::lerp(trace_.FirstParameter(), trace_.LastParameter(), ratio));
+    gp_Pnt point;
+    gp_Vec du, dv;
+    surface_.D1(uv.X(), uv.Y(), point, du, dv);
+    const gp_Vec normal = du.Crossed(dv);
+    return ToMath(isReversed_ ? normal.Reversed() : normal);
   }
 
  private:
-  std::map<std::pair<const ZOLCell*, ZOLOrientation>, BRepGProp_Face> views_;
+  BRepAdaptor_Curve2d trace_;
+  BRepAdaptor_Surface surface_;
+  bool isReversed_;
 };
+
+bool AreTangent(const Side& face, const Side& other) {
+  const auto ratios = {0.02, 0.25, 0.5, 0.75, 0.98};
+  return std::all_of(ratios.begin(), ratios.end(), [&](double ratio) {
+    return face.NormalAt(ratio).GetAngleTo(other.NormalAt(ratio)) <= ZOLTolerance::kAngularResolution;
+  });
+}
 
 /// `edge` runs as it does in `face`, with the face on its left.
 bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
-              ZOLCrossing crossing, FaceNormals& normals) {
+              ZOLCrossing crossing) {
+  if (crossing == ZOLCrossing::kAny) return true;
   const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
-  if (crossing == ZOLCrossing::kAny || normals.AreTangent(face, other, shape)) return true;
+  const Side near(face, shape), far(other, shape);
+  if (AreTangent(near, far)) return true;
   if (crossing == ZOLCrossing::kTangent) return false;
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
-  const ZOLMathVector turn = Cross(normals.Along(face, shape, 0.5), normals.Along(other, shape, 0.5));
+  const ZOLMathVector turn = Cross(near.NormalAt(0.5), far.NormalAt(0.5));
   const bool isConvex = Dot(turn, edge.orientation * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
@@ -156,7 +169,6 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     if (const auto entry = unreached.extract(seed)) front.push_back(entry.mapped());
   }
   const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
-  FaceNormals normals;
   for (; !front.empty(); front.pop_front()) {
     for (const ZOLOrientedCell& edge : ZOLGetCellUses(front.front(), kCurveDimension)) {
       const ZOLListPtrZOLCell around = edge.cell->CreateBoundedCellIterator(body);
@@ -164,7 +176,7 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
       for (const ZOLCell_var& neighbour : around) {
         const auto other = unreached.find(neighbour);
-        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing, normals)) continue;
+        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing)) continue;
         front.push_back(unreached.extract(other).mapped());
       }
     }

@@ -50,6 +50,7 @@ struct ZOLCell::Kernel {
   std::optional<ZOLListPtrZOLCell> boundary{};   ///< Found when first asked for.
   ZOLGeometry_var geometry{};                    ///< The same.
   std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
+  std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.
   struct Enclosure {
     Bnd_Box box;
     bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.

@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -115,6 +116,16 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
     shape = domains.size() == 1 ? domains.front() : MakeCompound(domains);
   }
   return shape;
+}
+
+const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
+  std::optional<ZOLSurLimits>& bounds = face.GetKernel().uvBounds;
+  if (!bounds) {
+    ZOLSurLimits found;
+    BRepTools::UVBounds(TopoDS::Face(ShapeOf(face)), found.low.u, found.high.u, found.low.v, found.high.v);
+    bounds = found;
+  }
+  return *bounds;
 }
 
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {

@@ -41,6 +41,10 @@ TopoDS_Shape ShapeOf(const ZOLDomain& domain);
 /// The shape of its only domain, else a compound.
 const TopoDS_Shape& ShapeOf(const ZOLBody& body);
 
+/// The kernel's box of the parameters of a face, from its borders. Found once and found again only after the face is
+/// moved in place.
+const ZOLSurLimits& UVBoundsOf(const ZOLCell& face);
+
 /// The one cell of a vertex, edge, face or solid, whatever the orientation.
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
