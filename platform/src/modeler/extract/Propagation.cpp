@@ -19,8 +19,9 @@ using namespace kernel;
 
 namespace {
 
+constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+
 ZOLOrientedCells OrientedCellsIn(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, ZOLDimension dimension) {
-  constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
   ZOLOrientedCells cells;
   if (dimension == kNoDimension) return cells;
   for (const TopoDS_Shape& cell : SubShapes(shape, kTypes[dimension])) cells.Append(OrientedCellOf(factory, cell));
@@ -192,7 +193,10 @@ ZOLOrientedCells ZOLGetCellUses(const ZOLBody& body, ZOLDimension dimension) {
 }
 
 ZOLOrientedCells ZOLGetCellUses(const ZOLOrientedCell& cell, ZOLDimension dimension) {
-  return OrientedCellsIn(cell.cell->GetFactory(), ShapeOf(cell), dimension);
+  if (dimension == kNoDimension || dimension != cell.cell->GetDimension() - 1) {
+    return OrientedCellsIn(cell.cell->GetFactory(), ShapeOf(cell), dimension);
+  }
+  return BoundaryUsesOf(cell);
 }
 
 ZOLOrientedCells ZOLWalkEdges(const ZOLOrientedCell& seed, const ZOLListPtrZOLCell& candidates,

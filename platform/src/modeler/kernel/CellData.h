@@ -47,7 +47,9 @@ struct ZOLGeoFactory::Kernel {
 struct ZOLCell::Kernel {
   TopoDS_Shape shape;
   bool infinite = false;
-  std::optional<ZOLListPtrZOLCell> boundary{};   ///< Found when first asked for.
+  std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
+  /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. The same.
+  std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
   ZOLGeometry_var geometry{};                    ///< The same.
   std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
   std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.

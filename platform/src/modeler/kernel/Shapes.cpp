@@ -12,6 +12,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -126,6 +127,28 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
     bounds = found;
   }
   return *bounds;
+}
+
+ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell) {
+  constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+  const ZOLDimension dimension = static_cast<ZOLDimension>(cell.cell->GetDimension() - 1);
+  auto& uses = cell.cell->GetKernel().boundaryUses;
+  if (!uses) {
+    uses.emplace();
+    if (dimension != kNoDimension) {
+      for (const TopoDS_Shape& use : SubShapes(ShapeOf(*cell.cell), kTypes[dimension])) {
+        uses->emplace_back(CellOf(cell.cell->GetFactory(), use), use.Orientation());
+      }
+    }
+  }
+  // The orientations of a turned cell's boundary are those of its forward shape, turned: the kernel composes them.
+  ZOLOrientedCells cells;
+  for (const auto& [bounding, met] : *uses) {
+    const TopAbs_Orientation orientation = cell.orientation == kNegative ? TopAbs::Reverse(met) : met;
+    const bool isReversed = orientation == TopAbs_REVERSED && dimension != kPointDimension;
+    cells.Append(ZOLOrientedCell{bounding, isReversed ? kNegative : kPositive});
+  }
+  return cells;
 }
 
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {

@@ -45,6 +45,10 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body);
 /// moved in place.
 const ZOLSurLimits& UVBoundsOf(const ZOLCell& face);
 
+/// Each cell of the next lower dimension that bounds the cell once, as first met and oriented; edges without length
+/// are left out. The kernel's shape is explored once a cell.
+ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell);
+
 /// The one cell of a vertex, edge, face or solid, whatever the orientation.
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
