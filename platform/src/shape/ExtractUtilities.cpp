@@ -81,13 +81,34 @@ ZOLBody_var PropagatedBody(const Propagation& propagation) {
                               Oriented(Propagated(propagation), propagation.orientation));
 }
 
+/// The cells of the body's own dimension, each once in the order of its domains, and how often they use each cell of
+/// their boundaries. A result is journalled before anything else asks about it: indexing all its cells for this
+/// would cost more than the journal.
+struct TopCells {
+  ZOLListPtrZOLCell cells;
+  std::unordered_map<const ZOLCell*, int> usesOf;
+
+  explicit TopCells(const ZOLBody& body) {
+    const ZOLDimension dimension = body.GetDimension();
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      if (domain->GetDimension() != dimension) continue;
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+        if (!usesOf.try_emplace(use.cell.get(), 0).second) continue;
+        cells.Append(use.cell);
+        for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf[border.get()];
+      }
+    }
+  }
+};
+
 /// The selected cells are kept, and so is their border unless the selection has cut it out of the support.
 ZOLBody_var Journalled(const ZOLBody_var& result, const ZOLBody_var& support, const ZOLNTXJournalList_var& journal) {
   if (!journal) return result;
-  for (const ZOLCell_var& cell : result->GetAllCells(result->GetDimension())) {
+  const TopCells top(*result);
+  for (const ZOLCell_var& cell : top.cells) {
     journal->ReportKeeping(cell);
     for (const ZOLCell_var& border : cell->CreateBoundaryIterator()) {
-      if (border->GetNbBoundedCells(result) != 1) continue;
+      if (top.usesOf.at(border.get()) != 1) continue;
       if (border->GetNbBoundedCells(support) < 2) {
         journal->ReportKeeping(border);
       } else {
