@@ -16,10 +16,11 @@ std::vector<ZOLOrientedCells> ConnectedGroups(const ZOLOrientedCells& cells) {
     while (parent[position] != position) position = parent[position] = parent[parent[position]];
     return position;
   };
-  std::unordered_map<ZOLCell_var, int> firstUser;
+  // The cells hold what bounds them: the table need not, and so leaves those cells alone.
+  std::unordered_map<const ZOLCell*, int> firstUser;
   for (int position = 1; position <= cells.Size(); ++position) {
     for (const ZOLCell_var& bounding : cells[position].cell->CreateBoundaryIterator()) {
-      parent[rootOf(position)] = rootOf(firstUser.try_emplace(bounding, position).first->second);
+      parent[rootOf(position)] = rootOf(firstUser.try_emplace(bounding.get(), position).first->second);
     }
   }
   std::vector<ZOLOrientedCells> groups;
@@ -63,8 +64,8 @@ ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
 
 void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
   ZOLOrientedCells distinct = cells;
-  std::unordered_set<ZOLCell_var> seen;
-  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.insert(use.cell).second; });
+  std::unordered_set<const ZOLCell*> seen;
+  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.insert(use.cell.get()).second; });
   for (const ZOLOrientedCells& group : distinct.Size() == 1 ? std::vector{distinct} : ConnectedGroups(distinct)) {
     const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
     const bool isToChain = domain->GetDimension() == kCurveDimension && group.Size() > 1;
