@@ -34,6 +34,8 @@ class ZOLList {
   bool Contains(const T& item) const { return Locate(item) != 0; }
 
   void Append(T item) { items_.push_back(std::move(item)); }
+  /// Makes room for that many items at once.
+  void Reserve(int size) { items_.reserve(static_cast<std::size_t>(std::max(size, 0))); }
   template <class Range>
   void AppendAll(const Range& range) {
     items_.insert(items_.end(), range.begin(), range.end());

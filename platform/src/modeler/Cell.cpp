@@ -158,6 +158,7 @@ const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
   if (kernel_->boundary) return *kernel_->boundary;
   ZOLListPtrZOLCell& boundary = kernel_->boundary.emplace();
   if (GetDimension() == kPointDimension) return boundary;
+  boundary.Reserve(GetDimension() == kCurveDimension ? 2 : 4);  // The usual count, rather than growing by doubling.
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
   ForEachSubShape(kernel_->shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
     if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {

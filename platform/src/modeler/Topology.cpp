@@ -48,6 +48,14 @@ const Index& IndexOf(const ZOLBody& body) {
   std::optional<Index>& index = body.GetKernel().index;
   if (!index) {
     index.emplace();
+    // About as many uses as a face has edges and its edges have vertices, or an edge has vertices.
+    std::size_t uses = 0;
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      const ZOLDimension dimension = domain->GetDimension();
+      const int usesEach = dimension == kSurfaceDimension ? 8 : dimension == kCurveDimension ? 2 : 0;
+      uses += static_cast<std::size_t>(usesEach * domain->GetNbCells());
+    }
+    index->uses.reserve(uses);
     for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
   }
   return *index;
