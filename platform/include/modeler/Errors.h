@@ -1,6 +1,7 @@
 // The errors that the geometric modeler raises. No exception of the kernel leaves it as anything else.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,4 +62,10 @@ Class ModelerError(std::string_view key, int id = 0, ZOLMessageParameters parame
   Class error(key, kModelerCatalog, id);
   error.SetNLSDiagnosticParams(std::move(parameters));
   return error;
+}
+
+/// A value that has no meaning for an option of an operation: `where` says which option ("of its trim").
+inline ZOLNTXInputError UnknownOption(std::string where, std::string operation, std::string value) {
+  return ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
+                                        {std::move(where), std::move(operation), std::move(value)});
 }

@@ -31,8 +31,7 @@ void ZOLIQBLOperatorBase::Asked(std::string_view query) const {
 
 void ZOLIQBLOperatorBase::RefuseUnknownOption() const {
   if (unknownOption_.empty()) return;
-  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
-                                       {unknownOption_[0], std::string(GetName()), unknownOption_[1]});
+  throw UnknownOption(unknownOption_[0], std::string(GetName()), unknownOption_[1]);
 }
 
 ZOLOperatorWatch::ZOLOperatorWatch() : outer_(std::exchange(currentWatch, this)) {}

@@ -8,8 +8,7 @@ namespace {
 
 void RefuseUnknownType(ZOLRKNBasicLawType type) {
   if (ZOLIsEnumerator(type)) return;
-  throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
-                                       {"of its type", "law", std::to_string(static_cast<int>(type))});
+  throw UnknownOption("of its type", "law", std::to_string(static_cast<int>(type)));
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ ZOLBody_var ZOLRKNCornerOpe::TrimCornerOnSupport(const ZOLGeoFactory_var& factor
                                                  const ZOLBody_var& corner, const ZOLBody_var& first,
                                                  const ZOLBody_var& second, ZOLRKNCornerTrimMode mode) {
   if (!ZOLIsEnumerator(mode)) {
-    throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
-                                         {"of its trim", "corner trim", std::to_string(static_cast<int>(mode))});
+    throw UnknownOption("of its trim", "corner trim", std::to_string(static_cast<int>(mode)));
   }
   if (!corner || !first || !second) return nullptr;
   if (corner->GetNbDomains() != 1 || corner->GetDimension() != kCurveDimension) return nullptr;
