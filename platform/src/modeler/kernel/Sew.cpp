@@ -126,15 +126,8 @@ Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Lineag
   sewing.Perform();
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_VERTEX}) {
     for (const TopoDS_Shape& cell : SubShapes(MakeCompound(faces), type)) {
-      // Mostly one cell of the same type; an edge that was cut becomes several.
-      const TopoDS_Shape image = sewing.ModifiedSubShape(cell);
-      const bool isOneCell = !image.IsNull() && image.ShapeType() == type &&
-                             (type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(image)));
-      if (isOneCell) {
-        lineage.Modified(cell, image);
-        continue;
-      }
-      for (const TopoDS_Shape& piece : SubShapes(image, type)) lineage.Modified(cell, piece);
+      // An edge that was cut becomes several.
+      for (const TopoDS_Shape& piece : SubShapes(sewing.ModifiedSubShape(cell), type)) lineage.Modified(cell, piece);
     }
   }
   Shapes sewn;

@@ -196,11 +196,15 @@ TopoDS_Compound MakeCompound(const Shapes& shapes) {
 }
 
 Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+  const auto hasLength = [&](const TopoDS_Shape& cell) {
+    return type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(cell));
+  };
+  // Mostly asked of a cell for itself, which needs no set.
+  if (!shape.IsNull() && shape.ShapeType() == type) return hasLength(shape) ? Shapes{shape} : Shapes{};
   Shapes found;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
   ForEachSubShape(shape, type, [&](const TopoDS_Shape& current) {
-    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(current))) return;
-    if (seen.insert(current).second) found.push_back(current);
+    if (hasLength(current) && seen.insert(current).second) found.push_back(current);
   });
   return found;
 }

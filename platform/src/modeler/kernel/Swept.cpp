@@ -1,7 +1,7 @@
 #include "modeler/kernel/Swept.h"
 
 #include <array>
-#include <unordered_set>
+#include <variant>
 
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -65,25 +65,17 @@ class PieceChooser {
   TopAbs_ShapeEnum borderType_;
 };
 
-/// Shapes each once, as first met. A profile has few cells of a type, among which a search costs less than a set; a set
-/// takes over for many.
+/// Shapes each once, as first met.
 class FirstOfEach {
  public:
   void Add(const TopoDS_Shape& shape) {
-    constexpr std::size_t kFew = 16;
-    if (shapes_.size() < kFew) {
-      if (std::ranges::any_of(shapes_, [&](const TopoDS_Shape& kept) { return kept.IsSame(shape); })) return;
-    } else {
-      if (many_.empty()) many_.insert(shapes_.begin(), shapes_.end());
-      if (!many_.insert(shape).second) return;
-    }
-    shapes_.push_back(shape);
+    if (seen_.TryEmplace(shape, {}).second) shapes_.push_back(shape);
   }
   const Shapes& Kept() const { return shapes_; }
 
  private:
   Shapes shapes_;
-  std::unordered_set<TopoDS_Shape, SameShape, SameShape> many_;
+  SmallShapeMap<std::monostate> seen_;
 };
 
 void Collect(const TopoDS_Shape& shape, std::array<FirstOfEach, 3>& byType) {
