@@ -1,32 +1,122 @@
 #include "Aims.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Process.h"
+
 namespace bench {
 
 namespace {
 
-std::optional<double> TimeOf(const Times& times, const std::string& name) {
-  const auto found = times.find(name);
-  return found == times.end() ? std::nullopt : std::optional(found->second);
+/// A turn lasts at least this long on each side, so that the clock's own cost and a cache warming up do not count.
+constexpr double kLeastSide = 0.005;
+constexpr int kLeastTurns = 9;
+constexpr double kLeastSeconds = 2;
+
+double SecondsOf(const Job& job, int runs) {
+  const double start = ThreadSeconds();
+  for (int run = 0; run < runs; ++run) job();
+  return (ThreadSeconds() - start) / runs;
 }
+
+/// How many runs of a job last about `seconds`, given one run's time.
+int RunsFor(double seconds, double once) { return std::max(1, static_cast<int>(std::lround(seconds / once))); }
+
+struct Spread {
+  double median, low, high;
+};
+
+/// The median and quartiles; `values` is reordered.
+Spread SpreadOf(std::vector<double>& values) {
+  std::ranges::sort(values);
+  const auto at = [&](double share) { return values[static_cast<size_t>(share * (values.size() - 1) + 0.5)]; };
+  return {at(0.5), at(0.25), at(0.75)};
+}
+
+/// The ratios of ours over theirs, turn by turn; which of the two runs first alternates.
+std::vector<double> Turns(const Job& ours, const Job& theirs) {
+  const double oursOnce = SecondsOf(ours, 1), theirsOnce = SecondsOf(theirs, 1);
+  const double side = std::max({kLeastSide, oursOnce, theirsOnce});
+  const int oursRuns = RunsFor(side, oursOnce), theirsRuns = RunsFor(side, theirsOnce);
+  std::vector<double> ratios;
+  double spent = 0;
+  while (ratios.size() < kLeastTurns || spent < kLeastSeconds) {
+    double oursTime = 0, theirsTime = 0;  // Of one run.
+    if (ratios.size() % 2 == 0) {
+      oursTime = SecondsOf(ours, oursRuns);
+      theirsTime = SecondsOf(theirs, theirsRuns);
+    } else {
+      theirsTime = SecondsOf(theirs, theirsRuns);
+      oursTime = SecondsOf(ours, oursRuns);
+    }
+    ratios.push_back(oursTime / theirsTime);
+    spent += oursTime * oursRuns + theirsTime * theirsRuns;
+  }
+  return ratios;
+}
+
+void Measure(benchmark::State& state, const Aim& aim) {
+  for ([[maybe_unused]] auto run : state) {
+    const Job ours = aim.ours(), theirs = aim.theirs();
+    std::vector<double> ratios = Turns(ours, theirs);
+    for (double& ratio : ratios) ratio *= aim.scale;
+    const Spread spread = SpreadOf(ratios);
+    state.counters[kFigure] = spread.median;
+    state.counters["quartile_1"] = spread.low;
+    state.counters["quartile_3"] = spread.high;
+    state.counters["turns"] = static_cast<double>(ratios.size());
+  }
+}
+
+Aim TimesDirect(std::string job, std::function<Job()> ours, std::function<Job()> theirs, double aim,
+                std::string measure = "times the direct calls", double scale = 1) {
+  return {std::move(job), std::move(measure), aim, std::move(ours), std::move(theirs), scale};
+}
+
+Aim Growth(std::string job, Job (*make)(int faces), double aim) {
+  constexpr int kFew = 100, kMany = 1600;
+  return {std::move(job),
+          "times the cost of a face among " + std::to_string(kFew),
+          aim,
+          [=] { return make(kMany); },
+          [=] { return make(kFew); },
+          static_cast<double>(kFew) / kMany};
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const Aim& aim : Aims()) {
+    benchmark::RegisterBenchmark(("Aim/" + aim.job).c_str(), [&aim](benchmark::State& state) { Measure(state, aim); })
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kSecond);
+  }
+  return true;
+}();
 
 }  // namespace
 
-Aim TimesDirect(const std::string& job, const std::string& direct, double aim, const std::string& measure) {
-  return {job, measure, aim, [=](const Times& times) -> std::optional<double> {
-            const auto ours = TimeOf(times, job), theirs = TimeOf(times, direct);
-            if (!ours || !theirs) return std::nullopt;
-            return *ours / *theirs;
-          }};
-}
-
-Aim Growth(const std::string& job, int small, int large, double aim) {
-  const std::string measure = "times the cost of a face among " + std::to_string(small);
-  return {job, measure, aim, [=](const Times& times) -> std::optional<double> {
-            const auto few = TimeOf(times, job + "/" + std::to_string(small));
-            const auto many = TimeOf(times, job + "/" + std::to_string(large));
-            if (!few || !many) return std::nullopt;
-            return *many / large / (*few / small);
-          }};
+const std::vector<Aim>& Aims() {
+  static const std::vector<Aim> aims = [] {
+    const std::string checked = "times the direct calls with their validity check";
+    constexpr int kChain = 2000;
+    return std::vector<Aim>{
+        TimesDirect("Extrusion", Extrusion, DirectExtrusion, 2.0),
+        TimesDirect("Symmetry", Symmetry, DirectSymmetry, 1.5),
+        TimesDirect(
+            "Loft", Loft, [] { return DirectLoft(true); }, 0.5, checked),
+        TimesDirect(
+            "Split", Split, [] { return DirectSplit(true); }, 1.1, checked),
+        TimesDirect(
+            "Chain", [] { return Chain(kChain); }, DirectSymmetry, 1.5,
+            "times the direct calls, for a feature among 2,000", 1.0 / kChain),
+        Growth("Join", Join, 1.2),
+        Growth("Boundary", Boundary, 1.2),
+        Growth("Extraction", Extraction, 1.2),
+        Growth("SheetSplit", SheetSplit, 1.2),
+    };
+  }();
+  return aims;
 }
 
 }  // namespace bench

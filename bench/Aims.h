@@ -1,30 +1,33 @@
-// What the benchmark promises. Each aim is a figure drawn from the times of one run, and is met when the figure is at
-// most the aim. After Google Benchmark's table, every aim prints one line, `Job: 1.84 times the direct calls
+// What the benchmark promises. Each aim weighs one job against another: ours against the direct calls, or ours on
+// many faces against ours on few. The two are timed by turns, each turn a run of one and then a run of the other of
+// about the same length, so that other work on the machine weighs on both alike; the figure is the median of the
+// turns' ratios. After Google Benchmark's table, every aim prints one line, `Job: 1.84 times the direct calls
 // (aim 2.0)`, and a last line counts those that are met.
 #pragma once
 
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
+#include <vector>
+
+#include "Jobs.h"
 
 namespace bench {
-
-/// The median CPU time of each benchmark of the run, in microseconds, by its name with its arguments ("Join/1600").
-using Times = std::map<std::string, double>;
 
 struct Aim {
   std::string job;
   std::string measure;  ///< What the figure is, as it follows the figure: "times the direct calls".
   double aim;
-  /// None when a benchmark that it needs did not run (one left out by a filter).
-  std::function<std::optional<double>(const Times&)> figure;
+  /// Made only when the aim is measured: a filter may leave it out.
+  std::function<Job()> ours, theirs;
+  /// The figure is the time of one run of ours over one of theirs, times this: for a growth, the faces of theirs
+  /// over those of ours.
+  double scale = 1;
 };
 
-/// The time of `job` over that of `direct`.
-Aim TimesDirect(const std::string& job, const std::string& direct, double aim, const std::string& measure);
+/// In the order in which they are printed. Each is measured by a benchmark named "Aim/" and its job.
+const std::vector<Aim>& Aims();
 
-/// The cost of one face among `large` against one among `small`, from the benchmarks `job/small` and `job/large`.
-Aim Growth(const std::string& job, int small, int large, double aim);
+/// The name of the counter in which the benchmark of an aim leaves its figure.
+inline constexpr const char* kFigure = "figure";
 
 }  // namespace bench

@@ -1,5 +1,6 @@
-// The fewest kernel calls that make the same shapes. With the argument 1 they include the check that our operator
-// makes.
+// The fewest kernel calls that make the same shapes as the plug-in's jobs.
+#include <array>
+
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -10,9 +11,12 @@
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <TopoDS.hxx>
-#include <benchmark/benchmark.h>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
+
+#include "Jobs.h"
+
+namespace bench {
 
 namespace {
 
@@ -22,52 +26,59 @@ TopoDS_Wire Circle(double radius, double z) {
 
 TopoDS_Shape Tube() { return BRepPrimAPI_MakePrism(Circle(10, 0), gp_Vec(0, 0, 30)); }
 
-void CheckIfAsked(const benchmark::State& state, const TopoDS_Shape& shape) {
-  if (state.range(0) != 0) benchmark::DoNotOptimize(BRepCheck_Analyzer(shape).IsValid());
+void CheckIf(bool checked, const TopoDS_Shape& shape) {
+  if (checked) benchmark::DoNotOptimize(BRepCheck_Analyzer(shape).IsValid());
 }
 
-void DirectExtrusion(benchmark::State& state) {
-  const TopoDS_Wire circle = Circle(10, 0);
-  for ([[maybe_unused]] auto run : state) {
+}  // namespace
+
+Job DirectExtrusion() {
+  return [circle = Circle(10, 0)] {
     // Without the copy the kernel writes on the circle, and gets slower with every run.
     benchmark::DoNotOptimize(BRepPrimAPI_MakePrism(circle, gp_Vec(0, 0, 30), /*Copy=*/true).Shape());
-  }
+  };
 }
-BENCHMARK(DirectExtrusion);
 
-void DirectSymmetry(benchmark::State& state) {
-  const TopoDS_Shape tube = Tube();
+Job DirectSymmetry() {
   gp_Trsf mirror;
   mirror.SetMirror(gp_Ax2({20, 0, 0}, gp::DX()));
-  for ([[maybe_unused]] auto run : state)
-    benchmark::DoNotOptimize(BRepBuilderAPI_Transform(tube, mirror, true).Shape());
+  return [tube = Tube(), mirror] { benchmark::DoNotOptimize(BRepBuilderAPI_Transform(tube, mirror, true).Shape()); };
 }
-BENCHMARK(DirectSymmetry);
 
-void DirectLoft(benchmark::State& state) {
-  const TopoDS_Wire sections[] = {Circle(10, 0), Circle(6, 15), Circle(8, 30)};
-  for ([[maybe_unused]] auto run : state) {
+Job DirectLoft(bool checked) {
+  return [checked, sections = std::array{Circle(10, 0), Circle(6, 15), Circle(8, 30)}] {
     BRepOffsetAPI_ThruSections loft;
     loft.CheckCompatibility(false);
     for (const TopoDS_Wire& section : sections) loft.AddWire(TopoDS::Wire(BRepBuilderAPI_Copy(section)));
-    CheckIfAsked(state, loft.Shape());
-  }
+    CheckIf(checked, loft.Shape());
+  };
 }
-BENCHMARK(DirectLoft)->Arg(0)->Arg(1);
 
-void DirectSplit(benchmark::State& state) {
+Job DirectSplit(bool checked) {
   TopTools_ListOfShape tube, plane;
   tube.Append(Tube());
   plane.Append(BRepBuilderAPI_MakeFace(gp_Pln({0, 0, 15}, gp_Dir(-1, 0, 2)), -50, 50, -50, 50));
-  for ([[maybe_unused]] auto run : state) {
+  return [checked, tube, plane] {
     BRepAlgoAPI_Splitter splitter;
     splitter.SetArguments(tube);
     splitter.SetTools(plane);
     splitter.SetNonDestructive(true);
     splitter.Build();
-    CheckIfAsked(state, splitter.Shape());
-  }
+    CheckIf(checked, splitter.Shape());
+  };
 }
+
+namespace {
+
+void DirectExtrusion(benchmark::State& state) { Repeat(state, bench::DirectExtrusion()); }
+void DirectSymmetry(benchmark::State& state) { Repeat(state, bench::DirectSymmetry()); }
+void DirectLoft(benchmark::State& state) { Repeat(state, bench::DirectLoft(state.range(0) != 0)); }
+void DirectSplit(benchmark::State& state) { Repeat(state, bench::DirectSplit(state.range(0) != 0)); }
+BENCHMARK(DirectExtrusion);
+BENCHMARK(DirectSymmetry);
+BENCHMARK(DirectLoft)->Arg(0)->Arg(1);
 BENCHMARK(DirectSplit)->Arg(0)->Arg(1);
 
 }  // namespace
+
+}  // namespace bench

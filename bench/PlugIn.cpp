@@ -1,8 +1,8 @@
 // The jobs as a host asks for them: a stale feature is updated through the loaded plug-in, with reports on.
+#include <memory>
 
-#include <benchmark/benchmark.h>
-
-#include "Resident.h"
+#include "Jobs.h"
+#include "Process.h"
 #include "Scene.h"
 #include "shape/Direction.h"
 #include "shape/Reference.h"
@@ -16,6 +16,8 @@
 
 using namespace scenes;
 
+namespace bench {
+
 namespace {
 
 void Rebuild(const model::Feature& from, const model::Feature& to) {
@@ -23,12 +25,27 @@ void Rebuild(const model::Feature& from, const model::Feature& to) {
   if (const ZOLErrorPtr error = to->Update()) error->Throw();
 }
 
-/// Times the rebuild of `from` and of what leads from it to `to`.
-void Time(benchmark::State& state, const model::Feature& from, const model::Feature& to) {
-  Rebuild(from, to);
-  for ([[maybe_unused]] auto run : state) Rebuild(from, to);
+/// The rebuild of `from` and of what leads from it to `to`, in a document of the job's own. The document is
+/// declared first so that it goes last.
+struct Rebuilds {
+  std::shared_ptr<ZOLDocument> document;
+  model::Feature from, to;
+  void operator()() const { Rebuild(from, to); }
+};
+
+/// Makes the document of a job with `write`, which gives back the feature to rebuild, or the first and the last.
+template <class Write>
+Job Rebuilding(Write write) {
+  auto document = std::make_shared<ZOLDocument>();
+  Rebuilds job{document, {}, {}};
+  if constexpr (requires { std::get<0>(write(*document)); }) {
+    std::tie(job.from, job.to) = write(*document);
+  } else {
+    job.from = job.to = write(*document);
+  }
+  job();  // The first update builds what every later one finds done.
+  return job;
 }
-void Time(benchmark::State& state, const model::Feature& feature) { Time(state, feature, feature); }
 
 model::Feature ExtrudedTube(ZOLDocument& document) {
   return document.Add(
@@ -39,9 +56,9 @@ model::Feature TiltedCut(ZOLDocument& document, const model::Feature& tube) {
   return document.Add(model::Split{tube, {{document.Add(model::Plane{{0, 0, 15}, {-1, 0, 2}})}}});
 }
 
-/// The join of a square array of as many unit squares as the benchmark's argument says.
-model::Feature Tiles(ZOLDocument& document, const benchmark::State& state) {
-  const auto side = static_cast<int>(std::lround(std::sqrt(state.range(0))));
+/// The join of a square array of unit squares.
+model::Feature Tiles(ZOLDocument& document, int faces) {
+  const auto side = static_cast<int>(std::lround(std::sqrt(faces)));
   model::Features tiles;
   for (int x = 0; x < side; ++x) {
     for (int y = 0; y < side; ++y) tiles.Append(Rectangle(document, x, y, x + 1, y + 1));
@@ -49,80 +66,106 @@ model::Feature Tiles(ZOLDocument& document, const benchmark::State& state) {
   return document.Add(model::Assemble{tiles});
 }
 
-void Extrusion(benchmark::State& state) {
-  ZOLDocument document;
-  Time(state, ExtrudedTube(document));
+}  // namespace
+
+Job Extrusion() { return Rebuilding(ExtrudedTube); }
+
+Job Symmetry() {
+  return Rebuilding([](ZOLDocument& document) {
+    return document.Add(model::Symmetry{ExtrudedTube(document), document.Add(model::Plane{{20, 0, 0}, {1, 0, 0}})});
+  });
 }
+
+Job Loft() {
+  return Rebuilding([](ZOLDocument& document) {
+    const auto circle = [&](double radius, double z) {
+      return model::LoftSection{document.Add(model::Arc{{0, 0, z}, radius})};
+    };
+    return document.Add(model::Loft{{circle(10, 0), circle(6, 15), circle(8, 30)}});
+  });
+}
+
+Job Split() {
+  return Rebuilding([](ZOLDocument& document) { return TiltedCut(document, ExtrudedTube(document)); });
+}
+
+Job Chain(int length) {
+  return Rebuilding([length](ZOLDocument& document) {
+    const auto mirror = document.Add(model::Plane{{20, 0, 0}, {1, 0, 0}});
+    const auto first = document.Add(model::Symmetry{ExtrudedTube(document), mirror});
+    auto last = first;
+    for (int i = 1; i < length; ++i) last = document.Add(model::Symmetry{last, mirror});
+    return std::pair(first, last);
+  });
+}
+
+Job Join(int faces) {
+  return Rebuilding([faces](ZOLDocument& document) { return Tiles(document, faces); });
+}
+
+Job Boundary(int faces) {
+  return Rebuilding([faces](ZOLDocument& document) {
+    const auto edge = document.Add(model::Reference{Tiles(document, faces), kCurveDimension, {0.5, -1, 0}});
+    return document.Add(model::Boundary{edge});
+  });
+}
+
+Job Extraction(int faces) {
+  return Rebuilding([faces](ZOLDocument& document) {
+    const auto face = document.Add(model::Reference{Tiles(document, faces), kSurfaceDimension, {0.5, 0.5, 0}});
+    return document.Add(model::Extract{face, ZOLExtractPropagation::kTangent});
+  });
+}
+
+Job SheetSplit(int faces) {
+  return Rebuilding([faces](ZOLDocument& document) {
+    const double middle = std::sqrt(faces) / 2;
+    return document.Add(
+        model::Split{Tiles(document, faces), {{document.Add(model::Plane{{middle + 0.25, middle, 0}, {2, 1, 0}})}}});
+  });
+}
+
+void Repeat(benchmark::State& state, const Job& job) {
+  for ([[maybe_unused]] auto run : state) job();
+}
+
+namespace {
+
+int Faces(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void Extrusion(benchmark::State& state) { Repeat(state, bench::Extrusion()); }
+void Symmetry(benchmark::State& state) { Repeat(state, bench::Symmetry()); }
+void Loft(benchmark::State& state) { Repeat(state, bench::Loft()); }
+void Split(benchmark::State& state) { Repeat(state, bench::Split()); }
+void Chain(benchmark::State& state) { Repeat(state, bench::Chain(Faces(state))); }
+void Join(benchmark::State& state) { Repeat(state, bench::Join(Faces(state))); }
+void Boundary(benchmark::State& state) { Repeat(state, bench::Boundary(Faces(state))); }
+void Extraction(benchmark::State& state) { Repeat(state, bench::Extraction(Faces(state))); }
+void SheetSplit(benchmark::State& state) { Repeat(state, bench::SheetSplit(Faces(state))); }
 BENCHMARK(Extrusion);
-
-void Symmetry(benchmark::State& state) {
-  ZOLDocument document;
-  Time(state, document.Add(model::Symmetry{ExtrudedTube(document), document.Add(model::Plane{{20, 0, 0}, {1, 0, 0}})}));
-}
 BENCHMARK(Symmetry);
-
-void Loft(benchmark::State& state) {
-  ZOLDocument document;
-  const auto circle = [&](double radius, double z) {
-    return model::LoftSection{document.Add(model::Arc{{0, 0, z}, radius})};
-  };
-  Time(state, document.Add(model::Loft{{circle(10, 0), circle(6, 15), circle(8, 30)}}));
-}
 BENCHMARK(Loft);
-
-void Split(benchmark::State& state) {
-  ZOLDocument document;
-  Time(state, TiltedCut(document, ExtrudedTube(document)));
-}
 BENCHMARK(Split);
-
-void Chain(benchmark::State& state) {
-  ZOLDocument document;
-  const auto mirror = document.Add(model::Plane{{20, 0, 0}, {1, 0, 0}});
-  const auto first = document.Add(model::Symmetry{ExtrudedTube(document), mirror});
-  auto last = first;
-  for (int i = 1; i < state.range(0); ++i) last = document.Add(model::Symmetry{last, mirror});
-  Time(state, first, last);
-}
 BENCHMARK(Chain)->Arg(200)->Arg(2000);
-
-void Join(benchmark::State& state) {
-  ZOLDocument document;
-  Time(state, Tiles(document, state));
-}
 BENCHMARK(Join)->Arg(100)->Arg(1600);
-
-void Boundary(benchmark::State& state) {
-  ZOLDocument document;
-  const auto edge = document.Add(model::Reference{Tiles(document, state), kCurveDimension, {0.5, -1, 0}});
-  Time(state, document.Add(model::Boundary{edge}));
-}
 BENCHMARK(Boundary)->Arg(100)->Arg(1600);
-
-void Extraction(benchmark::State& state) {
-  ZOLDocument document;
-  const auto face = document.Add(model::Reference{Tiles(document, state), kSurfaceDimension, {0.5, 0.5, 0}});
-  Time(state, document.Add(model::Extract{face, ZOLExtractPropagation::kTangent}));
-}
 BENCHMARK(Extraction)->Arg(100)->Arg(1600);
-
-void SheetSplit(benchmark::State& state) {
-  ZOLDocument document;
-  const double middle = std::sqrt(state.range(0)) / 2;
-  Time(state, document.Add(model::Split{Tiles(document, state),
-                                        {{document.Add(model::Plane{{middle + 0.25, middle, 0}, {2, 1, 0}})}}}));
-}
 BENCHMARK(SheetSplit)->Arg(100)->Arg(1600);
 
+/// The memory that 10,000 rebuilds of the extrusion and its split leave behind, after a warm-up.
 void Memory(benchmark::State& state) {
   constexpr int kWarmUp = 100;
-  ZOLDocument document;
-  const auto tube = ExtrudedTube(document), cut = TiltedCut(document, tube);
-  for (int i = 0; i < kWarmUp; ++i) Rebuild(tube, cut);
-  const double before = bench::ResidentKilobytes();
-  Time(state, tube, cut);
-  state.counters["grown_kB"] = bench::ResidentKilobytes() - before;
+  const Job split = Rebuilding([](ZOLDocument& document) {
+    const auto tube = ExtrudedTube(document);
+    return std::pair(tube, TiltedCut(document, tube));
+  });
+  for (int i = 0; i < kWarmUp; ++i) split();
+  const double before = ResidentKilobytes();
+  Repeat(state, split);
+  state.counters["grown_kB"] = ResidentKilobytes() - before;
 }
 BENCHMARK(Memory)->Iterations(10000)->Repetitions(1);
 
 }  // namespace
+
+}  // namespace bench

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include "Resident.h"
+#include "Process.h"
 #include "Scene.h"
 #include "modeler/Measure.h"
 #include "shape/Direction.h"
@@ -27,13 +26,6 @@ constexpr double kPaceAim = 1.2;
 constexpr int kChainLength = 50000;
 
 using Clock = std::chrono::steady_clock;
-
-/// The processor time of this thread, in seconds: the time that it waits for a processor does not count.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// The lines are printed when the program ends, after the table and the comparisons.
 class Lines {
@@ -81,9 +73,9 @@ void Soak(benchmark::State& state, const std::string& job, std::string_view scen
     const double before = bench::ResidentKilobytes();
     std::vector<double> times(kRebuilds);
     for (double& time : times) {
-      const double start = ThreadSeconds();
+      const double start = bench::ThreadSeconds();
       Rebuild(feature);
-      time = ThreadSeconds() - start;
+      time = bench::ThreadSeconds() - start;
     }
     const double grown = bench::ResidentKilobytes() - before;
     const double pace = FastestTwentiethOf({times.end() - kWindow, times.end()}) /

@@ -1,7 +1,9 @@
+// What the process reads of itself.
 #pragma once
 
 #include <fstream>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace bench {
@@ -11,6 +13,13 @@ inline double ResidentKilobytes() {
   double total = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
   return resident * static_cast<double>(getpagesize()) / 1024;
+}
+
+/// The processor time of this thread, in seconds: the time that it waits for a processor does not count.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace bench
