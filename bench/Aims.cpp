@@ -9,8 +9,9 @@ namespace bench {
 
 namespace {
 
-/// A turn lasts at least this long on each side, so that the clock's own cost and a cache warming up do not count.
-constexpr double kLeastSide = 0.005;
+/// A turn lasts at least this long on each side, so that the first run of a side, on caches that the other side has
+/// filled, weighs little.
+constexpr double kLeastSide = 0.05;
 constexpr int kLeastTurns = 9;
 constexpr double kLeastSeconds = 2;
 
