@@ -15,10 +15,11 @@ constexpr double kLeastSide = 0.05;
 constexpr int kLeastTurns = 9;
 constexpr double kLeastSeconds = 2;
 
+/// The processor time of one run, in seconds, over `runs` runs. Work that a job hands to other threads counts.
 double SecondsOf(const Job& job, int runs) {
-  const double start = ThreadSeconds();
+  const double start = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
   for (int run = 0; run < runs; ++run) job();
-  return (ThreadSeconds() - start) / runs;
+  return (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - start) / runs;
 }
 
 /// How many runs of a job last about `seconds`, given one run's time.

@@ -15,10 +15,11 @@ inline double ResidentKilobytes() {
   return resident * static_cast<double>(getpagesize()) / 1024;
 }
 
-/// The processor time of this thread, in seconds: the time that it waits for a processor does not count.
-inline double ThreadSeconds() {
+/// The processor time of this thread, or of all threads of the process, in seconds: the time that it waits for a
+/// processor does not count.
+inline double ProcessorSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 

@@ -73,9 +73,9 @@ void Soak(benchmark::State& state, const std::string& job, std::string_view scen
     const double before = bench::ResidentKilobytes();
     std::vector<double> times(kRebuilds);
     for (double& time : times) {
-      const double start = bench::ThreadSeconds();
+      const double start = bench::ProcessorSeconds();
       Rebuild(feature);
-      time = bench::ThreadSeconds() - start;
+      time = bench::ProcessorSeconds() - start;
     }
     const double grown = bench::ResidentKilobytes() - before;
     const double pace = FastestTwentiethOf({times.end() - kWindow, times.end()}) /
