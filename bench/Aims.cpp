@@ -60,6 +60,11 @@ std::vector<double> Turns(const Job& ours, const Job& theirs) {
 
 void Measure(benchmark::State& state, const Aim& aim) {
   for ([[maybe_unused]] auto run : state) {
+    if (aim.beside) {
+      std::vector<double> ratios = Turns(aim.beside->ours(), aim.beside->theirs());
+      for (double& ratio : ratios) ratio *= aim.scale;
+      state.counters[kBesideFigure] = SpreadOf(ratios).median;
+    }
     const Job ours = aim.ours(), theirs = aim.theirs();
     std::vector<double> ratios = Turns(ours, theirs);
     for (double& ratio : ratios) ratio *= aim.scale;
@@ -76,14 +81,17 @@ Aim TimesDirect(std::string job, std::function<Job()> ours, std::function<Job()>
   return {std::move(job), std::move(measure), aim, std::move(ours), std::move(theirs), scale};
 }
 
-Aim Growth(std::string job, Job (*make)(int faces), double aim) {
+/// With the growth of `direct` beside it, when that is given.
+Aim Growth(std::string job, Job (*make)(int faces), double aim, Job (*direct)(int faces) = nullptr) {
   constexpr int kFew = 100, kMany = 1600;
-  return {std::move(job),
-          "times the cost of a face among " + std::to_string(kFew),
-          aim,
-          [=] { return make(kMany); },
-          [=] { return make(kFew); },
-          static_cast<double>(kFew) / kMany};
+  Aim growth{std::move(job),
+             "times the cost of a face among " + std::to_string(kFew),
+             aim,
+             [=] { return make(kMany); },
+             [=] { return make(kFew); },
+             static_cast<double>(kFew) / kMany};
+  if (direct) growth.beside = {"the direct calls alone", [=] { return direct(kMany); }, [=] { return direct(kFew); }};
+  return growth;
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -112,7 +120,7 @@ const std::vector<Aim>& Aims() {
         TimesDirect(
             "Chain", [] { return Chain(kChain); }, DirectSymmetry, 1.5,
             "times the direct calls, for a feature among 2,000", 1.0 / kChain),
-        Growth("Join", Join, 1.2),
+        Growth("Join", Join, 1.2, DirectJoin),
         Growth("Boundary", Boundary, 1.2),
         Growth("Extraction", Extraction, 1.2),
         Growth("SheetSplit", SheetSplit, 1.2),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct Aim {
   /// The figure is the time of one run of ours over one of theirs, times this: for a growth, the faces of theirs
   /// over those of ours.
   double scale = 1;
+  /// Another pair weighed in the same way and printed after the aim, as `; the direct calls alone 1.80`.
+  struct Beside {
+    std::string measure;
+    std::function<Job()> ours, theirs;
+  };
+  std::optional<Beside> beside{};
 };
 
 /// In the order in which they are printed. Each is measured by a benchmark named "Aim/" and its job.
@@ -29,5 +36,7 @@ const std::vector<Aim>& Aims();
 
 /// The name of the counter in which the benchmark of an aim leaves its figure.
 inline constexpr const char* kFigure = "figure";
+/// And the one in which it leaves the figure of the pair beside it.
+inline constexpr const char* kBesideFigure = "beside";
 
 }  // namespace bench

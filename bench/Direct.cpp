@@ -1,11 +1,15 @@
 // The fewest kernel calls that make the same shapes as the plug-in's jobs.
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
@@ -68,16 +72,38 @@ Job DirectSplit(bool checked) {
   };
 }
 
+Job DirectJoin(int faces) {
+  const auto side = static_cast<int>(std::lround(std::sqrt(faces)));
+  std::vector<TopoDS_Face> tiles;
+  for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side; ++y) {
+      BRepBuilderAPI_MakePolygon outline({x + 0.0, y + 0.0, 0}, {x + 1.0, y + 0.0, 0}, {x + 1.0, y + 1.0, 0},
+                                         {x + 0.0, y + 1.0, 0}, /*Close=*/true);
+      tiles.push_back(BRepBuilderAPI_MakeFace(outline.Wire(), /*OnlyPlane=*/true));
+    }
+  }
+  // At the join's merging distance. The sewing leaves these tiles as they were, so every run sews the same faces
+  // without a copy.
+  return [tiles] {
+    BRepBuilderAPI_Sewing sewing(0.001);
+    for (const TopoDS_Face& tile : tiles) sewing.Add(tile);
+    sewing.Perform();
+    benchmark::DoNotOptimize(sewing.SewedShape());
+  };
+}
+
 namespace {
 
 void DirectExtrusion(benchmark::State& state) { Repeat(state, bench::DirectExtrusion()); }
 void DirectSymmetry(benchmark::State& state) { Repeat(state, bench::DirectSymmetry()); }
 void DirectLoft(benchmark::State& state) { Repeat(state, bench::DirectLoft(state.range(0) != 0)); }
 void DirectSplit(benchmark::State& state) { Repeat(state, bench::DirectSplit(state.range(0) != 0)); }
+void DirectJoin(benchmark::State& state) { Repeat(state, bench::DirectJoin(static_cast<int>(state.range(0)))); }
 BENCHMARK(DirectExtrusion);
 BENCHMARK(DirectSymmetry);
 BENCHMARK(DirectLoft)->Arg(0)->Arg(1);
 BENCHMARK(DirectSplit)->Arg(0)->Arg(1);
+BENCHMARK(DirectJoin)->Arg(100)->Arg(1600);
 
 }  // namespace
 

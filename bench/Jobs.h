@@ -29,6 +29,8 @@ Job DirectExtrusion();
 Job DirectSymmetry();
 Job DirectLoft(bool checked);
 Job DirectSplit(bool checked);
+/// The kernel's sewing of the join's tiles.
+Job DirectJoin(int faces);
 
 /// Runs the job as long as Google Benchmark asks.
 void Repeat(benchmark::State& state, const Job& job);

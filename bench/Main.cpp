@@ -20,6 +20,8 @@ class Comparisons : public benchmark::ConsoleReporter {
       const auto figure = run.counters.find(bench::kFigure);
       if (run.run_type == Run::RT_Iteration && figure != run.counters.end()) {
         figures_[run.run_name.function_name] = figure->second.value;
+        const auto beside = run.counters.find(bench::kBesideFigure);
+        if (beside != run.counters.end()) besides_[run.run_name.function_name] = beside->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -34,13 +36,17 @@ class Comparisons : public benchmark::ConsoleReporter {
       if (figure == figures_.end()) continue;
       ++measured;
       met += figure->second <= aim.aim;
-      std::printf("%s: %.2f %s (aim %.1f)\n", aim.job.c_str(), figure->second, aim.measure.c_str(), aim.aim);
+      std::printf("%s: %.2f %s (aim %.1f", aim.job.c_str(), figure->second, aim.measure.c_str(), aim.aim);
+      if (const auto beside = besides_.find(figure->first); aim.beside && beside != besides_.end()) {
+        std::printf("; %s %.2f", aim.beside->measure.c_str(), beside->second);
+      }
+      std::puts(")");
     }
     std::printf("aims met: %d of %d\n", met, measured);
   }
 
  private:
-  std::map<std::string, double> figures_;
+  std::map<std::string, double> figures_, besides_;
 };
 
 }  // namespace
