@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modeler/Fwd.h"
+#include "object/Enumerator.h"
 #include "object/Error.h"
 
 inline constexpr std::string_view kModelerCatalog = "ZOLModeler";
@@ -68,4 +69,11 @@ Class ModelerError(std::string_view key, int id = 0, ZOLMessageParameters parame
 inline ZOLNTXInputError UnknownOption(std::string where, std::string operation, std::string value) {
   return ModelerError<ZOLNTXInputError>("ModelerInput_ERR_UnknownOption", 0,
                                         {std::move(where), std::move(operation), std::move(value)});
+}
+
+/// Raises UnknownOption when `value` is none of its enumeration's enumerators.
+template <ZOLFixedEnum Enum>
+void RequireEnumerator(Enum value, std::string where, std::string operation) {
+  if (ZOLIsEnumerator(value)) return;
+  throw UnknownOption(std::move(where), std::move(operation), std::to_string(static_cast<long long>(value)));
 }

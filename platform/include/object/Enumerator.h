@@ -5,6 +5,7 @@
 // enumeration with an enumerator beyond them, or whose values are flags to combine, cannot be judged this way.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -23,9 +24,14 @@ constexpr bool IsNamed() {
 }
 
 template <class Enum, int... kOffsets>
-constexpr bool IsNamed(int value, std::integer_sequence<int, kOffsets...>) {
-  return ((value == kLowestEnumerator + kOffsets && IsNamed<static_cast<Enum>(kLowestEnumerator + kOffsets)>()) || ...);
+constexpr std::array<bool, sizeof...(kOffsets)> NamedValues(std::integer_sequence<int, kOffsets...>) {
+  return {IsNamed<static_cast<Enum>(kLowestEnumerator + kOffsets)>()...};
 }
+
+/// Whether each value from kLowestEnumerator on is named.
+template <class Enum>
+inline constexpr auto kNamed =
+    NamedValues<Enum>(std::make_integer_sequence<int, kHighestEnumerator - kLowestEnumerator + 1>());
 
 }  // namespace zol_enumerator
 
@@ -38,6 +44,5 @@ template <ZOLFixedEnum Enum>
 constexpr bool ZOLIsEnumerator(Enum value) {
   const auto number = static_cast<long long>(value);
   if (number < kLowestEnumerator || number > kHighestEnumerator) return false;
-  return zol_enumerator::IsNamed<Enum>(static_cast<int>(number),
-                                       std::make_integer_sequence<int, kHighestEnumerator - kLowestEnumerator + 1>());
+  return zol_enumerator::kNamed<Enum>[static_cast<std::size_t>(number - kLowestEnumerator)];
 }

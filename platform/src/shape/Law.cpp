@@ -1,17 +1,7 @@
 #include "shape/Law.h"
 
 #include "modeler/Errors.h"
-#include "object/Enumerator.h"
 #include "shape/Services.h"
-
-namespace {
-
-void RefuseUnknownType(ZOLRKNBasicLawType type) {
-  if (ZOLIsEnumerator(type)) return;
-  throw UnknownOption("of its type", "law", std::to_string(static_cast<int>(type)));
-}
-
-}  // namespace
 
 ZOLGeometry_var model::Law::Make(const ZOLDatumSetting& /*setting*/) const { return nullptr; }
 
@@ -32,7 +22,7 @@ ZOLLaw_var ZOLDatumLaw::GetGeometricLaw() {
 ZOLLaw_var ZOLRynUtilitiesLaw::ComputeZOLLaw(const ZOLGeoFactory_var& factory, const ZOLIWobLaw_var& knowledgeLaw,
                                              ZOLRKNBasicLawType type, double first, double second, bool inverted) {
   using enum ZOLRKNBasicLawType;
-  RefuseUnknownType(type);
+  RequireEnumerator(type, "of its type", "law");
   if (type == kNone || type == kConstant) return factory->CreateConstantLaw(0, 1, first);
   if (inverted) std::swap(first, second);
   if (type == kLinear) return factory->CreateLinearLaw(0, first, 1, second);
@@ -47,7 +37,7 @@ ZOLLaw_var ZOLRynUtilitiesLaw::ComputeZOLLaw(const ZOLGeoFactory_var& factory, c
                                              ZOLRKNBasicLawType type, const ZOLIWobParm_var& first,
                                              const ZOLIWobParm_var& second, bool inverted) {
   using enum ZOLRKNBasicLawType;
-  RefuseUnknownType(type);
+  RequireEnumerator(type, "of its type", "law");
   if ((!first && type != kKnowledge) || (!second && (type == kLinear || type == kSType))) return nullptr;
   const auto value = [](const ZOLIWobParm_var& parameter) { return parameter ? parameter->GetStoredValue() : 0; };
   return ComputeZOLLaw(factory, knowledgeLaw, type, value(first), value(second), inverted);

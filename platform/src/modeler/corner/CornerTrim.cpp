@@ -101,9 +101,7 @@ ZOLBody_var Trim(const ZOLGeoFactory_var& factory, const ZOLTopData& data, const
 ZOLBody_var ZOLRKNCornerOpe::TrimCornerOnSupport(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                  const ZOLBody_var& corner, const ZOLBody_var& first,
                                                  const ZOLBody_var& second, ZOLRKNCornerTrimMode mode) {
-  if (!ZOLIsEnumerator(mode)) {
-    throw UnknownOption("of its trim", "corner trim", std::to_string(static_cast<int>(mode)));
-  }
+  RequireEnumerator(mode, "of its trim", "corner trim");
   if (!corner || !first || !second) return nullptr;
   if (corner->GetNbDomains() != 1 || corner->GetDimension() != kCurveDimension) return nullptr;
   return Guarded("corner trim", [&] { return Trim(factory, data, corner, {first, second}, mode); });
