@@ -120,6 +120,19 @@ TEST_F(Assembling, ABoundaryPropagatesFromItsSeed) {
   EXPECT_THROW(from({10, 5, 0}, ZOLBoundaryPropagation::kPointContinuous), ZOLTopOpIntError);
 }
 
+// A surface's border is found once and kept: a face that joins the surface must still be seen.
+TEST_F(Assembling, TheBorderOfAGrowingSurfaceFollowsItsFaces) {
+  const ZOLListPtrZOLCell faces =
+      Join({Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10, 0, 30, 10)})->GetAllCells(kSurfaceDimension);
+  ASSERT_EQ(faces.Size(), 2);
+  const ZOLBody_var body = factory->CreateBody();
+  const ZOLDomain_var shell = body->CreateDomain(kSurfaceDimension);
+  shell->AddCell(faces[1]);
+  ASSERT_NEAR(ZOLMeasure::Size(BoundaryOf(body)), 40, 1e-9);
+  shell->AddCell(faces[2]);
+  EXPECT_NEAR(ZOLMeasure::Size(BoundaryOf(body)), 80, 1e-9);
+}
+
 TEST_F(Assembling, ClosingCapsFlatOpeningsAndLeavesHolesInThem) {
   const auto closed = [&](const model::Features& parts) {
     return ResultOf(ZOLQBLCreateCloseOperator(factory, ZOLTopData(), BodyOf(model::Group{parts})));

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Seams.h"
@@ -12,13 +13,22 @@ using namespace kernel;
 
 namespace {
 
-ZOLOrientedCells FreeCells(const ZOLDomain& domain) {
+/// Found once a domain: a border is asked for again and again of the same large surface, and walking all of it is
+/// what would cost.
+const ZOLOrientedCells& UsedOnceCells(const ZOLDomain& domain) {
+  std::optional<ZOLOrientedCells>& known = domain.GetKernel().usedOnce;
+  if (known) return *known;
+  ZOLOrientedCells& cells = known.emplace();
   const bool isWire = domain.GetDimension() == kCurveDimension;
-  if (!isWire && domain.GetDimension() != kSurfaceDimension) return {};
-  ZOLOrientedCells cells;
   for (const TopoDS_Shape& cell : UsedOnce(ShapeOf(domain), isWire ? TopAbs_VERTEX : TopAbs_EDGE)) {
     cells.Append(OrientedCellOf(domain.GetFactory(), cell));
   }
+  return cells;
+}
+
+ZOLOrientedCells FreeCells(const ZOLDomain& domain) {
+  if (domain.GetDimension() != kCurveDimension && domain.GetDimension() != kSurfaceDimension) return {};
+  ZOLOrientedCells cells = UsedOnceCells(domain);
   // An edge that merely reaches out to infinity, as that of a half plane does, is a true border.
   cells.RemoveIf([](const ZOLOrientedCell& use) {
     return use.cell->IsInfinite() && SamplePoint(ShapeOf(use)).Distance({}) > kInfiniteReach / 2;

@@ -172,6 +172,8 @@ ZOLDimension BodyDim(const ZOLBody_var& body) {
 ZOLDomain_var ZOLRKNExtractGetSupportDomain(const ZOLBody_var& body, const ZOLCell_var& cell) {
   if (!cell || !cell->BelongsTo(body)) return nullptr;
   const ZOLListPtrZOLDomain& domains = body->GetDomains();
+  // A body of one domain shares that domain's index, so the cell is in it: no list of all its cells is needed.
+  if (domains.Size() == 1) return domains.First();
   return *std::find_if(domains.begin(), domains.end(), [&](const ZOLDomain_var& domain) {
     return domain->GetAllCells(cell->GetDimension()).Contains(cell);
   });

@@ -103,4 +103,7 @@ struct ZOLDomain::Kernel {
     std::optional<ZOLTopOpInError> fault;
   };
   std::optional<PrismFault> prismFault{};  ///< What a prism along that direction finds wrong with the domain.
+  /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them. Topology alone:
+  /// it holds while the domain keeps its cells, however they move.
+  std::optional<ZOLOrientedCells> usedOnce{};
 };
