@@ -171,8 +171,11 @@ const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
 ZOLMathPoint ZOLVertex::GetCellPoint() const { return ToMath(SamplePoint(ShapeOf(*this))); }
 
 ZOLExtremities ZOLEdge::GetVertices(ZOLOrientation orientation) const {
-  TopoDS_Vertex first, last;
-  TopExp::Vertices(TopoDS::Edge(ShapeOf(*this)), first, last);
-  if (orientation == kNegative) std::swap(first, last);
-  return {ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
+  std::optional<ZOLExtremities>& vertices = GetKernel().vertices;
+  if (!vertices) {
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(TopoDS::Edge(ShapeOf(*this)), first, last);
+    vertices = {ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
+  }
+  return orientation == kNegative ? ZOLExtremities{vertices->last, vertices->first} : *vertices;
 }

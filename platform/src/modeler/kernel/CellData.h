@@ -50,6 +50,7 @@ struct ZOLCell::Kernel {
   std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
   /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. The same.
   std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
+  std::optional<ZOLExtremities> vertices{};      ///< Of an edge, in its forward sense. The same.
   ZOLGeometry_var geometry{};                    ///< The same.
   std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
   std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.
