@@ -42,7 +42,7 @@ std::vector<Pair> FindOverlaps(const Pieces& pieces, double width) {
   std::vector<Pair> pairs = MeetingBoxes(boxes);
   std::erase_if(pairs, [&](const Pair& pair) {
     return pieces.operands[pair.first] == pieces.operands[pair.second] ||
-           !Overlap(pieces.cells[pair.first], pieces.cells[pair.second], width);
+           !Overlap(pieces.cells[pair.first], pieces.cells[pair.second], width, boxes[pair.first], boxes[pair.second]);
   });
   return pairs;
 }
