@@ -54,6 +54,9 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   void SetStatus(long status) { status_ = status; }
   /// Called first by a query that is answered apart from Run: a watch may raise in its place.
   void Asked(std::string_view query) const;
+  /// A result made by `make`, as Run makes one: the kernel's exceptions translated, and the result weighed against the
+  /// working range.
+  ZOLBody_var Made(const std::function<ZOLBody_var()>& make) const;
 
   /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
   template <class Member, class Value>

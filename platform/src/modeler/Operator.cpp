@@ -12,16 +12,20 @@ long ZOLIQBLOperatorBase::Run() {
   status_ = 0;
   RefuseUnknownOption();
   if (currentWatch && currentWatch->beforeRun) currentWatch->beforeRun(*this);
-  result_ = kernel::Guarded(GetName(), [this] {
-    ZOLBody_var result = Compute();
-    if (result) ZOLCheckResultRange(*result, GetName());
-    return result;
-  });
+  result_ = Made([this] { return Compute(); });
   if (currentWatch && currentWatch->answersNone && currentWatch->answersNone(*this)) result_ = nullptr;
   if (currentWatch && currentWatch->answersFailure) {
     if (const long code = currentWatch->answersFailure(*this); code < 0) return code;
   }
   return status_;
+}
+
+ZOLBody_var ZOLIQBLOperatorBase::Made(const std::function<ZOLBody_var()>& make) const {
+  return kernel::Guarded(GetName(), [&] {
+    ZOLBody_var result = make();
+    if (result) ZOLCheckResultRange(*result, GetName());
+    return result;
+  });
 }
 
 void ZOLIQBLOperatorBase::Asked(std::string_view query) const {

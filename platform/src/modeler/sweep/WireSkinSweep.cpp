@@ -1,6 +1,4 @@
 #include "modeler/SweepWireSkin.h"
-#include "modeler/WorkingRange.h"
-#include "modeler/kernel/Guard.h"
 
 void ZOLIQBLTopSweepWireSkin::AddSolution(std::vector<int> signature, Maker make) {
   signature.push_back(solutions_.Size() + 1);
@@ -12,10 +10,6 @@ ZOLBody_var ZOLIQBLTopSweepWireSkin::GetResultWithJournal(const ZOLNTXJournalLis
   for (std::size_t i = 0; i < choices_.size(); ++i) {
     if (choices_[i] != 0 && choices_[i] != solution.information[i]) return nullptr;
   }
-  // Made here, after the run: it is weighed against the range as Run weighs every other result.
-  return kernel::Guarded(GetName(), [&] {
-    ZOLBody_var result = solution.make(Data().WithJournal(journal));
-    if (result) ZOLCheckResultRange(*result, GetName());
-    return result;
-  });
+  // Made here, after the run, and weighed against the range as Run weighs every other result.
+  return Made([&] { return solution.make(Data().WithJournal(journal)); });
 }
