@@ -1,5 +1,7 @@
 #include "feature/Updater.h"
 
+#include <algorithm>
+
 namespace {
 
 ZOLErrorPtr HostError(std::string_view key, const ZOLISpecObject& feature) {
@@ -45,29 +47,32 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
       outcomes_[visit.feature] = UpdateAfterInputs(visit.feature);
     } else if (outcomes_.try_emplace(visit.feature).second && !visit.feature->building_) {
       pending.push_back({visit.feature, true});
-      const auto inputs = visit.feature->GetInputFeatures();
-      for (int i = inputs.Size(); i >= 1; --i) pending.push_back({inputs[i]});
+      const auto first = static_cast<std::ptrdiff_t>(pending.size());
+      visit.feature->WalkInputs({.onFeature = [&](const ZOLISpecObject_var& input) {
+        if (input) pending.push_back({input});
+      }});
+      std::reverse(pending.begin() + first, pending.end());  // So that the first input is done first.
     }
   }
   return outcomes_[target];
 }
 
 ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
-  if (!feature->IsInactive()) {
-    for (const auto& input : feature->GetInputFeatures()) {
-      if (ZOLErrorPtr error = outcomes_[input]) return error;
-    }
-  }
-  return IsStale(*feature) ? Build(feature) : nullptr;
-}
-
-bool ZOLUpdater::IsStale(const ZOLISpecObject& feature) {
+  // One walk: in a long chain the feature's inputs are cold again by the time that they are done.
+  const bool checksInputs = !feature->IsInactive();
+  ZOLErrorPtr failed;
   ZOLStamp latest = 0;
-  feature.WalkInputs({
-      .onFeature = [&](const auto& input) { latest = std::max(latest, input ? input->built_ : 0); },
+  feature->WalkInputs({
+      .onFeature =
+          [&](const ZOLISpecObject_var& input) {
+            if (!input) return;
+            if (checksInputs && !failed) failed = outcomes_[input];
+            latest = std::max(latest, input->built_);
+          },
       .onParameter = [&](const auto& input) { latest = std::max(latest, input ? input->GetChangeStamp() : 0); },
   });
-  return !feature.upToDate_ || latest > feature.built_;
+  if (failed) return failed;
+  return !feature->upToDate_ || latest > feature->built_ ? Build(feature) : nullptr;
 }
 
 ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {

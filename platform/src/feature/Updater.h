@@ -11,7 +11,6 @@ class ZOLUpdater {
 
  private:
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
-  static bool IsStale(const ZOLISpecObject& feature);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
 
   std::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_;
