@@ -144,8 +144,9 @@ ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
 bool ZOLCell::IsInfinite() const { return kernel_->infinite; }
 
 ZOLGeometry_var ZOLCell::GetCellGeometry() const {
-  if (kernel_->geometry) return kernel_->geometry;
-  return kernel_->geometry = Guarded("geometry of a cell", [this]() -> ZOLGeometry_var {
+  ZOLGeometry_var& geometry = kernel_->Cached().geometry;
+  if (geometry) return geometry;
+  return geometry = Guarded("geometry of a cell", [this]() -> ZOLGeometry_var {
            const TopoDS_Shape& shape = kernel_->shape;
            if (shape.ShapeType() == TopAbs_VERTEX) return ZOLNew<ZOLPoint>(GetFactory(), ToMath(SamplePoint(shape)));
            if (shape.ShapeType() == TopAbs_EDGE) return CurveOf(GetFactory(), TopoDS::Edge(shape));

@@ -35,11 +35,12 @@ void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
   ZOLGeoFactory::Kernel& kernel = factory->GetKernel();
   ++kernel.cellsMoved;
   if (ZOLCell* found = kernel.cells.Find(shape)) {
-    ZOLCell::Kernel& cell = found->GetKernel();
-    cell.geometry = nullptr;
-    cell.samples.reset();
-    cell.uvBounds.reset();
-    cell.enclosure.reset();
+    if (ZOLCell::Kernel::Cache* cell = found->GetKernel().cache.get()) {
+      cell->geometry = nullptr;
+      cell->samples.reset();
+      cell->uvBounds.reset();
+      cell->enclosure.reset();
+    }
   }
 }
 

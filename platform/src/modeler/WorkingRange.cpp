@@ -17,7 +17,7 @@ double ReachOf(const Bnd_Box& box) {
 
 /// Found once for each cell, which keeps it.
 const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
-  auto& enclosure = cell.GetKernel().enclosure;
+  auto& enclosure = cell.GetKernel().Cached().enclosure;
   if (!enclosure || !enclosure->isExact) enclosure = {BoxOf(ShapeOf(cell)), /*isExact=*/true};
   return enclosure->box;
 }

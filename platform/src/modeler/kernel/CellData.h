@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -48,18 +49,31 @@ struct ZOLCell::Kernel {
   TopoDS_Shape shape;
   bool infinite = false;
   std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
-  /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. The same.
-  std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
-  std::optional<ZOLExtremities> vertices{};      ///< Of an edge, in its forward sense. The same.
-  ZOLGeometry_var geometry{};                    ///< The same.
-  std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
-  std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.
-  struct Enclosure {
-    Bnd_Box box;
-    bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+  std::optional<ZOLExtremities> vertices{};     ///< Of an edge, in its forward sense. The same.
+
+  /// What few callers ask of a cell. Kept apart, it leaves most cells a cache line or two, which matters when a long
+  /// chain of features frees the cells of its old results, cold.
+  struct Cache {
+    /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
+    /// when first asked for.
+    std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
+    ZOLGeometry_var geometry{};                    ///< The same.
+    std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
+    std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.
+    struct Enclosure {
+      Bnd_Box box;
+      bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+    };
+    std::optional<Enclosure> enclosure{};  ///< A box that holds the cell, found when the working range was checked.
+    std::optional<ZOLMidSurfaceAttr> midSurface{};
   };
-  std::optional<Enclosure> enclosure{};  ///< A box that holds the cell, found when the working range was checked.
-  std::optional<ZOLMidSurfaceAttr> midSurface{};
+  std::unique_ptr<Cache> cache{};  ///< None until something is kept in it.
+
+  /// The cache, made now if there is none.
+  Cache& Cached() {
+    if (!cache) cache = std::make_unique<Cache>();
+    return *cache;
+  }
 };
 
 struct ZOLBody::Kernel {

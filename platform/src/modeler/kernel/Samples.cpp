@@ -21,7 +21,7 @@ std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& shape) {
 }
 
 const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
-  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().samples;
+  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().Cached().samples;
   if (!samples) samples = SamplesOf(ShapeOf(cell));
   return *samples;
 }
@@ -31,7 +31,8 @@ std::vector<gp_Pnt> SomeSamplesOf(const ZOLCell& cell) {
   const auto some = [](std::size_t count) {
     return std::array<std::size_t, 4>{0, (count - 1) / 3, 2 * (count - 1) / 3, count - 1};
   };
-  const std::optional<std::vector<gp_Pnt>>& known = cell.GetKernel().samples;
+  const ZOLCell::Kernel::Cache* cache = cell.GetKernel().cache.get();
+  const bool known = cache && cache->samples;
   const TopoDS_Shape& shape = ShapeOf(cell);
   if (known || shape.ShapeType() != TopAbs_EDGE) {
     const std::vector<gp_Pnt>& all = SamplesOf(cell);

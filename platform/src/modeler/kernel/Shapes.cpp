@@ -120,7 +120,7 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
 }
 
 const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
-  std::optional<ZOLSurLimits>& bounds = face.GetKernel().uvBounds;
+  std::optional<ZOLSurLimits>& bounds = face.GetKernel().Cached().uvBounds;
   if (!bounds) {
     ZOLSurLimits found;
     BRepTools::UVBounds(TopoDS::Face(ShapeOf(face)), found.low.u, found.high.u, found.low.v, found.high.v);
@@ -132,7 +132,7 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
 ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell) {
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
   const ZOLDimension dimension = static_cast<ZOLDimension>(cell.cell->GetDimension() - 1);
-  auto& uses = cell.cell->GetKernel().boundaryUses;
+  auto& uses = cell.cell->GetKernel().Cached().boundaryUses;
   if (!uses) {
     uses.emplace();
     if (dimension != kNoDimension) {
@@ -228,9 +228,9 @@ std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
   for (const ZOLDomain_var& domain : body.GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
       if (use.cell->IsInfinite()) continue;
-      const auto& enclosure = use.cell->GetKernel().enclosure;
-      if (!enclosure) return std::nullopt;
-      known.Add(enclosure->box);
+      const ZOLCell::Kernel::Cache* cache = use.cell->GetKernel().cache.get();
+      if (!cache || !cache->enclosure) return std::nullopt;
+      known.Add(cache->enclosure->box);
     }
   }
   return known;
@@ -239,7 +239,7 @@ std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
 void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box) {
   for (const ZOLDomain_var& domain : body.GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-      auto& enclosure = use.cell->GetKernel().enclosure;
+      auto& enclosure = use.cell->GetKernel().Cached().enclosure;
       if (!enclosure) enclosure = {box, /*isExact=*/false};
     }
   }

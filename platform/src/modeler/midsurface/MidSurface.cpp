@@ -74,7 +74,10 @@ std::vector<Sinking> OneSideOfEach(const std::vector<Wall>& walls) {
 
 }  // namespace
 
-std::optional<ZOLMidSurfaceAttr> ZOLGetMidSurfaceAttr(const ZOLFace& face) { return face.GetKernel().midSurface; }
+std::optional<ZOLMidSurfaceAttr> ZOLGetMidSurfaceAttr(const ZOLFace& face) {
+  const ZOLCell::Kernel::Cache* cache = face.GetKernel().cache.get();
+  return cache ? cache->midSurface : std::nullopt;
+}
 
 bool ZOLShareSurface(const ZOLFace& a, const ZOLFace& b) {
   TopLoc_Location first, second;
