@@ -63,14 +63,22 @@ ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
 }  // namespace
 
 void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
+  const auto addDomain = [&body](const ZOLOrientedCells& group) {
+    const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
+    const auto addCells = [&domain](const ZOLOrientedCells& ordered) {
+      for (const auto& [cell, orientation] : ordered) domain->AddCell(cell, orientation);
+    };
+    // Not through a conditional expression, which would copy the group.
+    if (domain->GetDimension() == kCurveDimension && group.Size() > 1) return addCells(Chained(group));
+    addCells(group);
+  };
+  // A lone cell, as often, is its own group.
+  if (cells.Size() == 1) return addDomain(cells);
   ZOLOrientedCells distinct = cells;
   std::unordered_set<const ZOLCell*> seen;
   distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.insert(use.cell.get()).second; });
-  for (const ZOLOrientedCells& group : distinct.Size() == 1 ? std::vector{distinct} : ConnectedGroups(distinct)) {
-    const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
-    const bool isToChain = domain->GetDimension() == kCurveDimension && group.Size() > 1;
-    for (const auto& [cell, orientation] : isToChain ? Chained(group) : group) domain->AddCell(cell, orientation);
-  }
+  if (distinct.Size() == 1) return addDomain(distinct);
+  for (const ZOLOrientedCells& group : ConnectedGroups(distinct)) addDomain(group);
 }
 
 ZOLBody_var ZOLCreateBodyOnCells(const ZOLGeoFactory_var& factory, const ZOLOrientedCells& cells) {

@@ -10,22 +10,30 @@ namespace {
 
 using Index = ZOLBody::Kernel::Index;
 
-/// Enters the cell and what bounds it, each once, and answers the cells that it bounds.
-Index::Users& Enter(Index& index, const ZOLCell_var& cell) {
-  const auto [entry, isNew] = index.users.try_emplace(cell.get());
-  Index::Users& users = entry->second;  // It stays where it is as the index grows.
-  if (isNew) {
-    index.byDimension[cell->GetDimension()].Append(cell);
-    for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
-      Index::Users& usersOfBounding = Enter(index, bounding);
-      const int at = static_cast<int>(index.uses.size());
-      index.uses.push_back({cell.get(), -1});
-      (usersOfBounding.first < 0 ? usersOfBounding.first : index.uses[usersOfBounding.last].next) = at;
-      usersOfBounding.last = at;
-      ++usersOfBounding.count;
+constexpr std::size_t kFewCells = 32;
+
+/// Enters the cell and what bounds it, each once, and answers the position of the cell's users.
+int Enter(Index& index, const ZOLCell_var& cell) {
+  if (const int found = index.Find(cell.get()); found >= 0) return found;
+  const int at = static_cast<int>(index.users.size());
+  index.users.push_back({cell.get()});
+  if (!index.positions.empty() || index.users.size() > kFewCells) {
+    for (std::size_t i = index.positions.size(); i < index.users.size(); ++i) {
+      index.positions.emplace(index.users[i].cell, static_cast<int>(i));
     }
   }
-  return users;
+  index.byDimension[cell->GetDimension()].Append(cell);
+  for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
+    // By position: the list of users grows on the way.
+    const int ofBounding = Enter(index, bounding);
+    const int use = static_cast<int>(index.uses.size());
+    index.uses.push_back({cell.get(), -1});
+    Index::Users& usersOfBounding = index.users[ofBounding];
+    (usersOfBounding.first < 0 ? usersOfBounding.first : index.uses[usersOfBounding.last].next) = use;
+    usersOfBounding.last = use;
+    ++usersOfBounding.count;
+  }
+  return at;
 }
 
 void Enter(Index& index, const ZOLDomain& domain) {
@@ -36,9 +44,57 @@ void Enter(Index& index, const ZOLDomain& domain) {
   }
 }
 
+/// About as many cells of each dimension and uses as a domain brings: a face its edges and their vertices, a wire its
+/// vertices.
+struct Room {
+  std::array<std::size_t, 4> cells{};
+  std::size_t uses = 0;
+
+  Room& operator+=(const Room& other) {
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] += other.cells[i];
+    uses += other.uses;
+    return *this;
+  }
+};
+Room RoomFor(const ZOLDomain& domain) {
+  const auto count = static_cast<std::size_t>(domain.GetNbCells());
+  Room room;
+  switch (domain.GetDimension()) {
+    case kSurfaceDimension:
+      room.cells = {2 * count, 3 * count, count, 0};
+      room.uses = 8 * count;
+      break;
+    case kCurveDimension:
+      room.cells = {count + 1, count, 0, 0};
+      room.uses = 2 * count;
+      break;
+    case kPointDimension:
+    case kVolumeDimension:
+      room.cells[domain.GetDimension()] = count;
+      break;
+    default:
+      break;
+  }
+  return room;
+}
+
+/// Makes room at once, rather than growing by doubling.
+void MakeRoom(Index& index, const Room& room) {
+  std::size_t cells = 0;
+  for (std::size_t i = 0; i < room.cells.size(); ++i) {
+    index.byDimension[i].Reserve(static_cast<int>(room.cells[i]));
+    cells += room.cells[i];
+  }
+  index.users.reserve(cells);
+  index.uses.reserve(room.uses);
+}
+
 const Index& IndexOf(const ZOLDomain& domain) {
   std::optional<Index>& index = domain.GetKernel().index;
-  if (!index) Enter(index.emplace(), domain);
+  if (!index) {
+    MakeRoom(index.emplace(), RoomFor(domain));
+    Enter(*index, domain);
+  }
   return *index;
 }
 
@@ -47,15 +103,9 @@ const Index& IndexOf(const ZOLBody& body) {
   if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
   std::optional<Index>& index = body.GetKernel().index;
   if (!index) {
-    index.emplace();
-    // About as many uses as a face has edges and its edges have vertices, or an edge has vertices.
-    std::size_t uses = 0;
-    for (const ZOLDomain_var& domain : body.GetDomains()) {
-      const ZOLDimension dimension = domain->GetDimension();
-      const int usesEach = dimension == kSurfaceDimension ? 8 : dimension == kCurveDimension ? 2 : 0;
-      uses += static_cast<std::size_t>(usesEach * domain->GetNbCells());
-    }
-    index->uses.reserve(uses);
+    Room room;
+    for (const ZOLDomain_var& domain : body.GetDomains()) room += RoomFor(*domain);
+    MakeRoom(index.emplace(), room);
     for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
   }
   return *index;
@@ -76,11 +126,20 @@ struct FoundUsers {
 FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
   if (!body) return {};
   const Index& index = IndexOf(*body);
-  const auto found = index.users.find(&cell);
-  return found == index.users.end() ? FoundUsers{} : FoundUsers{&index, &found->second};
+  const int found = index.Find(&cell);
+  return found < 0 ? FoundUsers{} : FoundUsers{&index, &index.users[found]};
 }
 
 }  // namespace
+
+int Index::Find(const ZOLCell* cell) const {
+  if (!positions.empty()) {
+    const auto found = positions.find(cell);
+    return found == positions.end() ? -1 : found->second;
+  }
+  const auto found = std::find_if(users.begin(), users.end(), [&](const Users& each) { return each.cell == cell; });
+  return found == users.end() ? -1 : static_cast<int>(found - users.begin());
+}
 
 ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   Index index;

@@ -85,10 +85,17 @@ struct ZOLBody::Kernel {
       int next;
     };
     struct Users {
+      const ZOLCell* cell;
       int first = -1, last = -1, count = 0;
     };
-    std::unordered_map<const ZOLCell*, Users> users;  ///< Of every cell, one for each use, in order.
-    std::vector<Use> uses;                            ///< Of all cells: a list each would be an allocation each.
+    std::vector<Users> users;  ///< Of every cell, in the order in which they entered.
+    std::vector<Use> uses;     ///< Of all cells, one for each use, in order: a list each would be an allocation each.
+    /// Positions in `users`, once there are more than a few: up to a few dozen, a search along them costs less than
+    /// hashing, and takes no allocation a cell.
+    std::unordered_map<const ZOLCell*, int> positions;
+
+    /// The position of the cell in `users`, or -1.
+    int Find(const ZOLCell* cell) const;
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.

@@ -201,10 +201,19 @@ Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   };
   // Mostly asked of a cell for itself, which needs no set.
   if (!shape.IsNull() && shape.ShapeType() == type) return hasLength(shape) ? Shapes{shape} : Shapes{};
+  // Up to a few dozen, a search along those found costs less than a set, and takes no allocation a shape.
+  constexpr std::size_t kFew = 32;
   Shapes found;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
   ForEachSubShape(shape, type, [&](const TopoDS_Shape& current) {
-    if (hasLength(current) && seen.insert(current).second) found.push_back(current);
+    if (!hasLength(current)) return;
+    if (seen.empty() && found.size() < kFew) {
+      const auto isSame = [&](const TopoDS_Shape& other) { return other.IsSame(current); };
+      if (std::none_of(found.begin(), found.end(), isSame)) found.push_back(current);
+      return;
+    }
+    if (seen.empty()) seen.insert(found.begin(), found.end());
+    if (seen.insert(current).second) found.push_back(current);
   });
   return found;
 }
