@@ -1,6 +1,7 @@
 #include "modeler/kernel/Lineage.h"
 
 #include <limits>
+#include <ranges>
 
 #include <TopoDS_Iterator.hxx>
 
@@ -49,6 +50,8 @@ class NearestCell {
 };
 
 ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
+  // The cells of one body come each once.
+  if (bodies.Size() == 1) return bodies.First()->GetAllCells(dimension);
   ZOLListPtrZOLCell cells;
   for (const ZOLBody_var& body : bodies) cells.AppendAll(body->GetAllCells(dimension));
   cells.RemoveDuplicates();
@@ -77,6 +80,7 @@ class Lineage::Writer {
     std::size_t resultCells = 0;
     for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).Size();
     explained_.reserve(resultCells);
+    explainedOrigins_.reserve(resultCells);
     for (const ZOLDimension dimension : kDownwards) {
       for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
         if (!operandCells_.Contains(ShapeOf(*cell))) Explain(cell);
@@ -109,20 +113,31 @@ class Lineage::Writer {
 
     bool IsEmpty() const { return modified.IsEmpty() && sources.IsEmpty(); }
   };
+  /// A result cell that was explained, and where its origins lie in `explainedOrigins_`.
+  struct Explained {
+    const ZOLCell* cell;
+    std::size_t first, count;
+  };
 
   void Explain(const ZOLCell_var& cell) {
-    Origins origins = TraceBack(cell);
+    // One for all cells, for its room.
+    Origins& origins = origins_;
+    origins.modified.RemoveAll();
+    origins.sources.RemoveAll();
+    origins.info = {};
+    TraceBack(cell, origins);
     if (origins.IsEmpty()) Match(cell, origins);
     origins.modified.RemoveDuplicates();
     origins.sources.RemoveDuplicates();
     for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
     if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
-    explained_.emplace_back(cell.get(), std::move(origins.modified.IsEmpty() ? origins.sources : origins.modified));
+    const ZOLListPtrZOLCell& kept = origins.modified.IsEmpty() ? origins.sources : origins.modified;
+    explained_.push_back({cell.get(), explainedOrigins_.size(), static_cast<std::size_t>(kept.Size())});
+    explainedOrigins_.insert(explainedOrigins_.end(), kept.begin(), kept.end());
   }
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
-  Origins TraceBack(const ZOLCell_var& cell) {
-    Origins origins;
+  void TraceBack(const ZOLCell_var& cell, Origins& origins) {
     ways_.assign(1, {&ShapeOf(*cell), false});
     followed_.clear();
     followedSet_.clear();
@@ -143,7 +158,6 @@ class Lineage::Writer {
         ways_.emplace_back(&step.origin, isCreation || step.isCreation);
       }
     }
-    return origins;
   }
 
   /// Whether this is the first time that the way back passes the shape. Ways back are short: up to a few shapes, a
@@ -168,21 +182,23 @@ class Lineage::Writer {
     const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance);
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
 
-    for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_)) {
-      if (const ZOLListPtrZOLCell* found = OriginsOf(*bounded)) origins.sources.AppendAll(*found);
-    }
+    for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_))
+      AppendOriginsOf(*bounded, origins.sources);
     if (!origins.sources.IsEmpty()) return;
     for (NearestCell& operand : byOperand_) {
       if (auto nearest = operand.Find(point, std::numeric_limits<double>::infinity())) origins.sources.Append(nearest);
     }
   }
 
-  /// What a result cell explained before comes from; none for a cell that is an operand's own.
-  const ZOLListPtrZOLCell* OriginsOf(const ZOLCell& cell) {
+  /// Appends what a result cell explained before comes from; nothing for a cell that is an operand's own.
+  void AppendOriginsOf(const ZOLCell& cell, ZOLListPtrZOLCell& origins) {
     // Only matching asks, and few cells are matched: the index is made then, of what is explained by that time.
-    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) explainedAt_.emplace(explained_[i].first, i);
+    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) explainedAt_.emplace(explained_[i].cell, i);
     const auto found = explainedAt_.find(&cell);
-    return found == explainedAt_.end() ? nullptr : &explained_[found->second].second;
+    if (found == explainedAt_.end()) return;
+    const auto [_, first, count] = explained_[found->second];
+    const auto begin = explainedOrigins_.begin() + static_cast<std::ptrdiff_t>(first);
+    origins.AppendAll(std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(count)));
   }
 
   /// Only a result cell that no step explains needs them.
@@ -203,8 +219,11 @@ class Lineage::Writer {
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
-  /// Each result cell that was explained, with its origins, in order.
-  std::vector<std::pair<const ZOLCell*, ZOLListPtrZOLCell>> explained_;
+  Origins origins_;
+  /// Each result cell that was explained, in order, and the origins of them all, one after the other: a list each
+  /// would be an allocation each.
+  std::vector<Explained> explained_;
+  std::vector<ZOLCell_var> explainedOrigins_;
   std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
   // Kept from one way back to the next, for their room. They point to the shapes of cells and steps, which stay put
   // while the journal is written, and so copy no shape: a copy counts two references up and down.
