@@ -1,4 +1,7 @@
+#include <map>
+
 #include "modeler/DynTransformation.h"
+#include "modeler/Journal.h"
 #include "modeler/TopoServices.h"
 #include "support/Support.h"
 
@@ -42,6 +45,52 @@ TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
   const ZOLCell_var face = op->GetResult()->GetDomain(1)->GetCell(1);
   EXPECT_TRUE(face->IsInfinite());
   EXPECT_NEAR(ZOLPlane_var(face->GetCellGeometry())->GetMathPlane().HeightOf({0, 0, -5}), 1, 1e-9);
+}
+
+// A moved copy keeps the structure of its operand: its journal leads each cell of the operand, in the operand's order,
+// to the one cell of the image at the same place, bounded by the images of the cell's own boundary.
+TEST_F(TopologyTest, AMovedCopyJournalsEachCellIntoItsImage) {
+  const auto arc = document.Add(model::Arc{.radius = 10});
+  const auto segments = document.Add(model::Segments{{{0, 0}, {1, 0}, {2, 1}}});
+  const ZOLBody_var operands[] = {
+      BodyOf(model::Prism{arc, {0, 0, 30}}),
+      BodyOf(model::Box{{0, 0, 0}, {1, 2, 3}}),
+      BodyOf(model::Ball{.radius = 2}),
+      BodyOf(model::Group{{document.Add(model::Face{arc}), segments}}),
+  };
+  const ZOLMathTransformation mirror = ZOLMathScaling(ZOLMathPlane({20, 0, 0}, {1, 0, 0}), -1);
+  for (const ZOLBody_var& operand : operands) {
+    const auto journal = ZOLNew<ZOLNTXJournalList>();
+    const auto op = ZOLQBLCreateDynTransformation(factory, ZOLTopData().WithJournal(journal), operand);
+    op->SetTransformation(mirror);
+    ASSERT_EQ(op->Run(), 0);
+    const ZOLBody_var image = op->GetResult();
+    const ZOLListPtrZOLCell cells = operand->GetAllCells(kAnyDimension);
+    const ZOLList<ZOLNTXJournalItem_var> items = journal->GetAllItems();
+    ASSERT_EQ(items.Size(), cells.Size());
+    ASSERT_EQ(image->GetAllCells(kAnyDimension).Size(), cells.Size());
+
+    std::map<const ZOLCell*, ZOLCell_var> imageOf;
+    for (int i = 1; i <= cells.Size(); ++i) {
+      const ZOLNTXJournalItem_var& item = items[i];
+      ASSERT_EQ(item->GetType(), ZOLNTXJournal::Type::kModification) << i;
+      ASSERT_EQ(item->GetFirstObjs(), ZOLListPtrZOLCell{cells[i]}) << i;
+      ASSERT_EQ(item->GetLastObjs().Size(), 1) << i;
+      const ZOLCell_var& moved = item->GetLastObjs().First();
+      EXPECT_TRUE(moved->BelongsTo(image)) << i;
+      EXPECT_EQ(moved->GetDimension(), cells[i]->GetDimension()) << i;
+      EXPECT_TRUE(imageOf.emplace(cells[i].get(), moved).second) << i;
+    }
+    for (const ZOLCell_var& cell : cells) {
+      ZOLListPtrZOLCell boundary;
+      for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) boundary.Append(imageOf.at(bounding.get()));
+      const ZOLCell_var& moved = imageOf.at(cell.get());
+      EXPECT_EQ(moved->CreateBoundaryIterator(), boundary);
+      if (cell->GetDimension() == kPointDimension) {
+        EXPECT_TRUE(IsNear(ZOLVertex_var(moved)->GetCellPoint(), mirror * ZOLVertex_var(cell)->GetCellPoint()));
+      }
+    }
+  }
 }
 
 // The factory finds a shape's cell by the shape, among cells that come and go in any order.

@@ -14,6 +14,6 @@ ZOLBody_var ZOLIQBLTopologicalOperator::CopyBody(const ZOLTopData& data, const Z
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*body), /*copyGeom=*/false);
     Lineage lineage(data.GetJournal(), {.changed = {body}});
     lineage.FollowCopy(ShapeOf(*body), copy);
-    return lineage.Finish(MakeBody(body->GetFactory(), copy));
+    return lineage.FinishCopy(MakeBody(body->GetFactory(), copy));
   });
 }

@@ -63,7 +63,7 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
     if (moved) HandDownEnclosure(*result, *moved);
   }
-  return lineage.Finish(result);
+  return lineage.FinishCopy(result);
 }
 
 ZOLVar<ZOLIQBLDynTransformation> ZOLQBLCreateDynTransformation(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

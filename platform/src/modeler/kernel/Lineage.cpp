@@ -74,7 +74,9 @@ class Lineage::Writer {
     }
   }
 
-  void Write() {
+  /// `isCopy`: the result is the body made of the copy followed.
+  void Write(bool isCopy) {
+    if (isCopy && lineage_.IsOnlyOneCopy() && WriteCopy()) return;
     // From the highest dimension down, so that a cell can fall back on those that it bounds.
     constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
     std::size_t resultCells = 0;
@@ -101,6 +103,27 @@ class Lineage::Writer {
 
  private:
   using Type = ZOLNTXJournal::Type;
+
+  /// Each changed cell is modified into the cell of the one shape that leads back to it: for the body of a copy whose
+  /// shapes each have their own image, those are all the cells of the result, and each is explained as such. False,
+  /// with nothing written, unless each changed cell has one image.
+  bool WriteCopy() {
+    std::vector<const TopoDS_Shape*> images(static_cast<std::size_t>(changedCells_.Size()), nullptr);
+    bool isOneToOne = true;
+    lineage_.stepsTo_.ForEach([&](const TopoDS_Shape& image, const Ends& ends) {
+      const OperandCell* operand = operandCells_.Find(lineage_.steps_[ends.first].origin);
+      if (!operand) return;  // A shape that is no cell, such as a wire.
+      const TopoDS_Shape*& found = images[static_cast<std::size_t>(operand->changed)];
+      isOneToOne = isOneToOne && ends.first == ends.last && !found;
+      found = &image;
+    });
+    if (!isOneToOne || std::ranges::find(images, nullptr) != images.end()) return false;
+    const ZOLGeoFactory_var& factory = result_->GetFactory();
+    for (int i = 0; i < changedCells_.Size(); ++i) {
+      lineage_.journal_->Report(Type::kModification, {changedCells_[i + 1]}, {CellOf(factory, *images[i])});
+    }
+    return true;
+  }
 
   static constexpr int kUsed = -1;
   struct OperandCell {
@@ -254,10 +277,12 @@ void Lineage::Add(const TopoDS_Shape& image, Step step) {
 }
 
 void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
+  hasOtherSteps_ = true;
   if (journal_ && !image.IsNull() && !image.IsSame(origin)) Add(image, {origin, false, {}});
 }
 
 void Lineage::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
+  hasOtherSteps_ = true;
   if (journal_ && !created.IsNull() && !created.IsSame(origin)) Add(created, {origin, true, info});
 }
 
@@ -282,21 +307,41 @@ void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input
 }
 
 void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-  if (!journal_ || stepsTo_.Contains(copy)) return;
-  Modified(original, copy);
-  for (TopoDS_Iterator from(original), to(copy); from.More() && to.More(); from.Next(), to.Next()) {
-    FollowCopy(from.Value(), to.Value());
-  }
+  if (!journal_) return;
+  ++copiesFollowed_;
+  WalkCopy(original, copy);
 }
 
-ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
+void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+  if (stepsTo_.Contains(copy)) return;
+  if (!copy.IsNull() && !copy.IsSame(original)) {
+    Add(copy, {original, false, {}});
+    isParallelCopy_ = isParallelCopy_ && !original.IsNull() && copy.ShapeType() == original.ShapeType();
+  } else {
+    isParallelCopy_ = false;
+  }
+  TopoDS_Iterator from(original), to(copy);
+  for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
+  if (from.More() || to.More()) isParallelCopy_ = false;
+}
+
+bool Lineage::IsOnlyOneCopy() const {
+  return copiesFollowed_ == 1 && !hasOtherSteps_ && isParallelCopy_ && operands_.changed.Size() == 1 &&
+         operands_.used.IsEmpty();
+}
+
+ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const { return Finish(result, /*isCopy=*/false); }
+
+ZOLBody_var Lineage::FinishCopy(const ZOLBody_var& result) const { return Finish(result, /*isCopy=*/true); }
+
+ZOLBody_var Lineage::Finish(const ZOLBody_var& result, bool isCopy) const {
   if (!result) return nullptr;
   const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
   if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
       std::any_of(operands_.used.begin(), operands_.used.end(), isInfinite)) {
     MarkFarCells(*result);
   }
-  if (journal_) Writer(*this, result).Write();
+  if (journal_) Writer(*this, result).Write(isCopy);
   return result;
 }
 

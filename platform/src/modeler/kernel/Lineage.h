@@ -54,6 +54,11 @@ class SmallShapeMap {
     if (!isNew) *found = std::move(value);
   }
   void Reserve(std::size_t size) { items_.reserve(size); }
+  /// Visits each shape and its value, in the order in which they entered.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& [key, value] : items_) visit(key, value);
+  }
 
  private:
   static constexpr std::size_t kFew = 32;
@@ -93,6 +98,10 @@ class Lineage {
 
   /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
+  /// The same for a result that is the body made of the copy followed. When that copy is the only step, and each cell
+  /// of the changed operand has one image in it, the journal follows from the steps alone: it is the one that Finish
+  /// writes, without a look at each cell of the result.
+  ZOLBody_var FinishCopy(const ZOLBody_var& result) const;
 
  private:
   struct Step {
@@ -107,12 +116,19 @@ class Lineage {
   class Writer;
 
   void Add(const TopoDS_Shape& image, Step step);
+  void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
+  ZOLBody_var Finish(const ZOLBody_var& result, bool isCopy) const;
+  /// One copy, of the one changed operand, is all that the steps hold.
+  bool IsOnlyOneCopy() const;
 
   ZOLNTXJournalList_var journal_;
   Operands operands_;
   // One list of steps for all shapes: most shapes have one step, which is then no allocation of its own.
   std::vector<Step> steps_;
   SmallShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
+  int copiesFollowed_ = 0;
+  bool hasOtherSteps_ = false;
+  bool isParallelCopy_ = true;  ///< Each shape of the copies has its own image, of its type, and as many parts.
 };
 
 }  // namespace kernel
