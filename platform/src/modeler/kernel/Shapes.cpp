@@ -1,5 +1,7 @@
 #include "modeler/kernel/Shapes.h"
 
+#include <array>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -81,6 +83,40 @@ TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell) {
 
 namespace {
 
+/// The kernel's closure of a shell or a wire: each edge, or vertex, that bounds it is used an even number of times,
+/// the internal and external ones and edges without length aside, and there is one. Found along a list while the
+/// bounds are few, where the kernel makes a map and its allocator for any number.
+bool IsClosed(const TopoDS_Shape& shape) {
+  const bool isShell = shape.ShapeType() == TopAbs_SHELL;
+  if (!isShell && shape.ShapeType() != TopAbs_WIRE) return BRep_Tool::IsClosed(shape);
+  constexpr std::size_t kFew = 32;
+  struct Bound {
+    const TopoDS_TShape* tshape;
+    TopLoc_Location location;
+  };
+  std::array<Bound, kFew> open;  // Those used an odd number of times so far.
+  std::size_t openCount = 0;
+  bool hasBound = false, isFew = true;
+  ForEachSubShape(shape.Oriented(TopAbs_FORWARD), isShell ? TopAbs_EDGE : TopAbs_VERTEX, [&](const TopoDS_Shape& use) {
+    if (!isFew || use.Orientation() == TopAbs_INTERNAL || use.Orientation() == TopAbs_EXTERNAL) return;
+    if (isShell && BRep_Tool::Degenerated(TopoDS::Edge(use))) return;
+    hasBound = true;
+    const auto end = open.begin() + static_cast<std::ptrdiff_t>(openCount);
+    const auto same = std::find_if(open.begin(), end, [&](const Bound& bound) {
+      return bound.tshape == use.TShape().get() && bound.location == use.Location();
+    });
+    if (same != end) {
+      *same = open[--openCount];
+    } else if (openCount < kFew) {
+      open[openCount++] = {use.TShape().get(), use.Location()};
+    } else {
+      isFew = false;
+    }
+  });
+  if (!isFew) return BRep_Tool::IsClosed(shape);
+  return hasBound && openCount == 0;
+}
+
 TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
   const BRep_Builder builder;
   TopoDS_Shape shape;
@@ -94,7 +130,7 @@ TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
     builder.MakeCompound(TopoDS::Compound(shape));
   }
   for (const ZOLOrientedCell& cell : domain.GetOrientedCells()) builder.Add(shape, ShapeOf(cell));
-  shape.Closed(BRep_Tool::IsClosed(shape));
+  shape.Closed(IsClosed(shape));
   return shape;
 }
 
