@@ -66,7 +66,6 @@ class Lineage::Writer {
     const Operands& operands = lineage.operands_;
     const ZOLListPtrZOLCell usedCells = CellsOf(operands.used, kAnyDimension);
     operandCells_.Reserve(usedCells.Size() + changedCells_.Size());
-    images_.resize(changedCells_.Size());
     for (const ZOLCell_var& cell : usedCells) operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
     for (int i = 0; i < changedCells_.Size(); ++i) {
       const ZOLCell_var& cell = changedCells_[i + 1];
@@ -77,6 +76,7 @@ class Lineage::Writer {
   /// `isCopy`: the result is the body made of the copy followed.
   void Write(bool isCopy) {
     if (isCopy && lineage_.IsOnlyOneCopy() && WriteCopy()) return;
+    images_.resize(static_cast<std::size_t>(changedCells_.Size()));
     // From the highest dimension down, so that a cell can fall back on those that it bounds.
     constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
     std::size_t resultCells = 0;
@@ -313,13 +313,16 @@ void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy)
 }
 
 void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-  if (stepsTo_.Contains(copy)) return;
   if (!copy.IsNull() && !copy.IsSame(original)) {
-    Add(copy, {original, false, {}});
+    const int at = static_cast<int>(steps_.size());
+    if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Walked already.
+    steps_.push_back({original, false, {}});
     isParallelCopy_ = isParallelCopy_ && !original.IsNull() && copy.ShapeType() == original.ShapeType();
   } else {
+    if (stepsTo_.Contains(copy)) return;
     isParallelCopy_ = false;
   }
+  if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // Nothing below.
   TopoDS_Iterator from(original), to(copy);
   for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
   if (from.More() || to.More()) isParallelCopy_ = false;
