@@ -1,6 +1,7 @@
 #include "modeler/Boundary.h"
 
 #include <deque>
+#include <unordered_map>
 
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/CellData.h"
@@ -48,19 +49,35 @@ ZOLOrientedCell FindSeed(const ZOLOrientedCells& boundary, const ZOLCell_var& se
 /// The run of edges through the seed. It stops where the boundary branches, or bends by more than `greatestKink`.
 ZOLOrientedCells RunThrough(const ZOLOrientedCells& boundary, const ZOLOrientedCell& seed, double greatestKink) {
   const auto endsOf = [](const ZOLOrientedCell& use) { return ZOLEdge_var(use.cell)->GetVertices(use.orientation); };
-  std::unordered_map<ZOLVertex_var, ZOLOrientedCells> leaving, arriving;
+  /// The first use that leaves the vertex and the first that arrives there, and how many do each.
+  struct Meeting {
+    const ZOLOrientedCell* leaving = nullptr;
+    const ZOLOrientedCell* arriving = nullptr;
+    int leavingCount = 0, arrivingCount = 0;
+  };
+  std::unordered_map<const ZOLCell*, Meeting> meetings;  // The edges hold their vertices.
+  meetings.reserve(static_cast<std::size_t>(boundary.Size()));
   for (const ZOLOrientedCell& use : boundary) {
-    leaving[endsOf(use).first].Append(use);
-    arriving[endsOf(use).last].Append(use);
+    const auto [first, last] = endsOf(use);
+    Meeting& start = meetings[first.get()];
+    if (start.leavingCount++ == 0) start.leaving = &use;
+    Meeting& end = meetings[last.get()];
+    if (end.arrivingCount++ == 0) end.arriving = &use;
   }
+  // Every end of a use of the boundary has its meeting.
   const auto passes = [&](const ZOLVertex_var& vertex) {
-    return leaving[vertex].Size() == 1 && arriving[vertex].Size() == 1 &&
-           KinkBetween(ShapeOf(arriving[vertex].First()), ShapeOf(leaving[vertex].First())) <= greatestKink;
+    const Meeting& meeting = meetings.at(vertex.get());
+    return meeting.leavingCount == 1 && meeting.arrivingCount == 1 &&
+           KinkBetween(ShapeOf(*meeting.arriving), ShapeOf(*meeting.leaving)) <= greatestKink;
   };
   std::deque run{seed};
   const auto isClosed = [&] { return endsOf(run.back()).last == endsOf(run.front()).first; };
-  while (!isClosed() && passes(endsOf(run.back()).last)) run.push_back(leaving[endsOf(run.back()).last].First());
-  while (!isClosed() && passes(endsOf(run.front()).first)) run.push_front(arriving[endsOf(run.front()).first].First());
+  while (!isClosed() && passes(endsOf(run.back()).last)) {
+    run.push_back(*meetings.at(endsOf(run.back()).last.get()).leaving);
+  }
+  while (!isClosed() && passes(endsOf(run.front()).first)) {
+    run.push_front(*meetings.at(endsOf(run.front()).first.get()).arriving);
+  }
   return {run.begin(), run.end()};
 }
 

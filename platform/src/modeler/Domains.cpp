@@ -37,20 +37,30 @@ ZOLExtremities EndsOf(const ZOLOrientedCell& use) { return ZOLEdge_var(use.cell)
 
 /// Connected edges in the order and sense of the first. A closed run starts with it; a branched one stays as it is.
 ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
-  std::unordered_map<ZOLVertex_var, ZOLListPtrZOLCell> edgesAt;
+  /// The edges that end at a vertex, in order; a third one means a branch.
+  struct Ends {
+    ZOLCell* first = nullptr;
+    ZOLCell* last = nullptr;
+    int count = 0;
+  };
+  std::unordered_map<const ZOLCell*, Ends> edgesAt;  // The edges hold their vertices, and the list holds the edges.
+  edgesAt.reserve(static_cast<std::size_t>(edges.Size()) + 1);
   for (const ZOLOrientedCell& use : edges) {
-    for (const ZOLVertex_var& vertex : {EndsOf(use).first, EndsOf(use).last}) {
-      edgesAt[vertex].Append(use.cell);
-      if (edgesAt[vertex].Size() > 2) return edges;
+    const ZOLExtremities ends = EndsOf(use);
+    for (const ZOLVertex_var& vertex : {ends.first, ends.last}) {
+      Ends& at = edgesAt[vertex.get()];
+      if (++at.count > 2) return edges;
+      if (at.count == 1) at.first = use.cell.get();
+      at.last = use.cell.get();
     }
   }
   const auto leaving = [&](const ZOLVertex_var& vertex, const ZOLCell_var& arrival) {
-    const ZOLListPtrZOLCell& both = edgesAt[vertex];
-    const ZOLCell_var edge = both.First() == arrival ? both.Last() : both.First();
+    const Ends& both = edgesAt[vertex.get()];
+    const ZOLCell_var edge(both.first == arrival.get() ? both.last : both.first);
     return ZOLOrientedCell{edge, EndsOf({edge}).first == vertex ? kPositive : kNegative};
   };
   std::deque<ZOLOrientedCell> chain{edges.First()};
-  while (std::ssize(chain) < edges.Size() && edgesAt[EndsOf(chain.back()).last].Size() == 2) {
+  while (std::ssize(chain) < edges.Size() && edgesAt[EndsOf(chain.back()).last.get()].count == 2) {
     chain.push_back(leaving(EndsOf(chain.back()).last, chain.back().cell));
   }
   while (std::ssize(chain) < edges.Size()) {
