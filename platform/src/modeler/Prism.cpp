@@ -138,7 +138,8 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
     auto& known = domain->GetKernel().prismFault;
     const std::uint64_t cellsMoved = domain->GetFactory()->GetKernel().cellsMoved;
     if (!known || known->direction != direction_ || known->cellsMoved != cellsMoved) {
-      known = {direction_, cellsMoved, FaultAlong(*domain, direction_)};
+      known = std::make_unique<ZOLDomain::Kernel::PrismFault>(
+          ZOLDomain::Kernel::PrismFault{direction_, cellsMoved, FaultAlong(*domain, direction_)});
     }
     if (known->fault) return known->fault;
   }

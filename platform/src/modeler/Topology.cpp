@@ -101,11 +101,12 @@ const Index& IndexOf(const ZOLDomain& domain) {
 const Index& IndexOf(const ZOLBody& body) {
   // A body of one domain has that domain's index, so that the bodies which share the domain make it once.
   if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
-  std::optional<Index>& index = body.GetKernel().index;
+  std::unique_ptr<Index>& index = body.GetKernel().index;
   if (!index) {
     Room room;
     for (const ZOLDomain_var& domain : body.GetDomains()) room += RoomFor(*domain);
-    MakeRoom(index.emplace(), room);
+    index = std::make_unique<Index>();
+    MakeRoom(*index, room);
     for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
   }
   return *index;

@@ -101,7 +101,8 @@ struct ZOLBody::Kernel {
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
   std::uint64_t checkedAt = 0;
   TopoDS_Shape shape{};
-  std::optional<Index> index{};
+  /// Of a body of several domains: one of a single domain has its domain's. Apart, so that most bodies stay small.
+  std::unique_ptr<Index> index{};
   std::optional<ZOLMathAxis> axisSystem{};
   struct PlanarShell {
     std::optional<ZOLMathPlane> plane;
@@ -124,7 +125,9 @@ struct ZOLDomain::Kernel {
     std::uint64_t cellsMoved;  ///< When it was found.
     std::optional<ZOLTopOpInError> fault;
   };
-  std::optional<PrismFault> prismFault{};  ///< What a prism along that direction finds wrong with the domain.
+  /// What a prism along that direction finds wrong with the domain. Apart, since few domains are profiles, and it holds
+  /// an error as large as the rest of the domain's kernel: a long chain frees its old domains cold.
+  std::unique_ptr<PrismFault> prismFault{};
   /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them. Topology alone:
   /// it holds while the domain keeps its cells, however they move.
   std::optional<ZOLOrientedCells> usedOnce{};
