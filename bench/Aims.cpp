@@ -81,6 +81,11 @@ Aim TimesDirect(std::string job, std::function<Job()> ours, std::function<Job()>
   return {std::move(job), std::move(measure), aim, std::move(ours), std::move(theirs), scale};
 }
 
+Aim WithBeside(Aim aim, Aim::Beside beside) {
+  aim.beside = std::move(beside);
+  return aim;
+}
+
 /// With the growth of `direct` beside it, when that is given.
 Aim Growth(std::string job, Job (*make)(int faces), double aim, Job (*direct)(int faces) = nullptr) {
   constexpr int kFew = 100, kMany = 1600;
@@ -117,9 +122,10 @@ const std::vector<Aim>& Aims() {
             "Loft", Loft, [] { return DirectLoft(true); }, 0.5, checked),
         TimesDirect(
             "Split", Split, [] { return DirectSplit(true); }, 1.1, checked),
-        TimesDirect(
-            "Chain", [] { return Chain(kChain); }, DirectSymmetry, 1.5,
-            "times the direct calls, for a feature among 2,000", 1.0 / kChain),
+        WithBeside(TimesDirect(
+                       "Chain", [] { return Chain(kChain); }, DirectSymmetry, 1.5,
+                       "times the direct calls, for a feature among 2,000", 1.0 / kChain),
+                   {"the direct calls in a chain", [] { return DirectChain(kChain); }, DirectSymmetry}),
         Growth("Join", Join, 1.2, DirectJoin),
         Growth("Boundary", Boundary, 1.2),
         Growth("Extraction", Extraction, 1.2),

@@ -1,6 +1,7 @@
 // The fewest kernel calls that make the same shapes as the plug-in's jobs.
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <BRepAlgoAPI_Splitter.hxx>
@@ -69,6 +70,19 @@ Job DirectSplit(bool checked) {
     splitter.SetNonDestructive(true);
     splitter.Build();
     CheckIf(checked, splitter.Shape());
+  };
+}
+
+Job DirectChain(int length) {
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2({20, 0, 0}, gp::DX()));
+  // Each image replaces the one that it had made before, as a document keeps one result a feature.
+  return [tube = Tube(), mirror, images = std::make_shared<std::vector<TopoDS_Shape>>(length)] {
+    const TopoDS_Shape* last = &tube;
+    for (TopoDS_Shape& image : *images) {
+      image = BRepBuilderAPI_Transform(*last, mirror, true).Shape();
+      last = &image;
+    }
   };
 }
 

@@ -27,6 +27,8 @@ Job SheetSplit(int faces);
 // The direct kernel calls. With `checked` they include the validity check that our operator makes.
 Job DirectExtrusion();
 Job DirectSymmetry();
+/// As many symmetries, each of the one before.
+Job DirectChain(int length);
 Job DirectLoft(bool checked);
 Job DirectSplit(bool checked);
 /// The kernel's sewing of the join's tiles.
