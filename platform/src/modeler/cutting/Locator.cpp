@@ -108,7 +108,10 @@ gp_Vec TangentOf(const TopoDS_Shape& edge, double parameter) {
 
 gp_Vec NormalOf(const TopoDS_Shape& face, const gp_Pnt& point) {
   const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(face));
-  const gp_Pnt2d uv = ShapeAnalysis_Surface(surface).ValueOfUV(point, Precision::Confusion());
+  return NormalOf(face, surface, ShapeAnalysis_Surface(surface).ValueOfUV(point, Precision::Confusion()));
+}
+
+gp_Vec NormalOf(const TopoDS_Shape& face, const Handle(Geom_Surface) & surface, const gp_Pnt2d& uv) {
   gp_Pnt on;
   gp_Vec du, dv;
   surface->D1(uv.X(), uv.Y(), on, du, dv);

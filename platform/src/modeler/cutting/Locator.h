@@ -47,5 +47,6 @@ inline TopoDS_Vertex EndOf(const TopoDS_Shape& edge) { return TopExp::LastVertex
 // Unit vectors that follow the orientation of the cell; zero at a singular point.
 gp_Vec TangentOf(const TopoDS_Shape& edge, double parameter);
 gp_Vec NormalOf(const TopoDS_Shape& face, const gp_Pnt& point);
+gp_Vec NormalOf(const TopoDS_Shape& face, const Handle(Geom_Surface) & surface, const gp_Pnt2d& uv);
 
 }  // namespace kernel::cutting

@@ -1,5 +1,7 @@
 // Which side of a cutter a piece lies on.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include "modeler/cutting/Locator.h"
@@ -28,11 +30,24 @@ Probe ProbeAt(const TopoDS_Shape& cut, const TopoDS_Shape& cell) {
   return {point, TangentOf(cell, isFirst ? curve.FirstParameter() : curve.LastParameter()) * (isStart ? 1 : -1)};
 }
 
+/// The plane of a cutter that is one planar face, and its normal on the face's plus side.
+struct Plane {
+  gp_Pnt origin;
+  gp_Vec normal;
+};
+
+std::optional<Plane> PlaneOf(const Shapes& cutter) {
+  if (cutter.size() != 1 || cutter.front().ShapeType() != TopAbs_FACE) return std::nullopt;
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(cutter.front())));
+  if (plane.IsNull()) return std::nullopt;
+  return Plane{plane->Location(), NormalOf(cutter.front(), plane, gp_Pnt2d(0, 0))};
+}
+
 /// A surface, or a wire on a surface: something with two sides.
 class Divider {
  public:
   Divider(const Shapes& cutter, const Shapes& support, double tolerance)
-      : cutter_(cutter), support_(support), tolerance_(tolerance) {}
+      : plane_(PlaneOf(cutter)), cutter_(plane_ ? Shapes() : cutter), support_(support), tolerance_(tolerance) {}
 
   /// Judged at the cuts, where it cannot be mistaken. None when the piece leaves none of them at an angle.
   std::optional<ZOLOrientation> SideAtCuts(const Piece& piece, const ShapeSet& cuts) const {
@@ -59,19 +74,24 @@ class Divider {
   }
 
  private:
-  /// The signed distance. At a crease, the cell that faces the point most squarely has the right sign. The pieces on
-  /// either side of a cut probe it at the same point, which is measured once.
+  /// The signed distance. The pieces on either side of a cut probe it at the same point, which is measured once.
   double HeightOf(const gp_Pnt& point) const {
     const auto known = std::find_if(heights_.begin(), heights_.end(), [&](const auto& measured) {
       return measured.first.X() == point.X() && measured.first.Y() == point.Y() && measured.first.Z() == point.Z();
     });
     if (known != heights_.end()) return known->second;
+    const double height = plane_ ? gp_Vec(plane_->origin, point).Dot(plane_->normal) : MeasuredHeightOf(point);
+    heights_.emplace_back(point, height);
+    return height;
+  }
+
+  /// At a crease, the cell that faces the point most squarely has the right sign.
+  double MeasuredHeightOf(const gp_Pnt& point) const {
     double height = 0;
     for (const Foot& foot : cutter_.Nearest(point)) {
       const double candidate = gp_Vec(foot.point, point).Dot(PlusDirection(foot, point));
       if (std::abs(candidate) > std::abs(height)) height = candidate;
     }
-    heights_.emplace_back(point, height);
     return height;
   }
 
@@ -81,6 +101,9 @@ class Divider {
     return NormalOf(beneath.cell, beneath.point).Crossed(TangentOf(foot.cell, foot.parameter));
   }
 
+  /// A planar face's foot lies on its plane, whether inside the face or on its border: the distance to the plane is
+  /// then the height, and no foot is searched for.
+  std::optional<Plane> plane_;
   Locator cutter_, support_;
   double tolerance_;
   mutable std::vector<std::pair<gp_Pnt, double>> heights_;
