@@ -15,17 +15,6 @@ double ReachOf(const Bnd_Box& box) {
   return reach;
 }
 
-/// Found once for each cell, which keeps it.
-const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
-  auto& enclosure = cell.GetKernel().Cached().enclosure;
-  if (!enclosure || !enclosure->isExact) enclosure = {BoxOf(ShapeOf(cell)), /*isExact=*/true};
-  return enclosure->box;
-}
-
-}  // namespace
-
-namespace {
-
 template <class Describe>
 void CheckRange(const ZOLBody& body, const Describe& what) {
   // A box that an operator handed down may be looser than the kernel's own: only one well inside the range decides.

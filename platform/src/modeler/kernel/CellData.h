@@ -64,7 +64,8 @@ struct ZOLCell::Kernel {
       Bnd_Box box;
       bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
     };
-    std::optional<Enclosure> enclosure{};  ///< A box that holds the cell, found when the working range was checked.
+    /// A box that holds the cell, found when the working range was checked, or an infinite cell's extent was asked.
+    std::optional<Enclosure> enclosure{};
     std::optional<ZOLMidSurfaceAttr> midSurface{};
   };
   std::unique_ptr<Cache> cache{};  ///< None until something is kept in it.

@@ -23,11 +23,13 @@ ZOLBody_var Marked(const ZOLBody_var& body) {
   return body;
 }
 
+bool IsFar(const ZOLCell_var& vertex) {
+  return ZOLVertex_var(vertex)->GetCellPoint().AsVector().Norm() > kInfiniteReach / 2;
+}
+
 bool ReachesFar(const ZOLCell& cell) {
   const ZOLListPtrZOLCell vertices = cell.GetAllCells(kPointDimension);
-  return std::any_of(vertices.begin(), vertices.end(), [](const ZOLCell_var& vertex) {
-    return ZOLVertex_var(vertex)->GetCellPoint().AsVector().Norm() > kInfiniteReach / 2;
-  });
+  return std::any_of(vertices.begin(), vertices.end(), IsFar);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body) {
   if (body.GetNbDomains() != 1 || body.GetDomain(1)->GetNbCells() != 1) return std::nullopt;
   const ZOLOrientedCell only = body.GetDomain(1)->GetOrientedCells().First();
   if (!only.cell->IsInfinite()) return std::nullopt;
-  const Bnd_Box box = BoxOf(ShapeOf(*only.cell));
+  const Bnd_Box& box = ExactBoxOf(*only.cell);
   const gp_Pnt middle((box.CornerMin().XYZ() + box.CornerMax().XYZ()) / 2);
   return ToMath(middle).AsVector().Norm() < kInfiniteReach / 4 ? std::optional(only) : std::nullopt;
 }
@@ -64,6 +66,9 @@ bool HasInfiniteCell(const ZOLBody& body) {
 }
 
 void MarkFarCells(const ZOLBody& result) {
+  // A cell reaches far through a vertex of the result. Most results have none, and their cells need not be walked.
+  const ZOLListPtrZOLCell& vertices = IndexedCells(result, kPointDimension);
+  if (std::none_of(vertices.begin(), vertices.end(), IsFar)) return;
   for (const ZOLCell_var& cell : result.GetAllCells()) {
     if (ReachesFar(*cell)) cell->GetKernel().infinite = true;
   }

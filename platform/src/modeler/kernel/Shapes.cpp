@@ -268,6 +268,12 @@ Bnd_Box BoxOf(const TopoDS_Shape& shape) {
   return box;
 }
 
+const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
+  auto& enclosure = cell.GetKernel().Cached().enclosure;
+  if (!enclosure || !enclosure->isExact) enclosure = {BoxOf(ShapeOf(cell)), /*isExact=*/true};
+  return enclosure->box;
+}
+
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
   Bnd_Box known;
   for (const ZOLDomain_var& domain : body.GetDomains()) {

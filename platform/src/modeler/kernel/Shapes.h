@@ -73,6 +73,8 @@ Shapes ChainEdges(const Shapes& edges, double tolerance);
 
 /// Quick and a little too large.
 Bnd_Box BoxOf(const TopoDS_Shape& shape);
+/// The BoxOf of the cell's shape, found once: the cell keeps it until it is moved.
+const Bnd_Box& ExactBoxOf(const ZOLCell& cell);
 /// A box that holds every cell of the body's domains but the infinite ones, from what those cells keep; none unless
 /// each keeps one. It may be larger than their BoxOf, never smaller.
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body);
