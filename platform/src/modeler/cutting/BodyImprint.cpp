@@ -1,4 +1,5 @@
 // Shells and volumes are divided by the kernel's general fuse.
+#include <BOPAlgo_Builder.hxx>
 #include <BOPTools_AlgoTools.hxx>
 #include <BRepAlgoAPI_BuilderAlgo.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -29,6 +30,9 @@ class Fuse {
     builder_.SetFuzzyValue(setting.tolerance);
     builder_.Build();
     if (builder_.HasErrors()) throw Failure("cut", "the elements cannot be intersected");
+    // The builder's own context already knows the operands' faces.
+    context_ = builder_.Builder()->Context();
+    if (context_.IsNull()) context_ = new IntTools_Context;
     for (const TopoDS_Shape& argument : arguments) setting.lineage.Follow(builder_, argument);
   }
 
@@ -56,7 +60,7 @@ class Fuse {
 
  private:
   BRepAlgoAPI_BuilderAlgo builder_;
-  Handle(IntTools_Context) context_ = new IntTools_Context;
+  Handle(IntTools_Context) context_;
 };
 
 /// `prolongations` has the edges that go on from the cuts of each body.

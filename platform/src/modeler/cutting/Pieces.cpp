@@ -135,8 +135,12 @@ Pieces PiecesOf(const Imprint& imprint) {
 }
 
 Outcome OutcomeOf(const Imprint& imprint) {
+  return OutcomeOf(imprint, imprint.cuts.empty() ? Pieces() : PiecesOf(imprint));
+}
+
+Outcome OutcomeOf(const Imprint& imprint, const Pieces& pieces) {
   if (imprint.cuts.empty()) return Outcome::kMissed;
-  if (PiecesOf(imprint).size() > imprint.domains.size()) return Outcome::kSeparated;
+  if (pieces.size() > imprint.domains.size()) return Outcome::kSeparated;
   const Uses uses = UsesOf(CellsOf(imprint));
   const auto isInner = [&](const TopoDS_Shape& cut) {
     return uses.at(cut).size() > 1 && !imprint.openings.contains(cut);

@@ -30,9 +30,14 @@ enum class Outcome {
   kSeparated,
 };
 Outcome OutcomeOf(const Imprint& imprint);
+/// The same, with the imprint's pieces found already.
+Outcome OutcomeOf(const Imprint& imprint, const Pieces& pieces);
 
 /// The pieces with their sides as Cutting.h defines them. `support` is that of two wires, if any.
 Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance);
+/// The same, with the imprint's pieces found already.
+Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, const ZOLBody_var& support,
+                   double tolerance);
 
 ZOLOrientation FirstSide(ZOLHybSelectionMode mode);
 ZOLOrientation SecondSide(ZOLHybSelectionMode mode);

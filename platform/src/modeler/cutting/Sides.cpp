@@ -138,7 +138,11 @@ bool IsMet(const Piece& piece, const ShapeSet& cuts) {
 }  // namespace
 
 Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance) {
-  Pieces pieces = PiecesOf(imprint);
+  return SidedPieces(imprint, PiecesOf(imprint), cutter, support, tolerance);
+}
+
+Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, const ZOLBody_var& support,
+                   double tolerance) {
   if (imprint.cuts.empty()) return pieces;
   const Shapes cutterFaces = SubShapes(MakeCompound(cutter), TopAbs_FACE);
   const bool isWire = pieces.front().cells.front().ShapeType() == TopAbs_EDGE;

@@ -25,12 +25,13 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
                         : ImprintBodies({element}, {CutterShape(*cutter, *element, lineage)}, setting).front();
   if (dimension == kCurveDimension && closedWire_ == ClosedWire::kOpensAtClosureVertex) OpenAtClosureVertices(imprint);
 
-  const Outcome outcome = OutcomeOf(imprint);
-  if (outcome == Outcome::kMissed) Refuse(kCutterMissesId);
-  if (outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
+  if (imprint.cuts.empty()) Refuse(kCutterMissesId);
+  Pieces pieces = PiecesOf(imprint);
+  if (OutcomeOf(imprint, pieces) == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
   const Pieces kept =
-      sides ? KeepSide(SidedPieces(imprint, TopCells(*cutter), support, setting.tolerance), FirstSide(*sides))
-            : KeepChosen({PiecesOf(imprint)}, cells_);
+      sides ? KeepSide(SidedPieces(imprint, std::move(pieces), TopCells(*cutter), support, setting.tolerance),
+                       FirstSide(*sides))
+            : KeepChosen({pieces}, cells_);
   return lineage.Finish(MakeBody(Factory(), MakeCompound(CellsOf(kept))));
 }
 
