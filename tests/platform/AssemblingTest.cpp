@@ -6,7 +6,9 @@
 #include "modeler/Domains.h"
 #include "modeler/Journal.h"
 #include "modeler/Prism.h"
+#include "modeler/Propagation.h"
 #include "modeler/SurfaceQueries.h"
+#include "modeler/TopoServices.h"
 #include "support/Support.h"
 
 namespace {
@@ -81,6 +83,27 @@ TEST_F(Assembling, ThreeSquaresOnOneEdgeAreNotManifold) {
   join->Run();
   EXPECT_EQ(join->GetResult()->GetNbDomains(), 1);
   EXPECT_EQ(ZOLAnalyzeBody(join->GetResult()).nonManifoldCells.Size(), 1);
+}
+
+// An edge keeps whether its faces meet smoothly: the answer must be that of the faces and senses of each body asked.
+TEST_F(Assembling, ATangentFloodCrossesAnEdgeAsEachBodyUsesIt) {
+  const ZOLBody_var join = Join({Rectangle(document, 0, 0, 10, 10), Wall(20, 0), Wall(10, 10)});
+  const ZOLOrientedCells faces = ZOLGetCellUses(*join, kSurfaceDimension);
+  ASSERT_EQ(faces.Size(), 3);
+  const ZOLOrientedCell& square = faces[1];
+  const ZOLOrientedCell& flat = faces[2];
+  const ZOLOrientedCell& upright = faces[3];
+  const ZOLOrientedCell turned{flat.cell, Reversed(flat.orientation)};
+  const struct {
+    ZOLOrientedCells faces;
+    int reached;
+  } cases[] = {{{square, flat}, 2}, {{square, upright}, 1}, {{square, turned}, 1}, {{square, flat}, 2}};
+  for (const auto& [uses, reached] : cases) {
+    const ZOLBody_var body = ZOLCreateBodyOnCells(factory, uses);
+    EXPECT_EQ(ZOLFloodFaces(body, {square.cell}, ZOLCrossing::kTangent).Size(), reached);
+    EXPECT_EQ(ZOLFloodFaces(body, {square.cell}, ZOLCrossing::kAny).Size(), 2);
+  }
+  EXPECT_EQ(ZOLFloodFaces(join, {square.cell}, ZOLCrossing::kTangent).Size(), 2);
 }
 
 TEST_F(Assembling, RefusesElementsThatLieOnOneAnother) {

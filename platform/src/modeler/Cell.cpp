@@ -134,6 +134,7 @@ void kernel::CellTable::Grow() {
 
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
     : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)), dimension_(DimensionOf(kernel_->shape)) {
+  kernel_->serial = ++GetFactory()->GetKernel().cellsMade;
   GetFactory()->GetKernel().cells.Insert(this);
 }
 

@@ -11,6 +11,7 @@
 #include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
 
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Shapes.h"
@@ -145,14 +146,30 @@ bool AreTangent(const Side& face, const Side& other) {
   });
 }
 
+/// Whether the faces meet smoothly along the edge. The edge keeps the answer for the last pair of faces, which is the
+/// pair of every body that holds both when the edge bounds only two: a rebuild then reads no surface nor trace. Both
+/// the pair and the answer stay the same when the two faces are swapped or both turned round.
+bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOLOrientedCell& other) {
+  const std::uint64_t cellsMoved = edge.GetFactory()->GetKernel().cellsMoved;
+  const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
+  const bool isSameSense = face.orientation == other.orientation;
+  std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().tangency;
+  if (!known || known->lower != lower || known->higher != higher || known->isSameSense != isSameSense ||
+      known->cellsMoved != cellsMoved) {
+    const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
+    known = {lower, higher, isSameSense, AreTangent(Side(face, shape), Side(other, shape)), cellsMoved};
+  }
+  return known->isTangent;
+}
+
 /// `edge` runs as it does in `face`, with the face on its left.
 bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
               ZOLCrossing crossing) {
   if (crossing == ZOLCrossing::kAny) return true;
+  if (AreTangentAlong(face, *edge.cell, other)) return true;
+  if (crossing == ZOLCrossing::kTangent) return false;
   const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
   const Side near(face, shape), far(other, shape);
-  if (AreTangent(near, far)) return true;
-  if (crossing == ZOLCrossing::kTangent) return false;
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
   const ZOLMathVector turn = Cross(near.NormalAt(0.5), far.NormalAt(0.5));

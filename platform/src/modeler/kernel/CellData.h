@@ -43,6 +43,7 @@ struct ZOLGeoFactory::Kernel {
   std::uint64_t cellsAdded = 0;  ///< To any domain. While it stands still, no body needs to count its cells again.
   std::uint64_t cellsMoved = 0;  ///< In place. Answers drawn from the geometry of cells hold while it stands still.
   std::uint64_t transactionsEnded = 0;  ///< Outermost ones.
+  std::uint64_t cellsMade = 0;          ///< Each cell's serial: answers about a pair of cells name them by it.
 };
 
 struct ZOLCell::Kernel {
@@ -50,10 +51,19 @@ struct ZOLCell::Kernel {
   bool infinite = false;
   std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
   std::optional<ZOLExtremities> vertices{};     ///< Of an edge, in its forward sense. The same.
+  std::uint64_t serial = 0;                     ///< Never that of another cell of its factory, even one that has gone.
 
   /// What few callers ask of a cell. Kept apart, it leaves most cells a cache line or two, which matters when a long
   /// chain of features frees the cells of its old results, cold.
   struct Cache {
+    /// Of an edge, whether two faces that it bounds meet smoothly along it: the answer for the last pair asked about.
+    struct Tangency {
+      std::uint64_t lower, higher;  ///< The serials of the faces.
+      bool isSameSense;             ///< Whether the faces are used with the same orientation.
+      bool isTangent;
+      std::uint64_t cellsMoved;  ///< When it was found.
+    };
+    std::optional<Tangency> tangency{};
     /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
     /// when first asked for.
     std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
