@@ -76,9 +76,7 @@ ZOLDimension DimensionOf(const TopoDS_Shape& shape) {
 }  // namespace
 
 std::size_t kernel::CellTable::HomeOf(const TopoDS_TShape* tshape) const {
-  // Shapes are allocated on boundaries of 16 bytes: the low bits tell nothing.
-  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(tshape) >> 4);
-  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL >> 32) & (slots_.size() - 1);
+  return AddressHash(tshape) & (slots_.size() - 1);
 }
 
 ZOLCell* kernel::CellTable::Find(const TopoDS_Shape& shape) const {

@@ -5,6 +5,7 @@
 
 #include "modeler/GeoFactory.h"
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/AddressMap.h"
 
 namespace {
 
@@ -17,18 +18,21 @@ std::vector<ZOLOrientedCells> ConnectedGroups(const ZOLOrientedCells& cells) {
     return position;
   };
   // The cells hold what bounds them: the table need not, and so leaves those cells alone.
-  std::unordered_map<const ZOLCell*, int> firstUser;
+  kernel::AddressMap<ZOLCell, int> firstUser(2 * cells.Size());
   for (int position = 1; position <= cells.Size(); ++position) {
     for (const ZOLCell_var& bounding : cells[position].cell->CreateBoundaryIterator()) {
-      parent[rootOf(position)] = rootOf(firstUser.try_emplace(bounding.get(), position).first->second);
+      parent[rootOf(position)] = rootOf(firstUser.TryEmplace(bounding.get(), position).first);
     }
   }
   std::vector<ZOLOrientedCells> groups;
-  std::unordered_map<int, std::size_t> groupOfRoot;
+  std::vector<int> groupOfRoot(parent.size(), -1);
   for (int position = 1; position <= cells.Size(); ++position) {
-    const auto [entry, isNew] = groupOfRoot.try_emplace(rootOf(position), groups.size());
-    if (isNew) groups.emplace_back();
-    groups[entry->second].Append(cells[position]);
+    int& group = groupOfRoot[rootOf(position)];
+    if (group < 0) {
+      group = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[group].Append(cells[position]);
   }
   return groups;
 }
@@ -85,8 +89,8 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
   // A lone cell, as often, is its own group.
   if (cells.Size() == 1) return addDomain(cells);
   ZOLOrientedCells distinct = cells;
-  std::unordered_set<const ZOLCell*> seen;
-  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.insert(use.cell.get()).second; });
+  kernel::AddressMap<ZOLCell, bool> seen(cells.Size());
+  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.TryEmplace(use.cell.get()).second; });
   if (distinct.Size() == 1) return addDomain(distinct);
   for (const ZOLOrientedCells& group : ConnectedGroups(distinct)) addDomain(group);
 }

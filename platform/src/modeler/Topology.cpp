@@ -17,9 +17,9 @@ int Enter(Index& index, const ZOLCell_var& cell) {
   if (const int found = index.Find(cell.get()); found >= 0) return found;
   const int at = static_cast<int>(index.users.size());
   index.users.push_back({cell.get()});
-  if (!index.positions.empty() || index.users.size() > kFewCells) {
-    for (std::size_t i = index.positions.size(); i < index.users.size(); ++i) {
-      index.positions.emplace(index.users[i].cell, static_cast<int>(i));
+  if (index.positions.Size() > 0 || index.users.size() > kFewCells) {
+    for (std::size_t i = index.positions.Size(); i < index.users.size(); ++i) {
+      index.positions.TryEmplace(index.users[i].cell, static_cast<int>(i));
     }
   }
   index.byDimension[cell->GetDimension()].Append(cell);
@@ -134,9 +134,9 @@ FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
 }  // namespace
 
 int Index::Find(const ZOLCell* cell) const {
-  if (!positions.empty()) {
-    const auto found = positions.find(cell);
-    return found == positions.end() ? -1 : found->second;
+  if (positions.Size() > 0) {
+    const int* found = positions.Find(cell);
+    return found ? *found : -1;
   }
   const auto found = std::find_if(users.begin(), users.end(), [&](const Users& each) { return each.cell == cell; });
   return found == users.end() ? -1 : static_cast<int>(found - users.begin());

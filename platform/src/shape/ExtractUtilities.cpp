@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/AddressMap.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 #include "shape/features/Extract.h"
@@ -86,16 +87,16 @@ ZOLBody_var PropagatedBody(const Propagation& propagation) {
 /// would cost more than the journal.
 struct TopCells {
   ZOLListPtrZOLCell cells;
-  std::unordered_map<const ZOLCell*, int> usesOf;
+  kernel::AddressMap<ZOLCell, int> usesOf;
 
   explicit TopCells(const ZOLBody& body) {
     const ZOLDimension dimension = body.GetDimension();
     for (const ZOLDomain_var& domain : body.GetDomains()) {
       if (domain->GetDimension() != dimension) continue;
       for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-        if (!usesOf.try_emplace(use.cell.get(), 0).second) continue;
+        if (!usesOf.TryEmplace(use.cell.get()).second) continue;
         cells.Append(use.cell);
-        for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf[border.get()];
+        for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf.TryEmplace(border.get()).first;
       }
     }
   }
@@ -108,7 +109,7 @@ ZOLBody_var Journalled(const ZOLBody_var& result, const ZOLBody_var& support, co
   for (const ZOLCell_var& cell : top.cells) {
     journal->ReportKeeping(cell);
     for (const ZOLCell_var& border : cell->CreateBoundaryIterator()) {
-      if (top.usesOf.at(border.get()) != 1) continue;
+      if (*top.usesOf.Find(border.get()) != 1) continue;
       if (border->GetNbBoundedCells(support) < 2) {
         journal->ReportKeeping(border);
       } else {

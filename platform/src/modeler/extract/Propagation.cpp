@@ -1,9 +1,8 @@
 #include "modeler/Propagation.h"
 
-#include <deque>
 #include <map>
 #include <numeric>
-#include <unordered_map>
+#include <unordered_set>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
@@ -11,6 +10,7 @@
 #include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
 
+#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
@@ -178,29 +178,39 @@ bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZO
 }
 
 ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
-  ZOLOrientedCells faces = ZOLGetCellUses(*body, kSurfaceDimension);
-  std::unordered_map<ZOLCell_var, ZOLOrientedCell> unreached;
-  for (const ZOLOrientedCell& face : faces) unreached.emplace(face.cell, face);
-
-  std::deque<ZOLOrientedCell> front;
+  const ZOLOrientedCells faces = ZOLGetCellUses(*body, kSurfaceDimension);
+  kernel::AddressMap<ZOLCell, int> positionOf(faces.Size());
+  for (int position = 1; position <= faces.Size(); ++position)
+    positionOf.TryEmplace(faces[position].cell.get(), position);
+  std::vector<bool> isReached(faces.Size() + 1);
+  // Positions of reached faces, in the order in which they were reached: those from `next` on are the front.
+  std::vector<int> reached;
+  const auto reach = [&](int position) {
+    isReached[position] = true;
+    reached.push_back(position);
+  };
   for (const ZOLCell_var& seed : seeds) {
-    if (const auto entry = unreached.extract(seed)) front.push_back(entry.mapped());
+    if (const int* position = positionOf.Find(seed.get()); position && !isReached[*position]) reach(*position);
   }
   const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
-  for (; !front.empty(); front.pop_front()) {
-    for (const ZOLOrientedCell& edge : ZOLGetCellUses(front.front(), kCurveDimension)) {
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const ZOLOrientedCell& face = faces[reached[next]];
+    for (const ZOLOrientedCell& edge : ZOLGetCellUses(face, kCurveDimension)) {
       const ZOLListPtrZOLCell around = edge.cell->CreateBoundedCellIterator(body);
       if (needsSides && around.Size() > 2)
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
       for (const ZOLCell_var& neighbour : around) {
-        const auto other = unreached.find(neighbour);
-        if (other == unreached.end() || !MayCross(front.front(), edge, other->second, crossing)) continue;
-        front.push_back(unreached.extract(other).mapped());
+        const int* other = positionOf.Find(neighbour.get());
+        if (!other || isReached[*other] || !MayCross(face, edge, faces[*other], crossing)) continue;
+        reach(*other);
       }
     }
   }
-  faces.RemoveIf([&](const ZOLOrientedCell& face) { return unreached.contains(face.cell); });
-  return faces;
+  ZOLOrientedCells found;
+  for (int position = 1; position <= faces.Size(); ++position) {
+    if (isReached[position]) found.Append(faces[position]);
+  }
+  return found;
 }
 
 }  // namespace

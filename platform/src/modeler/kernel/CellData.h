@@ -9,6 +9,7 @@
 
 #include "modeler/Errors.h"
 #include "modeler/MidSurface.h"
+#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/Lineage.h"
 
 namespace kernel {
@@ -103,7 +104,7 @@ struct ZOLBody::Kernel {
     std::vector<Use> uses;     ///< Of all cells, one for each use, in order: a list each would be an allocation each.
     /// Positions in `users`, once there are more than a few: up to a few dozen, a search along them costs less than
     /// hashing, and takes no allocation a cell.
-    std::unordered_map<const ZOLCell*, int> positions;
+    kernel::AddressMap<ZOLCell, int> positions;
 
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
