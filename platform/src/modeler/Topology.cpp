@@ -150,11 +150,37 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
 
 bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).users != nullptr; }
 
-ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
-  const auto [index, users] = UsersOf(*this, body);
+namespace {
+
+/// Calls `each` with the user of each use of the cell in the body, in order.
+template <class Each>
+void ForEachUser(const ZOLCell& cell, const ZOLBody_var& body, Each each) {
+  const auto [index, users] = UsersOf(cell, body);
   if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
+  for (int at = users->first; at >= 0; at = index->uses[at].next) each(index->uses[at].user);
+}
+
+}  // namespace
+
+void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
+  into.clear();
+  ForEachUser(cell, body, [&](ZOLCell* user) { into.push_back(user); });
+  constexpr std::size_t kFewUsers = 16;  // Up to this many, a search costs less than a table.
+  if (into.size() <= kFewUsers) {
+    auto kept = into.begin();
+    for (ZOLCell* user : into) {
+      if (std::find(into.begin(), kept, user) == kept) *kept++ = user;
+    }
+    into.erase(kept, into.end());
+    return;
+  }
+  AddressMap<ZOLCell, bool> seen(into.size());
+  std::erase_if(into, [&](ZOLCell* user) { return !seen.TryEmplace(user).second; });
+}
+
+ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
   ZOLListPtrZOLCell bounded;
-  for (int at = users->first; at >= 0; at = index->uses[at].next) bounded.Append(index->uses[at].user);
+  ForEachUser(*this, body, [&](ZOLCell* user) { bounded.Append(user); });
   bounded.RemoveDuplicates();
   return bounded;
 }

@@ -193,14 +193,16 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     if (const int* position = positionOf.Find(seed.get()); position && !isReached[*position]) reach(*position);
   }
   const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
+  std::vector<ZOLCell*> around;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     const ZOLOrientedCell& face = faces[reached[next]];
-    for (const ZOLOrientedCell& edge : ZOLGetCellUses(face, kCurveDimension)) {
-      const ZOLListPtrZOLCell around = edge.cell->CreateBoundedCellIterator(body);
-      if (needsSides && around.Size() > 2)
+    for (const auto& [cell, met] : ForwardBoundaryOf(*face.cell)) {
+      const ZOLOrientedCell edge{cell, BoundaryOrientation(face, met)};
+      BoundedCellsIn(*edge.cell, body, around);
+      if (needsSides && around.size() > 2)
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
-      for (const ZOLCell_var& neighbour : around) {
-        const int* other = positionOf.Find(neighbour.get());
+      for (ZOLCell* neighbour : around) {
+        const int* other = positionOf.Find(neighbour);
         if (!other || isReached[*other] || !MayCross(face, edge, faces[*other], crossing)) continue;
         reach(*other);
       }
@@ -216,6 +218,15 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
 }  // namespace
 
 ZOLOrientedCells ZOLGetCellUses(const ZOLBody& body, ZOLDimension dimension) {
+  // The shape of a lone shell is made of its faces as they are in it, so that without a repeated face they are its
+  // cells; the kernel's shape and the factory's table need not be searched. Its index, once made, tells of repeats.
+  if (dimension == kSurfaceDimension && body.GetNbDomains() == 1) {
+    const ZOLDomain& domain = *body.GetDomains().First();
+    const auto& index = domain.GetKernel().index;
+    if (domain.GetDimension() == dimension && index && index->byDimension[dimension].Size() == domain.GetNbCells()) {
+      return domain.GetOrientedCells();
+    }
+  }
   return OrientedCellsIn(body.GetFactory(), ShapeOf(body), dimension);
 }
 

@@ -127,6 +127,9 @@ namespace kernel {
 /// The body's own list of its cells of one dimension, without the copy that GetAllCells hands out. It lasts while no
 /// cell joins the body's domains.
 const ZOLListPtrZOLCell& IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+/// The cells that CreateBoundedCellIterator answers, in that order, into a list that a walk keeps from one cell to the
+/// next: the body holds them. Raises as it does.
+void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);
 }  // namespace kernel
 
 struct ZOLDomain::Kernel {

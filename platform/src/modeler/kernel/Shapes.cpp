@@ -165,24 +165,32 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
   return *bounds;
 }
 
-ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell) {
+const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf(const ZOLCell& cell) {
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-  const ZOLDimension dimension = static_cast<ZOLDimension>(cell.cell->GetDimension() - 1);
-  auto& uses = cell.cell->GetKernel().Cached().boundaryUses;
+  const ZOLDimension dimension = static_cast<ZOLDimension>(cell.GetDimension() - 1);
+  auto& uses = cell.GetKernel().Cached().boundaryUses;
   if (!uses) {
     uses.emplace();
     if (dimension != kNoDimension) {
-      for (const TopoDS_Shape& use : SubShapes(ShapeOf(*cell.cell), kTypes[dimension])) {
-        uses->emplace_back(CellOf(cell.cell->GetFactory(), use), use.Orientation());
+      for (const TopoDS_Shape& use : SubShapes(ShapeOf(cell), kTypes[dimension])) {
+        uses->emplace_back(CellOf(cell.GetFactory(), use), use.Orientation());
       }
     }
   }
+  return *uses;
+}
+
+ZOLOrientation BoundaryOrientation(const ZOLOrientedCell& cell, TopAbs_Orientation met) {
   // The orientations of a turned cell's boundary are those of its forward shape, turned: the kernel composes them.
+  const TopAbs_Orientation orientation = cell.orientation == kNegative ? TopAbs::Reverse(met) : met;
+  const bool isReversed = orientation == TopAbs_REVERSED && cell.cell->GetDimension() != kCurveDimension;
+  return isReversed ? kNegative : kPositive;
+}
+
+ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell) {
   ZOLOrientedCells cells;
-  for (const auto& [bounding, met] : *uses) {
-    const TopAbs_Orientation orientation = cell.orientation == kNegative ? TopAbs::Reverse(met) : met;
-    const bool isReversed = orientation == TopAbs_REVERSED && dimension != kPointDimension;
-    cells.Append(ZOLOrientedCell{bounding, isReversed ? kNegative : kPositive});
+  for (const auto& [bounding, met] : ForwardBoundaryOf(*cell.cell)) {
+    cells.Append(ZOLOrientedCell{bounding, BoundaryOrientation(cell, met)});
   }
   return cells;
 }

@@ -48,6 +48,11 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face);
 /// Each cell of the next lower dimension that bounds the cell once, as first met and oriented; edges without length
 /// are left out. The kernel's shape is explored once a cell.
 ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell);
+/// The same for the cell's forward shape, with the kernel's orientations, as the cell keeps them: a walk over many
+/// cells reads them without making a list each.
+const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf(const ZOLCell& cell);
+/// How a use of the boundary, met as `met` in the forward shape, is oriented in that use of the cell.
+ZOLOrientation BoundaryOrientation(const ZOLOrientedCell& cell, TopAbs_Orientation met);
 
 /// The one cell of a vertex, edge, face or solid, whatever the orientation.
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
