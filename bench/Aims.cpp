@@ -58,16 +58,21 @@ std::vector<double> Turns(const Job& ours, const Job& theirs) {
   return ratios;
 }
 
+/// The ratios of the turns between the jobs that the two make, each times `scale`.
+std::vector<double> Ratios(const std::function<Job()>& ours, const std::function<Job()>& theirs, double scale) {
+  const Job first = ours(), second = theirs();
+  std::vector<double> ratios = Turns(first, second);
+  for (double& ratio : ratios) ratio *= scale;
+  return ratios;
+}
+
 void Measure(benchmark::State& state, const Aim& aim) {
   for ([[maybe_unused]] auto run : state) {
     if (aim.beside) {
-      std::vector<double> ratios = Turns(aim.beside->ours(), aim.beside->theirs());
-      for (double& ratio : ratios) ratio *= aim.scale;
+      std::vector<double> ratios = Ratios(aim.beside->ours, aim.beside->theirs, aim.scale);
       state.counters[kBesideFigure] = SpreadOf(ratios).median;
     }
-    const Job ours = aim.ours(), theirs = aim.theirs();
-    std::vector<double> ratios = Turns(ours, theirs);
-    for (double& ratio : ratios) ratio *= aim.scale;
+    std::vector<double> ratios = Ratios(aim.ours, aim.theirs, aim.scale);
     const Spread spread = SpreadOf(ratios);
     state.counters[kFigure] = spread.median;
     state.counters["quartile_1"] = spread.low;

@@ -1,7 +1,6 @@
 // The fewest kernel calls that make the same shapes as the plug-in's jobs.
 #include <array>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include <BRepAlgoAPI_Splitter.hxx>
@@ -31,6 +30,13 @@ TopoDS_Wire Circle(double radius, double z) {
 
 TopoDS_Shape Tube() { return BRepPrimAPI_MakePrism(Circle(10, 0), gp_Vec(0, 0, 30)); }
 
+/// The symmetry of the plug-in's jobs.
+gp_Trsf Mirror() {
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2({20, 0, 0}, gp::DX()));
+  return mirror;
+}
+
 void CheckIf(bool checked, const TopoDS_Shape& shape) {
   if (checked) benchmark::DoNotOptimize(BRepCheck_Analyzer(shape).IsValid());
 }
@@ -45,9 +51,9 @@ Job DirectExtrusion() {
 }
 
 Job DirectSymmetry() {
-  gp_Trsf mirror;
-  mirror.SetMirror(gp_Ax2({20, 0, 0}, gp::DX()));
-  return [tube = Tube(), mirror] { benchmark::DoNotOptimize(BRepBuilderAPI_Transform(tube, mirror, true).Shape()); };
+  return [tube = Tube(), mirror = Mirror()] {
+    benchmark::DoNotOptimize(BRepBuilderAPI_Transform(tube, mirror, true).Shape());
+  };
 }
 
 Job DirectLoft(bool checked) {
@@ -74,12 +80,10 @@ Job DirectSplit(bool checked) {
 }
 
 Job DirectChain(int length) {
-  gp_Trsf mirror;
-  mirror.SetMirror(gp_Ax2({20, 0, 0}, gp::DX()));
   // Each image replaces the one that it had made before, as a document keeps one result a feature.
-  return [tube = Tube(), mirror, images = std::make_shared<std::vector<TopoDS_Shape>>(length)] {
+  return [tube = Tube(), mirror = Mirror(), images = std::vector<TopoDS_Shape>(length)]() mutable {
     const TopoDS_Shape* last = &tube;
-    for (TopoDS_Shape& image : *images) {
+    for (TopoDS_Shape& image : images) {
       image = BRepBuilderAPI_Transform(*last, mirror, true).Shape();
       last = &image;
     }
