@@ -94,6 +94,7 @@ TEST_F(Assembling, ATangentFloodCrossesAnEdgeAsEachBodyUsesIt) {
   const ZOLOrientedCell& flat = faces[2];
   const ZOLOrientedCell& upright = faces[3];
   const ZOLOrientedCell turned{flat.cell, Reversed(flat.orientation)};
+  // The first pair is asked again last: what the others kept on the edge must not have changed its answer.
   const struct {
     ZOLOrientedCells faces;
     int reached;
