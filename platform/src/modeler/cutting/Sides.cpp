@@ -74,13 +74,15 @@ class Divider {
   }
 
  private:
-  /// The signed distance. The pieces on either side of a cut probe it at the same point, which is measured once.
+  /// The signed distance. The pieces on either side of a cut probe it at the same point, which is measured once
+  /// unless a plane gives it at once.
   double HeightOf(const gp_Pnt& point) const {
+    if (plane_) return gp_Vec(plane_->origin, point).Dot(plane_->normal);
     const auto known = std::find_if(heights_.begin(), heights_.end(), [&](const auto& measured) {
       return measured.first.X() == point.X() && measured.first.Y() == point.Y() && measured.first.Z() == point.Z();
     });
     if (known != heights_.end()) return known->second;
-    const double height = plane_ ? gp_Vec(plane_->origin, point).Dot(plane_->normal) : MeasuredHeightOf(point);
+    const double height = MeasuredHeightOf(point);
     heights_.emplace_back(point, height);
     return height;
   }
