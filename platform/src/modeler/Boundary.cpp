@@ -1,9 +1,9 @@
 #include "modeler/Boundary.h"
 
 #include <deque>
-#include <unordered_map>
 
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Refusal.h"
@@ -55,28 +55,28 @@ ZOLOrientedCells RunThrough(const ZOLOrientedCells& boundary, const ZOLOrientedC
     const ZOLOrientedCell* arriving = nullptr;
     int leavingCount = 0, arrivingCount = 0;
   };
-  std::unordered_map<const ZOLCell*, Meeting> meetings;  // The edges hold their vertices.
-  meetings.reserve(static_cast<std::size_t>(boundary.Size()));
+  // The edges hold their vertices.
+  kernel::AddressMap<ZOLCell, Meeting> meetings(2 * static_cast<std::size_t>(boundary.Size()));
   for (const ZOLOrientedCell& use : boundary) {
     const auto [first, last] = endsOf(use);
-    Meeting& start = meetings[first.get()];
+    Meeting& start = meetings.TryEmplace(first.get()).first;
     if (start.leavingCount++ == 0) start.leaving = &use;
-    Meeting& end = meetings[last.get()];
+    Meeting& end = meetings.TryEmplace(last.get()).first;
     if (end.arrivingCount++ == 0) end.arriving = &use;
   }
   // Every end of a use of the boundary has its meeting.
   const auto passes = [&](const ZOLVertex_var& vertex) {
-    const Meeting& meeting = meetings.at(vertex.get());
+    const Meeting& meeting = *meetings.Find(vertex.get());
     return meeting.leavingCount == 1 && meeting.arrivingCount == 1 &&
            KinkBetween(ShapeOf(*meeting.arriving), ShapeOf(*meeting.leaving)) <= greatestKink;
   };
   std::deque run{seed};
   const auto isClosed = [&] { return endsOf(run.back()).last == endsOf(run.front()).first; };
   while (!isClosed() && passes(endsOf(run.back()).last)) {
-    run.push_back(*meetings.at(endsOf(run.back()).last.get()).leaving);
+    run.push_back(*meetings.Find(endsOf(run.back()).last.get())->leaving);
   }
   while (!isClosed() && passes(endsOf(run.front()).first)) {
-    run.push_front(*meetings.at(endsOf(run.front()).first.get()).arriving);
+    run.push_front(*meetings.Find(endsOf(run.front()).first.get())->arriving);
   }
   return {run.begin(), run.end()};
 }

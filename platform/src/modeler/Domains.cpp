@@ -1,7 +1,6 @@
 // Grouping cells into domains.
 #include <deque>
 #include <numeric>
-#include <unordered_map>
 
 #include "modeler/GeoFactory.h"
 #include "modeler/TopoServices.h"
@@ -47,24 +46,26 @@ ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
     ZOLCell* last = nullptr;
     int count = 0;
   };
-  std::unordered_map<const ZOLCell*, Ends> edgesAt;  // The edges hold their vertices, and the list holds the edges.
-  edgesAt.reserve(static_cast<std::size_t>(edges.Size()) + 1);
+  // The edges hold their vertices, and the list holds the edges.
+  kernel::AddressMap<ZOLCell, Ends> edgesAt(2 * static_cast<std::size_t>(edges.Size()));
   for (const ZOLOrientedCell& use : edges) {
     const ZOLExtremities ends = EndsOf(use);
     for (const ZOLVertex_var& vertex : {ends.first, ends.last}) {
-      Ends& at = edgesAt[vertex.get()];
+      Ends& at = edgesAt.TryEmplace(vertex.get()).first;
       if (++at.count > 2) return edges;
       if (at.count == 1) at.first = use.cell.get();
       at.last = use.cell.get();
     }
   }
+  // Every end of an edge of the list has its entry.
+  const auto endsAt = [&](const ZOLVertex_var& vertex) -> const Ends& { return *edgesAt.Find(vertex.get()); };
   const auto leaving = [&](const ZOLVertex_var& vertex, const ZOLCell_var& arrival) {
-    const Ends& both = edgesAt[vertex.get()];
+    const Ends& both = endsAt(vertex);
     const ZOLCell_var edge(both.first == arrival.get() ? both.last : both.first);
     return ZOLOrientedCell{edge, EndsOf({edge}).first == vertex ? kPositive : kNegative};
   };
   std::deque<ZOLOrientedCell> chain{edges.First()};
-  while (std::ssize(chain) < edges.Size() && edgesAt[EndsOf(chain.back()).last.get()].count == 2) {
+  while (std::ssize(chain) < edges.Size() && endsAt(EndsOf(chain.back()).last).count == 2) {
     chain.push_back(leaving(EndsOf(chain.back()).last, chain.back().cell));
   }
   while (std::ssize(chain) < edges.Size()) {
