@@ -107,6 +107,41 @@ TEST_F(Assembling, ATangentFloodCrossesAnEdgeAsEachBodyUsesIt) {
   EXPECT_EQ(ZOLFloodFaces(join, {square.cell}, ZOLCrossing::kTangent).Size(), 2);
 }
 
+// A seam can be a crease. A face joined to the tube there meets one of the seam's two sides smoothly, and a flood
+// crosses between them in the same way for a body and its reverse, whichever the edge was asked about first.
+TEST_F(Assembling, ATangentFloodCrossesASeamThatMeetsAThirdFace) {
+  // It sets out along x and comes back along -y: the seam of the tube that it sweeps is a right-angled crease.
+  const auto drop = document.Add(model::Bezier{{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 0}}});
+  // In the plane of the side that sets out along x, going on beyond the seam.
+  const auto fin = document.Add(model::Polygon{{{0, 0, 0}, {0, 0, 10}, {-10, 0, 10}, {-10, 0, 0}}});
+  const ZOLBody_var join = Join({document.Add(model::Prism{drop, {0, 0, 10}}), fin});
+  ZOLCell_var tube, flat;
+  for (const ZOLCell_var& face : join->GetAllCells(kSurfaceDimension))
+    (ZOLPlane_var(face->GetCellGeometry()) ? flat : tube) = face;
+  ASSERT_TRUE(tube && flat);
+  ASSERT_EQ(ZOLAnalyzeBody(join).nonManifoldCells.Size(), 1);
+
+  const auto normalOf = [&](const ZOLOrientedCell& face, const ZOLMathPoint& near) {
+    return *ZOLRKNGetNormale(ZOLCreateBodyOnCells(factory, {face}), near);
+  };
+  std::vector<std::pair<ZOLOrientation, ZOLOrientation>> senses;
+  for (const ZOLOrientation tubeSense : {kPositive, kNegative}) {
+    for (const ZOLOrientation flatSense : {kPositive, kNegative}) senses.emplace_back(tubeSense, flatSense);
+  }
+  for (const bool isReversedOrder : {false, true}) {
+    if (isReversedOrder) std::reverse(senses.begin(), senses.end());
+    for (const auto& [tubeSense, flatSense] : senses) {
+      const ZOLOrientedCell tubeUse{tube, tubeSense}, flatUse{flat, flatSense};
+      const bool isSmooth = Dot(normalOf(tubeUse, {0.3, 0, 5}), normalOf(flatUse, {-5, 0, 5})) > 0;
+      const ZOLBody_var body = ZOLCreateBodyOnCells(factory, {tubeUse, flatUse});
+      for (const ZOLCell_var& seed : {tube, flat}) {
+        EXPECT_EQ(ZOLFloodFaces(body, {seed}, ZOLCrossing::kTangent).Size(), isSmooth ? 2 : 1)
+            << "tube " << tubeSense << ", fin " << flatSense << (isReversedOrder ? ", asked in reverse" : "");
+      }
+    }
+  }
+}
+
 TEST_F(Assembling, RefusesElementsThatLieOnOneAnother) {
   const model::Features overlapping[] = {
       {Rectangle(document, 0, 0, 10, 10), Rectangle(document, 9, 9, 20, 20)},

@@ -3,6 +3,7 @@
 #include <map>
 #include <numeric>
 #include <unordered_set>
+#include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
@@ -146,6 +147,23 @@ bool AreTangent(const Side& face, const Side& other) {
   });
 }
 
+/// The edge as each of its traces on the face: a seam has two, one on each side, and the face may have a crease there.
+std::vector<TopoDS_Edge> TracesOn(const ZOLOrientedCell& face, const TopoDS_Edge& edge) {
+  if (!BRep_Tool::IsClosed(edge, TopoDS::Face(ShapeOf(*face.cell)))) return {edge};
+  return {edge, TopoDS::Edge(edge.Reversed())};
+}
+
+/// Whether a side of one face meets a side of the other smoothly. Which trace of a seam the kernel hands out depends on
+/// the face's orientation, so each is asked: the answer is then the same when both faces are turned round.
+bool MeetSmoothly(const ZOLOrientedCell& face, const TopoDS_Edge& edge, const ZOLOrientedCell& other) {
+  const std::vector<TopoDS_Edge> near = TracesOn(face, edge), far = TracesOn(other, edge);
+  return std::any_of(near.begin(), near.end(), [&](const TopoDS_Edge& here) {
+    const Side side(face, here);
+    return std::any_of(far.begin(), far.end(),
+                       [&](const TopoDS_Edge& there) { return AreTangent(side, Side(other, there)); });
+  });
+}
+
 /// Whether the faces meet smoothly along the edge. The edge keeps the answer for the last pair of faces, which is the
 /// pair of every body that holds both when the edge bounds only two: a rebuild then reads no surface nor trace. Both
 /// the pair and the answer stay the same when the two faces are swapped or both turned round.
@@ -156,8 +174,7 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
   std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().tangency;
   if (!known || known->lower != lower || known->higher != higher || known->isSameSense != isSameSense ||
       known->cellsMoved != cellsMoved) {
-    const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
-    known = {lower, higher, isSameSense, AreTangent(Side(face, shape), Side(other, shape)), cellsMoved};
+    known = {lower, higher, isSameSense, MeetSmoothly(face, TopoDS::Edge(ShapeOf(edge)), other), cellsMoved};
   }
   return known->isTangent;
 }
