@@ -44,6 +44,15 @@ class Assembling : public ModelTest {
     }
   }
 
+  /// A tube, and a face joined to it along its seam, where the tube has a crease.
+  ZOLBody_var FinOnACrease() {
+    // It sets out along x and comes back along -y: the seam of the tube that it sweeps is a right-angled crease.
+    const auto drop = document.Add(model::Bezier{{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 0}}});
+    // In the plane of the side that sets out along x, going on beyond the seam.
+    const auto fin = document.Add(model::Polygon{{{0, 0, 0}, {0, 0, 10}, {-10, 0, 10}, {-10, 0, 0}}});
+    return Join({document.Add(model::Prism{drop, {0, 0, 10}}), fin});
+  }
+
   model::Feature Wall(double x, double z) {
     return document.Add(model::Polygon{{{10, 0, 0}, {x, 0, z}, {x, 10, z}, {10, 10, 0}}});
   }
@@ -110,11 +119,7 @@ TEST_F(Assembling, ATangentFloodCrossesAnEdgeAsEachBodyUsesIt) {
 // A seam can be a crease. A face joined to the tube there meets one of the seam's two sides smoothly, and a flood
 // crosses between them in the same way for a body and its reverse, whichever the edge was asked about first.
 TEST_F(Assembling, ATangentFloodCrossesASeamThatMeetsAThirdFace) {
-  // It sets out along x and comes back along -y: the seam of the tube that it sweeps is a right-angled crease.
-  const auto drop = document.Add(model::Bezier{{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 0}}});
-  // In the plane of the side that sets out along x, going on beyond the seam.
-  const auto fin = document.Add(model::Polygon{{{0, 0, 0}, {0, 0, 10}, {-10, 0, 10}, {-10, 0, 0}}});
-  const ZOLBody_var join = Join({document.Add(model::Prism{drop, {0, 0, 10}}), fin});
+  const ZOLBody_var join = FinOnACrease();
   ZOLCell_var tube, flat;
   for (const ZOLCell_var& face : join->GetAllCells(kSurfaceDimension))
     (ZOLPlane_var(face->GetCellGeometry()) ? flat : tube) = face;
@@ -138,6 +143,16 @@ TEST_F(Assembling, ATangentFloodCrossesASeamThatMeetsAThirdFace) {
         EXPECT_EQ(ZOLFloodFaces(body, {seed}, ZOLCrossing::kTangent).Size(), isSmooth ? 2 : 1)
             << "tube " << tubeSense << ", fin " << flatSense << (isReversedOrder ? ", asked in reverse" : "");
       }
+    }
+  }
+}
+
+// The seam is three sides of faces, as an edge of three faces is: neither concave nor convex, from either face.
+TEST_F(Assembling, AFloodRefusesToTellTheSideOfASeamThatMeetsAThirdFace) {
+  const ZOLBody_var join = FinOnACrease();
+  for (const ZOLCell_var& seed : join->GetAllCells(kSurfaceDimension)) {
+    for (const ZOLCrossing crossing : {ZOLCrossing::kTangentOrConcave, ZOLCrossing::kTangentOrConvex}) {
+      EXPECT_THROW(ZOLFloodFaces(join, {seed}, crossing), ZOLNotSupportedError);
     }
   }
 }

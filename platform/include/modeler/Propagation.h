@@ -27,7 +27,8 @@ ZOLOrientedCells ZOLWalkEdges(const ZOLOrientedCell& seed, const ZOLListPtrZOLCe
 enum class ZOLCrossing { kAny, kTangent, kTangentOrConcave, kTangentOrConvex };
 
 /// The faces that can be reached from the seeds, in the order and with the orientation that they have in the body.
-/// An edge of more than two faces is neither concave nor convex, and is refused when that is asked.
+/// An edge of more than two faces, or a seam that another face meets, is neither concave nor convex, and is refused
+/// when that is asked.
 ZOLOrientedCells ZOLFloodFaces(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing);
 
 /// The cells without their orientations.

@@ -194,6 +194,15 @@ bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZO
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
 
+/// Whether the edge is a seam of one of the faces around it, and another face meets it there: each side of the seam
+/// then counts as a face. Uses alone cannot tell, since a body may hold a face twice.
+bool IsSeamMetByAnother(const ZOLCell& edge, const ZOLBody_var& body, const std::vector<ZOLCell*>& around) {
+  if (around.size() < 2 || edge.GetNbBoundedCells(body) <= 2) return false;
+  const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
+  return std::any_of(around.begin(), around.end(),
+                     [&](const ZOLCell* face) { return BRep_Tool::IsClosed(shape, TopoDS::Face(ShapeOf(*face))); });
+}
+
 ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
   const ZOLOrientedCells faces = ZOLGetCellUses(*body, kSurfaceDimension);
   kernel::AddressMap<ZOLCell, int> positionOf(faces.Size());
@@ -216,7 +225,7 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     for (const auto& [cell, met] : ForwardBoundaryOf(*face.cell)) {
       const ZOLOrientedCell edge{cell, BoundaryOrientation(face, met)};
       BoundedCellsIn(*edge.cell, body, around);
-      if (needsSides && around.size() > 2)
+      if (needsSides && (around.size() > 2 || IsSeamMetByAnother(*edge.cell, body, around)))
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
       for (ZOLCell* neighbour : around) {
         const int* other = positionOf.Find(neighbour);
