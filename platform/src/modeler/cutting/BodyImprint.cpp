@@ -161,11 +161,17 @@ bool StopsShort(const Imprint& shell) { return OutcomeOf(shell) == Outcome::kEnt
 std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
                                    const ImprintSetting& setting) {
   std::vector<Imprint> imprints = Divide(bodies, cutters, std::vector<Shapes>(bodies.Size()), setting);
-  if (!setting.prolongs || std::none_of(imprints.begin(), imprints.end(), StopsShort)) return imprints;
+  if (!setting.prolongs) return imprints;
 
   std::vector<Shapes> prolongations;
   prolongations.reserve(imprints.size());
-  for (const Imprint& shell : imprints) prolongations.push_back(StopsShort(shell) ? ProlongationsOf(shell) : Shapes());
+  bool isAnyShort = false;
+  for (const Imprint& shell : imprints) {
+    const bool isShort = StopsShort(shell);
+    prolongations.push_back(isShort ? ProlongationsOf(shell) : Shapes());
+    isAnyShort = isAnyShort || isShort;
+  }
+  if (!isAnyShort) return imprints;
   imprints = Divide(bodies, cutters, prolongations, setting);
   if (std::any_of(imprints.begin(), imprints.end(), StopsShort)) {
     throw ZOLNotSupportedError("cut", "extending a cut over further faces");

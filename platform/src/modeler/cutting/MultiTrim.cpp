@@ -14,14 +14,15 @@ Shapes ShapesOf(const ZOLListPtrZOLBody& bodies) {
   return shapes;
 }
 
-/// The pieces of a shell, with their sides of one of the bodies that cut it.
-Pieces SidesOf(const Imprint& shell, const Imprint& other) {
+/// The pieces of a shell, `all`, with their sides of one of the bodies that cut it. Every cut of the shell still parts
+/// its pieces, as a cut of that body or as an opening, so they are the same pieces in the same order.
+Pieces SidesOf(const Imprint& shell, const Pieces& all, const Imprint& other) {
   Imprint byOther{.domains = shell.domains, .openings = shell.openings};
   byOther.openings.insert(shell.cuts.begin(), shell.cuts.end());
   for (const TopoDS_Shape& edge : SubShapes(MakeCompound(CellsOf(other)), TopAbs_EDGE)) {
     if (shell.cuts.contains(edge)) byOther.cuts.insert(edge);
   }
-  return SidedPieces(byOther, CellsOf(other), nullptr, ZOLTolerance::kResolution);
+  return SidedPieces(byOther, all, CellsOf(other), nullptr, ZOLTolerance::kResolution);
 }
 
 Pieces PiecesThatFit(const ZOLPieceToKeep& description, const ZOLList<Imprint>& imprints) {
@@ -29,7 +30,7 @@ Pieces PiecesThatFit(const ZOLPieceToKeep& description, const ZOLList<Imprint>& 
   const Pieces all = PiecesOf(shell);
   std::vector<bool> fits(all.size(), true);
   for (int k = 1; k <= description.others.Size(); ++k) {
-    const Pieces sided = SidesOf(shell, imprints[description.others[k]]);
+    const Pieces sided = SidesOf(shell, all, imprints[description.others[k]]);
     const ZOLOrientation side = description.sides[k] < 0 ? kNegative : kPositive;
     for (std::size_t i = 0; i < all.size(); ++i) fits[i] = fits[i] && sided[i].side == side;
   }

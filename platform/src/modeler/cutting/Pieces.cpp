@@ -134,18 +134,18 @@ Pieces PiecesOf(const Imprint& imprint) {
   return pieces;
 }
 
-Outcome OutcomeOf(const Imprint& imprint) {
-  return OutcomeOf(imprint, imprint.cuts.empty() ? Pieces() : PiecesOf(imprint));
-}
+Outcome OutcomeOf(const Imprint& imprint) { return DivisionOf(imprint).outcome; }
 
-Outcome OutcomeOf(const Imprint& imprint, const Pieces& pieces) {
-  if (imprint.cuts.empty()) return Outcome::kMissed;
-  if (pieces.size() > imprint.domains.size()) return Outcome::kSeparated;
+Division DivisionOf(const Imprint& imprint) {
+  if (imprint.cuts.empty()) return {Outcome::kMissed, {}};
+  Pieces pieces = PiecesOf(imprint);
+  if (pieces.size() > imprint.domains.size()) return {Outcome::kSeparated, std::move(pieces)};
   const Uses uses = UsesOf(CellsOf(imprint));
   const auto isInner = [&](const TopoDS_Shape& cut) {
     return uses.at(cut).size() > 1 && !imprint.openings.contains(cut);
   };
-  return std::any_of(imprint.cuts.begin(), imprint.cuts.end(), isInner) ? Outcome::kEntered : Outcome::kTouched;
+  const bool isEntered = std::any_of(imprint.cuts.begin(), imprint.cuts.end(), isInner);
+  return {isEntered ? Outcome::kEntered : Outcome::kTouched, std::move(pieces)};
 }
 
 Pieces KeepSide(Pieces pieces, ZOLOrientation side) {

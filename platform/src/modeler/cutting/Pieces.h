@@ -30,12 +30,17 @@ enum class Outcome {
   kSeparated,
 };
 Outcome OutcomeOf(const Imprint& imprint);
-/// The same, with the imprint's pieces found already.
-Outcome OutcomeOf(const Imprint& imprint, const Pieces& pieces);
 
-/// The pieces with their sides as Cutting.h defines them. `support` is that of two wires, if any.
-Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance);
-/// The same, with the imprint's pieces found already.
+/// What the cuts did, and the pieces that they left: none when they missed. Judging the outcome takes the pieces, so a
+/// cut that goes on to keep some finds them here, once.
+struct Division {
+  Outcome outcome;
+  Pieces pieces;
+};
+Division DivisionOf(const Imprint& imprint);
+
+/// The imprint's pieces, as PiecesOf finds them, with their sides as Cutting.h defines them. `support` is that of two
+/// wires, if any.
 Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, const ZOLBody_var& support,
                    double tolerance);
 

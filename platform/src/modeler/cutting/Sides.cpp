@@ -139,10 +139,6 @@ bool IsMet(const Piece& piece, const ShapeSet& cuts) {
 
 }  // namespace
 
-Pieces SidedPieces(const Imprint& imprint, const Shapes& cutter, const ZOLBody_var& support, double tolerance) {
-  return SidedPieces(imprint, PiecesOf(imprint), cutter, support, tolerance);
-}
-
 Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, const ZOLBody_var& support,
                    double tolerance) {
   if (imprint.cuts.empty()) return pieces;

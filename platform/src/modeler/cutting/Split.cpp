@@ -25,13 +25,13 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
                         : ImprintBodies({element}, {CutterShape(*cutter, *element, lineage)}, setting).front();
   if (dimension == kCurveDimension && closedWire_ == ClosedWire::kOpensAtClosureVertex) OpenAtClosureVertices(imprint);
 
-  if (imprint.cuts.empty()) Refuse(kCutterMissesId);
-  Pieces pieces = PiecesOf(imprint);
-  if (OutcomeOf(imprint, pieces) == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
+  Division division = DivisionOf(imprint);
+  if (division.outcome == Outcome::kMissed) Refuse(kCutterMissesId);
+  if (division.outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
   const Pieces kept =
-      sides ? KeepSide(SidedPieces(imprint, std::move(pieces), TopCells(*cutter), support, setting.tolerance),
+      sides ? KeepSide(SidedPieces(imprint, std::move(division.pieces), TopCells(*cutter), support, setting.tolerance),
                        FirstSide(*sides))
-            : KeepChosen({pieces}, cells_);
+            : KeepChosen({division.pieces}, cells_);
   return lineage.Finish(MakeBody(Factory(), MakeCompound(CellsOf(kept))));
 }
 

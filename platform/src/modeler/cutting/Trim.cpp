@@ -19,22 +19,30 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
                                .prefersCorners = true};
   std::vector<Imprint> imprints = dimension == kCurveDimension ? ImprintWires({first, second}, setting)
                                                                : ImprintBodies({first, second}, {}, setting);
+  std::vector<Division> divisions;
+  divisions.reserve(imprints.size());
   for (Imprint& imprint : imprints) {
-    if (dimension == kCurveDimension && OutcomeOf(imprint) == Outcome::kEntered) OpenAtClosureVertices(imprint);
-    const Outcome outcome = OutcomeOf(imprint);
-    if (outcome == Outcome::kMissed) Refuse(kCutterMissesId);
-    if (outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
+    Division& division = divisions.emplace_back(DivisionOf(imprint));
+    if (dimension == kCurveDimension && division.outcome == Outcome::kEntered) {
+      OpenAtClosureVertices(imprint);
+      division = DivisionOf(imprint);
+    }
+    if (division.outcome == Outcome::kMissed) Refuse(kCutterMissesId);
+    if (division.outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
   }
   if (!operands_.sides) {
-    return lineage.Finish(JoinPieces(Factory(), KeepChosen({PiecesOf(imprints[0]), PiecesOf(imprints[1])}, cells_)));
+    return lineage.Finish(JoinPieces(Factory(), KeepChosen({divisions[0].pieces, divisions[1].pieces}, cells_)));
   }
 
-  const auto keep = [&](const Imprint& imprint, const ZOLBody& other, ZOLOrientation side) {
-    if (OutcomeOf(imprint) == Outcome::kTouched) return PiecesOf(imprint);
-    return KeepSide(SidedPieces(imprint, TopCells(other), operands_.support, setting.tolerance), side);
+  const auto keep = [&](std::size_t operand, const ZOLBody& other, ZOLOrientation side) {
+    Division& division = divisions[operand];
+    if (division.outcome == Outcome::kTouched) return std::move(division.pieces);
+    Pieces sided = SidedPieces(imprints[operand], std::move(division.pieces), TopCells(other), operands_.support,
+                               setting.tolerance);
+    return KeepSide(std::move(sided), side);
   };
-  Pieces kept = keep(imprints[0], *second, FirstSide(*operands_.sides));
-  for (Piece& piece : keep(imprints[1], *first, SecondSide(*operands_.sides))) kept.push_back(std::move(piece));
+  Pieces kept = keep(0, *second, FirstSide(*operands_.sides));
+  for (Piece& piece : keep(1, *first, SecondSide(*operands_.sides))) kept.push_back(std::move(piece));
   return lineage.Finish(JoinPieces(Factory(), std::move(kept)));
 }
 

@@ -64,13 +64,16 @@ ZOLBody_var ZOLIQBLDynSplit::Compute() {
   Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
   TopoDS_Shape cutter = CuttingFaces(*cutter_, *volume_, lineage);
   Imprint imprint = ImprintOnVolume(volume_, cutter, lineage);
-  if (extrapolation_ != Extrapolation::kNone && OutcomeOf(imprint) == Outcome::kEntered) {
+  Division division = DivisionOf(imprint);
+  if (extrapolation_ != Extrapolation::kNone && division.outcome == Outcome::kEntered) {
     cutter = Extended(cutter, *volume_, lineage);
     imprint = ImprintOnVolume(volume_, cutter, lineage);
+    division = DivisionOf(imprint);
   }
-  if (OutcomeOf(imprint) != Outcome::kSeparated) return nullptr;
-  const Pieces kept = KeepSide(SidedPieces(imprint, {cutter}, nullptr, ZOLTolerance::kResolution),
-                               side_ == ZOLDynSplitType::kPlus ? kPositive : kNegative);
+  if (division.outcome != Outcome::kSeparated) return nullptr;
+  const Pieces kept =
+      KeepSide(SidedPieces(imprint, std::move(division.pieces), {cutter}, nullptr, ZOLTolerance::kResolution),
+               side_ == ZOLDynSplitType::kPlus ? kPositive : kNegative);
   return lineage.Finish(JoinPieces(Factory(), kept));
 }
 
@@ -78,8 +81,9 @@ ZOLBody_var ZOLIQBLDynBooleanTrim::Compute() {
   CheckIsVolume(volume_);
   Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
   const Imprint imprint = ImprintOnVolume(volume_, CuttingFaces(*cutter_, *volume_, lineage), lineage);
-  if (OutcomeOf(imprint) != Outcome::kSeparated) return nullptr;
-  return lineage.Finish(JoinPieces(Factory(), KeepChosen({PiecesOf(imprint)}, cells_)));
+  const Division division = DivisionOf(imprint);
+  if (division.outcome != Outcome::kSeparated) return nullptr;
+  return lineage.Finish(JoinPieces(Factory(), KeepChosen({division.pieces}, cells_)));
 }
 
 ZOLBody_var ZOLIQBLDynBoolean::Compute() {
