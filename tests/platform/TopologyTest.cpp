@@ -52,11 +52,14 @@ TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
 TEST_F(TopologyTest, AMovedCopyJournalsEachCellIntoItsImage) {
   const auto arc = document.Add(model::Arc{.radius = 10});
   const auto segments = document.Add(model::Segments{{{0, 0}, {1, 0}, {2, 1}}});
+  model::Points zigzag;  // More cells and shapes than are searched along a list.
+  for (int i = 0; i < 40; ++i) zigzag.push_back({static_cast<double>(i), static_cast<double>(i % 2)});
   const ZOLBody_var operands[] = {
       BodyOf(model::Prism{arc, {0, 0, 30}}),
       BodyOf(model::Box{{0, 0, 0}, {1, 2, 3}}),
       BodyOf(model::Ball{.radius = 2}),
       BodyOf(model::Group{{document.Add(model::Face{arc}), segments}}),
+      BodyOf(model::Segments{.points = zigzag, .closed = false}),
   };
   const ZOLMathTransformation mirror = ZOLMathScaling(ZOLMathPlane({20, 0, 0}, {1, 0, 0}), -1);
   for (const ZOLBody_var& operand : operands) {

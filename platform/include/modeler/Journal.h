@@ -78,6 +78,8 @@ class ZOLNTXJournalList : public ZOLNTXJournal {
   /// The items of this list and of the lists in it, active or not. A copy: reporting while walking it is safe.
   ZOLList<ZOLNTXJournalItem_var> GetAllItems() const;
 
+  /// Makes room for that many more entries at once, rather than growing by doubling.
+  void Reserve(int entries) { entries_.Reserve(entries_.Size() + entries); }
   void Report(Type type, ZOLListPtrZOLCell firsts, ZOLListPtrZOLCell lasts, ZOLNTXJournalInfo info = {});
   void ReportCreation(ZOLListPtrZOLCell sources, const ZOLCell_var& created, ZOLNTXJournalInfo info = {});
   void ReportUnspecModify(ZOLListPtrZOLCell olds, ZOLListPtrZOLCell news, ZOLNTXJournalInfo info = {});

@@ -13,7 +13,6 @@ ZOLBody_var ZOLIQBLTopologicalOperator::CopyBody(const ZOLTopData& data, const Z
   return Guarded("copy", [&] {
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*body), /*copyGeom=*/false);
     Lineage lineage(data.GetJournal(), {.changed = {body}});
-    lineage.FollowCopy(ShapeOf(*body), copy);
-    return lineage.FinishCopy(MakeBody(body->GetFactory(), copy));
+    return lineage.FinishCopy(ShapeOf(*body), copy, MakeBody(body->GetFactory(), copy));
   });
 }

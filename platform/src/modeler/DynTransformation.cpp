@@ -54,7 +54,6 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
   const TopoDS_Shape image = transformation_.IsSimilarity()
                                  ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
                                  : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
-  lineage.FollowCopy(shape, image);
   const ZOLBody_var result = MakeBody(Factory(), image);
   // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
   // an affinity, whose kernel turns conics into splines with poles that reach farther.
@@ -63,7 +62,7 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
     if (moved) HandDownEnclosure(*result, *moved);
   }
-  return lineage.FinishCopy(result);
+  return lineage.FinishCopy(shape, image, result);
 }
 
 ZOLVar<ZOLIQBLDynTransformation> ZOLQBLCreateDynTransformation(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -1,5 +1,6 @@
 #include "modeler/kernel/Lineage.h"
 
+#include <array>
 #include <limits>
 #include <ranges>
 
@@ -58,6 +59,129 @@ ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimensio
   return cells;
 }
 
+/// Up to this many, a search along a list costs less than hashing, and takes no allocation.
+constexpr std::size_t kFew = 32;
+
+/// The kernel shapes that a walk has met.
+class MetShapes {
+ public:
+  /// Whether the shape is met for the first time.
+  bool First(const TopoDS_TShape* shape) {
+    if (count_ < few_.size()) {
+      const auto end = few_.begin() + static_cast<std::ptrdiff_t>(count_);
+      if (std::find(few_.begin(), end, shape) != end) return false;
+      few_[count_++] = shape;
+      return true;
+    }
+    if (many_.Size() == 0) {
+      for (const TopoDS_TShape* each : few_) many_.TryEmplace(each);
+    }
+    return many_.TryEmplace(shape).second;
+  }
+
+ private:
+  std::array<const TopoDS_TShape*, kFew> few_{};
+  std::size_t count_ = 0;
+  AddressMap<TopoDS_TShape, bool> many_;
+};
+
+/// Walks a copy beside the body that it was made from, and finds in it the image of each cell of the body: the one
+/// shape at the cell's place.
+class ParallelCopy {
+ public:
+  explicit ParallelCopy(const ZOLBody& operand) : cells_(operand.GetFactory()->GetKernel().cells) {
+    for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
+      ofDimension_[dimension] = &IndexedCells(operand, static_cast<ZOLDimension>(dimension));
+      firsts_[dimension] = count_;
+      count_ += ofDimension_[dimension]->Size();
+    }
+  }
+
+  /// Calls `each` with each cell of the body, in the order of its cells.
+  template <class Each>
+  void ForEachCell(Each each) const {
+    for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
+      for (const ZOLCell_var& cell : *ofDimension_[dimension]) each(cell);
+    }
+  }
+
+  /// The images, in the order of the body's cells. None unless each shape of the copy is a new one, of the type of the
+  /// shape at its place and with as many parts, and each cell has one image.
+  std::optional<std::vector<TopoDS_Shape>> ImagesOf(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+    images_.resize(static_cast<std::size_t>(count_));
+    if (!Walk(original, copy)) return std::nullopt;
+    if (std::any_of(images_.begin(), images_.end(), [](const TopoDS_Shape& image) { return image.IsNull(); })) {
+      return std::nullopt;
+    }
+    return std::move(images_);
+  }
+
+ private:
+  bool Walk(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+    if (copy.IsNull() || original.IsNull() || copy.IsSame(original)) return false;
+    // Without locations, the kernel shape alone tells a shape apart.
+    if (!copy.Location().IsIdentity()) return false;
+    if (!met_.First(copy.TShape().get())) return true;  // Walked already.
+    if (copy.ShapeType() != original.ShapeType()) return false;
+    if (const int at = PositionOf(original); at >= 0) {
+      TopoDS_Shape& image = images_[static_cast<std::size_t>(at)];
+      if (!image.IsNull()) return false;
+      image = copy;
+    }
+    if (original.ShapeType() == TopAbs_VERTEX) return true;  // Nothing below.
+    TopoDS_Iterator from(original), to(copy);
+    for (; from.More() && to.More(); from.Next(), to.Next()) {
+      if (!Walk(from.Value(), to.Value())) return false;
+    }
+    return !from.More() && !to.More();
+  }
+
+  /// Among all the body's cells, from 0; -1 for a shape that is no cell of the body.
+  int PositionOf(const TopoDS_Shape& shape) {
+    const ZOLDimension dimension = CellDimensionOf(shape.ShapeType());
+    if (dimension == kNoDimension) return -1;
+    const ZOLCell* cell = cells_.Find(shape);
+    if (!cell) return -1;
+    const ZOLListPtrZOLCell& ofDimension = *ofDimension_[dimension];
+    if (static_cast<std::size_t>(ofDimension.Size()) <= kFew) {
+      const auto isCell = [&](const ZOLCell_var& each) { return each.get() == cell; };
+      const auto found = std::find_if(ofDimension.begin(), ofDimension.end(), isCell);
+      if (found == ofDimension.end()) return -1;
+      return firsts_[dimension] + static_cast<int>(found - ofDimension.begin());
+    }
+    if (positions_.Size() == 0) {
+      int at = 0;
+      ForEachCell([&](const ZOLCell_var& each) { positions_.TryEmplace(each.get(), at++); });
+    }
+    const int* found = positions_.Find(cell);
+    return found ? *found : -1;
+  }
+
+  static ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type) {
+    switch (type) {
+      case TopAbs_VERTEX:
+        return kPointDimension;
+      case TopAbs_EDGE:
+        return kCurveDimension;
+      case TopAbs_FACE:
+        return kSurfaceDimension;
+      case TopAbs_SOLID:
+        return kVolumeDimension;
+      default:
+        return kNoDimension;
+    }
+  }
+
+  const CellTable& cells_;
+  /// By dimension: the body's own lists, which last while no cell joins its domains, and the position of the first.
+  std::array<const ZOLListPtrZOLCell*, 4> ofDimension_{};
+  std::array<int, 4> firsts_{};
+  int count_ = 0;
+  std::vector<TopoDS_Shape> images_;
+  MetShapes met_;
+  AddressMap<ZOLCell, int> positions_;  ///< Once a dimension has more than a few cells.
+};
+
 }  // namespace
 
 class Lineage::Writer {
@@ -73,9 +197,7 @@ class Lineage::Writer {
     }
   }
 
-  /// `isCopy`: the result is the body made of the copy followed.
-  void Write(bool isCopy) {
-    if (isCopy && lineage_.IsOnlyOneCopy() && WriteCopy()) return;
+  void Write() {
     images_.resize(static_cast<std::size_t>(changedCells_.Size()));
     // From the highest dimension down, so that a cell can fall back on those that it bounds.
     constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
@@ -103,27 +225,6 @@ class Lineage::Writer {
 
  private:
   using Type = ZOLNTXJournal::Type;
-
-  /// Each changed cell is modified into the cell of the one shape that leads back to it: for the body of a copy whose
-  /// shapes each have their own image, those are all the cells of the result, and each is explained as such. False,
-  /// with nothing written, unless each changed cell has one image.
-  bool WriteCopy() {
-    std::vector<const TopoDS_Shape*> images(static_cast<std::size_t>(changedCells_.Size()), nullptr);
-    bool isOneToOne = true;
-    lineage_.stepsTo_.ForEach([&](const TopoDS_Shape& image, const Ends& ends) {
-      const OperandCell* operand = operandCells_.Find(lineage_.steps_[ends.first].origin);
-      if (!operand) return;  // A shape that is no cell, such as a wire.
-      const TopoDS_Shape*& found = images[static_cast<std::size_t>(operand->changed)];
-      isOneToOne = isOneToOne && ends.first == ends.last && !found;
-      found = &image;
-    });
-    if (!isOneToOne || std::ranges::find(images, nullptr) != images.end()) return false;
-    const ZOLGeoFactory_var& factory = result_->GetFactory();
-    for (int i = 0; i < changedCells_.Size(); ++i) {
-      lineage_.journal_->Report(Type::kModification, {changedCells_[i + 1]}, {CellOf(factory, *images[i])});
-    }
-    return true;
-  }
 
   static constexpr int kUsed = -1;
   struct OperandCell {
@@ -260,14 +361,18 @@ Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
   for (auto* bodies : {&operands_.changed, &operands_.used}) {
     bodies->RemoveIf([](const ZOLBody_var& body) { return !body; });
   }
-  if (!journal_) return;
-  // Room for the steps of a small shape at once, rather than by doubling.
+}
+
+void Lineage::MakeRoom() {
+  // Room for the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
   constexpr std::size_t kSmallShape = 16;
+  if (steps_.capacity() > 0) return;
   steps_.reserve(kSmallShape);
   stepsTo_.Reserve(kSmallShape);
 }
 
 void Lineage::Add(const TopoDS_Shape& image, Step step) {
+  MakeRoom();
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
   const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
@@ -277,12 +382,12 @@ void Lineage::Add(const TopoDS_Shape& image, Step step) {
 }
 
 void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
-  hasOtherSteps_ = true;
+  hasSteps_ = true;
   if (journal_ && !image.IsNull() && !image.IsSame(origin)) Add(image, {origin, false, {}});
 }
 
 void Lineage::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
-  hasOtherSteps_ = true;
+  hasSteps_ = true;
   if (journal_ && !created.IsNull() && !created.IsSame(origin)) Add(created, {origin, true, info});
 }
 
@@ -307,8 +412,9 @@ void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input
 }
 
 void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+  hasSteps_ = true;
   if (!journal_) return;
-  ++copiesFollowed_;
+  MakeRoom();
   WalkCopy(original, copy);
 }
 
@@ -317,35 +423,47 @@ void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
     const int at = static_cast<int>(steps_.size());
     if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Walked already.
     steps_.push_back({original, false, {}});
-    isParallelCopy_ = isParallelCopy_ && !original.IsNull() && copy.ShapeType() == original.ShapeType();
-  } else {
-    if (stepsTo_.Contains(copy)) return;
-    isParallelCopy_ = false;
+  } else if (stepsTo_.Contains(copy)) {
+    return;
   }
   if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // Nothing below.
   TopoDS_Iterator from(original), to(copy);
   for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
-  if (from.More() || to.More()) isParallelCopy_ = false;
 }
 
-bool Lineage::IsOnlyOneCopy() const {
-  return copiesFollowed_ == 1 && !hasOtherSteps_ && isParallelCopy_ && operands_.changed.Size() == 1 &&
-         operands_.used.IsEmpty();
-}
-
-ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const { return Finish(result, /*isCopy=*/false); }
-
-ZOLBody_var Lineage::FinishCopy(const ZOLBody_var& result) const { return Finish(result, /*isCopy=*/true); }
-
-ZOLBody_var Lineage::Finish(const ZOLBody_var& result, bool isCopy) const {
-  if (!result) return nullptr;
+bool Lineage::Prepare(const ZOLBody_var& result) const {
+  if (!result) return false;
   const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
   if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
       std::any_of(operands_.used.begin(), operands_.used.end(), isInfinite)) {
     MarkFarCells(*result);
   }
-  if (journal_) Writer(*this, result).Write(isCopy);
+  return true;
+}
+
+ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
+  if (!Prepare(result)) return nullptr;
+  if (journal_) Writer(*this, result).Write();
   return result;
+}
+
+ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+  const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
+  if (journal_ && isOnlyStep && result) {
+    ParallelCopy walk(*operands_.changed.First());
+    if (auto images = walk.ImagesOf(original, copy)) {
+      Prepare(result);
+      const ZOLGeoFactory_var& factory = result->GetFactory();
+      int at = 0;
+      journal_->Reserve(static_cast<int>(images->size()));
+      walk.ForEachCell([&](const ZOLCell_var& cell) {
+        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {CellOf(factory, (*images)[at++])});
+      });
+      return result;
+    }
+  }
+  FollowCopy(original, copy);
+  return Finish(result);
 }
 
 }  // namespace kernel

@@ -98,10 +98,11 @@ class Lineage {
 
   /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
-  /// The same for a result that is the body made of the copy followed. When that copy is the only step, and each cell
-  /// of the changed operand has one image in it, the journal follows from the steps alone: it is the one that Finish
-  /// writes, without a look at each cell of the result.
-  ZOLBody_var FinishCopy(const ZOLBody_var& result) const;
+  /// FollowCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, the copy
+  /// has its own image of each shape of the one changed operand, of its type and with as many parts, and each cell of
+  /// the operand has one image, the journal follows from a walk of the two side by side: it is the one that Finish
+  /// writes, without a step recorded or a look at each cell of the result.
+  ZOLBody_var FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
 
  private:
   struct Step {
@@ -115,20 +116,18 @@ class Lineage {
   };
   class Writer;
 
+  void MakeRoom();
   void Add(const TopoDS_Shape& image, Step step);
   void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
-  ZOLBody_var Finish(const ZOLBody_var& result, bool isCopy) const;
-  /// One copy, of the one changed operand, is all that the steps hold.
-  bool IsOnlyOneCopy() const;
+  /// Passes on the marks of infinite operands; false when there is no result.
+  bool Prepare(const ZOLBody_var& result) const;
 
   ZOLNTXJournalList_var journal_;
   Operands operands_;
   // One list of steps for all shapes: most shapes have one step, which is then no allocation of its own.
   std::vector<Step> steps_;
   SmallShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
-  int copiesFollowed_ = 0;
-  bool hasOtherSteps_ = false;
-  bool isParallelCopy_ = true;  ///< Each shape of the copies has its own image, of its type, and as many parts.
+  bool hasSteps_ = false;        ///< Even those that the journal, or its absence, left out.
 };
 
 }  // namespace kernel
