@@ -153,28 +153,47 @@ std::vector<TopoDS_Edge> TracesOn(const ZOLOrientedCell& face, const TopoDS_Edge
   return {edge, TopoDS::Edge(edge.Reversed())};
 }
 
+/// Both faces seen along the edge as it runs: the tangency test and, where it fails, the convexity test read them.
+struct Sides {
+  Sides(const ZOLOrientedCell& face, const TopoDS_Edge& edge, const ZOLOrientedCell& other)
+      : near(face, edge), far(other, edge) {}
+
+  Side near, far;
+};
+
 /// Whether a side of one face meets a side of the other smoothly. Which trace of a seam the kernel hands out depends on
-/// the face's orientation, so each is asked: the answer is then the same when both faces are turned round.
-bool MeetSmoothly(const ZOLOrientedCell& face, const TopoDS_Edge& edge, const ZOLOrientedCell& other) {
+/// the face's orientation, so each is asked: the answer is then the same when both faces are turned round. The first
+/// trace of each face is the edge as it runs, whose sides are `plain`.
+bool MeetSmoothly(const Sides& plain, const ZOLOrientedCell& face, const TopoDS_Edge& edge,
+                  const ZOLOrientedCell& other) {
   const std::vector<TopoDS_Edge> near = TracesOn(face, edge), far = TracesOn(other, edge);
-  return std::any_of(near.begin(), near.end(), [&](const TopoDS_Edge& here) {
-    const Side side(face, here);
-    return std::any_of(far.begin(), far.end(),
-                       [&](const TopoDS_Edge& there) { return AreTangent(side, Side(other, there)); });
-  });
+  for (std::size_t i = 0; i < near.size(); ++i) {
+    std::optional<Side> nearTurned;
+    const Side& here = i == 0 ? plain.near : nearTurned.emplace(face, near[i]);
+    for (std::size_t j = 0; j < far.size(); ++j) {
+      std::optional<Side> farTurned;
+      if (AreTangent(here, j == 0 ? plain.far : farTurned.emplace(other, far[j]))) return true;
+    }
+  }
+  return false;
 }
 
 /// Whether the faces meet smoothly along the edge. The edge keeps the answer for the last pair of faces, which is the
 /// pair of every body that holds both when the edge bounds only two: a rebuild then reads no surface nor trace. Both
-/// the pair and the answer stay the same when the two faces are swapped or both turned round.
-bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOLOrientedCell& other) {
+/// the pair and the answer stay the same when the two faces are swapped or both turned round. Where the answer is not
+/// known, the sides that it takes are made in `sides`, if given, for the caller to read again.
+bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOLOrientedCell& other,
+                     std::optional<Sides>* sides = nullptr) {
   const std::uint64_t cellsMoved = edge.GetFactory()->GetKernel().cellsMoved;
   const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
   const bool isSameSense = face.orientation == other.orientation;
   std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().tangency;
   if (!known || known->lower != lower || known->higher != higher || known->isSameSense != isSameSense ||
       known->cellsMoved != cellsMoved) {
-    known = {lower, higher, isSameSense, MeetSmoothly(face, TopoDS::Edge(ShapeOf(edge)), other), cellsMoved};
+    const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
+    std::optional<Sides> own;
+    const Sides& made = (sides ? *sides : own).emplace(face, shape, other);
+    known = {lower, higher, isSameSense, MeetSmoothly(made, face, shape, other), cellsMoved};
   }
   return known->isTangent;
 }
@@ -183,13 +202,14 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
 bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
               ZOLCrossing crossing) {
   if (crossing == ZOLCrossing::kAny) return true;
-  if (AreTangentAlong(face, *edge.cell, other)) return true;
-  if (crossing == ZOLCrossing::kTangent) return false;
+  if (crossing == ZOLCrossing::kTangent) return AreTangentAlong(face, *edge.cell, other);
+  std::optional<Sides> sides;
+  if (AreTangentAlong(face, *edge.cell, other, &sides)) return true;
   const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
-  const Side near(face, shape), far(other, shape);
+  if (!sides) sides.emplace(face, shape, other);
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
-  const ZOLMathVector turn = Cross(near.NormalAt(0.5), far.NormalAt(0.5));
+  const ZOLMathVector turn = Cross(sides->near.NormalAt(0.5), sides->far.NormalAt(0.5));
   const bool isConvex = Dot(turn, edge.orientation * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
