@@ -7,6 +7,7 @@
 
 #include "modeler/WireQueries.h"
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Farthest.h"
 #include "modeler/kernel/Planar.h"
 #include "modeler/kernel/Samples.h"
 #include "modeler/kernel/Solids.h"
@@ -30,13 +31,9 @@ Points PointsOf(const TopoDS_Shape& shape) {
   return points;
 }
 
-ZOLMathPoint FarthestFrom(const ZOLMathLine& axis, const Points& points) {
-  return *std::ranges::max_element(points, {}, [&](const ZOLMathPoint& point) { return axis.DistanceTo(point); });
-}
-
 /// Whether the points lie in a plane through the axis, and on both sides of it.
 bool Straddle(const Points& points, const ZOLMathLine& axis) {
-  const ZOLMathPlane meridian(axis.GetOrigin(), axis.GetDirection(), FarthestFrom(axis, points) - axis.GetOrigin());
+  const ZOLMathPlane meridian(axis.GetOrigin(), axis.GetDirection(), FarthestFrom(axis, points, 0) - axis.GetOrigin());
   const auto isInPlane = [&](const ZOLMathPoint& point) { return meridian.DistanceTo(point) <= kResolution; };
   return std::ranges::all_of(points, isInPlane) && std::ranges::any_of(points, [&](const ZOLMathPoint& point) {
            return Dot(point - axis.GetOrigin(), meridian.GetSecondDirection()) < -kResolution;
@@ -113,7 +110,7 @@ std::vector<Range> OverlongTurns(std::optional<double> start, std::optional<doub
 std::optional<ZOLTopOpInError> ZOLIQBLTopRevol::FindMotionFault() const {
   for (const ZOLDomain_var& domain : profile_->GetDomains()) {
     const Points points = PointsOf(ShapeOf(*domain));
-    if (points.empty() || axis_.DistanceTo(FarthestFrom(axis_, points)) <= kResolution) {
+    if (points.empty() || axis_.DistanceTo(FarthestFrom(axis_, points, 0)) <= kResolution) {
       return ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_OnAxis");
     }
     if (Straddle(points, axis_)) return ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_CrossesAxis");
@@ -135,7 +132,7 @@ ZOLBody_var ZOLIQBLTopRevol::Compute() {
   };
   if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, Caps::kLeftOut, lineage).shape);
 
-  const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, PointsOf(profile)));
+  const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, PointsOf(profile), 0));
   const auto unless = [](const ZOLBody_var& limit, double angle) {
     return limit ? std::nullopt : std::optional(angle);
   };

@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 
 #include "modeler/WireQueries.h"
+#include "modeler/kernel/Farthest.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/WireView.h"
@@ -27,19 +28,12 @@ Points SamplesOf(const ZOLBody_var& body) {
   return points;
 }
 
-/// The first of the points that are farthest from a point, a line or a plane.
-template <class Reference>
-ZOLMathPoint FarthestFrom(const Reference& reference, const Points& points) {
-  ZOLMathPoint farthest = points.front();
-  for (const ZOLMathPoint& point : points) {
-    if (reference.DistanceTo(point) > reference.DistanceTo(farthest) + ZOLTolerance::LengthEpsilon) farthest = point;
-  }
-  return farthest;
-}
+/// Points farther from a figure by no more than this are as far.
+constexpr double kNoise = ZOLTolerance::LengthEpsilon;
 
 template <class Reference>
 bool AllLieOn(const Reference& reference, const Points& points) {
-  return reference.DistanceTo(FarthestFrom(reference, points)) <= ZOLTolerance::kResolution;
+  return reference.DistanceTo(FarthestFrom(reference, points, kNoise)) <= ZOLTolerance::kResolution;
 }
 
 /// Twice the area that the points enclose, as a vector about which they turn counter-clockwise.
@@ -53,11 +47,11 @@ ZOLMathVector AreaVector(const Points& points) {
 ZOLWirePlanarity PlanarityOf(const Points& points, const ZOLMathVector& turn) {
   if (points.empty()) return {};
   const ZOLMathPoint& origin = points.front();
-  const ZOLMathLine chord(origin, FarthestFrom(origin, points) - origin);
+  const ZOLMathLine chord(origin, FarthestFrom(origin, points, kNoise) - origin);
   const ZOLMathDirection& along = chord.GetDirection();
   if (AllLieOn(chord, points)) return {ZOLWirePlanarity::kStraight, {origin, along, along.GetOrthogonal()}};
 
-  const ZOLMathVector across = FarthestFrom(chord, points) - origin;
+  const ZOLMathVector across = FarthestFrom(chord, points, kNoise) - origin;
   const bool isClockwise = Dot(turn, ZOLMathDirection(Cross(along, across))) < -ZOLTolerance::kResolution;
   const ZOLMathPlane plane(origin, along, isClockwise ? -across : across);
   return AllLieOn(plane, points) ? ZOLWirePlanarity{ZOLWirePlanarity::kPlanar, plane} : ZOLWirePlanarity{};

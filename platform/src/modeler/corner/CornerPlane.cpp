@@ -1,6 +1,7 @@
 #include "modeler/corner/CornerPlane.h"
 
 #include "modeler/SurfaceQueries.h"
+#include "modeler/kernel/Farthest.h"
 #include "modeler/kernel/WireView.h"
 
 namespace kernel {
@@ -21,16 +22,6 @@ Points SamplesOf(const ZOLCornerProblem& problem) {
   return points;
 }
 
-/// Of points that are equally far the first is taken, so that noise cannot turn the plane over.
-template <class Figure>
-ZOLMathPoint FarthestFrom(const Figure& figure, const Points& points) {
-  ZOLMathPoint farthest = points.front();
-  for (const ZOLMathPoint& point : points) {
-    if (figure.DistanceTo(point) > figure.DistanceTo(farthest) + ZOLTolerance::kResolution) farthest = point;
-  }
-  return farthest;
-}
-
 }  // namespace
 
 std::optional<ZOLMathPlane> PlaneOfCorner(const ZOLCornerProblem& problem) {
@@ -42,8 +33,9 @@ std::optional<ZOLMathPlane> PlaneOfCorner(const ZOLCornerProblem& problem) {
   const Points points = SamplesOf(problem);
   if (points.empty()) return std::nullopt;
   const ZOLMathPoint origin = points.front();
-  const ZOLMathLine base(origin, FarthestFrom(origin, points) - origin);
-  const ZOLMathPoint apex = FarthestFrom(base, points);
+  // Of points that are equally far within the resolution the first is taken, so that noise cannot turn the plane over.
+  const ZOLMathLine base(origin, FarthestFrom(origin, points, ZOLTolerance::kResolution) - origin);
+  const ZOLMathPoint apex = FarthestFrom(base, points, ZOLTolerance::kResolution);
   if (base.DistanceTo(apex) <= ZOLTolerance::kResolution) return std::nullopt;
   return ZOLMathPlane(origin, base.GetDirection(), apex - origin);
 }
