@@ -220,4 +220,19 @@ ZOLBody_var MakeContactSweep(const Course& course, const SectionRule& rule, cons
   return join->GetResult();
 }
 
+ZOLBody_var WireSkinContactSweep::Compute() {
+  const Course& course = course_.emplace(ZOLSweepDefinition{.guides = {operands_.wire}, .spine = operands_.spine});
+  skin_.emplace(operands_.skin);
+  for (Branch& branch : FollowBranches(course, std::bind_front(&WireSkinContactSweep::CandidatesAt, this))) {
+    AddSolution(branch.signature, [this, rule = std::move(branch.rule)](const ZOLTopData& data) {
+      return MakeContactSweep(*course_, rule,
+                              {.factory = Factory(),
+                               .data = data,
+                               .guide = operands_.wire,
+                               .skinAtEnd = Trims() ? operands_.skin : nullptr});
+    });
+  }
+  return nullptr;
+}
+
 }  // namespace kernel::sweep

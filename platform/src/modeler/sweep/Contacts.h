@@ -1,6 +1,7 @@
 // What the sweeps that end tangent to a skin have in common: finding contacts, following them, and trimming the skin.
 #pragma once
 
+#include "modeler/SweepWireSkin.h"
 #include "modeler/sweep/Course.h"
 
 namespace kernel::sweep {
@@ -73,5 +74,26 @@ struct ContactSweep {
 
 /// The body of one branch.
 ZOLBody_var MakeContactSweep(const Course& course, const SectionRule& rule, const ContactSweep& request);
+
+/// A sweep from a wire to a skin, with a solution for each branch that its sections can follow. The sections at a
+/// station are the derived sweep's.
+class WireSkinContactSweep : public ZOLIQBLTopSweepWireSkin {
+ public:
+  WireSkinContactSweep(Setting setting, ZOLWireSkinOperands operands)
+      : ZOLIQBLTopSweepWireSkin(std::move(setting)), operands_(std::move(operands)) {}
+
+ protected:
+  /// Those at a station, in the order of their solutions. The skin is made ready before the first is asked for.
+  virtual std::vector<Candidate> CandidatesAt(const Station& station) const = 0;
+
+  const SlicedSkin& Skin() const { return *skin_; }
+
+ private:
+  ZOLBody_var Compute() final;
+
+  ZOLWireSkinOperands operands_;
+  std::optional<Course> course_;
+  std::optional<SlicedSkin> skin_;
+};
 
 }  // namespace kernel::sweep

@@ -27,32 +27,16 @@ void Sort(std::vector<Candidate>& candidates) {
   });
 }
 
-class WireSkinSegmentSweep final : public ZOLIQBLTopSweepWireSkin {
+class WireSkinSegmentSweep final : public WireSkinContactSweep {
  public:
-  WireSkinSegmentSweep(Setting setting, ZOLWireSkinOperands operands)
-      : ZOLIQBLTopSweepWireSkin(std::move(setting)), operands_(std::move(operands)) {}
+  using WireSkinContactSweep::WireSkinContactSweep;
 
  private:
-  ZOLBody_var Compute() override {
-    const Course& course = course_.emplace(ZOLSweepDefinition{.guides = {operands_.wire}, .spine = operands_.spine});
-    skin_.emplace(operands_.skin);
-    for (Branch& branch : FollowBranches(course, std::bind_front(&WireSkinSegmentSweep::CandidatesAt, this))) {
-      AddSolution(branch.signature, [this, rule = std::move(branch.rule)](const ZOLTopData& data) {
-        return MakeContactSweep(*course_, rule,
-                                {.factory = Factory(),
-                                 .data = data,
-                                 .guide = operands_.wire,
-                                 .skinAtEnd = Trims() ? skin_->body : nullptr});
-      });
-    }
-    return nullptr;
-  }
-
-  std::vector<Candidate> CandidatesAt(const Station& station) const {
+  std::vector<Candidate> CandidatesAt(const Station& station) const override {
     const ZOLMathPoint& start = station.guides.front().point;
     const auto heightOfStart = [&](const Contact& at) { return Dot(start - at.point, at.normal); };
     std::vector<Candidate> candidates;
-    for (const Contact& at : SliceAt(*skin_, station).Find(heightOfStart)) {
+    for (const Contact& at : SliceAt(Skin(), station).Find(heightOfStart)) {
       if (!IsCurved(at) || at.point.DistanceTo(start) <= ZOLTolerance::kResolution) continue;
       candidates.push_back(
           {SegmentSection(start, at.point), {SideOf(at, at.point - start, station), static_cast<int>(at.bend)}});
@@ -60,10 +44,6 @@ class WireSkinSegmentSweep final : public ZOLIQBLTopSweepWireSkin {
     Sort(candidates);
     return candidates;
   }
-
-  ZOLWireSkinOperands operands_;
-  std::optional<Course> course_;
-  std::optional<SlicedSkin> skin_;
 };
 
 class SkinSkinSegmentSweep final : public ZOLIQBLTopSweepSkinSkinSegment {

@@ -34,36 +34,21 @@ std::vector<Candidate> ArcsTo(const Slice& slice, const Station& station, double
   return candidates;
 }
 
-class WireSkinCircleSweep final : public ZOLIQBLTopSweepWireSkin {
+class WireSkinCircleSweep final : public WireSkinContactSweep {
  public:
   WireSkinCircleSweep(Setting setting, ZOLWireSkinOperands operands, std::function<double(double)> radius)
-      : ZOLIQBLTopSweepWireSkin(std::move(setting)), operands_(std::move(operands)), radius_(std::move(radius)) {}
+      : WireSkinContactSweep(std::move(setting), std::move(operands)), radius_(std::move(radius)) {}
 
  private:
-  ZOLBody_var Compute() override {
-    const Course& course = course_.emplace(ZOLSweepDefinition{.guides = {operands_.wire}, .spine = operands_.spine});
-    skin_.emplace(operands_.skin);
-    for (Branch& branch : FollowBranches(course, std::bind_front(&WireSkinCircleSweep::CandidatesAt, this))) {
-      AddSolution(branch.signature, [this, rule = std::move(branch.rule)](const ZOLTopData& data) {
-        const ZOLBody_var trimmed = Trims() ? operands_.skin : nullptr;
-        return MakeContactSweep(*course_, rule, {Factory(), data, operands_.wire, nullptr, trimmed});
-      });
-    }
-    return nullptr;
-  }
-
-  std::vector<Candidate> CandidatesAt(const Station& station) const {
+  std::vector<Candidate> CandidatesAt(const Station& station) const override {
     const double radius = PositiveLength(radius_(station.ratio), "radius");
     Bnd_Box reach;
     reach.Add(ToPnt(station.guides.front().point));
     reach.Enlarge(radius);
-    return ArcsTo(Slice(*skin_, station, reach), station, radius);
+    return ArcsTo(Slice(Skin(), station, reach), station, radius);
   }
 
-  ZOLWireSkinOperands operands_;
   std::function<double(double)> radius_;
-  std::optional<Course> course_;
-  std::optional<SlicedSkin> skin_;
 };
 
 ZOLIQBLTopSweepWireSkin_var Create(ZOLIQBLOperatorBase::Setting setting, const ZOLWireSkinOperands& operands,
