@@ -135,10 +135,10 @@ double ReachIn(const TopoDS_Face& face, const gp_Pnt2d& from, const gp_Dir2d& di
   return std::min(reach(from.X(), direction.X(), u0, u1), reach(from.Y(), direction.Y(), v0, v1));
 }
 
-/// The edges that go straight on, in the parameters of their faces, from the loose ends of the cuts.
-Shapes ProlongationsOf(const Imprint& shell) {
+/// The edges that go straight on, in the parameters of their faces, from loose ends of cuts.
+Shapes ProlongationsOf(const std::vector<LooseEnd>& ends) {
   Shapes edges;
-  for (const auto& [face, edge, isAtStart] : LooseEndsOf(shell)) {
+  for (const auto& [face, edge, isAtStart] : ends) {
     double first = 0, last = 0;
     gp_Pnt2d from;
     gp_Vec2d tangent;
@@ -154,7 +154,12 @@ Shapes ProlongationsOf(const Imprint& shell) {
   return edges;
 }
 
-bool StopsShort(const Imprint& shell) { return OutcomeOf(shell) == Outcome::kEntered && !LooseEndsOf(shell).empty(); }
+/// The loose ends of cuts that enter the shell without dividing it.
+std::vector<LooseEnd> ShortEndsOf(const Imprint& shell) {
+  return OutcomeOf(shell) == Outcome::kEntered ? LooseEndsOf(shell) : std::vector<LooseEnd>();
+}
+
+bool StopsShort(const Imprint& shell) { return !ShortEndsOf(shell).empty(); }
 
 }  // namespace
 
@@ -167,9 +172,9 @@ std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes
   prolongations.reserve(imprints.size());
   bool isAnyShort = false;
   for (const Imprint& shell : imprints) {
-    const bool isShort = StopsShort(shell);
-    prolongations.push_back(isShort ? ProlongationsOf(shell) : Shapes());
-    isAnyShort = isAnyShort || isShort;
+    const std::vector<LooseEnd> ends = ShortEndsOf(shell);
+    prolongations.push_back(ProlongationsOf(ends));
+    isAnyShort = isAnyShort || !ends.empty();
   }
   if (!isAnyShort) return imprints;
   imprints = Divide(bodies, cutters, prolongations, setting);
