@@ -125,8 +125,7 @@ TopoDS_Vertex Junction(const gp_Pnt& point, const std::vector<Operand>& wires, c
   if (isVertex(center) && width <= ToleranceOf(center.cell) + ZOLTolerance::LengthEpsilon) {
     return TopoDS::Vertex(center.cell);
   }
-  TopoDS_Vertex vertex;
-  BRep_Builder().MakeVertex(vertex, center.point, width);
+  const TopoDS_Vertex vertex = MakeVertex(center.point, width);
   for (const Foot& foot : feet) {
     if (!isVertex(foot)) setting.lineage.Generated(foot.cell, vertex);
   }

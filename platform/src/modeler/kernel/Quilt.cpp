@@ -98,9 +98,7 @@ TopoDS_Vertex Quilt::VertexAt(const gp_Pnt& point) {
     builder.UpdateVertex(near->second, 2 * distance);
     return near->second;
   }
-  TopoDS_Vertex vertex;
-  builder.MakeVertex(vertex, point, Precision::Confusion());
-  return verticesByX_.emplace(point.X(), vertex)->second;
+  return verticesByX_.emplace(point.X(), MakeVertex(point, Precision::Confusion()))->second;
 }
 
 TopoDS_Edge Quilt::EdgeOn(const Handle(Geom_Curve) & border, double tolerance) {

@@ -239,6 +239,12 @@ TopoDS_Compound MakeCompound(const Shapes& shapes) {
   return compound;
 }
 
+TopoDS_Vertex MakeVertex(const gp_Pnt& point, double tolerance) {
+  TopoDS_Vertex vertex;
+  BRep_Builder().MakeVertex(vertex, point, tolerance);
+  return vertex;
+}
+
 Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   const auto hasLength = [&](const TopoDS_Shape& cell) {
     return type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(cell));

@@ -63,6 +63,8 @@ ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Sh
 ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 
 TopoDS_Compound MakeCompound(const Shapes& shapes);
+/// A new vertex at the point, with that tolerance.
+TopoDS_Vertex MakeVertex(const gp_Pnt& point, double tolerance);
 /// Visits each use of a sub-shape of that type, oriented and placed, in the order of a TopExp_Explorer (the shape
 /// itself if it is of that type), but without the explorer's stack, which costs an allocation a walk.
 template <class Visit>

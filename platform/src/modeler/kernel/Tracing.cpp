@@ -52,9 +52,7 @@ class VertexPool {
       BRep_Builder().UpdateVertex(near->second, gap + Precision::Confusion());
       return near->second;
     }
-    TopoDS_Vertex vertex;
-    BRep_Builder().MakeVertex(vertex, point, Precision::Confusion());
-    return byKey_.emplace(key, vertex)->second;
+    return byKey_.emplace(key, MakeVertex(point, Precision::Confusion()))->second;
   }
 
  private:

@@ -36,12 +36,6 @@ const ZOLDomain& OnlyDomain(const ZOLBody& body) {
   return *body.GetDomain(1);
 }
 
-TopoDS_Vertex NewVertex(const gp_Pnt& point, double tolerance) {
-  TopoDS_Vertex vertex;
-  BRep_Builder().MakeVertex(vertex, point, tolerance);
-  return vertex;
-}
-
 /// Where an edge starts or ends on its curve.
 struct Bound {
   double parameter;
@@ -78,7 +72,7 @@ bool Weld(Bound& bound, Bound& next, const TopoDS_Edge& edge, double tolerance) 
   const gp_Pnt point = BRep_Tool::Pnt(bound.vertex);
   if (point.Distance(BRep_Tool::Pnt(next.vertex)) > tolerance) return false;
   const double gap = point.Distance(PointOn(edge, next.parameter));
-  if (gap > BRep_Tool::Tolerance(bound.vertex)) bound.vertex = NewVertex(point, gap + Precision::Confusion());
+  if (gap > BRep_Tool::Tolerance(bound.vertex)) bound.vertex = MakeVertex(point, gap + Precision::Confusion());
   next.vertex = bound.vertex;
   return true;
 }
@@ -206,7 +200,7 @@ std::vector<WireView::Piece> WireView::Cut(double from, double to) const {
   const auto cutAt = [&](std::size_t index, double length) {
     const double parameter = ParameterAt(index, length);
     if (firstCut.IsNull() || !isWholeLoop) {
-      firstCut = NewVertex(rulers_[index].Curve().Value(parameter), BRep_Tool::Tolerance(spans_[index].edge));
+      firstCut = MakeVertex(rulers_[index].Curve().Value(parameter), BRep_Tool::Tolerance(spans_[index].edge));
     }
     return Bound{parameter, firstCut};
   };

@@ -25,12 +25,6 @@ struct Link {
   TopoDS_Vertex start{};  ///< Where a new edge starts with it.
 };
 
-TopoDS_Vertex NewVertex(const gp_Pnt& point) {
-  TopoDS_Vertex vertex;
-  BRep_Builder().MakeVertex(vertex, point, kCrumb);
-  return vertex;
-}
-
 class LinkList {
  public:
   LinkList(const WireView& wire, const Vertices& dropped) : wire_(wire), dropped_(dropped) {}
@@ -59,7 +53,7 @@ class LinkList {
     const auto curve = [&](std::size_t i) { return Handle(Geom_BoundedCurve)::DownCast(patch.curves[i]); };
     if (patch.curves.size() == 1) return links.push_back({curve(0), covered});
     links.push_back({curve(0), {covered.front()}});
-    links.push_back({curve(1), {covered.back()}, false, NewVertex(curve(1)->StartPoint())});
+    links.push_back({curve(1), {covered.back()}, false, MakeVertex(curve(1)->StartPoint(), kCrumb)});
     corners[patch.corner] = links.back().start;
   }
 
@@ -104,7 +98,7 @@ Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Ve
   std::vector<Link>& links = list.links;
   const auto startsEdge = [](const Link& link) { return !link.start.IsNull(); };
   std::rotate(links.begin(), std::find_if(links.begin(), links.end(), startsEdge), links.end());
-  if (!startsEdge(links.front())) links.front().start = NewVertex(links.front().curve->StartPoint());
+  if (!startsEdge(links.front())) links.front().start = MakeVertex(links.front().curve->StartPoint(), kCrumb);
   const TopoDS_Vertex start = TopExp::FirstVertex(wire.Spans().front().edge, /*CumOri=*/true);
   const TopoDS_Vertex end = TopExp::LastVertex(wire.Spans().back().edge, /*CumOri=*/true);
   const TopoDS_Vertex finish = start.IsSame(end) ? links.front().start : end;
