@@ -9,6 +9,7 @@
 
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
+#include "modeler/kernel/Planar.h"
 #include "modeler/midsurface/Walls.h"
 
 using namespace kernel;
@@ -17,12 +18,6 @@ using namespace kernel::midsurface;
 namespace {
 
 constexpr double kResolution = ZOLTolerance::kResolution;
-
-double AreaOf(const TopoDS_Shape& face) {
-  GProp_GProps area;
-  BRepGProp::SurfaceProperties(face, area);
-  return area.Mass();
-}
 
 /// That of a long strip; of any other face, less than its width.
 double WidthOf(const TopoDS_Shape& face) {
