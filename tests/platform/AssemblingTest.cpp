@@ -157,6 +157,41 @@ TEST_F(Assembling, AFloodRefusesToTellTheSideOfASeamThatMeetsAThirdFace) {
   }
 }
 
+// A shell keeps what its faces cross to from one flood to the next, made face by face as the floods first reach them.
+TEST_F(Assembling, FloodsOverOneShellReachTheSameFacesWhateverCameBefore) {
+  const auto slope = [&](double x) {
+    return document.Add(model::Polygon{{{x, 0, x - 10}, {x + 10, 0, x}, {x + 10, 10, x}, {x, 10, x - 10}}});
+  };
+  const ZOLBody_var join =
+      Join({Rectangle(document, 0, 0, 10, 10), Rectangle(document, 0, 10, 10, 20), slope(10), slope(20)});
+  ASSERT_EQ(join->GetNbDomains(), 1);
+  const auto faceAt = [&](const ZOLMathPoint& center) {
+    for (const ZOLOrientedCell& face : ZOLGetCellUses(*join, kSurfaceDimension)) {
+      if (ZOLMeasure::Center(ZOLCreateBodyOnCells(factory, {face})).DistanceTo(center) < 1e-6) return face.cell;
+    }
+    return ZOLCell_var();
+  };
+  const ZOLCell_var flat = faceAt({5, 5, 0}), beside = faceAt({5, 15, 0});
+  const ZOLCell_var low = faceAt({15, 5, 5}), high = faceAt({25, 5, 15});
+  ASSERT_TRUE(flat && beside && low && high);
+  const struct {
+    ZOLListPtrZOLCell seeds;
+    ZOLCrossing crossing;
+    ZOLListPtrZOLCell reached;
+  } cases[] = {
+      {{high}, ZOLCrossing::kTangent, {low, high}},
+      {{flat}, ZOLCrossing::kTangent, {flat, beside}},
+      {{beside}, ZOLCrossing::kAny, {flat, beside, low, high}},
+      {{low, beside}, ZOLCrossing::kTangent, {flat, beside, low, high}},
+      {{flat}, ZOLCrossing::kTangent, {flat, beside}},
+  };
+  for (const auto& [seeds, crossing, reached] : cases) {
+    ZOLListPtrZOLCell found = ZOLCellsOf(ZOLFloodFaces(join, seeds, crossing));
+    EXPECT_EQ(found.Size(), reached.Size());
+    for (const ZOLCell_var& face : reached) EXPECT_TRUE(found.Contains(face));
+  }
+}
+
 TEST_F(Assembling, RefusesElementsThatLieOnOneAnother) {
   const model::Features overlapping[] = {
       {Rectangle(document, 0, 0, 10, 10), Rectangle(document, 9, 9, 20, 20)},

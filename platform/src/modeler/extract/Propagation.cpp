@@ -1,5 +1,6 @@
 #include "modeler/Propagation.h"
 
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <unordered_set>
@@ -198,19 +199,21 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
   return known->isTangent;
 }
 
-/// `edge` runs as it does in `face`, with the face on its left.
-bool MayCross(const ZOLOrientedCell& face, const ZOLOrientedCell& edge, const ZOLOrientedCell& other,
-              ZOLCrossing crossing) {
+/// `edge` runs as it does in `face`, with the face on its left, in sense `sense` of its own. `tangency` keeps whether
+/// the faces meet smoothly along it, once that is asked.
+bool MayCross(const ZOLOrientedCell& face, const ZOLCell& edge, ZOLOrientation sense, const ZOLOrientedCell& other,
+              ZOLCrossing crossing, std::int8_t& tangency) {
   if (crossing == ZOLCrossing::kAny) return true;
-  if (crossing == ZOLCrossing::kTangent) return AreTangentAlong(face, *edge.cell, other);
   std::optional<Sides> sides;
-  if (AreTangentAlong(face, *edge.cell, other, &sides)) return true;
-  const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(*edge.cell));
+  if (tangency < 0) tangency = AreTangentAlong(face, edge, other, &sides);
+  if (tangency > 0) return true;
+  if (crossing == ZOLCrossing::kTangent) return false;
+  const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
   if (!sides) sides.emplace(face, shape, other);
   const BRepAdaptor_Curve curve(shape);
   const ZOLMathVector tangent = ToMath(curve.DN(std::midpoint(curve.FirstParameter(), curve.LastParameter()), 1));
   const ZOLMathVector turn = Cross(sides->near.NormalAt(0.5), sides->far.NormalAt(0.5));
-  const bool isConvex = Dot(turn, edge.orientation * tangent) > 0;
+  const bool isConvex = Dot(turn, sense * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
 }
 
@@ -223,11 +226,61 @@ bool IsSeamMetByAnother(const ZOLCell& edge, const ZOLBody_var& body, const std:
                      [&](const ZOLCell* face) { return BRep_Tool::IsClosed(shape, TopoDS::Face(ShapeOf(*face))); });
 }
 
-ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
-  const ZOLOrientedCells faces = ZOLGetCellUses(*body, kSurfaceDimension);
-  kernel::AddressMap<ZOLCell, int> positionOf(faces.Size());
+/// The domain of a body that is one shell whose faces its domain lists once each, so that they are its cells.
+const ZOLDomain* LoneShellOf(const ZOLBody& body) {
+  if (body.GetNbDomains() != 1) return nullptr;
+  const ZOLDomain& domain = *body.GetDomains().First();
+  const auto& index = domain.GetKernel().index;
+  // The index, once made, tells of repeats.
+  const bool isLone = domain.GetDimension() == kSurfaceDimension && index &&
+                      index->byDimension[kSurfaceDimension].Size() == domain.GetNbCells();
+  return isLone ? &domain : nullptr;
+}
+
+void Start(FaceNeighbours& neighbours, const ZOLOrientedCells& faces) {
+  neighbours.rows.resize(faces.Size() + 1);
+  neighbours.positions.Reserve(faces.Size());
   for (int position = 1; position <= faces.Size(); ++position)
-    positionOf.TryEmplace(faces[position].cell.get(), position);
+    neighbours.positions.TryEmplace(faces[position].cell.get(), position);
+}
+
+/// The crossings out of the face at `position`, made now if they were not.
+const FaceNeighbours::Row& RowOf(FaceNeighbours& neighbours, const ZOLOrientedCells& faces, int position,
+                                 const ZOLBody_var& body) {
+  FaceNeighbours::Row& row = neighbours.rows[position];
+  if (row.first >= 0) return row;
+  const ZOLOrientedCell& face = faces[position];
+  const auto first = static_cast<int>(neighbours.crossings.size());
+  std::vector<ZOLCell*> around;
+  for (const auto& [edge, met] : ForwardBoundaryOf(*face.cell)) {
+    const auto sense = static_cast<std::int8_t>(BoundaryOrientation(face, met));
+    BoundedCellsIn(*edge, body, around);
+    const bool isBranching = around.size() > 2 || IsSeamMetByAnother(*edge, body, around);
+    for (const ZOLCell* neighbour : around) {
+      const int* other = neighbours.positions.Find(neighbour);
+      if (other && *other == position) continue;
+      neighbours.crossings.push_back({edge.get(), other ? *other : 0, sense, isBranching});
+    }
+  }
+  row = {first, static_cast<int>(neighbours.crossings.size()) - first};
+  return row;
+}
+
+ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, ZOLCrossing crossing) {
+  // A lone shell keeps the crossings of its faces from one flood to the next; another body's last for this one.
+  const ZOLDomain* shell = LoneShellOf(*body);
+  const ZOLOrientedCells listed = shell ? ZOLOrientedCells() : ZOLGetCellUses(*body, kSurfaceDimension);
+  const ZOLOrientedCells& faces = shell ? shell->GetOrientedCells() : listed;
+  FaceNeighbours own;
+  if (shell && !shell->GetKernel().faceNeighbours)
+    shell->GetKernel().faceNeighbours = std::make_unique<FaceNeighbours>();
+  FaceNeighbours& neighbours = shell ? *shell->GetKernel().faceNeighbours : own;
+  if (neighbours.rows.empty()) Start(neighbours, faces);
+  if (const std::uint64_t moved = body->GetFactory()->GetKernel().cellsMoved; neighbours.cellsMoved != moved) {
+    for (FaceNeighbours::Crossing& crossing : neighbours.crossings) crossing.tangency = -1;
+    neighbours.cellsMoved = moved;
+  }
+
   std::vector<bool> isReached(faces.Size() + 1);
   // Positions of reached faces, in the order in which they were reached: those from `next` on are the front.
   std::vector<int> reached;
@@ -236,22 +289,21 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     reached.push_back(position);
   };
   for (const ZOLCell_var& seed : seeds) {
-    if (const int* position = positionOf.Find(seed.get()); position && !isReached[*position]) reach(*position);
+    if (const int* position = neighbours.positions.Find(seed.get()); position && !isReached[*position])
+      reach(*position);
   }
   const bool needsSides = crossing == ZOLCrossing::kTangentOrConcave || crossing == ZOLCrossing::kTangentOrConvex;
-  std::vector<ZOLCell*> around;
   for (std::size_t next = 0; next < reached.size(); ++next) {
-    const ZOLOrientedCell& face = faces[reached[next]];
-    for (const auto& [cell, met] : ForwardBoundaryOf(*face.cell)) {
-      const ZOLOrientedCell edge{cell, BoundaryOrientation(face, met)};
-      BoundedCellsIn(*edge.cell, body, around);
-      if (needsSides && (around.size() > 2 || IsSeamMetByAnother(*edge.cell, body, around)))
+    const int position = reached[next];
+    const FaceNeighbours::Row row = RowOf(neighbours, faces, position, body);
+    for (int at = row.first; at < row.first + row.count; ++at) {
+      FaceNeighbours::Crossing& across = neighbours.crossings[at];
+      if (needsSides && across.isBranching)
         throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
-      for (ZOLCell* neighbour : around) {
-        const int* other = positionOf.Find(neighbour);
-        if (!other || isReached[*other] || !MayCross(face, edge, faces[*other], crossing)) continue;
-        reach(*other);
-      }
+      const int other = across.other;
+      if (other == 0 || isReached[other]) continue;
+      const auto sense = static_cast<ZOLOrientation>(across.sense);
+      if (MayCross(faces[position], *across.edge, sense, faces[other], crossing, across.tangency)) reach(other);
     }
   }
   ZOLOrientedCells found;
@@ -264,14 +316,10 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
 }  // namespace
 
 ZOLOrientedCells ZOLGetCellUses(const ZOLBody& body, ZOLDimension dimension) {
-  // The shape of a lone shell is made of its faces as they are in it, so that without a repeated face they are its
-  // cells; the kernel's shape and the factory's table need not be searched. Its index, once made, tells of repeats.
-  if (dimension == kSurfaceDimension && body.GetNbDomains() == 1) {
-    const ZOLDomain& domain = *body.GetDomains().First();
-    const auto& index = domain.GetKernel().index;
-    if (domain.GetDimension() == dimension && index && index->byDimension[dimension].Size() == domain.GetNbCells()) {
-      return domain.GetOrientedCells();
-    }
+  // The shape of a lone shell is made of its faces as they are in it: the kernel's shape and the factory's table need
+  // not be searched.
+  if (dimension == kSurfaceDimension) {
+    if (const ZOLDomain* shell = LoneShellOf(body)) return shell->GetOrientedCells();
   }
   return OrientedCellsIn(body.GetFactory(), ShapeOf(body), dimension);
 }

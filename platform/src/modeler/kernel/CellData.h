@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -132,6 +133,30 @@ const ZOLListPtrZOLCell& IndexedCells(const ZOLBody& body, ZOLDimension dimensio
 void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);
 }  // namespace kernel
 
+namespace kernel {
+/// The faces of a shell across each edge of each of its faces, by their positions in the shell's list of faces, as a
+/// flood over it meets them: a few compact arrays, where the cells, their caches and the index lie scattered. A face's
+/// row is made when a flood first leaves that face.
+struct FaceNeighbours {
+  struct Crossing {
+    const ZOLCell* edge;  // The shell holds it.
+    int other;            ///< The position of the face across, or 0 when it is not in the list.
+    std::int8_t sense;    ///< Of the edge in the face: +1 or -1.
+    bool isBranching;     ///< The edge bounds three or more faces, or is a seam that another face meets.
+    /// Whether the two faces meet smoothly along the edge: -1 until it is asked.
+    std::int8_t tangency = -1;
+  };
+  struct Row {
+    int first = -1;  ///< In `crossings`, or -1 until the row is made.
+    int count = 0;
+  };
+  std::vector<Row> rows;  ///< By position, from 1.
+  std::vector<Crossing> crossings;
+  AddressMap<ZOLCell, int> positions;  ///< The first position of each face.
+  std::uint64_t cellsMoved = 0;        ///< When the tangencies were found.
+};
+}  // namespace kernel
+
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
@@ -146,4 +171,6 @@ struct ZOLDomain::Kernel {
   /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them. Topology alone:
   /// it holds while the domain keeps its cells, however they move.
   std::optional<ZOLOrientedCells> usedOnce{};
+  /// Of a shell that a flood has spread over. Apart, since few domains are.
+  std::unique_ptr<kernel::FaceNeighbours> faceNeighbours{};
 };
