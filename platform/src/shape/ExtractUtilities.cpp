@@ -86,16 +86,24 @@ ZOLBody_var PropagatedBody(const Propagation& propagation) {
 /// their boundaries. A result is journalled before anything else asks about it: indexing all its cells for this
 /// would cost more than the journal.
 struct TopCells {
-  ZOLListPtrZOLCell cells;
+  std::vector<const ZOLCell_var*> cells;  ///< The body holds them.
   kernel::AddressMap<ZOLCell, int> usesOf;
 
   explicit TopCells(const ZOLBody& body) {
     const ZOLDimension dimension = body.GetDimension();
+    std::size_t count = 0;
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      if (domain->GetDimension() == dimension) count += static_cast<std::size_t>(domain->GetNbCells());
+    }
+    cells.reserve(count);
+    // Room at once, rather than growing by doubling: a cell of a shell or wire brings about two cells of its
+    // boundary that it shares with one other.
+    usesOf.Reserve(3 * count);
     for (const ZOLDomain_var& domain : body.GetDomains()) {
       if (domain->GetDimension() != dimension) continue;
       for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
         if (!usesOf.TryEmplace(use.cell.get()).second) continue;
-        cells.Append(use.cell);
+        cells.push_back(&use.cell);
         for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf.TryEmplace(border.get()).first;
       }
     }
@@ -106,9 +114,9 @@ struct TopCells {
 ZOLBody_var Journalled(const ZOLBody_var& result, const ZOLBody_var& support, const ZOLNTXJournalList_var& journal) {
   if (!journal) return result;
   const TopCells top(*result);
-  for (const ZOLCell_var& cell : top.cells) {
-    journal->ReportKeeping(cell);
-    for (const ZOLCell_var& border : cell->CreateBoundaryIterator()) {
+  for (const ZOLCell_var* cell : top.cells) {
+    journal->ReportKeeping(*cell);
+    for (const ZOLCell_var& border : (*cell)->CreateBoundaryIterator()) {
       if (*top.usesOf.Find(border.get()) != 1) continue;
       if (border->GetNbBoundedCells(support) < 2) {
         journal->ReportKeeping(border);
