@@ -130,9 +130,9 @@ void kernel::CellTable::Grow() {
   }
 }
 
-ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
-    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)), dimension_(DimensionOf(kernel_->shape)) {
-  kernel_->serial = ++GetFactory()->GetKernel().cellsMade;
+ZOLCell::ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel)
+    : ZOLTopology(std::move(factory)), kernel_(kernel), dimension_(DimensionOf(kernel_.shape)) {
+  kernel_.serial = ++GetFactory()->GetKernel().cellsMade;
   GetFactory()->GetKernel().cells.Insert(this);
 }
 
@@ -140,13 +140,13 @@ ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(this); }
 
 ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
 
-bool ZOLCell::IsInfinite() const { return kernel_->infinite; }
+bool ZOLCell::IsInfinite() const { return kernel_.infinite; }
 
 ZOLGeometry_var ZOLCell::GetCellGeometry() const {
-  ZOLGeometry_var& geometry = kernel_->Cached().geometry;
+  ZOLGeometry_var& geometry = kernel_.Cached().geometry;
   if (geometry) return geometry;
   return geometry = Guarded("geometry of a cell", [this]() -> ZOLGeometry_var {
-           const TopoDS_Shape& shape = kernel_->shape;
+           const TopoDS_Shape& shape = kernel_.shape;
            if (shape.ShapeType() == TopAbs_VERTEX) return ZOLNew<ZOLPoint>(GetFactory(), ToMath(SamplePoint(shape)));
            if (shape.ShapeType() == TopAbs_EDGE) return CurveOf(GetFactory(), TopoDS::Edge(shape));
            if (shape.ShapeType() == TopAbs_FACE) return SurfaceOf(GetFactory(), *this);
@@ -155,12 +155,12 @@ ZOLGeometry_var ZOLCell::GetCellGeometry() const {
 }
 
 const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
-  if (kernel_->boundary) return *kernel_->boundary;
-  ZOLListPtrZOLCell& boundary = kernel_->boundary.emplace();
+  if (kernel_.boundary) return *kernel_.boundary;
+  ZOLListPtrZOLCell& boundary = kernel_.boundary.emplace();
   if (GetDimension() == kPointDimension) return boundary;
   boundary.Reserve(GetDimension() == kCurveDimension ? 2 : 4);  // The usual count, rather than growing by doubling.
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-  ForEachSubShape(kernel_->shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
+  ForEachSubShape(kernel_.shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
     if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {
       boundary.Append(CellOf(GetFactory(), use));
     }

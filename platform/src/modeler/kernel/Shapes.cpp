@@ -70,6 +70,20 @@ gp_Pnt PointInside(const TopoDS_Face& face) {
   return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // A sliver is as good as its border.
 }
 
+/// Holds a cell's kernel ahead of the cell, so that the kernel is made before the cell enters the factory's table by
+/// its shape, and goes after the cell has left it.
+struct CellKernelFirst {
+  ZOLCell::Kernel kernel;
+};
+
+/// A cell and its kernel in one allocation: a long chain of features frees the cells of its old results cold.
+template <class Cell>
+class MadeCell final : private CellKernelFirst, public Cell {
+ public:
+  MadeCell(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
+      : CellKernelFirst{ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)}}, Cell(factory, kernel) {}
+};
+
 /// A new edge on the same curve, with vertices of its own.
 TopoDS_Shape LooseCopy(const TopoDS_Shape& edge) { return BRepBuilderAPI_Copy(edge, /*copyGeom=*/false); }
 
@@ -200,16 +214,15 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
   // The kernel leaves out the vertex at an end that it finds infinite, even of a bounded curve.
   if (shape.IsNull()) throw Failure("topology", "a cell that is missing");
   if (ZOLCell* found = cells.Find(shape)) return found;
-  auto data = std::make_unique<ZOLCell::Kernel>(ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)});
   switch (shape.ShapeType()) {
     case TopAbs_VERTEX:
-      return ZOLNew<ZOLVertex>(factory, std::move(data));
+      return ZOLNew<MadeCell<ZOLVertex>>(factory, shape);
     case TopAbs_EDGE:
-      return ZOLNew<ZOLEdge>(factory, std::move(data));
+      return ZOLNew<MadeCell<ZOLEdge>>(factory, shape);
     case TopAbs_FACE:
-      return ZOLNew<ZOLFace>(factory, std::move(data));
+      return ZOLNew<MadeCell<ZOLFace>>(factory, shape);
     case TopAbs_SOLID:
-      return ZOLNew<ZOLCell>(factory, std::move(data));
+      return ZOLNew<MadeCell<ZOLCell>>(factory, shape);
     default:
       throw Failure("topology", "a shape that is no cell");
   }
