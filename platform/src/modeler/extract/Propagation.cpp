@@ -199,11 +199,9 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
   return known->isTangent;
 }
 
-/// `edge` runs as it does in `face`, with the face on its left, in sense `sense` of its own. `tangency` keeps whether
-/// the faces meet smoothly along it, once that is asked.
-bool MayCross(const ZOLOrientedCell& face, const ZOLCell& edge, ZOLOrientation sense, const ZOLOrientedCell& other,
+/// What MayCross cannot tell from the tangency kept: the tangency itself, or the turn of the faces.
+bool AskSides(const ZOLOrientedCell& face, const ZOLCell& edge, ZOLOrientation sense, const ZOLOrientedCell& other,
               ZOLCrossing crossing, std::int8_t& tangency) {
-  if (crossing == ZOLCrossing::kAny) return true;
   std::optional<Sides> sides;
   if (tangency < 0) tangency = AreTangentAlong(face, edge, other, &sides);
   if (tangency > 0) return true;
@@ -215,6 +213,15 @@ bool MayCross(const ZOLOrientedCell& face, const ZOLCell& edge, ZOLOrientation s
   const ZOLMathVector turn = Cross(sides->near.NormalAt(0.5), sides->far.NormalAt(0.5));
   const bool isConvex = Dot(turn, sense * tangent) > 0;
   return isConvex == (crossing == ZOLCrossing::kTangentOrConvex);
+}
+
+/// `edge` runs as it does in `face`, with the face on its left, in sense `sense` of its own. `tangency` keeps whether
+/// the faces meet smoothly along it, once that is asked: a flood over a shell that it has crossed before reads no more.
+bool MayCross(const ZOLOrientedCell& face, const ZOLCell& edge, ZOLOrientation sense, const ZOLOrientedCell& other,
+              ZOLCrossing crossing, std::int8_t& tangency) {
+  if (crossing == ZOLCrossing::kAny || tangency > 0) return true;
+  if (tangency == 0 && crossing == ZOLCrossing::kTangent) return false;
+  return AskSides(face, edge, sense, other, crossing, tangency);
 }
 
 /// Whether the edge is a seam of one of the faces around it, and another face meets it there: each side of the seam
