@@ -1,6 +1,9 @@
 #include "feature/Updater.h"
 
 #include <algorithm>
+#include <array>
+
+#include "modeler/kernel/Prefetch.h"
 
 namespace {
 
@@ -34,16 +37,30 @@ ZOLStamp ZOLNextStamp() {
 
 ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
+void ZOLUpdater::PrefetchNext(const std::vector<Visit>& pending) {
+  // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
+  // visits, the second is fetched as far as its own object, the first, which is in the cache by now, as far as its
+  // inputs.
+  constexpr std::size_t kLookBack = 8, kInputSet = 128;
+  std::array<const ZOLISpecObject*, 2> next{};
+  std::size_t found = 0;
+  for (std::size_t back = 1; back <= std::min(kLookBack, pending.size()) && found < next.size(); ++back) {
+    const Visit& visit = pending[pending.size() - back];
+    if (visit.inputsDone) next[found++] = visit.feature.get();
+  }
+  if (next[1]) kernel::Prefetch(next[1], sizeof(ZOLISpecObject));
+  if (next[0]) {
+    for (const auto& inputs : next[0]->inputSets_) kernel::Prefetch(inputs.get(), kInputSet);
+  }
+}
+
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
-  struct Visit {
-    ZOLISpecObject_var feature;
-    bool inputsDone = false;
-  };
   std::vector<Visit> pending{{target}};
   while (!pending.empty()) {
     const Visit visit = std::move(pending.back());
     pending.pop_back();
     if (visit.inputsDone) {
+      PrefetchNext(pending);
       outcomes_[visit.feature] = UpdateAfterInputs(visit.feature);
     } else if (outcomes_.try_emplace(visit.feature).second && !visit.feature->building_) {
       pending.push_back({visit.feature, true});
@@ -76,6 +93,9 @@ ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
 }
 
 ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {
+  // A build that succeeds releases the last result, which was made long ago.
+  const ZOLProcReport_var& report = feature->GetStoredReport();
+  kernel::PrefetchRelease(feature->GetBody().get(), report ? report->journal.get() : nullptr);
   struct Building {
     ZOLISpecObject& feature;
     ~Building() {
