@@ -24,6 +24,10 @@ class CellTable {
   void Insert(ZOLCell* cell);
   /// That very cell, if it is in.
   void Erase(const ZOLCell* cell);
+  /// Starts to fetch the slot where a search for the shape begins: the slot of a cell that goes is cold.
+  void PrefetchSlot(const TopoDS_TShape* tshape) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(tshape)]);
+  }
 
  private:
   struct Slot {

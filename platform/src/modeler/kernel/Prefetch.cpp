@@ -90,7 +90,11 @@ void PrefetchRelease(const ZOLBody* body, const ZOLNTXJournalList* journal) {
       }
     }
   }
-  for (const ZOLCell* cell : cells) Prefetch(cell->GetKernel().shape.TShape().get(), 2 * kLine);
+  for (const ZOLCell* cell : cells) {
+    const TopoDS_TShape* tshape = cell->GetKernel().shape.TShape().get();
+    Prefetch(tshape, 2 * kLine);
+    cell->GetFactory()->GetKernel().cells.PrefetchSlot(tshape);
+  }
 }
 
 }  // namespace kernel

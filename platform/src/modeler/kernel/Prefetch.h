@@ -18,10 +18,10 @@ inline void Prefetch(const void* address, std::size_t bytes) {
 }
 
 /// Starts to fetch, level by level and each level at once, the memory that releasing `body` and `journal` reads one
-/// object after the other: their domains, cells and the cells' shapes, the journal's items and lists. A long chain of
-/// features frees the last result of each one cold, and a wait for each object is most of what that costs; fetched
-/// ahead, it costs a wait a level. Changes nothing. Of a large result, only the start is fetched: the rest would not
-/// stay in the cache until it goes.
+/// object after the other: their domains, cells, the cells' shapes and places in the factory's table, the journal's
+/// items and lists. A long chain of features frees the last result of each one cold, and a wait for each object is
+/// most of what that costs; fetched ahead, it costs a wait a level. Changes nothing. Of a large result, only the start
+/// is fetched: the rest would not stay in the cache until it goes.
 void PrefetchRelease(const ZOLBody* body, const ZOLNTXJournalList* journal);
 
 }  // namespace kernel
