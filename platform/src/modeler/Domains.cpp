@@ -9,7 +9,7 @@
 namespace {
 
 /// The groups of cells of one dimension that are linked by shared boundary cells.
-std::vector<ZOLOrientedCells> ConnectedGroups(const ZOLOrientedCells& cells) {
+std::vector<ZOLOrientedCells> ConnectedGroups(ZOLOrientedCells cells) {
   std::vector<int> parent(cells.Size() + 1);
   std::iota(parent.begin(), parent.end(), 0);
   const auto rootOf = [&](int position) {
@@ -24,6 +24,15 @@ std::vector<ZOLOrientedCells> ConnectedGroups(const ZOLOrientedCells& cells) {
     }
   }
   std::vector<ZOLOrientedCells> groups;
+  if (cells.IsEmpty()) return groups;
+  // One group, as often, is the list itself, which a large body would otherwise copy cell by cell.
+  const int first = rootOf(1);
+  bool isOneGroup = true;
+  for (int position = 2; position <= cells.Size() && isOneGroup; ++position) isOneGroup = rootOf(position) == first;
+  if (isOneGroup) {
+    groups.push_back(std::move(cells));
+    return groups;
+  }
   std::vector<int> groupOfRoot(parent.size(), -1);
   for (int position = 1; position <= cells.Size(); ++position) {
     int& group = groupOfRoot[rootOf(position)];
@@ -93,7 +102,7 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
   kernel::AddressMap<ZOLCell, bool> seen(cells.Size());
   distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.TryEmplace(use.cell.get()).second; });
   if (distinct.Size() == 1) return addDomain(distinct);
-  for (const ZOLOrientedCells& group : ConnectedGroups(distinct)) addDomain(group);
+  for (const ZOLOrientedCells& group : ConnectedGroups(std::move(distinct))) addDomain(group);
 }
 
 ZOLBody_var ZOLCreateBodyOnCells(const ZOLGeoFactory_var& factory, const ZOLOrientedCells& cells) {
