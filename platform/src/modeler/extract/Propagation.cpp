@@ -306,7 +306,8 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
     for (int at = row.first; at < row.first + row.count; ++at) {
       FaceNeighbours::Crossing& across = neighbours.crossings[at];
       if (needsSides && across.isBranching)
-        throw ZOLNotSupportedError("face selection", "an edge of three or more faces");
+        throw ZOLNotSupportedError("face selection",
+                                   "an edge of three or more faces, or a seam that another face meets");
       const int other = across.other;
       if (other == 0 || isReached[other]) continue;
       const auto sense = static_cast<ZOLOrientation>(across.sense);
