@@ -8,6 +8,7 @@
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Shapes.h"
 
 using namespace kernel;
 
@@ -58,19 +59,6 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face)
   data->limits = UVBoundsOf(face);
   if (const auto plane = RecognizePlane(*data)) return ZOLNew<ZOLPlane>(factory, data, *plane);
   return ZOLNew<ZOLSurface>(factory, data);
-}
-
-ZOLDimension DimensionOf(const TopoDS_Shape& shape) {
-  switch (shape.ShapeType()) {
-    case TopAbs_VERTEX:
-      return kPointDimension;
-    case TopAbs_EDGE:
-      return kCurveDimension;
-    case TopAbs_FACE:
-      return kSurfaceDimension;
-    default:
-      return kVolumeDimension;
-  }
 }
 
 }  // namespace
@@ -131,7 +119,7 @@ void kernel::CellTable::Grow() {
 }
 
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel)
-    : ZOLTopology(std::move(factory)), kernel_(kernel), dimension_(DimensionOf(kernel_.shape)) {
+    : ZOLTopology(std::move(factory)), kernel_(kernel), dimension_(kernel::CellDimensionOf(kernel_.shape.ShapeType())) {
   kernel_.serial = ++GetFactory()->GetKernel().cellsMade;
   GetFactory()->GetKernel().cells.Insert(this);
 }

@@ -157,21 +157,6 @@ class ParallelCopy {
     return found ? *found : -1;
   }
 
-  static ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type) {
-    switch (type) {
-      case TopAbs_VERTEX:
-        return kPointDimension;
-      case TopAbs_EDGE:
-        return kCurveDimension;
-      case TopAbs_FACE:
-        return kSurfaceDimension;
-      case TopAbs_SOLID:
-        return kVolumeDimension;
-      default:
-        return kNoDimension;
-    }
-  }
-
   const CellTable& cells_;
   /// By dimension: the body's own lists, which last while no cell joins its domains, and the position of the first.
   std::array<const ZOLListPtrZOLCell*, 4> ofDimension_{};

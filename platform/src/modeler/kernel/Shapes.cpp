@@ -209,6 +209,21 @@ ZOLOrientedCells BoundaryUsesOf(const ZOLOrientedCell& cell) {
   return cells;
 }
 
+ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type) {
+  switch (type) {
+    case TopAbs_VERTEX:
+      return kPointDimension;
+    case TopAbs_EDGE:
+      return kCurveDimension;
+    case TopAbs_FACE:
+      return kSurfaceDimension;
+    case TopAbs_SOLID:
+      return kVolumeDimension;
+    default:
+      return kNoDimension;
+  }
+}
+
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   const auto& cells = factory->GetKernel().cells;
   // The kernel leaves out the vertex at an end that it finds infinite, even of a bounded curve.

@@ -54,6 +54,8 @@ const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf
 /// How a use of the boundary, met as `met` in the forward shape, is oriented in that use of the cell.
 ZOLOrientation BoundaryOrientation(const ZOLOrientedCell& cell, TopAbs_Orientation met);
 
+/// The dimension of a cell of that type of shape; kNoDimension for a type that is no cell's.
+ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type);
 /// The one cell of a vertex, edge, face or solid, whatever the orientation.
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
