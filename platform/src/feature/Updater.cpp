@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "modeler/kernel/Prefetch.h"
 
@@ -28,16 +29,13 @@ ZOLErrorPtr CallBuild(const ZOLISpecObject_var& feature) {
   }
 }
 
-}  // namespace
+struct Visit {
+  ZOLISpecObject_var feature;
+  bool inputsDone = false;
+};
 
-ZOLStamp ZOLNextStamp() {
-  static ZOLStamp clock = 0;
-  return ++clock;
-}
-
-ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
-
-void ZOLUpdater::PrefetchNext(const std::vector<Visit>& pending) {
+/// `pending`: what is left to visit, the next last.
+void PrefetchNext(const std::vector<Visit>& pending) {
   // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
   // visits, the second is fetched as far as its own object, the first, which is in the cache by now, as far as its
   // inputs.
@@ -50,9 +48,18 @@ void ZOLUpdater::PrefetchNext(const std::vector<Visit>& pending) {
   }
   if (next[1]) kernel::Prefetch(next[1], sizeof(ZOLISpecObject));
   if (next[0]) {
-    for (const auto& inputs : next[0]->inputSets_) kernel::Prefetch(inputs.get(), kInputSet);
+    for (const auto& inputs : next[0]->GetInputSets()) kernel::Prefetch(inputs.get(), kInputSet);
   }
 }
+
+}  // namespace
+
+ZOLStamp ZOLNextStamp() {
+  static ZOLStamp clock = 0;
+  return ++clock;
+}
+
+ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
   std::vector<Visit> pending{{target}};

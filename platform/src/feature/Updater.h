@@ -1,7 +1,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <vector>
 
 #include "feature/Feature.h"
 
@@ -13,13 +12,6 @@ class ZOLUpdater {
  private:
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
-
-  struct Visit {
-    ZOLISpecObject_var feature;
-    bool inputsDone = false;
-  };
-  /// `pending`: what is left to visit, the next last.
-  static void PrefetchNext(const std::vector<Visit>& pending);
 
   std::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_;
 };
