@@ -10,7 +10,6 @@ namespace {
 
 /// A few more than a small result has of each kind.
 constexpr std::size_t kFew = 32;
-constexpr std::size_t kLine = 64;
 /// A cell and the kernel that the factory makes with it, in one allocation after the cell: see CellOf.
 constexpr std::size_t kCellBlock = sizeof(ZOLCell) + sizeof(ZOLCell::Kernel);
 

@@ -8,9 +8,11 @@
 
 namespace kernel {
 
+/// The length of a cache line, in bytes.
+constexpr std::size_t kLine = 64;
+
 /// Starts to fetch the lines that hold [address, address + bytes). Reads nothing and changes nothing.
 inline void Prefetch(const void* address, std::size_t bytes) {
-  constexpr std::size_t kLine = 64;
   const auto start = reinterpret_cast<std::uintptr_t>(address);
   for (std::uintptr_t line = start; line < start + bytes; line += kLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
