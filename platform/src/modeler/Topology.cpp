@@ -150,21 +150,11 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
 
 bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).users != nullptr; }
 
-namespace {
-
-/// Calls `each` with the user of each use of the cell in the body, in order.
-template <class Each>
-void ForEachUser(const ZOLCell& cell, const ZOLBody_var& body, Each each) {
-  const auto [index, users] = UsersOf(cell, body);
-  if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
-  for (int at = users->first; at >= 0; at = index->uses[at].next) each(index->uses[at].user);
-}
-
-}  // namespace
-
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
-  ForEachUser(cell, body, [&](ZOLCell* user) { into.push_back(user); });
+  const auto [index, users] = UsersOf(cell, body);
+  if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
+  for (int at = users->first; at >= 0; at = index->uses[at].next) into.push_back(index->uses[at].user);
   constexpr std::size_t kFewUsers = 16;  // Up to this many, a search costs less than a table.
   if (into.size() <= kFewUsers) {
     auto kept = into.begin();
@@ -179,10 +169,9 @@ void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::v
 }
 
 ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
-  ZOLListPtrZOLCell bounded;
-  ForEachUser(*this, body, [&](ZOLCell* user) { bounded.Append(user); });
-  bounded.RemoveDuplicates();
-  return bounded;
+  std::vector<ZOLCell*> bounded;
+  kernel::BoundedCellsIn(*this, body, bounded);
+  return ZOLListPtrZOLCell(bounded.begin(), bounded.end());
 }
 
 int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
