@@ -36,8 +36,8 @@ Spread SpreadOf(std::vector<double>& values) {
   return {at(0.5), at(0.25), at(0.75)};
 }
 
-/// The ratios of ours over theirs, turn by turn; which of the two runs first alternates.
-std::vector<double> Turns(const Job& ours, const Job& theirs) {
+/// The ratios of ours over theirs, turn by turn, each times `scale`; which of the two runs first alternates.
+std::vector<double> Turns(const Job& ours, const Job& theirs, double scale) {
   const double oursOnce = SecondsOf(ours, 1), theirsOnce = SecondsOf(theirs, 1);
   const double side = std::max({kLeastSide, oursOnce, theirsOnce});
   const int oursRuns = RunsFor(side, oursOnce), theirsRuns = RunsFor(side, theirsOnce);
@@ -52,27 +52,19 @@ std::vector<double> Turns(const Job& ours, const Job& theirs) {
       theirsTime = SecondsOf(theirs, theirsRuns);
       oursTime = SecondsOf(ours, oursRuns);
     }
-    ratios.push_back(oursTime / theirsTime);
+    ratios.push_back(scale * oursTime / theirsTime);
     spent += oursTime * oursRuns + theirsTime * theirsRuns;
   }
-  return ratios;
-}
-
-/// The ratios of the turns between the jobs that the two make, each times `scale`.
-std::vector<double> Ratios(const std::function<Job()>& ours, const std::function<Job()>& theirs, double scale) {
-  const Job first = ours(), second = theirs();
-  std::vector<double> ratios = Turns(first, second);
-  for (double& ratio : ratios) ratio *= scale;
   return ratios;
 }
 
 void Measure(benchmark::State& state, const Aim& aim) {
   for ([[maybe_unused]] auto run : state) {
     if (aim.beside) {
-      std::vector<double> ratios = Ratios(aim.beside->ours, aim.beside->theirs, aim.scale);
+      std::vector<double> ratios = Turns(aim.beside->ours(), aim.beside->theirs(), aim.scale);
       state.counters[kBesideFigure] = SpreadOf(ratios).median;
     }
-    std::vector<double> ratios = Ratios(aim.ours, aim.theirs, aim.scale);
+    std::vector<double> ratios = Turns(aim.ours(), aim.theirs(), aim.scale);
     const Spread spread = SpreadOf(ratios);
     state.counters[kFigure] = spread.median;
     state.counters["quartile_1"] = spread.low;
