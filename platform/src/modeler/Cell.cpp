@@ -78,7 +78,6 @@ ZOLCell* kernel::CellTable::Find(const TopoDS_Shape& shape) const {
 }
 
 void kernel::CellTable::Insert(ZOLCell* cell) {
-  if (Find(cell->GetKernel().shape)) return;
   if (2 * (size_ + 1) > slots_.size()) Grow();
   const TopoDS_TShape* tshape = cell->GetKernel().shape.TShape().get();
   std::size_t at = HomeOf(tshape);

@@ -45,7 +45,8 @@ void Enter(Index& index, const ZOLDomain& domain) {
 }
 
 /// About as many cells of each dimension and uses as a domain brings: a face its edges and their vertices, a wire its
-/// vertices.
+/// vertices. A lone face of four sides brings four of each and twelve uses; the faces of a shell share theirs, though
+/// not along its border.
 struct Room {
   std::array<std::size_t, 4> cells{};
   std::size_t uses = 0;
@@ -61,8 +62,8 @@ Room RoomFor(const ZOLDomain& domain) {
   Room room;
   switch (domain.GetDimension()) {
     case kSurfaceDimension:
-      room.cells = {2 * count, 3 * count, count, 0};
-      room.uses = 8 * count;
+      room.cells = {2 * count + 2, 3 * count + 1, count, 0};
+      room.uses = 9 * count + 4;
       break;
     case kCurveDimension:
       room.cells = {count + 1, count, 0, 0};

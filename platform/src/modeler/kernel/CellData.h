@@ -19,7 +19,7 @@ namespace kernel {
 class CellTable {
  public:
   ZOLCell* Find(const TopoDS_Shape& shape) const;
-  /// Unless a cell of that shape is in already.
+  /// A cell of a shape that no cell in the table has: cells are made only where a search for the shape found none.
   void Insert(ZOLCell* cell);
   /// That very cell, if it is in.
   void Erase(const ZOLCell* cell);

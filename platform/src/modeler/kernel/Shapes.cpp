@@ -33,26 +33,32 @@ ZOLOrientedCells OrientedCellsOf(const ZOLGeoFactory_var& factory, const TopoDS_
   return cells;
 }
 
-/// Each group lists cells that are to be grouped into domains together; the first takes the loose faces and edges.
-void CollectGroups(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, std::vector<ZOLOrientedCells>& groups) {
+/// The cells that are to be grouped into domains: a group for each shell, wire, solid and lone vertex, and the loose
+/// faces and edges apart.
+struct Groups {
+  std::vector<ZOLOrientedCells> groups;
+  ZOLOrientedCells loose;
+};
+
+void CollectGroups(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, Groups& into) {
   switch (shape.ShapeType()) {
     case TopAbs_COMPOUND:
     case TopAbs_COMPSOLID:
-      for (TopoDS_Iterator part(shape); part.More(); part.Next()) CollectGroups(factory, part.Value(), groups);
+      for (TopoDS_Iterator part(shape); part.More(); part.Next()) CollectGroups(factory, part.Value(), into);
       break;
     case TopAbs_SHELL:
-      groups.push_back(OrientedCellsOf(factory, shape, TopAbs_FACE));
+      into.groups.push_back(OrientedCellsOf(factory, shape, TopAbs_FACE));
       break;
     case TopAbs_WIRE:
-      groups.push_back(OrientedCellsOf(factory, shape, TopAbs_EDGE));
-      if (shape.Orientation() == TopAbs_REVERSED) std::reverse(groups.back().begin(), groups.back().end());
+      into.groups.push_back(OrientedCellsOf(factory, shape, TopAbs_EDGE));
+      if (shape.Orientation() == TopAbs_REVERSED) std::reverse(into.groups.back().begin(), into.groups.back().end());
       break;
     case TopAbs_SOLID:
     case TopAbs_VERTEX:
-      groups.push_back({OrientedCellOf(factory, shape)});
+      into.groups.push_back({OrientedCellOf(factory, shape)});
       break;
     default:
-      groups.front().AppendAll(OrientedCellsOf(factory, shape, shape.ShapeType()));
+      into.loose.AppendAll(OrientedCellsOf(factory, shape, shape.ShapeType()));
   }
 }
 
@@ -161,10 +167,12 @@ TopoDS_Shape ShapeOf(const ZOLDomain& domain) {
 
 const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
   TopoDS_Shape& shape = body.GetKernel().shape;
-  if (shape.IsNull()) {
+  if (shape.IsNull() && body.GetNbDomains() == 1) {
+    shape = ShapeOf(*body.GetDomains().First());
+  } else if (shape.IsNull()) {
     Shapes domains;
     for (const ZOLDomain_var& domain : body.GetDomains()) domains.push_back(ShapeOf(*domain));
-    shape = domains.size() == 1 ? domains.front() : MakeCompound(domains);
+    shape = MakeCompound(domains);
   }
   return shape;
 }
@@ -250,8 +258,11 @@ ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Sh
 
 ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   if (shape.IsNull()) return nullptr;
-  std::vector<ZOLOrientedCells> groups(1);
-  CollectGroups(factory, shape, groups);
+  // Most shapes are one shell or wire: a group of loose cells made ahead would cost the list of groups a second room.
+  Groups collected;
+  CollectGroups(factory, shape, collected);
+  auto& [groups, loose] = collected;
+  if (!loose.IsEmpty()) groups.insert(groups.begin(), std::move(loose));
   std::erase_if(groups, [](const ZOLOrientedCells& group) { return group.IsEmpty(); });
   if (groups.empty()) return nullptr;
   const ZOLBody_var body = factory->CreateBody();
