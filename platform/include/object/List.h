@@ -20,6 +20,8 @@ class ZOLList {
 
   int Size() const { return static_cast<int>(items_.size()); }
   bool IsEmpty() const { return items_.empty(); }
+  /// How many items it holds room for.
+  int Capacity() const { return static_cast<int>(items_.capacity()); }
 
   T& operator[](int position) { return items_[Offset(position)]; }
   const T& operator[](int position) const { return items_[Offset(position)]; }

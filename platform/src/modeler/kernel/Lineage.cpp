@@ -184,12 +184,11 @@ class Lineage::Writer {
 
   void Write() {
     images_.resize(static_cast<std::size_t>(changedCells_.Size()));
-    // From the highest dimension down, so that a cell can fall back on those that it bounds.
-    constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
     std::size_t resultCells = 0;
     for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).Size();
     explained_.reserve(resultCells);
     explainedOrigins_.reserve(resultCells);
+    if (resultCells <= kFew) ReserveCreations();
     for (const ZOLDimension dimension : kDownwards) {
       for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
         if (!operandCells_.Contains(ShapeOf(*cell))) Explain(cell);
@@ -211,6 +210,9 @@ class Lineage::Writer {
  private:
   using Type = ZOLNTXJournal::Type;
 
+  /// The order in which result cells are explained: from the highest dimension down, so that a cell can fall back on
+  /// those that it bounds.
+  static constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
   static constexpr int kUsed = -1;
   struct OperandCell {
     ZOLCell_var cell;
@@ -227,6 +229,18 @@ class Lineage::Writer {
     const ZOLCell* cell;
     std::size_t first, count;
   };
+
+  /// Makes room in the journal for a creation from each result cell that is no operand's own, which a small result's
+  /// journal would otherwise reach by doubling from one entry. It costs a second search for each of those few cells.
+  void ReserveCreations() {
+    int cells = 0;
+    for (const ZOLDimension dimension : kDownwards) {
+      for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
+        if (!operandCells_.Contains(ShapeOf(*cell))) ++cells;
+      }
+    }
+    lineage_.journal_->Reserve(cells);
+  }
 
   void Explain(const ZOLCell_var& cell) {
     // One for all cells, for its room.
@@ -247,7 +261,10 @@ class Lineage::Writer {
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
   void TraceBack(const ZOLCell_var& cell, Origins& origins) {
-    ways_.assign(1, {&ShapeOf(*cell), false});
+    constexpr std::size_t kFewWays = 16;  // Room for most ways back at once, kept for the next cell.
+    ways_.clear();
+    ways_.reserve(kFewWays);
+    ways_.emplace_back(&ShapeOf(*cell), false);
     followed_.clear();
     followedSet_.clear();
     for (std::size_t i = 0; i < ways_.size(); ++i) {
