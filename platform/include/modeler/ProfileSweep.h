@@ -40,6 +40,5 @@ class ZOLProfileSweep : public ZOLIQBLOperatorBase {
 
  private:
   // Costly to find, and asked for more than once.
-  mutable std::optional<bool> crossesItself_;
   mutable std::optional<std::optional<ZOLTopOpInError>> motionFault_;
 };

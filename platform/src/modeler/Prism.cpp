@@ -82,7 +82,7 @@ Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double
   const gp_Vec stroke = ToVec(PositiveLength(std::abs(end - start), "length of the prism") * direction);
   gp_Trsf shift;
   if (const double low = std::min(start, end); low != 0) shift.SetTranslation(ToVec(low * direction));
-  Swept swept = SweepCopy(ShapeOf(profile), shift, start < end, caps, lineage,
+  Swept swept = SweepCopy(ShapeOf(profile), CellsToSweep(profile), shift, start < end, caps, lineage,
                           [&](const TopoDS_Shape& base) { return BRepPrimAPI_MakePrism(base, stroke, /*Copy=*/true); });
   // The kernel's normal is direction x tangent.
   if (profile.GetDimension() == kCurveDimension) swept.shape.Reverse();

@@ -5,9 +5,9 @@
 #include "modeler/kernel/Refusal.h"
 
 std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
-  if (!crossesItself_) crossesItself_ = ZOLRynUtilitiesBody::CheckWireSelfIntersection(*profile_);
   std::vector<ZOLTopOpInError> errors;
-  if (*crossesItself_) errors.push_back(kernel::RefusalOf(profile_, "TopOpInPrism_ERR_SelfIntersection"));
+  if (ZOLRynUtilitiesBody::CheckWireSelfIntersection(*profile_))
+    errors.push_back(kernel::RefusalOf(profile_, "TopOpInPrism_ERR_SelfIntersection"));
   if (const auto& fault = kernel::Guarded(GetName(), [this] { return MotionFault(); })) errors.push_back(*fault);
   return errors;
 }

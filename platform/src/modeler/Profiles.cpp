@@ -9,6 +9,7 @@
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Lineage.h"
 #include "modeler/kernel/Planar.h"
+#include "modeler/kernel/Swept.h"
 #include "modeler/kernel/Tracing.h"
 #include "modeler/kernel/WireView.h"
 
@@ -91,11 +92,17 @@ ZOLVar<ZOLIQBLTopWireHealerOperator> ZOLQBLCreateWireHealerOperator(const ZOLGeo
 }
 
 bool ZOLRynUtilitiesBody::CheckWireSelfIntersection(const ZOLBody& body) {
-  return body.GetDimension() == kCurveDimension && Guarded("check of a profile", [&] {
-           if (IsOneLineOrConic(body)) return false;
-           return !BRepAlgoAPI_Check(BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false), /*bTestSE=*/false)
-                       .IsValid();
-         });
+  if (body.GetDimension() != kCurveDimension) return false;
+  auto& known = KnownOfProfile(body).crossing;
+  const std::uint64_t cellsMoved = body.GetFactory()->GetKernel().cellsMoved;
+  if (!known || known->cellsMoved != cellsMoved) {
+    const bool crosses = Guarded("check of a profile", [&] {
+      if (IsOneLineOrConic(body)) return false;
+      return !BRepAlgoAPI_Check(BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false), /*bTestSE=*/false).IsValid();
+    });
+    known = {crosses, cellsMoved};
+  }
+  return known->crossesItself;
 }
 
 bool ZOLRynUtilitiesBody::IsProfileClosableWithAxis(const ZOLBody& profile, const ZOLMathLine& axis, double tolerance) {

@@ -85,10 +85,10 @@ Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& 
   if (const double low = std::min(degrees.first, degrees.last); low != 0) {
     rotation.SetRotation(line, low * ZOLDegreeToRadian);
   }
-  Swept swept =
-      SweepCopy(profile, rotation, degrees.first < degrees.last, caps, lineage, [&](const TopoDS_Shape& base) {
-        return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
-      });
+  Swept swept = SweepCopy(profile, CellsToSweep(profile), rotation, degrees.first < degrees.last, caps, lineage,
+                          [&](const TopoDS_Shape& base) {
+                            return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
+                          });
   // The kernel's normal is motion x tangent.
   if (SubShapes(swept.shape, TopAbs_SOLID).empty() && !SubShapes(swept.shape, TopAbs_FACE).empty())
     swept.shape.Reverse();

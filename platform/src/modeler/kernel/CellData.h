@@ -125,6 +125,17 @@ struct ZOLBody::Kernel {
     std::uint64_t cellsMoved;  ///< When it was found.
   };
   std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
+  /// What a sweep of the body as its profile finds, at every rebuild the same. Apart, since few bodies are profiles.
+  struct Profile {
+    TopoDS_Shape of;                               ///< The body's shape that it was found in.
+    std::optional<kernel::Shapes> cellsToSweep{};  ///< Its CellsToSweep.
+    struct Crossing {
+      bool crossesItself;
+      std::uint64_t cellsMoved;  ///< When it was found.
+    };
+    std::optional<Crossing> crossing{};  ///< The answer of CheckWireSelfIntersection.
+  };
+  std::unique_ptr<Profile> profile{};
 };
 
 namespace kernel {

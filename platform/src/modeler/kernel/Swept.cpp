@@ -105,6 +105,21 @@ Shapes CellsToSweep(const TopoDS_Shape& profile) {
   return cells;
 }
 
+ZOLBody::Kernel::Profile& KnownOfProfile(const ZOLBody& profile) {
+  auto& known = profile.GetKernel().profile;
+  const TopoDS_Shape& shape = ShapeOf(profile);
+  if (!known || !known->of.IsEqual(shape)) {
+    known = std::make_unique<ZOLBody::Kernel::Profile>(ZOLBody::Kernel::Profile{shape});
+  }
+  return *known;
+}
+
+const Shapes& CellsToSweep(const ZOLBody& profile) {
+  ZOLBody::Kernel::Profile& known = KnownOfProfile(profile);
+  if (!known.cellsToSweep) known.cellsToSweep = CellsToSweep(known.of);
+  return *known.cellsToSweep;
+}
+
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
                       Lineage& lineage) {
   if (!limit) return {};

@@ -7,6 +7,7 @@
 #include <TopLoc_Location.hxx>
 
 #include "modeler/ProfileSweep.h"
+#include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Lineage.h"
 
 namespace kernel {
@@ -23,16 +24,22 @@ enum class Caps : bool { kLeftOut, kKept };
 /// The faces, then the edges, then the vertices of the profile, each once and as first met.
 Shapes CellsToSweep(const TopoDS_Shape& profile);
 
+/// What is known of the body as a profile, for its shape as it is now: the profile of a feature is swept again at each
+/// of its rebuilds.
+ZOLBody::Kernel::Profile& KnownOfProfile(const ZOLBody& profile);
+/// The CellsToSweep of the body's shape, found once.
+const Shapes& CellsToSweep(const ZOLBody& profile);
+
 /// Sweeps the profile, moved by `toLow` to the lower of the two ends, which is the start when `ascends`. `sweep`
 /// answers the kernel's algorithm for the moved profile, which is to copy what it sweeps: the kernel writes on it. The
-/// move is a location, so the profile's geometry is shared, not copied twice.
+/// move is a location, so the profile's geometry is shared, not copied twice. `cells` are the profile's CellsToSweep.
 template <class Sweep>
-Swept SweepCopy(const TopoDS_Shape& profile, const gp_Trsf& toLow, bool ascends, Caps caps, Lineage& lineage,
-                const Sweep& sweep) {
+Swept SweepCopy(const TopoDS_Shape& profile, const Shapes& cells, const gp_Trsf& toLow, bool ascends, Caps caps,
+                Lineage& lineage, const Sweep& sweep) {
   const TopLoc_Location move = toLow.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(toLow);
   auto algorithm = sweep(profile.Moved(move));
 
-  for (const TopoDS_Shape& cell : CellsToSweep(profile)) {
+  for (const TopoDS_Shape& cell : cells) {
     const TopoDS_Shape copy = cell.Moved(move);
     for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cell, side);
     lineage.Generated(cell, algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
