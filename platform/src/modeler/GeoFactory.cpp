@@ -89,9 +89,10 @@ void ZOLGeoFactory::EndTransaction() {
 }
 
 void ZOLGeoFactory::DropUnheldObjects() {
-  for (const ZOLGeometry_var& object : std::exchange(recent_, {})) {
+  for (const ZOLGeometry_var& object : recent_) {
     if (!object->removed_ && object->GetReferenceCount() == 1) ++census_.dropped;
   }
+  recent_.clear();  // Keeping its room, which the next transaction would otherwise make again.
 }
 
 void ZOLGeoFactory::Close() {

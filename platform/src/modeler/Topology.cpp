@@ -38,8 +38,9 @@ int Enter(Index& index, const ZOLCell_var& cell) {
 
 void Enter(Index& index, const ZOLDomain& domain) {
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
-    // The vertices of a wire come in the order in which it runs.
-    if (const ZOLEdge_var edge{cell}) Enter(index, edge->GetVertices(orientation).first);
+    // The vertices of a wire come in the order in which it runs. The dimension, which the cell keeps, spares the
+    // cast to the faces of a shell.
+    if (cell->GetDimension() == kCurveDimension) Enter(index, ZOLEdge_var(cell)->GetVertices(orientation).first);
     Enter(index, cell);
   }
 }
