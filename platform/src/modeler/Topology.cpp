@@ -46,8 +46,8 @@ void Enter(Index& index, const ZOLDomain& domain) {
 }
 
 /// About as many cells of each dimension and uses as a domain brings: a face its edges and their vertices, a wire its
-/// vertices. A lone face of four sides brings four of each and twelve uses; the faces of a shell share theirs, though
-/// not along its border.
+/// vertices. The faces of a shell share their edges but along its border, where a lone face of four sides, with
+/// twelve uses, has them all.
 struct Room {
   std::array<std::size_t, 4> cells{};
   std::size_t uses = 0;
@@ -63,7 +63,7 @@ Room RoomFor(const ZOLDomain& domain) {
   Room room;
   switch (domain.GetDimension()) {
     case kSurfaceDimension:
-      room.cells = {2 * count + 2, 3 * count + 1, count, 0};
+      room.cells = {2 * count, 3 * count, count, 0};
       room.uses = 9 * count + 4;
       break;
     case kCurveDimension:
