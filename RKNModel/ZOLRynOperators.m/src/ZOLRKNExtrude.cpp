@@ -85,7 +85,8 @@ class Extrusion {
       if (!prism) errors.front().Throw();
     }
     if (level_ >= kLimitAfterHealing) SetLimits(*prism);
-    if (level_ >= kRecheckInputs) {
+    // The limits take no part in the check, so only a healed profile can answer otherwise than before.
+    if (level_ >= kRecheckInputs && !errors.empty()) {
       if (const auto remaining = prism->CheckInputs(); !remaining.empty()) remaining.front().Throw();
     }
     ZOLBody_var swept = Made(ResultOf(prism));
