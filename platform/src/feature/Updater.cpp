@@ -35,7 +35,7 @@ struct Visit {
 };
 
 /// `pending`: what is left to visit, the next last.
-void PrefetchNext(const std::vector<Visit>& pending) {
+void PrefetchNext(const std::pmr::vector<Visit>& pending) {
   // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
   // visits, the second is fetched as far as its own object, the first, which is in the cache by now, as far as its
   // inputs.
@@ -62,7 +62,8 @@ ZOLStamp ZOLNextStamp() {
 ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
-  std::vector<Visit> pending{{target}};
+  std::pmr::vector<Visit> pending(&arena_);
+  pending.push_back({target});
   while (!pending.empty()) {
     const Visit visit = std::move(pending.back());
     pending.pop_back();
@@ -83,20 +84,24 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
 
 ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
   // One walk: in a long chain the feature's inputs are cold again by the time that they are done.
-  const bool checksInputs = !feature->IsInactive();
-  ZOLErrorPtr failed;
-  ZOLStamp latest = 0;
+  struct Found {
+    bool checksInputs;
+    ZOLErrorPtr failed = nullptr;
+    ZOLStamp latest = 0;
+  } found{.checksInputs = !feature->IsInactive()};
+  // The visitor keeps what it captures in place, without an allocation, when that is two references at most.
   feature->WalkInputs({
       .onFeature =
-          [&](const ZOLISpecObject_var& input) {
+          [this, &found](const ZOLISpecObject_var& input) {
             if (!input) return;
-            if (checksInputs && !failed) failed = outcomes_[input];
-            latest = std::max(latest, input->built_);
+            if (found.checksInputs && !found.failed) found.failed = outcomes_[input];
+            found.latest = std::max(found.latest, input->built_);
           },
-      .onParameter = [&](const auto& input) { latest = std::max(latest, input ? input->GetChangeStamp() : 0); },
+      .onParameter =
+          [&found](const auto& input) { found.latest = std::max(found.latest, input ? input->GetChangeStamp() : 0); },
   });
-  if (failed) return failed;
-  return !feature->upToDate_ || latest > feature->built_ ? Build(feature) : nullptr;
+  if (found.failed) return found.failed;
+  return !feature->upToDate_ || found.latest > feature->built_ ? Build(feature) : nullptr;
 }
 
 ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "feature/Feature.h"
@@ -13,5 +16,9 @@ class ZOLUpdater {
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
 
-  std::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_;
+  /// What an update of a few features notes fits here, so that it allocates nothing; a longer one takes more room from
+  /// the heap. All of it goes with the updater.
+  std::array<std::byte, 2048> room_;
+  std::pmr::monotonic_buffer_resource arena_{room_.data(), room_.size()};
+  std::pmr::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_{&arena_};
 };
