@@ -49,8 +49,11 @@ class ZOLBaseUnknown {
 /// The name of a class of the global namespace, which is how the dictionary knows interfaces.
 template <class T>
 std::string_view ZOLInterfaceName() {
+  // The mangled name is the name's length in digits, then the name. Every cast asks for it.
   const std::string_view mangled = typeid(T).name();
-  return mangled.substr(mangled.find_first_not_of("0123456789"));
+  std::size_t digits = 0;
+  while (mangled[digits] >= '0' && mangled[digits] <= '9') ++digits;
+  return mangled.substr(digits);
 }
 
 /// A counted reference. Constructing one from a reference of another type is a cast, which gives an empty pointer when
@@ -101,7 +104,11 @@ class ZOLVar {
       return object;
     } else {
       if (!object) return nullptr;
-      if (T* itself = dynamic_cast<T*>(object)) return itself;
+      // An object of a final class is of no class but its own, so only its extensions can offer T. The dynamic cast
+      // that fails walks the whole class tree.
+      if constexpr (!std::is_final_v<U>) {
+        if (T* itself = dynamic_cast<T*>(object)) return itself;
+      }
       const auto implements = [](ZOLBaseUnknown* candidate) { return dynamic_cast<T*>(candidate) != nullptr; };
       return dynamic_cast<T*>(object->QueryInterface({ZOLInterfaceName<T>(), implements}));
     }
