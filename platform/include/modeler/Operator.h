@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "feature/Members.h"
 #include "modeler/Configuration.h"
@@ -40,7 +42,7 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
 
   std::string_view GetName() const { return setting_.name; }
   /// Every option that it was given, by the name of its setter: the value of a number, a flag or an enumerator, else 1.
-  const std::map<std::string, double>& GetOptions() const { return options_; }
+  const std::map<std::string, double>& GetOptions() const;
 
  protected:
   /// The work of Run. Exceptions of the kernel may leave it: Run translates them.
@@ -69,9 +71,9 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   void Note(const Value& value, const char* setter = __builtin_FUNCTION()) {
     Check(value, setter);
     if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
-      options_[setter] = static_cast<double>(value);
+      Keep(setter, static_cast<double>(value));
     } else {
-      options_[setter] = 1;
+      Keep(setter, 1);
     }
   }
   /// A mode that is none of its enumerators makes Run raise, whatever the setter does with it.
@@ -87,9 +89,14 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
  private:
   /// Raises the modeler's input error for the first option that is none of its values.
   void RefuseUnknownOption() const;
+  /// Notes the last value given by that setter.
+  void Keep(std::string_view setter, double value);
 
   Setting setting_;
-  std::map<std::string, double> options_;
+  /// Each setter once, with the last value that it gave: an operator is given few options, and only the tests that
+  /// watch operators ask for them, so the map is made when they ask.
+  std::vector<std::pair<std::string, double>> given_;
+  mutable std::map<std::string, double> options_;
   ZOLMessageParameters unknownOption_;  ///< Where it was given, and its value.
   ZOLBody_var result_;
   long status_ = 0;

@@ -1,5 +1,7 @@
 #include "modeler/Operator.h"
 
+#include <algorithm>
+
 #include "modeler/WorkingRange.h"
 #include "modeler/kernel/Guard.h"
 
@@ -31,6 +33,23 @@ ZOLBody_var ZOLIQBLOperatorBase::Made(const std::function<ZOLBody_var()>& make) 
 void ZOLIQBLOperatorBase::Asked(std::string_view query) const {
   RefuseUnknownOption();
   if (currentWatch && currentWatch->beforeQuery) currentWatch->beforeQuery(*this, query);
+}
+
+const std::map<std::string, double>& ZOLIQBLOperatorBase::GetOptions() const {
+  options_ = {given_.begin(), given_.end()};
+  return options_;
+}
+
+void ZOLIQBLOperatorBase::Keep(std::string_view setter, double value) {
+  const auto kept =
+      std::ranges::find(given_, setter, [](const auto& option) { return std::string_view(option.first); });
+  if (kept != given_.end()) {
+    kept->second = value;
+    return;
+  }
+  constexpr std::size_t kMostOperatorsNeed = 4;
+  if (given_.empty()) given_.reserve(kMostOperatorsNeed);
+  given_.emplace_back(setter, value);
 }
 
 void ZOLIQBLOperatorBase::RefuseUnknownOption() const {
