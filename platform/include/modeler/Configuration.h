@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "modeler/Fwd.h"
@@ -58,6 +59,9 @@ class ZOLSoftwareConfiguration : public ZOLBaseUnknown {
 
  private:
   ZOLLevels stamps_, levels_;
+  /// The levels answered so far, by flag: a build asks for a few, again at every rebuild, and a walk of one short
+  /// block costs less than a search through the map's nodes and names, which a long chain of features finds cold.
+  std::vector<std::pair<const ZOLSoftwareModification*, int>> answered_;
   bool stored_ = false;
 };
 

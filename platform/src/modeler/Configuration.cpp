@@ -25,11 +25,18 @@ void ZOLSoftwareConfiguration::AddModification(const ZOLSoftwareModification& fl
 }
 
 int ZOLSoftwareConfiguration::GetModificationLevel(const ZOLSoftwareModification& flag) {
+  // Once asked for, a level changes only when it is forced.
+  for (const auto& [known, level] : answered_) {
+    if (known == &flag) return level;
+  }
   AddModification(flag);
   const auto found = levels_.find(flag.GetName());
-  return found == levels_.end() ? 0 : found->second;
+  const int level = found == levels_.end() ? 0 : found->second;
+  answered_.emplace_back(&flag, level);
+  return level;
 }
 
 void ZOLSoftwareConfiguration::ForceModification(const ZOLSoftwareModification& flag, int level) {
   levels_[std::string(flag.GetName())] = level;
+  answered_.clear();
 }
