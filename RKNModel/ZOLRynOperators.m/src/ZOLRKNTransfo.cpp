@@ -1,5 +1,7 @@
 #include "ZOLRKNTransfo.h"
 
+#include <functional>
+
 #include "common/AsShell.h"
 #include "common/Inputs.h"
 #include "modeler/Cloud.h"
@@ -78,7 +80,10 @@ ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecO
 
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
                                const ZOLMathTransformation& transformation) const {
-  if (!element.cloud) return StoreImage(run, element, [&] { return TransformBody(run, element.body, transformation); });
+  if (!element.cloud) {
+    const auto transformBody = [&] { return TransformBody(run, element.body, transformation); };
+    return StoreImage(run, element, std::cref(transformBody));  // By reference: its captures would need an allocation.
+  }
   const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
   run.StoreConfiguration();
   SetRKNScope(run.Feature(), Made(image));
