@@ -48,4 +48,16 @@ TEST_F(OptionsTest, AModeThatIsNoneOfItsValuesIsRefusedByRun) {
             "SetClosedWireOption, which is none of its values.");
 }
 
+TEST_F(OptionsTest, TheOptionsAnOperatorAnswersFollowWhatItIsGivenLater) {
+  const auto split = Split(kPlus);
+  split->SetNewSplitOption(true);
+  const std::map<std::string, double>& options = split->GetOptions();
+  const double* newSplit = &options.at("SetNewSplitOption");
+  split->SetClosedWireOption(ClosedWire::kOpensAtClosureVertex);
+  split->SetNewSplitOption(false);
+  EXPECT_EQ(options, (std::map<std::string, double>{{"SetClosedWireOption", 0}, {"SetNewSplitOption", 0}}));
+  // Asked again, the same entries: what a caller holds of them stays where it was.
+  EXPECT_EQ(&split->GetOptions().at("SetNewSplitOption"), newSplit);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,7 +97,8 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   /// Each setter once, with the last value that it gave: an operator is given few options, and only the tests that
   /// watch operators ask for them, so the map is made when they ask.
   std::vector<std::pair<std::string, double>> given_;
-  mutable std::map<std::string, double> options_;
+  /// Once asked for, kept up with the options given after, as callers may hold it.
+  mutable std::optional<std::map<std::string, double>> options_;
   ZOLMessageParameters unknownOption_;  ///< Where it was given, and its value.
   ZOLBody_var result_;
   long status_ = 0;

@@ -36,11 +36,12 @@ void ZOLIQBLOperatorBase::Asked(std::string_view query) const {
 }
 
 const std::map<std::string, double>& ZOLIQBLOperatorBase::GetOptions() const {
-  options_ = {given_.begin(), given_.end()};
-  return options_;
+  if (!options_) options_.emplace(given_.begin(), given_.end());
+  return *options_;
 }
 
 void ZOLIQBLOperatorBase::Keep(std::string_view setter, double value) {
+  if (options_) options_->insert_or_assign(std::string(setter), value);
   const auto kept =
       std::ranges::find(given_, setter, [](const auto& option) { return std::string_view(option.first); });
   if (kept != given_.end()) {
