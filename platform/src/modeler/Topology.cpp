@@ -22,7 +22,6 @@ int Enter(Index& index, const ZOLCell_var& cell) {
       index.positions.TryEmplace(index.users[i].cell, static_cast<int>(i));
     }
   }
-  index.byDimension[cell->GetDimension()].Append(cell);
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
     // By position: the list of users grows on the way.
     const int ofBounding = Enter(index, bounding);
@@ -45,50 +44,53 @@ void Enter(Index& index, const ZOLDomain& domain) {
   }
 }
 
-/// About as many cells of each dimension and uses as a domain brings: a face its edges and their vertices, a wire its
-/// vertices. The faces of a shell share their edges but along its border, where a lone face of four sides, with
-/// twelve uses, has them all.
+/// About as many cells and uses as a domain brings: a face its edges and their vertices, a wire its vertices. The
+/// faces of a shell share their edges but along its border, where a lone face of four sides, with twelve uses, has
+/// them all.
 struct Room {
-  std::array<std::size_t, 4> cells{};
-  std::size_t uses = 0;
+  std::size_t cells = 0, uses = 0;
 
   Room& operator+=(const Room& other) {
-    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] += other.cells[i];
+    cells += other.cells;
     uses += other.uses;
     return *this;
   }
 };
 Room RoomFor(const ZOLDomain& domain) {
   const auto count = static_cast<std::size_t>(domain.GetNbCells());
-  Room room;
   switch (domain.GetDimension()) {
     case kSurfaceDimension:
-      room.cells = {2 * count, 3 * count, count, 0};
-      room.uses = 9 * count + 4;
-      break;
+      return {6 * count, 9 * count + 4};
     case kCurveDimension:
-      room.cells = {count + 1, count, 0, 0};
-      room.uses = 2 * count;
-      break;
+      return {2 * count + 1, 2 * count};
     case kPointDimension:
     case kVolumeDimension:
-      room.cells[domain.GetDimension()] = count;
-      break;
+      return {count, 0};
     default:
-      break;
+      return {};
   }
-  return room;
 }
 
 /// Makes room at once, rather than growing by doubling.
 void MakeRoom(Index& index, const Room& room) {
-  std::size_t cells = 0;
-  for (std::size_t i = 0; i < room.cells.size(); ++i) {
-    index.byDimension[i].Reserve(static_cast<int>(room.cells[i]));
-    cells += room.cells[i];
-  }
-  index.users.reserve(cells);
+  index.users.reserve(room.cells);
   index.uses.reserve(room.uses);
+}
+
+/// The place of a dimension's cells among those of an index, from the highest dimension down.
+int SlotOf(ZOLDimension dimension) {
+  static constexpr std::array<int, 4> kSlots = {3, 2, 1, 0};
+  return kSlots.at(dimension);
+}
+
+/// Lays out the cells that entered, by dimension, each in the order in which it entered.
+void Settle(Index& index) {
+  index.firsts = {};
+  for (const Index::Users& users : index.users) ++index.firsts[SlotOf(users.cell->GetDimension()) + 1];
+  for (std::size_t slot = 1; slot < index.firsts.size(); ++slot) index.firsts[slot] += index.firsts[slot - 1];
+  std::array<int, 5> next = index.firsts;
+  index.cells.resize(index.users.size());
+  for (const Index::Users& users : index.users) index.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
 }
 
 const Index& IndexOf(const ZOLDomain& domain) {
@@ -96,6 +98,7 @@ const Index& IndexOf(const ZOLDomain& domain) {
   if (!index) {
     MakeRoom(index.emplace(), RoomFor(domain));
     Enter(*index, domain);
+    Settle(*index);
   }
   return *index;
 }
@@ -110,15 +113,14 @@ const Index& IndexOf(const ZOLBody& body) {
     index = std::make_unique<Index>();
     MakeRoom(*index, room);
     for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
+    Settle(*index);
   }
   return *index;
 }
 
 ZOLListPtrZOLCell CellsOf(const Index& index, ZOLDimension dimension) {
-  if (dimension != kAnyDimension) return index.byDimension.at(dimension);
-  ZOLListPtrZOLCell all;
-  for (int each = kVolumeDimension; each >= kPointDimension; --each) all.AppendAll(index.byDimension[each]);
-  return all;
+  const std::span<const ZOLCell_var> cells = dimension == kAnyDimension ? index.cells : index.OfDimension(dimension);
+  return ZOLListPtrZOLCell(cells.begin(), cells.end());
 }
 
 struct FoundUsers {
@@ -144,9 +146,15 @@ int Index::Find(const ZOLCell* cell) const {
   return found == users.end() ? -1 : static_cast<int>(found - users.begin());
 }
 
+std::span<const ZOLCell_var> Index::OfDimension(ZOLDimension dimension) const {
+  const int slot = SlotOf(dimension);
+  return std::span(cells).subspan(firsts[slot], firsts[slot + 1] - firsts[slot]);
+}
+
 ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   Index index;
   Enter(index, const_cast<ZOLCell*>(this));
+  Settle(index);
   return CellsOf(index, dimension);
 }
 
@@ -228,8 +236,8 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
 
 ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
 
-const ZOLListPtrZOLCell& kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
-  return IndexOf(body).byDimension.at(dimension);
+std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
+  return IndexOf(body).OfDimension(dimension);
 }
 
 ZOLDimension ZOLBody::GetDimension() const {

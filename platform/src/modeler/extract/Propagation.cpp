@@ -240,7 +240,7 @@ const ZOLDomain* LoneShellOf(const ZOLBody& body) {
   const auto& index = domain.GetKernel().index;
   // The index, once made, tells of repeats.
   const bool isLone = domain.GetDimension() == kSurfaceDimension && index &&
-                      index->byDimension[kSurfaceDimension].Size() == domain.GetNbCells();
+                      std::ssize(index->OfDimension(kSurfaceDimension)) == domain.GetNbCells();
   return isLone ? &domain : nullptr;
 }
 

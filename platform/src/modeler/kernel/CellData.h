@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "modeler/Errors.h"
@@ -94,14 +95,17 @@ struct ZOLCell::Kernel {
 
 struct ZOLBody::Kernel {
   struct Index {
-    std::array<ZOLListPtrZOLCell, 4> byDimension;
+    /// Every cell, from the highest dimension down, each in the order in which it entered: one allocation for them
+    /// all, where a list a dimension would be one each.
+    std::vector<ZOLCell_var> cells;
+    std::array<int, 5> firsts{};  ///< Where those of each dimension begin in `cells`, from the highest; then the end.
     /// A cell that uses another, and the position in `uses` of the next one that does.
     struct Use {
       ZOLCell* user;  // The body holds it.
       int next;
     };
     struct Users {
-      const ZOLCell* cell;
+      ZOLCell* cell;  // The body holds it.
       int first = -1, last = -1, count = 0;
     };
     std::vector<Users> users;  ///< Of every cell, in the order in which they entered.
@@ -112,6 +116,7 @@ struct ZOLBody::Kernel {
 
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
+    std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
@@ -139,9 +144,9 @@ struct ZOLBody::Kernel {
 };
 
 namespace kernel {
-/// The body's own list of its cells of one dimension, without the copy that GetAllCells hands out. It lasts while no
-/// cell joins the body's domains.
-const ZOLListPtrZOLCell& IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+/// The body's own cells of one dimension, without the copy that GetAllCells hands out. They last while no cell joins
+/// the body's domains.
+std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
 /// The cells that CreateBoundedCellIterator answers, in that order, into a list that a walk keeps from one cell to the
 /// next: the body holds them. Raises as it does.
 void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);

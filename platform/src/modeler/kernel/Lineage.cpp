@@ -91,9 +91,9 @@ class ParallelCopy {
  public:
   explicit ParallelCopy(const ZOLBody& operand) : cells_(operand.GetFactory()->GetKernel().cells) {
     for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
-      ofDimension_[dimension] = &IndexedCells(operand, static_cast<ZOLDimension>(dimension));
+      ofDimension_[dimension] = IndexedCells(operand, static_cast<ZOLDimension>(dimension));
       firsts_[dimension] = count_;
-      count_ += ofDimension_[dimension]->Size();
+      count_ += static_cast<int>(ofDimension_[dimension].size());
     }
   }
 
@@ -101,7 +101,7 @@ class ParallelCopy {
   template <class Each>
   void ForEachCell(Each each) const {
     for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
-      for (const ZOLCell_var& cell : *ofDimension_[dimension]) each(cell);
+      for (const ZOLCell_var& cell : ofDimension_[dimension]) each(cell);
     }
   }
 
@@ -142,8 +142,8 @@ class ParallelCopy {
     if (dimension == kNoDimension) return -1;
     const ZOLCell* cell = cells_.Find(shape);
     if (!cell) return -1;
-    const ZOLListPtrZOLCell& ofDimension = *ofDimension_[dimension];
-    if (static_cast<std::size_t>(ofDimension.Size()) <= kFew) {
+    const std::span<const ZOLCell_var> ofDimension = ofDimension_[dimension];
+    if (ofDimension.size() <= kFew) {
       const auto isCell = [&](const ZOLCell_var& each) { return each.get() == cell; };
       const auto found = std::find_if(ofDimension.begin(), ofDimension.end(), isCell);
       if (found == ofDimension.end()) return -1;
@@ -158,8 +158,8 @@ class ParallelCopy {
   }
 
   const CellTable& cells_;
-  /// By dimension: the body's own lists, which last while no cell joins its domains, and the position of the first.
-  std::array<const ZOLListPtrZOLCell*, 4> ofDimension_{};
+  /// By dimension: the body's own cells, which last while no cell joins its domains, and the position of the first.
+  std::array<std::span<const ZOLCell_var>, 4> ofDimension_{};
   std::array<int, 4> firsts_{};
   int count_ = 0;
   std::vector<TopoDS_Shape> images_;
@@ -185,7 +185,7 @@ class Lineage::Writer {
   void Write() {
     images_.resize(static_cast<std::size_t>(changedCells_.Size()));
     std::size_t resultCells = 0;
-    for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).Size();
+    for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).size();
     explained_.reserve(resultCells);
     explainedOrigins_.reserve(resultCells);
     if (resultCells <= kFew) ReserveCreations();
