@@ -96,6 +96,50 @@ TEST_F(TopologyTest, AMovedCopyJournalsEachCellIntoItsImage) {
   }
 }
 
+// A copy, and a copy of it, list their cells and the cells that each bounds as a walk of their own shapes finds them,
+// whatever the shape: a domain made anew of the same cells is walked.
+TEST_F(TopologyTest, ACopyListsItsCellsAsItsShapeHasThem) {
+  const auto arc = document.Add(model::Arc{.radius = 10});
+  const ZOLBody_var operands[] = {
+      BodyOf(model::Prism{arc, {0, 0, 30}}),
+      BodyOf(model::Box{{0, 0, 0}, {1, 2, 3}}),
+      BodyOf(model::Ball{.radius = 2}),
+      BodyOf(model::Group{{document.Add(model::Face{arc}), document.Add(model::Segments{{{0, 0}, {1, 0}}})}}),
+      BodyOf(model::Segments{{{0, 0}, {1, 0}, {2, 1}}}),
+  };
+  const ZOLMathTransformation moves[] = {
+      ZOLMathScaling(ZOLMathPlane({20, 0, 0}, {1, 0, 0}), -1),
+      {{{{1, 0, 0}, {0, 2, 0}, {0, 0, 0.5}}}, {3, 0, 0}},  // An affinity, which the kernel copies by another algorithm.
+  };
+  const auto walked = [&](const ZOLBody_var& body) {
+    const ZOLBody_var anew = factory->CreateBody();
+    for (const ZOLDomain_var& domain : body->GetDomains()) {
+      const ZOLDomain_var copy = anew->CreateDomain(domain->GetDimension());
+      for (const auto& [cell, orientation] : domain->GetOrientedCells()) copy->AddCell(cell, orientation);
+    }
+    return anew;
+  };
+  for (const ZOLMathTransformation& move : moves) {
+    for (ZOLBody_var body : operands) {
+      for (int copies = 1; copies <= 2; ++copies) {
+        const auto op =
+            ZOLQBLCreateDynTransformation(factory, ZOLTopData().WithJournal(ZOLNew<ZOLNTXJournalList>()), body);
+        op->SetTransformation(move);
+        ASSERT_EQ(op->Run(), 0);
+        body = op->GetResult();
+        const ZOLBody_var expected = walked(body);
+        for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
+          EXPECT_EQ(body->GetAllCells(dimension), expected->GetAllCells(dimension)) << copies << " " << dimension;
+        }
+        for (const ZOLCell_var& cell : expected->GetAllCells()) {
+          EXPECT_EQ(cell->CreateBoundedCellIterator(body), cell->CreateBoundedCellIterator(expected)) << copies;
+          EXPECT_EQ(cell->GetNbBoundedCells(body), cell->GetNbBoundedCells(expected)) << copies;
+        }
+      }
+    }
+  }
+}
+
 // The factory finds a shape's cell by the shape, among cells that come and go in any order.
 TEST_F(TopologyTest, EachShapeKeepsItsOneCellAsOtherCellsComeAndGo) {
   const ZOLBody_var segment = BodyOf(model::Segments{{{0, 0}, {1, 0}}});

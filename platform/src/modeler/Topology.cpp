@@ -93,7 +93,8 @@ void Settle(Index& index) {
   for (const Index::Users& users : index.users) index.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
 }
 
-const Index& IndexOf(const ZOLDomain& domain) {
+/// The domain's cells, laid out; with their uses unless they were laid out from those of the domain's original.
+const Index& LayoutOf(const ZOLDomain& domain) {
   std::optional<Index>& index = domain.GetKernel().index;
   if (!index) {
     MakeRoom(index.emplace(), RoomFor(domain));
@@ -101,6 +102,15 @@ const Index& IndexOf(const ZOLDomain& domain) {
     Settle(*index);
   }
   return *index;
+}
+
+const Index& IndexOf(const ZOLDomain& domain) {
+  if (const Index& laidOut = LayoutOf(domain); laidOut.HasUses()) return laidOut;
+  // Entering meets the cells in the order of their layout, which stays.
+  Index& index = *domain.GetKernel().index;
+  MakeRoom(index, RoomFor(domain));
+  Enter(index, domain);
+  return index;
 }
 
 const Index& IndexOf(const ZOLBody& body) {
@@ -116,6 +126,10 @@ const Index& IndexOf(const ZOLBody& body) {
     Settle(*index);
   }
   return *index;
+}
+
+const Index& LayoutOf(const ZOLBody& body) {
+  return body.GetNbDomains() == 1 ? LayoutOf(*body.GetDomains().First()) : IndexOf(body);
 }
 
 ZOLListPtrZOLCell CellsOf(const Index& index, ZOLDimension dimension) {
@@ -194,7 +208,7 @@ ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
 
 ZOLDomain::~ZOLDomain() = default;
 
-ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
+ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
 
 void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
   if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
@@ -234,10 +248,33 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
   return *kernel_;
 }
 
-ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(IndexOf(*this), dimension); }
+ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
 
 std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
-  return IndexOf(body).OfDimension(dimension);
+  return LayoutOf(body).OfDimension(dimension);
+}
+
+void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images) {
+  if (original.GetNbDomains() != 1 || copy.GetNbDomains() != 1) return;
+  const ZOLDomain& from = *original.GetDomains().First();
+  const ZOLDomain& to = *copy.GetDomains().First();
+  // A wire enters the vertices of its edges in the sense in which it runs, which the places of shapes do not tell.
+  if (from.GetDimension() == kCurveDimension || to.GetDimension() != from.GetDimension()) return;
+  std::optional<Index>& index = to.GetKernel().index;
+  if (index) return;
+  const Index& laidOut = LayoutOf(from);
+  if (images.size() != laidOut.cells.size()) return;
+  // The domain's own cells come first, in its order, when none of them comes twice; their images must be the copy's.
+  const int slot = SlotOf(from.GetDimension());
+  const int first = laidOut.firsts[slot], count = from.GetNbCells();
+  if (to.GetNbCells() != count || laidOut.firsts[slot + 1] - first != count) return;
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(first + i);
+    if (from.GetCell(i + 1) != laidOut.cells[at] || to.GetCell(i + 1) != images[at]) return;
+  }
+  index.emplace();
+  index->cells = std::move(images);
+  index->firsts = laidOut.firsts;
 }
 
 ZOLDimension ZOLBody::GetDimension() const {

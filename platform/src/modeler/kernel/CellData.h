@@ -108,8 +108,10 @@ struct ZOLBody::Kernel {
       ZOLCell* cell;  // The body holds it.
       int first = -1, last = -1, count = 0;
     };
-    std::vector<Users> users;  ///< Of every cell, in the order in which they entered.
-    std::vector<Use> uses;     ///< Of all cells, one for each use, in order: a list each would be an allocation each.
+    /// Of every cell, in the order in which they entered. None yet when the cells were laid out from those of a body
+    /// that they are a copy of: they are found when first asked for.
+    std::vector<Users> users;
+    std::vector<Use> uses;  ///< Of all cells, one for each use, in order: a list each would be an allocation each.
     /// Positions in `users`, once there are more than a few: up to a few dozen, a search along them costs less than
     /// hashing, and takes no allocation a cell.
     kernel::AddressMap<ZOLCell, int> positions;
@@ -117,6 +119,7 @@ struct ZOLBody::Kernel {
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
     std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
+    bool HasUses() const { return users.size() == cells.size(); }
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
@@ -147,6 +150,11 @@ namespace kernel {
 /// The body's own cells of one dimension, without the copy that GetAllCells hands out. They last while no cell joins
 /// the body's domains.
 std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+/// Lays out the cells of `copy`, a body made of a copy of the shape of `original` in which each cell of `original` has
+/// one image at its place, from `images`, theirs in the order of IndexedCells from the highest dimension down: a walk
+/// of the copy would meet them in that order. Only for a copy of one domain of faces or solids, or a vertex, that
+/// lists the images of the cells of the one domain of `original`, none of them twice; otherwise nothing is kept.
+void LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images);
 /// The cells that CreateBoundedCellIterator answers, in that order, into a list that a walk keeps from one cell to the
 /// next: the body holds them. Raises as it does.
 void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);

@@ -456,11 +456,15 @@ ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape
     if (auto images = walk.ImagesOf(original, copy)) {
       Prepare(result);
       const ZOLGeoFactory_var& factory = result->GetFactory();
-      int at = 0;
+      std::vector<ZOLCell_var> imageCells;
+      imageCells.reserve(images->size());
       journal_->Reserve(static_cast<int>(images->size()));
       walk.ForEachCell([&](const ZOLCell_var& cell) {
-        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {CellOf(factory, (*images)[at++])});
+        imageCells.push_back(CellOf(factory, (*images)[imageCells.size()]));
+        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {imageCells.back()});
       });
+      // The next operation on the result, often another copy, finds its cells without a walk of its shape.
+      LayOutCopy(*operands_.changed.First(), *result, std::move(imageCells));
       return result;
     }
   }
