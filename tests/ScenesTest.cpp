@@ -29,9 +29,9 @@ std::string JournalText(const ZOLISpecObject_var& feature) {
   std::ostringstream text;
   for (const auto& item : feature->GetStoredReport()->journal->GetAllItems()) {
     text << '\n' << static_cast<int>(item->GetType()) << item->IsActive() << item->GetAssociatedInfo().value_or(0);
-    for (const ZOLListPtrZOLCell* side : {&item->GetFirstObjs(), &item->GetLastObjs()}) {
+    for (const ZOLNTXJournalCells side : {item->GetFirstObjs(), item->GetLastObjs()}) {
       text << " |";
-      for (const ZOLCell_var& cell : *side) text << ' ' << numbers.try_emplace(cell, numbers.size()).first->second;
+      for (const ZOLCell_var& cell : side) text << ' ' << numbers.try_emplace(cell, numbers.size()).first->second;
     }
   }
   return text.str();

@@ -12,7 +12,7 @@ class ExtractJournalTest : public ModelTest {
  protected:
   /// Takes the entries out of the journal: "keep E", "V from EE", by the initials of vertex, edge and face.
   std::string Entries() {
-    const auto initials = [](const ZOLListPtrZOLCell& cells) {
+    const auto initials = [](const ZOLNTXJournalCells cells) {
       std::string text;
       for (const ZOLCell_var& cell : cells) text += "VEF"[cell->GetDimension()];
       return text;

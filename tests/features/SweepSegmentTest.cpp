@@ -362,7 +362,7 @@ TEST_F(SweepSegmentTest, TheFaceOfEachCuttingPlaneIsReportedOnce) {
     std::vector<int> origins;
     ZOLListPtrZOLCell created;
     for (const auto& item : journal->GetAllItems()) {
-      const ZOLListPtrZOLCell lasts = item->GetLastObjs();
+      const ZOLNTXJournalCells lasts = item->GetLastObjs();
       if (item->GetType() == ZOLNTXJournal::Type::kCreation && std::any_of(lasts.begin(), lasts.end(), isPlane)) {
         origins.push_back(item->GetFirstObjs().Size());
         created.AppendAll(lasts);

@@ -278,7 +278,7 @@ TEST_F(Assembling, APrismTracesEachCellOfAManySidedProfileToOneOfItsCells) {
   for (const ZOLCell_var& cell : wall->GetAllCells()) {
     const ZOLList<ZOLNTXJournalItem_var> reports = journal->SearchReportsAbout(cell);
     ASSERT_EQ(reports.Size(), 1);
-    const ZOLListPtrZOLCell& firsts = reports.First()->GetFirstObjs();
+    const ZOLNTXJournalCells firsts = reports.First()->GetFirstObjs();
     ASSERT_EQ(firsts.Size(), 1);
     ASSERT_TRUE(firsts.First()->BelongsTo(polygon));
     const bool isCap = reports.First()->GetAssociatedInfo().has_value();

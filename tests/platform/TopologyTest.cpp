@@ -226,4 +226,31 @@ TEST_F(TopologyTest, JournalSearchesPassThroughChildListsAndSkipWhatIsGone) {
   EXPECT_TRUE(journal->FindLasts(c[5]).IsEmpty());
 }
 
+TEST_F(TopologyTest, AJournalItemForgetsCellsOnEitherSideAndKeepsTheOthersInOrder) {
+  const ZOLListPtrZOLCell c = BodyOf(model::Box{{0, 0, 0}, {1, 1, 1}})->GetAllCells(kCurveDimension);
+  const auto journal = ZOLNew<ZOLNTXJournalList>();
+  // A cell a side, and more; absent cells are left out.
+  journal->Report(ZOLNTXJournal::Type::kModification, {c[1], nullptr}, {c[2]});
+  journal->Report(ZOLNTXJournal::Type::kSubdivision, {c[3], c[4], c[5]}, {c[6], nullptr, c[7], c[8]});
+  const ZOLList<ZOLNTXJournalItem_var> items = journal->GetAllItems();
+  const ZOLNTXJournalItem_var &small = items[1], &large = items[2];
+  EXPECT_TRUE(small->GetFirstObjs() == ZOLListPtrZOLCell{c[1]});
+  EXPECT_TRUE(large->GetLastObjs() == (ZOLListPtrZOLCell{c[6], c[7], c[8]}));
+
+  large->ForgetObjects({c[4], c[6]});
+  EXPECT_TRUE(large->GetFirstObjs() == (ZOLListPtrZOLCell{c[3], c[5]}));
+  EXPECT_TRUE(large->GetLastObjs() == (ZOLListPtrZOLCell{c[7], c[8]}));
+  large->ForgetConstructionObjects();
+  EXPECT_TRUE(large->GetFirstObjs().IsEmpty());
+  EXPECT_EQ(large->GetConstructedObject(), c[7]);
+  EXPECT_TRUE(large->IsActive());
+
+  small->ForgetObjects({c[2]});
+  EXPECT_TRUE(small->GetFirstObjs() == ZOLListPtrZOLCell{c[1]});
+  EXPECT_EQ(small->GetConstructedObject(), nullptr);
+  EXPECT_FALSE(small->IsActive());
+  EXPECT_TRUE(journal->FindLasts(c[3]).IsEmpty());
+  EXPECT_TRUE(journal->FindFirsts(c[8]).IsEmpty());
+}
+
 }  // namespace

@@ -123,7 +123,7 @@ class Extrusion {
     const ZOLListPtrZOLCell faces = plane.GetAllCells(kSurfaceDimension);
     ForEachItem(run_.Journal(), ItemType::kCreation, [&](ZOLNTXJournalItem& item, ZOLNTXJournalList& list) {
       if (!faces.Contains(item.GetConstructedObject())) return;
-      ZOLListPtrZOLCell sources = item.GetFirstObjs();
+      ZOLListPtrZOLCell sources(item.GetFirstObjs());
       if (!sources.Contains(vertex)) sources.Append(vertex);
       item.SetActiveMode(false);
       list.Report(ItemType::kCreation, sources, item.GetLastObjs());

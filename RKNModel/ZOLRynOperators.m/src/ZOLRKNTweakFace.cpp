@@ -52,7 +52,7 @@ void TurnCreationsIntoModifications(const ZOLNTXJournalList_var& journal) {
     if (item.GetFirstObjs().Size() == 1) deletions.try_emplace(item.GetFirstObjs().First(), &item);
   });
   ForEachItem(journal, ItemType::kCreation, [&](ZOLNTXJournalItem& item, ZOLNTXJournalList&) {
-    const ZOLListPtrZOLCell& sources = item.GetFirstObjs();
+    const ZOLNTXJournalCells sources = item.GetFirstObjs();
     if (!std::all_of(sources.begin(), sources.end(), [&](auto& cell) { return deletions.contains(cell); })) return;
     item.ChangeType(ItemType::kModification);
     item.SetAssociatedInfo(item.GetAssociatedInfo().value_or(1));

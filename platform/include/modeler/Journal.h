@@ -1,8 +1,10 @@
 // Journals: which input cells each cell of a result comes from. The host names geometry by them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "modeler/Topology.h"
 
@@ -41,15 +43,19 @@ class ZOLNTXJournal : public ZOLBaseUnknown {
   ZOLNTXJournalList* parent_ = nullptr;
 };
 
+/// The cells of one side of a journal item, or handed to a report: read as a list, held by the item or the caller.
+using ZOLNTXJournalCells = ZOLListView<ZOLCell_var>;
+
 /// Leads from first cells to last cells. A deletion has no last cells; a keep has its cell on both sides.
 class ZOLNTXJournalItem : public ZOLNTXJournal {
  public:
-  ZOLNTXJournalItem(Type type, ZOLListPtrZOLCell firsts, ZOLListPtrZOLCell lasts, ZOLNTXJournalInfo info)
-      : ZOLNTXJournal(type), firsts_(std::move(firsts)), lasts_(std::move(lasts)), info_(info) {}
+  /// Copies the cells, leaving out absent ones.
+  ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts, ZOLNTXJournalInfo info);
 
-  const ZOLListPtrZOLCell& GetFirstObjs() const { return firsts_; }
-  const ZOLListPtrZOLCell& GetLastObjs() const { return lasts_; }
-  ZOLCell_var GetConstructedObject() const { return lasts_.IsEmpty() ? nullptr : lasts_.First(); }
+  /// Each side is read in place: it lasts while the item does and loses no cell.
+  ZOLNTXJournalCells GetFirstObjs() const { return {Cells(), firsts_}; }
+  ZOLNTXJournalCells GetLastObjs() const { return {Cells() + firsts_, lasts_}; }
+  ZOLCell_var GetConstructedObject() const { return lasts_ == 0 ? nullptr : GetLastObjs().First(); }
   ZOLCell_var GetKeptObject() const { return GetConstructedObject(); }
 
   ZOLNTXJournalInfo GetAssociatedInfo() const { return info_; }
@@ -61,7 +67,17 @@ class ZOLNTXJournalItem : public ZOLNTXJournal {
   void ForgetObjects(const ZOLListPtrZOLCell& cells);
 
  private:
-  ZOLListPtrZOLCell firsts_, lasts_;
+  const ZOLCell_var* Cells() const { return held_.empty() ? inline_.data() : held_.data(); }
+  ZOLCell_var* Cells() { return held_.empty() ? inline_.data() : held_.data(); }
+  template <class Predicate>
+  void RemoveIf(Predicate isRemoved);
+
+  // Both sides, the first cells then the last ones. Most items have a cell a side, which then takes no allocation of
+  // its own; the others hold them all in `held_`. Past the cells of the two sides, the room holds none.
+  static constexpr int kInline = 2;
+  std::array<ZOLCell_var, kInline> inline_;
+  std::vector<ZOLCell_var> held_;
+  int firsts_ = 0, lasts_ = 0;
   ZOLNTXJournalInfo info_;
 };
 
@@ -81,10 +97,10 @@ class ZOLNTXJournalList : public ZOLNTXJournal {
   /// Makes room for that many more entries at once, rather than growing by doubling. A journal that holds entries
   /// already gets at least twice its room, so that many small reports into it cost no more than appending.
   void Reserve(int entries);
-  void Report(Type type, ZOLListPtrZOLCell firsts, ZOLListPtrZOLCell lasts, ZOLNTXJournalInfo info = {});
-  void ReportCreation(ZOLListPtrZOLCell sources, const ZOLCell_var& created, ZOLNTXJournalInfo info = {});
-  void ReportUnspecModify(ZOLListPtrZOLCell olds, ZOLListPtrZOLCell news, ZOLNTXJournalInfo info = {});
-  void ReportDeletion(ZOLListPtrZOLCell cells, ZOLNTXJournalInfo info = {});
+  void Report(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts, ZOLNTXJournalInfo info = {});
+  void ReportCreation(ZOLNTXJournalCells sources, const ZOLCell_var& created, ZOLNTXJournalInfo info = {});
+  void ReportUnspecModify(ZOLNTXJournalCells olds, ZOLNTXJournalCells news, ZOLNTXJournalInfo info = {});
+  void ReportDeletion(ZOLNTXJournalCells cells, ZOLNTXJournalInfo info = {});
   void ReportKeeping(const ZOLCell_var& cell);
 
   /// Appends another journal as a child list; what is reported there later shows here too. None is ignored.

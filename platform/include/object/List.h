@@ -9,6 +9,34 @@
 
 [[noreturn]] void ZOLThrowIndexError(int index, int size);
 
+/// Items held elsewhere, read as a list: positions count from 1, and a position outside it raises an error. It lasts
+/// no longer than what holds the items; one made of a braced list, only as long as the call that it is handed to.
+template <class T>
+class ZOLListView {
+ public:
+  ZOLListView() = default;
+  ZOLListView(std::initializer_list<T> items) : ZOLListView(items.begin(), static_cast<int>(items.size())) {}
+  ZOLListView(const T* items, int size) : items_(items), size_(size) {}
+
+  int Size() const { return size_; }
+  bool IsEmpty() const { return size_ == 0; }
+  const T& operator[](int position) const {
+    if (position < 1 || position > size_) ZOLThrowIndexError(position, size_);
+    return items_[position - 1];
+  }
+  const T& First() const { return (*this)[1]; }
+  bool Contains(const T& item) const { return std::find(begin(), end(), item) != end(); }
+
+  const T* begin() const { return items_; }
+  const T* end() const { return items_ + size_; }
+
+  friend bool operator==(ZOLListView a, ZOLListView b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+ private:
+  const T* items_ = nullptr;
+  int size_ = 0;
+};
+
 /// A list whose positions count from 1. A position outside it raises an error.
 template <class T>
 class ZOLList {
@@ -17,6 +45,10 @@ class ZOLList {
   ZOLList(std::initializer_list<T> items) : items_(items) {}
   template <class Iterator>
   ZOLList(Iterator first, Iterator last) : items_(first, last) {}
+  /// A copy, which is an allocation: explicit, so that it shows.
+  explicit ZOLList(ZOLListView<T> view) : items_(view.begin(), view.end()) {}
+
+  operator ZOLListView<T>() const { return {items_.data(), Size()}; }
 
   int Size() const { return static_cast<int>(items_.size()); }
   bool IsEmpty() const { return items_.empty(); }

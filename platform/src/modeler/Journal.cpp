@@ -24,7 +24,7 @@ const ZOLList<ZOLNTXJournalItem_var>& ItemsAt(const ItemsByCell& items, const ZO
 
 /// The cells other than `start` that can be reached from it, nearest first.
 ZOLListPtrZOLCell Reachable(const ZOLCell_var& start, const ItemsByCell& items, Request request,
-                            const ZOLListPtrZOLCell& (ZOLNTXJournalItem::*otherSide)() const) {
+                            ZOLNTXJournalCells (ZOLNTXJournalItem::*otherSide)() const) {
   ZOLListPtrZOLCell reached{start};
   std::unordered_set<ZOLCell_var> seen{start};
   for (int i = 1; i <= reached.Size(); ++i) {
@@ -50,6 +50,12 @@ void CollectItems(const ZOLNTXJournalList& list, bool activeOnly, ZOLList<ZOLNTX
   }
 }
 
+bool IsPresent(const ZOLCell_var& cell) { return bool(cell); }
+
+int CountPresent(const ZOLNTXJournalCells cells) {
+  return static_cast<int>(std::count_if(cells.begin(), cells.end(), IsPresent));
+}
+
 ZOLList<ZOLNTXJournalItem_var> ActiveItems(const ZOLNTXJournalList& list) {
   ZOLList<ZOLNTXJournalItem_var> items;
   CollectItems(list, /*activeOnly=*/true, items);
@@ -73,21 +79,42 @@ void ZOLNTXJournal::Changed() {
   for (ZOLNTXJournalList* list = parent_; list; list = list->parent_) list->index_.reset();
 }
 
+ZOLNTXJournalItem::ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts,
+                                     ZOLNTXJournalInfo info)
+    : ZOLNTXJournal(type), firsts_(CountPresent(firsts)), lasts_(CountPresent(lasts)), info_(info) {
+  if (firsts_ + lasts_ > kInline) held_.resize(static_cast<std::size_t>(firsts_ + lasts_));
+  ZOLCell_var* const lastsAt = std::copy_if(firsts.begin(), firsts.end(), Cells(), IsPresent);
+  std::copy_if(lasts.begin(), lasts.end(), lastsAt, IsPresent);
+}
+
+template <class Predicate>
+void ZOLNTXJournalItem::RemoveIf(Predicate isRemoved) {
+  ZOLCell_var* const cells = Cells();
+  ZOLCell_var* const firstsEnd = std::remove_if(cells, cells + firsts_, isRemoved);
+  ZOLCell_var* const lastsEnd = std::remove_if(cells + firsts_, cells + firsts_ + lasts_, isRemoved);
+  ZOLCell_var* const end = std::move(cells + firsts_, lastsEnd, firstsEnd);
+  std::fill(end, cells + firsts_ + lasts_, nullptr);
+  lasts_ = static_cast<int>(lastsEnd - (cells + firsts_));
+  firsts_ = static_cast<int>(firstsEnd - cells);
+}
+
 void ZOLNTXJournalItem::ChangeType(Type type) {
   type_ = type;
   Changed();
 }
 
 void ZOLNTXJournalItem::ForgetConstructionObjects() {
-  firsts_.RemoveAll();
+  ZOLCell_var* const cells = Cells();
+  std::move(cells + firsts_, cells + firsts_ + lasts_, cells);
+  std::fill(cells + lasts_, cells + firsts_ + lasts_, nullptr);
+  firsts_ = 0;
   Changed();
 }
 
 void ZOLNTXJournalItem::ForgetObjects(const ZOLListPtrZOLCell& cells) {
   const auto isForgotten = [&](const ZOLCell_var& cell) { return cells.Contains(cell); };
-  firsts_.RemoveIf(isForgotten);
-  lasts_.RemoveIf(isForgotten);
-  SetActiveMode(IsActive() && !(GetType() == Type::kDeletion ? firsts_ : lasts_).IsEmpty());
+  RemoveIf(isForgotten);
+  SetActiveMode(IsActive() && (GetType() == Type::kDeletion ? firsts_ : lasts_) > 0);
 }
 
 ZOLNTXJournalList::ZOLNTXJournalList() : ZOLNTXJournal(Type::kList) {}
@@ -114,21 +141,20 @@ void ZOLNTXJournalList::Append(const ZOLNTXJournal_var& entry) {
   entry->Changed();
 }
 
-void ZOLNTXJournalList::Report(Type type, ZOLListPtrZOLCell firsts, ZOLListPtrZOLCell lasts, ZOLNTXJournalInfo info) {
-  for (ZOLListPtrZOLCell* side : {&firsts, &lasts}) side->RemoveIf([](const ZOLCell_var& cell) { return !cell; });
-  Append(ZOLNew<ZOLNTXJournalItem>(type, std::move(firsts), std::move(lasts), info));
+void ZOLNTXJournalList::Report(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts, ZOLNTXJournalInfo info) {
+  Append(ZOLNew<ZOLNTXJournalItem>(type, firsts, lasts, info));
 }
 
-void ZOLNTXJournalList::ReportCreation(ZOLListPtrZOLCell sources, const ZOLCell_var& created, ZOLNTXJournalInfo info) {
-  Report(Type::kCreation, std::move(sources), {created}, info);
+void ZOLNTXJournalList::ReportCreation(ZOLNTXJournalCells sources, const ZOLCell_var& created, ZOLNTXJournalInfo info) {
+  Report(Type::kCreation, sources, {created}, info);
 }
 
-void ZOLNTXJournalList::ReportUnspecModify(ZOLListPtrZOLCell olds, ZOLListPtrZOLCell news, ZOLNTXJournalInfo info) {
-  Report(Type::kModification, std::move(olds), std::move(news), info);
+void ZOLNTXJournalList::ReportUnspecModify(ZOLNTXJournalCells olds, ZOLNTXJournalCells news, ZOLNTXJournalInfo info) {
+  Report(Type::kModification, olds, news, info);
 }
 
-void ZOLNTXJournalList::ReportDeletion(ZOLListPtrZOLCell cells, ZOLNTXJournalInfo info) {
-  Report(Type::kDeletion, std::move(cells), {}, info);
+void ZOLNTXJournalList::ReportDeletion(ZOLNTXJournalCells cells, ZOLNTXJournalInfo info) {
+  Report(Type::kDeletion, cells, {}, info);
 }
 
 void ZOLNTXJournalList::ReportKeeping(const ZOLCell_var& cell) { Report(Type::kKeep, {cell}, {cell}); }

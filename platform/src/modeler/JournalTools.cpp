@@ -18,7 +18,7 @@ template <class Predicate>
 void TakeBackDeletions(const ZOLNTXJournalList& journal, const Predicate& isAlive) {
   for (const ZOLNTXJournalItem_var& item : journal.GetAllItems()) {
     if (item->GetType() != Type::kDeletion) continue;
-    ZOLListPtrZOLCell alive = item->GetFirstObjs();
+    ZOLListPtrZOLCell alive(item->GetFirstObjs());
     alive.RemoveIf(std::not_fn(isAlive));
     if (!alive.IsEmpty()) item->ForgetObjects(alive);
   }
@@ -50,7 +50,7 @@ void AddSpecificInfoOnSpecificCells(const ZOLNTXJournalList_var& journal, int in
   if (!journal) return;
   for (const ZOLCell_var& cell : cells) {
     auto items = journal->SearchReportsAbout(cell);
-    items.RemoveIf([&](const ZOLNTXJournalItem_var& item) { return item->GetLastObjs() != ZOLListPtrZOLCell{cell}; });
+    items.RemoveIf([&](const ZOLNTXJournalItem_var& item) { return item->GetLastObjs() != ZOLNTXJournalCells{cell}; });
     for (const ZOLNTXJournalItem_var& item : items) item->SetAssociatedInfo(info);
     if (items.IsEmpty()) journal->ReportUnspecModify({cell}, {cell}, info);
   }

@@ -14,7 +14,7 @@ using ZOLRynUtilitiesBody::GetWireExtremities;
 /// An end that the extension only marks is reported as made from itself, which the host would take for a new cell.
 void ConvertSelfCreationsToKeeps(const ZOLNTXJournalList_var& journal) {
   ForEachItem(journal, ItemType::kCreation, [](ZOLNTXJournalItem& item, const ZOLNTXJournalList&) {
-    const ZOLListPtrZOLCell& sources = item.GetFirstObjs();
+    const ZOLNTXJournalCells sources = item.GetFirstObjs();
     if (sources.Size() == 1 && sources.First() == item.GetConstructedObject()) item.ChangeType(ItemType::kKeep);
   });
 }

@@ -82,8 +82,8 @@ void PrefetchRelease(const ZOLBody* body, const ZOLNTXJournalList* journal) {
   }
 
   for (const ZOLNTXJournalItem* item : items) {
-    for (const ZOLListPtrZOLCell* side : {&item->GetFirstObjs(), &item->GetLastObjs()}) {
-      for (const ZOLCell_var& cell : *side) {
+    for (const ZOLNTXJournalCells side : {item->GetFirstObjs(), item->GetLastObjs()}) {
+      for (const ZOLCell_var& cell : side) {
         if (!cells.Add(cell.get())) return;
         Fetch(cell.get(), kCellBlock);
       }
