@@ -188,12 +188,15 @@ class Lineage::Writer {
     for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).size();
     explained_.reserve(resultCells);
     explainedOrigins_.reserve(resultCells);
-    if (resultCells <= kFew) ReserveCreations();
     for (const ZOLDimension dimension : kDownwards) {
       for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
-        if (!operandCells_.Contains(ShapeOf(*cell))) Explain(cell);
+        if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
       }
     }
+    // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
+    // doubling its room from one entry.
+    if (resultCells <= kFew) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
+    for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (int i = 0; i < changedCells_.Size(); ++i) {
       const ZOLCell_var& cell = changedCells_[i + 1];
@@ -224,25 +227,15 @@ class Lineage::Writer {
 
     bool IsEmpty() const { return modified.IsEmpty() && sources.IsEmpty(); }
   };
-  /// A result cell that was explained, and where its origins lie in `explainedOrigins_`.
+  /// A result cell that is no operand's own, in the result's list, and once it is explained, where its origins lie in
+  /// `explainedOrigins_`.
   struct Explained {
-    const ZOLCell* cell;
-    std::size_t first, count;
+    const ZOLCell_var* cell;
+    std::size_t first = 0, count = 0;
   };
 
-  /// Makes room in the journal for a creation from each result cell that is no operand's own, which a small result's
-  /// journal would otherwise reach by doubling from one entry. It costs a second search for each of those few cells.
-  void ReserveCreations() {
-    int cells = 0;
-    for (const ZOLDimension dimension : kDownwards) {
-      for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
-        if (!operandCells_.Contains(ShapeOf(*cell))) ++cells;
-      }
-    }
-    lineage_.journal_->Reserve(cells);
-  }
-
-  void Explain(const ZOLCell_var& cell) {
+  void Explain(Explained& explained) {
+    const ZOLCell_var& cell = *explained.cell;
     // One for all cells, for its room.
     Origins& origins = origins_;
     origins.modified.RemoveAll();
@@ -255,7 +248,8 @@ class Lineage::Writer {
     for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
     if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
     const ZOLListPtrZOLCell& kept = origins.modified.IsEmpty() ? origins.sources : origins.modified;
-    explained_.push_back({cell.get(), explainedOrigins_.size(), static_cast<std::size_t>(kept.Size())});
+    explained.first = explainedOrigins_.size();
+    explained.count = static_cast<std::size_t>(kept.Size());
     explainedOrigins_.insert(explainedOrigins_.end(), kept.begin(), kept.end());
   }
 
@@ -318,8 +312,10 @@ class Lineage::Writer {
 
   /// Appends what a result cell explained before comes from; nothing for a cell that is an operand's own.
   void AppendOriginsOf(const ZOLCell& cell, ZOLListPtrZOLCell& origins) {
-    // Only matching asks, and few cells are matched: the index is made then, of what is explained by that time.
-    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) explainedAt_.emplace(explained_[i].cell, i);
+    // Only matching asks, and few cells are matched: the index is made then. A cell yet to be explained has no origins.
+    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) {
+      explainedAt_.emplace(explained_[i].cell->get(), i);
+    }
     const auto found = explainedAt_.find(&cell);
     if (found == explainedAt_.end()) return;
     const auto [_, first, count] = explained_[found->second];
@@ -346,8 +342,8 @@ class Lineage::Writer {
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
   Origins origins_;
-  /// Each result cell that was explained, in order, and the origins of them all, one after the other: a list each
-  /// would be an allocation each.
+  /// Each result cell to explain, in order, and the origins of those explained, one after the other: a list each would
+  /// be an allocation each.
   std::vector<Explained> explained_;
   std::vector<ZOLCell_var> explainedOrigins_;
   std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
