@@ -56,6 +56,29 @@ std::string_view ZOLInterfaceName() {
   return mangled.substr(digits);
 }
 
+/// `dynamic_cast<T*>(object)`. Casts of objects of the same few classes come back at every update, and a dynamic cast
+/// walks the class tree even when it succeeds; so the way from the last class of object to T is noted, as offsets in
+/// the whole object, which are the same for every object of that class.
+template <class T>
+T* ZOLDynamicCast(ZOLBaseUnknown* object) {
+  struct Way {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t from = 0;  ///< Where the ZOLBaseUnknown given lies in the whole object.
+    std::ptrdiff_t to = 0;    ///< Where the T lies, when the object is one.
+    bool isOne = false;
+  };
+  static Way last;
+  if (!object) return nullptr;
+  char* const whole = static_cast<char*>(dynamic_cast<void*>(object));
+  const std::ptrdiff_t from = reinterpret_cast<char*>(object) - whole;
+  const std::type_info* const type = &typeid(*object);
+  if (type != last.type || from != last.from) {
+    T* const cast = dynamic_cast<T*>(object);
+    last = {type, from, cast ? reinterpret_cast<char*>(cast) - whole : 0, cast != nullptr};
+  }
+  return last.isOne ? reinterpret_cast<T*>(whole + last.to) : nullptr;
+}
+
 /// A counted reference. Constructing one from a reference of another type is a cast, which gives an empty pointer when
 /// the object does not offer the interface. Using an empty one raises the null error.
 template <class T>
@@ -107,10 +130,10 @@ class ZOLVar {
       // An object of a final class is of no class but its own, so only its extensions can offer T. The dynamic cast
       // that fails walks the whole class tree.
       if constexpr (!std::is_final_v<U>) {
-        if (T* itself = dynamic_cast<T*>(object)) return itself;
+        if (T* itself = ZOLDynamicCast<T>(object)) return itself;
       }
-      const auto implements = [](ZOLBaseUnknown* candidate) { return dynamic_cast<T*>(candidate) != nullptr; };
-      return dynamic_cast<T*>(object->QueryInterface({ZOLInterfaceName<T>(), implements}));
+      const auto implements = [](ZOLBaseUnknown* candidate) { return ZOLDynamicCast<T>(candidate) != nullptr; };
+      return ZOLDynamicCast<T>(object->QueryInterface({ZOLInterfaceName<T>(), implements}));
     }
   }
 

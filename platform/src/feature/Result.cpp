@@ -24,7 +24,7 @@ const ZOLFillDictionary kMarkers[] = {
 }  // namespace
 
 ZOLBody_var ZOLIGeometricalElement::GetBody() const {
-  return result_ && !result_->IsNull() ? dynamic_cast<ZOLBody*>(result_.get()) : nullptr;
+  return result_ && !result_->IsNull() ? ZOLDynamicCast<ZOLBody>(result_.get()) : nullptr;
 }
 
 ZOLGeometry_var ZOLIGeometricalElement::GetGeometry() const {
