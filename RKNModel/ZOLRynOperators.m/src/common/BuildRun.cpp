@@ -22,13 +22,13 @@ void BuildRun::StoreConfiguration() {
   if (Configuration()->IsNew()) ZOLRynBaseBuild::ZOLRKNStoreConfiguration(configured_, Configuration());
 }
 
-void BuildRun::OpenReport(const ZOLReportInputs& inputs) {
-  if (ZOLRynBaseBuild::ZOLRynActiveReport()) ForceReport(inputs);
+void BuildRun::OpenReport(ZOLReportInputs inputs) {
+  if (ZOLRynBaseBuild::ZOLRynActiveReport()) ForceReport(std::move(inputs));
 }
 
-void BuildRun::ForceReport(const ZOLReportInputs& inputs) {
-  reportInputs_ = inputs;
-  data_.SetJournal(ZOLRynBaseBuild::CreateRKNProcReport(feature_, inputs));
+void BuildRun::ForceReport(ZOLReportInputs inputs) {
+  reportInputs_ = std::move(inputs);
+  data_.SetJournal(ZOLRynBaseBuild::CreateRKNProcReport(feature_, reportInputs_));
 }
 
 void BuildRun::DiscardReport() {

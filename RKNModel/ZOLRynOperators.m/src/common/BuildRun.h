@@ -44,9 +44,9 @@ class BuildRun {
   const ZOLTopData& Data();
   const ZOLNTXJournalList_var& Journal() const { return data_.GetJournal(); }
   /// Opens the procedural report, if the host wants reports.
-  void OpenReport(const ZOLReportInputs& inputs);
+  void OpenReport(ZOLReportInputs inputs);
   /// Opens it even if the host does not.
-  void ForceReport(const ZOLReportInputs& inputs);
+  void ForceReport(ZOLReportInputs inputs);
   /// The inputs that the report will be stored with.
   ZOLReportInputs& ReportInputs() { return reportInputs_; }
   void DiscardReport();
