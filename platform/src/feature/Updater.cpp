@@ -33,6 +33,8 @@ struct Visit {
   ZOLISpecObject_var feature;
   bool inputsDone = false;
 };
+/// What an update of a feature and its few inputs visits at most at once.
+constexpr std::size_t kFewVisits = 16;
 
 /// `pending`: what is left to visit, the next last.
 void PrefetchNext(const std::pmr::vector<Visit>& pending) {
@@ -59,10 +61,14 @@ ZOLStamp ZOLNextStamp() {
   return ++clock;
 }
 
-ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
+ZOLErrorPtr ZOLISpecObject::Update() {
+  ZOLUpdater updater;  // Not `ZOLUpdater()`, which would clear all its room first.
+  return updater.Update(this);
+}
 
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
   std::pmr::vector<Visit> pending(&arena_);
+  pending.reserve(kFewVisits);  // Growing step by step would leave each smaller list unused in the room.
   pending.push_back({target});
   while (!pending.empty()) {
     const Visit visit = std::move(pending.back());
