@@ -32,6 +32,7 @@ ZOLErrorPtr CallBuild(const ZOLISpecObject_var& feature) {
 struct Visit {
   ZOLISpecObject_var feature;
   bool inputsDone = false;
+  ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes, once its inputs are done.
 };
 /// What an update of a feature and its few inputs visits at most at once.
 constexpr std::size_t kFewVisits = 16;
@@ -75,9 +76,12 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
     pending.pop_back();
     if (visit.inputsDone) {
       PrefetchNext(pending);
-      outcomes_[visit.feature] = UpdateAfterInputs(visit.feature);
-    } else if (outcomes_.try_emplace(visit.feature).second && !visit.feature->building_) {
-      pending.push_back({visit.feature, true});
+      *visit.outcome = UpdateAfterInputs(visit.feature);
+      continue;
+    }
+    const auto [noted, isNew] = outcomes_.try_emplace(visit.feature);
+    if (isNew && !visit.feature->building_) {
+      pending.push_back({visit.feature, true, &noted->second});  // A map's nodes stay where they are.
       const auto first = static_cast<std::ptrdiff_t>(pending.size());
       visit.feature->WalkInputs({.onFeature = [&](const ZOLISpecObject_var& input) {
         if (input) pending.push_back({input});
