@@ -254,24 +254,30 @@ std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimens
   return LayoutOf(body).OfDimension(dimension);
 }
 
-void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images) {
-  if (original.GetNbDomains() != 1 || copy.GetNbDomains() != 1) return;
+bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
+  if (original.GetNbDomains() != 1 || copy.GetNbDomains() != 1) return false;
   const ZOLDomain& from = *original.GetDomains().First();
   const ZOLDomain& to = *copy.GetDomains().First();
   // A wire enters the vertices of its edges in the sense in which it runs, which the places of shapes do not tell.
-  if (from.GetDimension() == kCurveDimension || to.GetDimension() != from.GetDimension()) return;
-  std::optional<Index>& index = to.GetKernel().index;
-  if (index) return;
+  if (from.GetDimension() == kCurveDimension || to.GetDimension() != from.GetDimension()) return false;
+  if (to.GetKernel().index || to.GetNbCells() != from.GetNbCells()) return false;
+  // The domain's own cells come first in its layout, in its order, when none of them comes twice.
+  const Index& laidOut = LayoutOf(from);
+  const int slot = SlotOf(from.GetDimension());
+  return laidOut.firsts[slot + 1] - laidOut.firsts[slot] == from.GetNbCells();
+}
+
+void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images) {
+  const ZOLDomain& from = *original.GetDomains().First();
+  const ZOLDomain& to = *copy.GetDomains().First();
   const Index& laidOut = LayoutOf(from);
   if (images.size() != laidOut.cells.size()) return;
-  // The domain's own cells come first, in its order, when none of them comes twice; their images must be the copy's.
-  const int slot = SlotOf(from.GetDimension());
-  const int first = laidOut.firsts[slot], count = from.GetNbCells();
-  if (to.GetNbCells() != count || laidOut.firsts[slot + 1] - first != count) return;
-  for (int i = 0; i < count; ++i) {
+  const int first = laidOut.firsts[SlotOf(from.GetDimension())];
+  for (int i = 0; i < from.GetNbCells(); ++i) {
     const auto at = static_cast<std::size_t>(first + i);
     if (from.GetCell(i + 1) != laidOut.cells[at] || to.GetCell(i + 1) != images[at]) return;
   }
+  std::optional<Index>& index = to.GetKernel().index;
   index.emplace();
   index->cells = std::move(images);
   index->firsts = laidOut.firsts;

@@ -150,10 +150,13 @@ namespace kernel {
 /// The body's own cells of one dimension, without the copy that GetAllCells hands out. They last while no cell joins
 /// the body's domains.
 std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+/// Whether LayOutCopy may keep a layout for `copy`: a body of one domain of faces or solids, or a vertex, not yet laid
+/// out, whose `original` is one domain of as many cells of that dimension, none of them twice.
+bool CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy);
 /// Lays out the cells of `copy`, a body made of a copy of the shape of `original` in which each cell of `original` has
 /// one image at its place, from `images`, theirs in the order of IndexedCells from the highest dimension down: a walk
-/// of the copy would meet them in that order. Only for a copy of one domain of faces or solids, or a vertex, that
-/// lists the images of the cells of the one domain of `original`, none of them twice; otherwise nothing is kept.
+/// of the copy would meet them in that order. For a copy where CanLayOutCopy: only if the copy's domain lists the
+/// images of the cells of the original's is anything kept.
 void LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images);
 /// The cells that CreateBoundedCellIterator answers, in that order, into a list that a walk keeps from one cell to the
 /// next: the body holds them. Raises as it does.

@@ -452,15 +452,19 @@ ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape
     if (auto images = walk.ImagesOf(original, copy)) {
       Prepare(result);
       const ZOLGeoFactory_var& factory = result->GetFactory();
-      std::vector<ZOLCell_var> imageCells;
-      imageCells.reserve(images->size());
-      journal_->Reserve(static_cast<int>(images->size()));
-      walk.ForEachCell([&](const ZOLCell_var& cell) {
-        imageCells.push_back(CellOf(factory, (*images)[imageCells.size()]));
-        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {imageCells.back()});
-      });
       // The next operation on the result, often another copy, finds its cells without a walk of its shape.
-      LayOutCopy(*operands_.changed.First(), *result, std::move(imageCells));
+      const ZOLBody& operand = *operands_.changed.First();
+      const bool laysOut = CanLayOutCopy(operand, *result);
+      std::vector<ZOLCell_var> imageCells;
+      if (laysOut) imageCells.reserve(images->size());
+      journal_->Reserve(static_cast<int>(images->size()));
+      std::size_t at = 0;
+      walk.ForEachCell([&](const ZOLCell_var& cell) {
+        ZOLCell_var image = CellOf(factory, (*images)[at++]);
+        if (laysOut) imageCells.push_back(image);
+        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {std::move(image)});
+      });
+      if (laysOut) LayOutCopy(operand, *result, std::move(imageCells));
       return result;
     }
   }
