@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <BRepTools_History.hxx>
 
 #include "modeler/Journal.h"
+#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/Shapes.h"
 
 namespace kernel {
@@ -21,30 +23,38 @@ template <class Value>
 using ShapeMap = std::unordered_map<TopoDS_Shape, Value, SameShape, SameShape>;
 
 /// A map by shape for the few shapes that most operations have: up to a few dozen, a search along a list costs less
-/// than hashing, and takes no allocation a shape; beyond, the list is indexed. Values stay where they are only until
-/// the next insertion.
+/// than hashing; beyond, the list is indexed by an open table of positions, which takes no allocation a shape. Values
+/// stay where they are only until the next insertion.
 template <class Value>
 class SmallShapeMap {
  public:
   const Value* Find(const TopoDS_Shape& shape) const {
-    if (!index_.empty()) {
-      const auto found = index_.find(shape);
-      return found == index_.end() ? nullptr : &items_[found->second].second;
+    if (slots_.empty()) {
+      for (const auto& [key, value] : items_) {
+        if (key.IsSame(shape)) return &value;
+      }
+      return nullptr;
     }
-    for (const auto& [key, value] : items_) {
-      if (key.IsSame(shape)) return &value;
-    }
-    return nullptr;
+    const Slot& slot = slots_[SlotOf(shape)];
+    return slot.IsEmpty() ? nullptr : &items_[slot.position].second;
   }
   Value* Find(const TopoDS_Shape& shape) { return const_cast<Value*>(std::as_const(*this).Find(shape)); }
   bool Contains(const TopoDS_Shape& shape) const { return Find(shape) != nullptr; }
 
   /// The shape's value, and whether it is new: `value` enters only then.
   std::pair<Value*, bool> TryEmplace(const TopoDS_Shape& shape, Value value) {
-    if (Value* found = Find(shape)) return {found, false};
+    std::size_t at = 0;
+    if (slots_.empty()) {
+      if (Value* found = Find(shape)) return {found, false};
+    } else if (at = SlotOf(shape); !slots_[at].IsEmpty()) {
+      return {&items_[slots_[at].position].second, false};
+    }
+    const std::size_t position = items_.size();
     items_.emplace_back(shape, std::move(value));
-    if (!index_.empty() || items_.size() > kFew) {
-      for (std::size_t i = index_.size(); i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+    if (2 * items_.size() > slots_.size()) {
+      if (items_.size() > kFew) Index(items_.size());
+    } else {
+      slots_[at] = {shape.TShape().get(), position};
     }
     return {&items_.back().second, true};
   }
@@ -53,7 +63,10 @@ class SmallShapeMap {
     const auto [found, isNew] = TryEmplace(shape, value);
     if (!isNew) *found = std::move(value);
   }
-  void Reserve(std::size_t size) { items_.reserve(size); }
+  void Reserve(std::size_t size) {
+    items_.reserve(size);
+    if (size > kFew && 2 * size > slots_.size()) Index(size);
+  }
   /// Visits each shape and its value, in the order in which they entered.
   template <class Visit>
   void ForEach(Visit&& visit) const {
@@ -62,9 +75,38 @@ class SmallShapeMap {
 
  private:
   static constexpr std::size_t kFew = 32;
+  static constexpr std::size_t kEmpty = std::numeric_limits<std::size_t>::max();
+
+  struct Slot {
+    const TopoDS_TShape* tshape = nullptr;
+    std::size_t position = kEmpty;  ///< In `items_`.
+
+    bool IsEmpty() const { return position == kEmpty; }
+  };
+
+  /// The slot of the shape, or the empty one where it would go. Shapes that share a kernel shape, at other locations,
+  /// share a home.
+  std::size_t SlotOf(const TopoDS_Shape& shape) const {
+    const TopoDS_TShape* tshape = shape.TShape().get();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = AddressHash(tshape) & mask;
+    for (; !slots_[at].IsEmpty(); at = (at + 1) & mask) {
+      if (slots_[at].tshape == tshape && items_[slots_[at].position].first.Location() == shape.Location()) break;
+    }
+    return at;
+  }
+
+  /// Indexes the list in a table of a power of two slots, at least twice `expected`.
+  void Index(std::size_t expected) {
+    std::size_t size = 2 * kFew;
+    while (size < 2 * expected) size *= 2;
+    slots_.assign(size, {});
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      slots_[SlotOf(items_[i].first)] = {items_[i].first.TShape().get(), i};
+  }
 
   std::vector<std::pair<TopoDS_Shape, Value>> items_;
-  ShapeMap<std::size_t> index_;  ///< Positions in `items_`, once there are more than a few.
+  std::vector<Slot> slots_;  ///< Once there are more than a few items; at most half of them taken.
 };
 
 /// Turns what an operator knows about the origins of its result into a complete journal.
