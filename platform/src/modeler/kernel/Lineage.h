@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,18 @@ struct SameShape {
 /// A map by shape, whatever the orientation. Never iterate over one: its order depends on addresses.
 template <class Value>
 using ShapeMap = std::unordered_map<TopoDS_Shape, Value, SameShape, SameShape>;
+
+/// A shape that a vector moves, rather than copies, when it grows: a copy counts references up and down, in kernel
+/// shapes that are cold by then. The kernel's own move throws nothing, but does not say so.
+struct MovableShape : TopoDS_Shape {
+  MovableShape(const TopoDS_Shape& shape) : TopoDS_Shape(shape) {}
+  MovableShape(const MovableShape&) = default;
+  MovableShape(MovableShape&&) noexcept = default;
+  MovableShape& operator=(const MovableShape&) = default;
+  MovableShape& operator=(MovableShape&&) noexcept = default;
+  ~MovableShape() = default;
+};
+static_assert(std::is_nothrow_move_constructible_v<MovableShape>);
 
 /// A map by shape for the few shapes that most operations have: up to a few dozen, a search along a list costs less
 /// than hashing; beyond, the list is indexed by an open table of positions, which takes no allocation a shape. Values
@@ -105,7 +118,7 @@ class SmallShapeMap {
       slots_[SlotOf(items_[i].first)] = {items_[i].first.TShape().get(), i};
   }
 
-  std::vector<std::pair<TopoDS_Shape, Value>> items_;
+  std::vector<std::pair<MovableShape, Value>> items_;
   std::vector<Slot> slots_;  ///< Once there are more than a few items; at most half of them taken.
 };
 
@@ -148,7 +161,7 @@ class Lineage {
 
  private:
   struct Step {
-    TopoDS_Shape origin;
+    MovableShape origin;
     bool isCreation;
     ZOLNTXJournalInfo info;
     int next = -1;  ///< The position of the next step to the same shape.
