@@ -52,10 +52,6 @@ void CollectItems(const ZOLNTXJournalList& list, bool activeOnly, ZOLList<ZOLNTX
 
 bool IsPresent(const ZOLCell_var& cell) { return bool(cell); }
 
-int CountPresent(const ZOLNTXJournalCells cells) {
-  return static_cast<int>(std::count_if(cells.begin(), cells.end(), IsPresent));
-}
-
 ZOLList<ZOLNTXJournalItem_var> ActiveItems(const ZOLNTXJournalList& list) {
   ZOLList<ZOLNTXJournalItem_var> items;
   CollectItems(list, /*activeOnly=*/true, items);
@@ -81,10 +77,13 @@ void ZOLNTXJournal::Changed() {
 
 ZOLNTXJournalItem::ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts,
                                      ZOLNTXJournalInfo info)
-    : ZOLNTXJournal(type), firsts_(CountPresent(firsts)), lasts_(CountPresent(lasts)), info_(info) {
-  if (firsts_ + lasts_ > kInline) held_.resize(static_cast<std::size_t>(firsts_ + lasts_));
-  ZOLCell_var* const lastsAt = std::copy_if(firsts.begin(), firsts.end(), Cells(), IsPresent);
-  std::copy_if(lasts.begin(), lasts.end(), lastsAt, IsPresent);
+    : ZOLNTXJournal(type), info_(info) {
+  // Room for absent cells too, which are rare: it then holds none past the others.
+  if (firsts.Size() + lasts.Size() > kInline) held_.resize(static_cast<std::size_t>(firsts.Size() + lasts.Size()));
+  ZOLCell_var* const cells = Cells();
+  ZOLCell_var* const lastsAt = std::copy_if(firsts.begin(), firsts.end(), cells, IsPresent);
+  firsts_ = static_cast<int>(lastsAt - cells);
+  lasts_ = static_cast<int>(std::copy_if(lasts.begin(), lasts.end(), lastsAt, IsPresent) - lastsAt);
 }
 
 template <class Predicate>
