@@ -83,6 +83,7 @@ class ZOLList {
   }
   /// Keeps the first of equal items.
   void RemoveDuplicates() {
+    if (items_.size() < 2) return;         // Nothing to compare.
     constexpr std::size_t kFewItems = 16;  // Up to this many, a search costs less than a set.
     if (items_.size() > kFewItems) {
       std::unordered_set<T> seen(items_.size());
