@@ -190,6 +190,8 @@ struct FaceNeighbours {
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
+  /// Whether its shell or wire is closed, when known before its shape is made: a copy's is its original's.
+  std::optional<bool> closed{};
   struct PrismFault {
     ZOLMathDirection direction;
     std::uint64_t cellsMoved;  ///< When it was found.

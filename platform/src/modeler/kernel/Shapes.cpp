@@ -150,7 +150,8 @@ TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
     builder.MakeCompound(TopoDS::Compound(shape));
   }
   for (const ZOLOrientedCell& cell : domain.GetOrientedCells()) builder.Add(shape, ShapeOf(cell));
-  shape.Closed(IsClosed(shape));
+  const std::optional<bool>& known = domain.GetKernel().closed;
+  shape.Closed(known ? *known : IsClosed(shape));
   return shape;
 }
 
@@ -175,6 +176,23 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
     shape = MakeCompound(domains);
   }
   return shape;
+}
+
+void HandDownClosure(const ZOLBody& original, const ZOLBody& image) {
+  const ZOLListPtrZOLDomain& from = original.GetDomains();
+  const ZOLListPtrZOLDomain& to = image.GetDomains();
+  // A domain of the original that the image split, or an empty one that it dropped, leaves some pair unlike.
+  const auto isLike = [](const ZOLDomain_var& one, const ZOLDomain_var& other) {
+    return one->GetDimension() == other->GetDimension() && one->GetNbCells() == other->GetNbCells();
+  };
+  if (!std::equal(from.begin(), from.end(), to.begin(), to.end(), isLike)) return;
+  for (auto source = from.begin(), copy = to.begin(); source != from.end(); ++source, ++copy) {
+    const ZOLDimension dimension = (*source)->GetDimension();
+    if (dimension != kCurveDimension && dimension != kSurfaceDimension) continue;
+    if (ZOLDomain::Kernel& kernel = (*copy)->GetKernel(); kernel.shape.IsNull()) {
+      kernel.closed = ShapeOf(**source).Closed();
+    }
+  }
 }
 
 const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
