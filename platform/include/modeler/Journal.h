@@ -52,7 +52,7 @@ class ZOLNTXJournalItem : public ZOLNTXJournal {
   /// Copies the cells, leaving out absent ones.
   ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts, ZOLNTXJournalInfo info);
 
-  /// Each side is read in place: it lasts while the item does and loses no cell.
+  /// Each side is read in place: the view holds until the item next forgets cells, and no longer than the item.
   ZOLNTXJournalCells GetFirstObjs() const { return {Cells(), firsts_}; }
   ZOLNTXJournalCells GetLastObjs() const { return {Cells() + firsts_, lasts_}; }
   ZOLCell_var GetConstructedObject() const { return lasts_ == 0 ? nullptr : GetLastObjs().First(); }

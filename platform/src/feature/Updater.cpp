@@ -29,16 +29,22 @@ ZOLErrorPtr CallBuild(const ZOLISpecObject_var& feature) {
   }
 }
 
-struct Visit {
-  ZOLISpecObject_var feature;
-  bool inputsDone = false;
-  ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes, once its inputs are done.
-};
 /// What an update of a feature and its few inputs visits at most at once.
 constexpr std::size_t kFewVisits = 16;
 
-/// `pending`: what is left to visit, the next last.
-void PrefetchNext(const std::pmr::vector<Visit>& pending) {
+}  // namespace
+
+ZOLStamp ZOLNextStamp() {
+  static ZOLStamp clock = 0;
+  return ++clock;
+}
+
+ZOLErrorPtr ZOLISpecObject::Update() {
+  ZOLUpdater updater;  // Not `ZOLUpdater()`, which would clear all its room first.
+  return updater.Update(this);
+}
+
+void ZOLUpdater::PrefetchNext(const std::pmr::vector<Visit>& pending) {
   // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
   // visits, the second is fetched as far as its own object, the first, which is in the cache by now, as far as its
   // inputs.
@@ -55,20 +61,9 @@ void PrefetchNext(const std::pmr::vector<Visit>& pending) {
   }
 }
 
-}  // namespace
-
-ZOLStamp ZOLNextStamp() {
-  static ZOLStamp clock = 0;
-  return ++clock;
-}
-
-ZOLErrorPtr ZOLISpecObject::Update() {
-  ZOLUpdater updater;  // Not `ZOLUpdater()`, which would clear all its room first.
-  return updater.Update(this);
-}
-
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
-  std::pmr::vector<Visit> pending(&arena_);
+  std::pmr::vector<Visit>& pending = pending_;
+  pending.clear();              // A build that threw may have left visits behind.
   pending.reserve(kFewVisits);  // Growing step by step would leave each smaller list unused in the room.
   pending.push_back({target});
   while (!pending.empty()) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory_resource>
 #include <unordered_map>
+#include <vector>
 
 #include "feature/Feature.h"
 
@@ -13,6 +14,14 @@ class ZOLUpdater {
   ZOLErrorPtr Update(const ZOLISpecObject_var& target);
 
  private:
+  struct Visit {
+    ZOLISpecObject_var feature;
+    bool inputsDone = false;
+    ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes, once its inputs are done.
+  };
+
+  /// Fetches ahead what the next builds will read.
+  static void PrefetchNext(const std::pmr::vector<Visit>& pending);
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
 
@@ -21,4 +30,7 @@ class ZOLUpdater {
   std::array<std::byte, 2048> room_;
   std::pmr::monotonic_buffer_resource arena_{room_.data(), room_.size()};
   std::pmr::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_{&arena_};
+  /// What is left to visit, the next last. Kept from one update to the next, for its room: the arena takes nothing
+  /// back, and a document's update asks for each of its features in turn.
+  std::pmr::vector<Visit> pending_{&arena_};
 };
