@@ -4,11 +4,6 @@
 
 namespace {
 
-// The interfaces of what a result can be, which every cast of a feature looks for first.
-const std::string_view kPointName = ZOLInterfaceName<ZOLPoint>();
-const std::string_view kLineName = ZOLInterfaceName<ZOLLine>();
-const std::string_view kPlaneName = ZOLInterfaceName<ZOLPlane>();
-
 std::vector<std::string> LateTypesOf(const ZOLLateType& lateType) {
   std::vector<std::string> names{std::string(lateType.name)};
   if (!lateType.parent.empty()) names.emplace_back(lateType.parent);
@@ -76,7 +71,8 @@ ZOLRynBuildDiagnosisData_var ZOLISpecObject::GetDefaultDiagnosisData() const {
 }
 
 ZOLBaseUnknown* ZOLISpecObject::QueryInterface(const ZOLInterfaceId& id) {
-  if (id.name == kPointName || id.name == kLineName || id.name == kPlaneName) {
+  if (id.name == ZOLInterfaceName<ZOLPoint>() || id.name == ZOLInterfaceName<ZOLLine>() ||
+      id.name == ZOLInterfaceName<ZOLPlane>()) {
     return GetGeometry().get();  // The result keeps it alive.
   }
   return ZOLExtensible::QueryInterface(id);

@@ -39,10 +39,7 @@ ZOLStamp ZOLNextStamp() {
   return ++clock;
 }
 
-ZOLErrorPtr ZOLISpecObject::Update() {
-  ZOLUpdater updater;  // Not `ZOLUpdater()`, which would clear all its room first.
-  return updater.Update(this);
-}
+ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
 void ZOLUpdater::PrefetchNext(const std::pmr::vector<Visit>& pending) {
   // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
@@ -53,7 +50,7 @@ void ZOLUpdater::PrefetchNext(const std::pmr::vector<Visit>& pending) {
   std::size_t found = 0;
   for (std::size_t back = 1; back <= std::min(kLookBack, pending.size()) && found < next.size(); ++back) {
     const Visit& visit = pending[pending.size() - back];
-    if (visit.inputsDone) next[found++] = visit.feature.get();
+    if (visit.outcome) next[found++] = visit.feature.get();
   }
   if (next[1]) kernel::Prefetch(next[1], sizeof(ZOLISpecObject));
   if (next[0]) {
@@ -61,27 +58,27 @@ void ZOLUpdater::PrefetchNext(const std::pmr::vector<Visit>& pending) {
   }
 }
 
+// Growing step by step would leave each smaller list of visits unused in the room.
+ZOLUpdater::ZOLUpdater() { pending_.reserve(kFewVisits); }
+
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
-  std::pmr::vector<Visit>& pending = pending_;
-  pending.clear();              // A build that threw may have left visits behind.
-  pending.reserve(kFewVisits);  // Growing step by step would leave each smaller list unused in the room.
-  pending.push_back({target});
-  while (!pending.empty()) {
-    const Visit visit = std::move(pending.back());
-    pending.pop_back();
-    if (visit.inputsDone) {
-      PrefetchNext(pending);
+  pending_.push_back({target});
+  while (!pending_.empty()) {
+    const Visit visit = std::move(pending_.back());
+    pending_.pop_back();
+    if (visit.outcome) {
+      PrefetchNext(pending_);
       *visit.outcome = UpdateAfterInputs(visit.feature);
       continue;
     }
     const auto [noted, isNew] = outcomes_.try_emplace(visit.feature);
     if (isNew && !visit.feature->building_) {
-      pending.push_back({visit.feature, true, &noted->second});  // A map's nodes stay where they are.
-      const auto first = static_cast<std::ptrdiff_t>(pending.size());
+      pending_.push_back({visit.feature, &noted->second});  // A map's nodes stay where they are.
+      const auto first = static_cast<std::ptrdiff_t>(pending_.size());
       visit.feature->WalkInputs({.onFeature = [&](const ZOLISpecObject_var& input) {
-        if (input) pending.push_back({input});
+        if (input) pending_.push_back({input});
       }});
-      std::reverse(pending.begin() + first, pending.end());  // So that the first input is done first.
+      std::reverse(pending_.begin() + first, pending_.end());  // So that the first input is done first.
     }
   }
   return outcomes_[target];

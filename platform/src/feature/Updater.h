@@ -11,13 +11,14 @@
 /// One update. It visits each feature once, and without recursion, since chains of features can be very long.
 class ZOLUpdater {
  public:
+  /// Leaves its room as it is: clearing 2 kB would cost more than a small update.
+  ZOLUpdater();
   ZOLErrorPtr Update(const ZOLISpecObject_var& target);
 
  private:
   struct Visit {
     ZOLISpecObject_var feature;
-    bool inputsDone = false;
-    ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes, once its inputs are done.
+    ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes once its inputs are done, and none before.
   };
 
   /// Fetches ahead what the next builds will read.
