@@ -36,7 +36,7 @@ class ZOLDynFilletRibbon {
     Relimitation relimitation = Relimitation::kAtSupports;
     Extent extent = Extent::kMinimum;
     bool smoothsLaw = false;
-    std::map<std::string, double> hints{};
+    std::map<std::string_view, double> hints{};  ///< By the names of their setters, which are literals.
   };
   const Definition& GetDefinition() const { return definition_; }
 
@@ -75,7 +75,7 @@ class ZOLDynFilletRibbon {
 
  private:
   template <class Value>
-  void Hint(Value value, const char* setter = __builtin_FUNCTION()) {
+  void Hint(Value value, std::string_view setter = __builtin_FUNCTION()) {
     definition_.hints[setter] = static_cast<double>(value);
   }
 

@@ -63,13 +63,13 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
 
   /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
   template <class Member, class Value>
-  void Set(Member& member, const Value& value, const char* setter = __builtin_FUNCTION()) {
+  void Set(Member& member, const Value& value, std::string_view setter = __builtin_FUNCTION()) {
     member = value;
     Note(value, setter);
   }
   /// The body of a setter whose option cannot change the shape that this modeler makes.
   template <class Value>
-  void Note(const Value& value, const char* setter = __builtin_FUNCTION()) {
+  void Note(const Value& value, std::string_view setter = __builtin_FUNCTION()) {
     Check(value, setter);
     if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
       Keep(setter, static_cast<double>(value));
@@ -79,10 +79,10 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   }
   /// A mode that is none of its enumerators makes Run raise, whatever the setter does with it.
   template <class Value>
-  void Check(const Value& value, const char* setter = __builtin_FUNCTION()) {
+  void Check(const Value& value, std::string_view setter = __builtin_FUNCTION()) {
     if constexpr (ZOLFixedEnum<Value>) {
       if (!ZOLIsEnumerator(value) && unknownOption_.empty()) {
-        unknownOption_ = {std::string("of ") + setter, std::to_string(static_cast<long long>(value))};
+        unknownOption_ = {std::string("of ").append(setter), std::to_string(static_cast<long long>(value))};
       }
     }
   }
@@ -90,13 +90,14 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
  private:
   /// Raises the modeler's input error for the first option that is none of its values.
   void RefuseUnknownOption() const;
-  /// Notes the last value given by that setter.
+  /// Notes the last value given by that setter, whose name has static storage.
   void Keep(std::string_view setter, double value);
 
   Setting setting_;
   /// Each setter once, with the last value that it gave: an operator is given few options, and only the tests that
-  /// watch operators ask for them, so the map is made when they ask.
-  std::vector<std::pair<std::string, double>> given_;
+  /// watch operators ask for them, so the map is made when they ask. A setter's name is the literal of its function,
+  /// in the platform or in the library, which is never unloaded: a copy of most names would be an allocation each.
+  std::vector<std::pair<std::string_view, double>> given_;
   /// Once asked for, kept up with the options given after, as callers may hold it.
   mutable std::optional<std::map<std::string, double>> options_;
   ZOLMessageParameters unknownOption_;  ///< Where it was given, and its value.

@@ -42,8 +42,7 @@ const std::map<std::string, double>& ZOLIQBLOperatorBase::GetOptions() const {
 
 void ZOLIQBLOperatorBase::Keep(std::string_view setter, double value) {
   if (options_) options_->insert_or_assign(std::string(setter), value);
-  const auto kept =
-      std::ranges::find(given_, setter, [](const auto& option) { return std::string_view(option.first); });
+  const auto kept = std::ranges::find(given_, setter, &std::pair<std::string_view, double>::first);
   if (kept != given_.end()) {
     kept->second = value;
     return;

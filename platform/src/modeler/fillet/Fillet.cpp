@@ -195,7 +195,7 @@ ZOLLaw_var ZOLDynVariableFilletLaw::ExtendVariableFilletLaw(const ZOLLaw_var& la
 void ZOLIQBLDynAdvancedFillet::Take(const ZOLDynFilletRibbon& ribbon) {
   if (ribbon_) throw ZOLNotSupportedError("fillet", "several ribbons at once");
   ribbon_ = ribbon.GetDefinition();
-  for (const auto& [setter, value] : ribbon_->hints) Note(value, setter.c_str());
+  for (const auto& [setter, value] : ribbon_->hints) Note(value, setter);
 }
 
 ZOLBody_var ZOLIQBLDynAdvancedFillet::Compute() {
