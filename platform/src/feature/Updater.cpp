@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "modeler/kernel/Prefetch.h"
@@ -86,24 +87,19 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
 
 ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
   // One walk: in a long chain the feature's inputs are cold again by the time that they are done.
-  struct Found {
-    bool checksInputs;
-    ZOLErrorPtr failed = nullptr;
-    ZOLStamp latest = 0;
-  } found{.checksInputs = !feature->IsInactive()};
-  // The visitor keeps what it captures in place, without an allocation, when that is two references at most.
-  feature->WalkInputs({
-      .onFeature =
-          [this, &found](const ZOLISpecObject_var& input) {
-            if (!input) return;
-            if (found.checksInputs && !found.failed) found.failed = outcomes_[input];
-            found.latest = std::max(found.latest, input->built_);
-          },
-      .onParameter =
-          [&found](const auto& input) { found.latest = std::max(found.latest, input ? input->GetChangeStamp() : 0); },
-  });
-  if (found.failed) return found.failed;
-  return !feature->upToDate_ || found.latest > feature->built_ ? Build(feature) : nullptr;
+  const bool checksInputs = !feature->IsInactive();
+  ZOLErrorPtr failed = nullptr;
+  ZOLStamp latest = 0;
+  const auto onFeature = [&](const ZOLISpecObject_var& input) {
+    if (!input) return;
+    if (checksInputs && !failed) failed = outcomes_[input];
+    latest = std::max(latest, input->built_);
+  };
+  const auto onParameter = [&](const auto& input) { latest = std::max(latest, input ? input->GetChangeStamp() : 0); };
+  // By reference: their captures would need an allocation.
+  feature->WalkInputs({.onFeature = std::cref(onFeature), .onParameter = std::cref(onParameter)});
+  if (failed) return failed;
+  return !feature->upToDate_ || latest > feature->built_ ? Build(feature) : nullptr;
 }
 
 ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {
