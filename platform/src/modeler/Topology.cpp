@@ -251,7 +251,8 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
 ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
 
 std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
-  return LayoutOf(body).OfDimension(dimension);
+  const Index& index = LayoutOf(body);
+  return dimension == kAnyDimension ? std::span<const ZOLCell_var>(index.cells) : index.OfDimension(dimension);
 }
 
 bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {

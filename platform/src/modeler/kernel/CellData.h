@@ -147,8 +147,8 @@ struct ZOLBody::Kernel {
 };
 
 namespace kernel {
-/// The body's own cells of one dimension, without the copy that GetAllCells hands out. They last while no cell joins
-/// the body's domains.
+/// The body's own cells of one dimension, or of all from the highest down, without the copy that GetAllCells hands
+/// out. They last while no cell joins the body's domains.
 std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
 /// Whether LayOutCopy may keep a layout for `copy`: a body of one domain of faces or solids, or a vertex, not yet laid
 /// out, whose `original` is one domain of as many cells of that dimension, none of them twice.

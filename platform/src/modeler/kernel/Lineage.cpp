@@ -172,10 +172,16 @@ class ParallelCopy {
 class Lineage::Writer {
  public:
   Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
-    const Operands& operands = lineage.operands_;
-    const ZOLListPtrZOLCell usedCells = CellsOf(operands.used, kAnyDimension);
-    operandCells_.Reserve(usedCells.Size() + changedCells_.Size());
-    for (const ZOLCell_var& cell : usedCells) operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
+    // The cells of the used operands are read where their bodies keep them: a cell that two of them share is
+    // assigned twice, the same value.
+    const ZOLListPtrZOLBody& used = lineage.operands_.used;
+    std::size_t usedCount = 0;
+    for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
+    operandCells_.Reserve(usedCount + static_cast<std::size_t>(changedCells_.Size()));
+    for (const ZOLBody_var& body : used) {
+      for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension))
+        operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
+    }
     for (int i = 0; i < changedCells_.Size(); ++i) {
       const ZOLCell_var& cell = changedCells_[i + 1];
       operandCells_.Assign(ShapeOf(*cell), {cell, i});
@@ -259,7 +265,7 @@ class Lineage::Writer {
     ways_.clear();
     ways_.reserve(kFewWays);
     ways_.emplace_back(&ShapeOf(*cell), false);
-    followed_.clear();
+    followedCount_ = 0;
     followedSet_.clear();
     for (std::size_t i = 0; i < ways_.size(); ++i) {
       const auto [way, isCreation] = ways_[i];
@@ -281,13 +287,13 @@ class Lineage::Writer {
   }
 
   /// Whether this is the first time that the way back passes the shape. Ways back are short: up to a few shapes, a
-  /// search costs less than a set.
+  /// search costs less than a set, and takes no allocation.
   bool FirstFollowed(const TopoDS_Shape& shape) {
-    constexpr std::size_t kFewShapes = 16;
-    if (followed_.size() < kFewShapes) {
+    if (followedCount_ < followed_.size()) {
+      const auto end = followed_.begin() + static_cast<std::ptrdiff_t>(followedCount_);
       const auto isSame = [&](const TopoDS_Shape* other) { return other->IsSame(shape); };
-      if (std::any_of(followed_.begin(), followed_.end(), isSame)) return false;
-      followed_.push_back(&shape);
+      if (std::any_of(followed_.begin(), end, isSame)) return false;
+      followed_[followedCount_++] = &shape;
       return true;
     }
     if (followedSet_.empty()) {
@@ -350,7 +356,8 @@ class Lineage::Writer {
   // Kept from one way back to the next, for their room. They point to the shapes of cells and steps, which stay put
   // while the journal is written, and so copy no shape: a copy counts two references up and down.
   std::vector<std::pair<const TopoDS_Shape*, bool>> ways_;
-  std::vector<const TopoDS_Shape*> followed_;
+  std::array<const TopoDS_Shape*, 16> followed_{};  ///< The first shapes of a way back whose steps were followed.
+  std::size_t followedCount_ = 0;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
 };
 
