@@ -62,6 +62,33 @@ ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimensio
 /// Up to this many, a search along a list costs less than hashing, and takes no allocation.
 constexpr std::size_t kFew = 32;
 
+/// A list that holds its first few items in itself, and the others apart.
+template <class Item, std::size_t kInPlace>
+class FewInPlace {
+ public:
+  void Clear() {
+    count_ = 0;
+    others_.clear();
+  }
+  void Append(const Item& item) {
+    if (count_ < kInPlace) {
+      inPlace_[count_++] = item;
+    } else {
+      others_.push_back(item);
+    }
+  }
+  std::size_t Size() const { return count_ + others_.size(); }
+  /// Stays where it is only until the next Append.
+  const Item& operator[](std::size_t position) const {
+    return position < kInPlace ? inPlace_[position] : others_[position - kInPlace];
+  }
+
+ private:
+  std::array<Item, kInPlace> inPlace_{};
+  std::size_t count_ = 0;
+  std::vector<Item> others_;
+};
+
 /// The kernel shapes that a walk has met.
 class MetShapes {
  public:
@@ -261,13 +288,11 @@ class Lineage::Writer {
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
   void TraceBack(const ZOLCell_var& cell, Origins& origins) {
-    constexpr std::size_t kFewWays = 16;  // Room for most ways back at once, kept for the next cell.
-    ways_.clear();
-    ways_.reserve(kFewWays);
-    ways_.emplace_back(&ShapeOf(*cell), false);
+    ways_.Clear();
+    ways_.Append({&ShapeOf(*cell), false});
     followedCount_ = 0;
     followedSet_.clear();
-    for (std::size_t i = 0; i < ways_.size(); ++i) {
+    for (std::size_t i = 0; i < ways_.Size(); ++i) {
       const auto [way, isCreation] = ways_[i];
       const TopoDS_Shape& shape = *way;
       if (const OperandCell* operand = operandCells_.Find(shape)) {
@@ -281,7 +306,7 @@ class Lineage::Writer {
       for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
         const Step& step = lineage_.steps_[at];
         if (!origins.info) origins.info = step.info;
-        ways_.emplace_back(&step.origin, isCreation || step.isCreation);
+        ways_.Append({&step.origin, isCreation || step.isCreation});
       }
     }
   }
@@ -353,9 +378,10 @@ class Lineage::Writer {
   std::vector<Explained> explained_;
   std::vector<ZOLCell_var> explainedOrigins_;
   std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
-  // Kept from one way back to the next, for their room. They point to the shapes of cells and steps, which stay put
-  // while the journal is written, and so copy no shape: a copy counts two references up and down.
-  std::vector<std::pair<const TopoDS_Shape*, bool>> ways_;
+  // Used by one way back after another. They point to the shapes of cells and steps, which stay put while the journal
+  // is written, and so copy no shape: a copy counts two references up and down. Most ways back are a few shapes long,
+  // and take no allocation.
+  FewInPlace<std::pair<const TopoDS_Shape*, bool>, 16> ways_;
   std::array<const TopoDS_Shape*, 16> followed_{};  ///< The first shapes of a way back whose steps were followed.
   std::size_t followedCount_ = 0;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
