@@ -116,26 +116,19 @@ class MetShapes {
 /// shape at the cell's place.
 class ParallelCopy {
  public:
-  explicit ParallelCopy(const ZOLBody& operand) : cells_(operand.GetFactory()->GetKernel().cells) {
-    for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
-      ofDimension_[dimension] = IndexedCells(operand, static_cast<ZOLDimension>(dimension));
-      firsts_[dimension] = count_;
-      count_ += static_cast<int>(ofDimension_[dimension].size());
-    }
+  explicit ParallelCopy(const ZOLBody& operand)
+      : table_(operand.GetFactory()->GetKernel().cells), cells_(IndexedCells(operand, kAnyDimension)) {
+    if (cells_.size() > kFew) return;
+    for (std::size_t i = 0; i < cells_.size(); ++i) shapes_[i] = ShapeOf(*cells_[i]).TShape().get();
   }
 
-  /// Calls `each` with each cell of the body, in the order of its cells.
-  template <class Each>
-  void ForEachCell(Each each) const {
-    for (int dimension = kVolumeDimension; dimension >= kPointDimension; --dimension) {
-      for (const ZOLCell_var& cell : ofDimension_[dimension]) each(cell);
-    }
-  }
+  /// The body's cells, from the highest dimension down.
+  std::span<const ZOLCell_var> Cells() const { return cells_; }
 
   /// The images, in the order of the body's cells. None unless each shape of the copy is a new one, of the type of the
   /// shape at its place and with as many parts, and each cell has one image.
   std::optional<std::vector<TopoDS_Shape>> ImagesOf(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-    images_.resize(static_cast<std::size_t>(count_));
+    images_.resize(cells_.size());
     if (!Walk(original, copy)) return std::nullopt;
     if (std::any_of(images_.begin(), images_.end(), [](const TopoDS_Shape& image) { return image.IsNull(); })) {
       return std::nullopt;
@@ -163,35 +156,34 @@ class ParallelCopy {
     return !from.More() && !to.More();
   }
 
-  /// Among all the body's cells, from 0; -1 for a shape that is no cell of the body.
+  /// Among the body's cells, from 0; -1 for a shape that is no cell of the body.
   int PositionOf(const TopoDS_Shape& shape) {
-    const ZOLDimension dimension = CellDimensionOf(shape.ShapeType());
-    if (dimension == kNoDimension) return -1;
-    const ZOLCell* cell = cells_.Find(shape);
-    if (!cell) return -1;
-    const std::span<const ZOLCell_var> ofDimension = ofDimension_[dimension];
-    if (ofDimension.size() <= kFew) {
-      const auto isCell = [&](const ZOLCell_var& each) { return each.get() == cell; };
-      const auto found = std::find_if(ofDimension.begin(), ofDimension.end(), isCell);
-      if (found == ofDimension.end()) return -1;
-      return firsts_[dimension] + static_cast<int>(found - ofDimension.begin());
+    if (CellDimensionOf(shape.ShapeType()) == kNoDimension) return -1;
+    if (cells_.size() <= kFew) {
+      const TopoDS_TShape* tshape = shape.TShape().get();
+      for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (shapes_[i] == tshape && ShapeOf(*cells_[i]).Location() == shape.Location()) return static_cast<int>(i);
+      }
+      return -1;
     }
+    const ZOLCell* cell = table_.Find(shape);
+    if (!cell) return -1;
     if (positions_.Size() == 0) {
-      int at = 0;
-      ForEachCell([&](const ZOLCell_var& each) { positions_.TryEmplace(each.get(), at++); });
+      for (std::size_t i = 0; i < cells_.size(); ++i) positions_.TryEmplace(cells_[i].get(), static_cast<int>(i));
     }
     const int* found = positions_.Find(cell);
     return found ? *found : -1;
   }
 
-  const CellTable& cells_;
-  /// By dimension: the body's own cells, which last while no cell joins its domains, and the position of the first.
-  std::array<std::span<const ZOLCell_var>, 4> ofDimension_{};
-  std::array<int, 4> firsts_{};
-  int count_ = 0;
+  const CellTable& table_;
+  /// The body's own cells, which last while no cell joins its domains.
+  std::span<const ZOLCell_var> cells_;
+  /// The kernel shapes of a few cells, side by side: a search of the factory's table, among the cells of every body,
+  /// would reach into memory that is cold by then.
+  std::array<const TopoDS_TShape*, kFew> shapes_{};
   std::vector<TopoDS_Shape> images_;
   MetShapes met_;
-  AddressMap<ZOLCell, int> positions_;  ///< Once a dimension has more than a few cells.
+  AddressMap<ZOLCell, int> positions_;  ///< Of a body of more than a few cells, once asked.
 };
 
 }  // namespace
@@ -217,18 +209,16 @@ class Lineage::Writer {
 
   void Write() {
     images_.resize(static_cast<std::size_t>(changedCells_.Size()));
-    std::size_t resultCells = 0;
-    for (const ZOLDimension dimension : kDownwards) resultCells += IndexedCells(*result_, dimension).size();
-    explained_.reserve(resultCells);
-    explainedOrigins_.reserve(resultCells);
-    for (const ZOLDimension dimension : kDownwards) {
-      for (const ZOLCell_var& cell : IndexedCells(*result_, dimension)) {
-        if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
-      }
+    // From the highest dimension down, so that a cell can fall back on those that it bounds.
+    const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
+    explained_.reserve(resultCells.size());
+    explainedOrigins_.reserve(resultCells.size());
+    for (const ZOLCell_var& cell : resultCells) {
+      if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
     }
     // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
     // doubling its room from one entry.
-    if (resultCells <= kFew) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
+    if (resultCells.size() <= kFew) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (int i = 0; i < changedCells_.Size(); ++i) {
@@ -246,9 +236,6 @@ class Lineage::Writer {
  private:
   using Type = ZOLNTXJournal::Type;
 
-  /// The order in which result cells are explained: from the highest dimension down, so that a cell can fall back on
-  /// those that it bounds.
-  static constexpr ZOLDimension kDownwards[] = {kVolumeDimension, kSurfaceDimension, kCurveDimension, kPointDimension};
   static constexpr int kUsed = -1;
   struct OperandCell {
     ZOLCell_var cell;
@@ -491,12 +478,12 @@ ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape
       std::vector<ZOLCell_var> imageCells;
       if (laysOut) imageCells.reserve(images->size());
       journal_->Reserve(static_cast<int>(images->size()));
-      std::size_t at = 0;
-      walk.ForEachCell([&](const ZOLCell_var& cell) {
-        ZOLCell_var image = CellOf(factory, (*images)[at++]);
+      const std::span<const ZOLCell_var> cells = walk.Cells();
+      for (std::size_t at = 0; at < cells.size(); ++at) {
+        ZOLCell_var image = CellOf(factory, (*images)[at]);
         if (laysOut) imageCells.push_back(image);
-        journal_->Report(ZOLNTXJournal::Type::kModification, {cell}, {std::move(image)});
-      });
+        journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {std::move(image)});
+      }
       if (laysOut) LayOutCopy(operand, *result, std::move(imageCells));
       return result;
     }
