@@ -55,7 +55,6 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
                                  ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
                                  : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
   const ZOLBody_var result = MakeBody(Factory(), image);
-  if (result) HandDownClosure(*body_, *result);
   // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
   // an affinity, whose kernel turns conics into splines with poles that reach farther.
   const bool keepsKinds = transformation_.IsSimilarity() && !HasInfiniteCell(*body_);

@@ -467,6 +467,8 @@ ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
 
 ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
   const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
+  // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
+  if (isOnlyStep && result) HandDownClosure(*operands_.changed.First(), *result);
   if (journal_ && isOnlyStep && result) {
     ParallelCopy walk(*operands_.changed.First());
     if (auto images = walk.ImagesOf(original, copy)) {

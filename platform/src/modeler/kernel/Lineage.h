@@ -153,10 +153,11 @@ class Lineage {
 
   /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
-  /// FollowCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, the copy
-  /// has its own image of each shape of the one changed operand, of its type and with as many parts, and each cell of
-  /// the operand has one image, the journal follows from a walk of the two side by side: it is the one that Finish
-  /// writes, without a step recorded or a look at each cell of the result.
+  /// FollowCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, `original`
+  /// is the shape of the one changed operand, and the result's shells and wires take the operand's closedness. When,
+  /// besides, the copy has its own image of each shape of the operand, of its type and with as many parts, and each
+  /// cell of the operand has one image, the journal follows from a walk of the two side by side: it is the one that
+  /// Finish writes, without a step recorded or a look at each cell of the result.
   ZOLBody_var FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
 
  private:
