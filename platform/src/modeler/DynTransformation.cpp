@@ -51,13 +51,14 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
     lineage.FollowCopy(shape, ShapeOf(*image));
     return lineage.Finish(image);
   }
-  const TopoDS_Shape image = transformation_.IsSimilarity()
+  const bool isSimilarity = transformation_.IsSimilarity();
+  const TopoDS_Shape image = isSimilarity
                                  ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
                                  : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
   const ZOLBody_var result = MakeBody(Factory(), image);
   // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
   // an affinity, whose kernel turns conics into splines with poles that reach farther.
-  const bool keepsKinds = transformation_.IsSimilarity() && !HasInfiniteCell(*body_);
+  const bool keepsKinds = isSimilarity && !HasInfiniteCell(*body_);
   if (const auto known = keepsKinds ? KnownEnclosure(*body_) : std::nullopt; known && result) {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
     if (moved) HandDownEnclosure(*result, *moved);
