@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "modeler/Topology.h"
 
@@ -67,16 +66,18 @@ class ZOLNTXJournalItem : public ZOLNTXJournal {
   void ForgetObjects(const ZOLListPtrZOLCell& cells);
 
  private:
-  const ZOLCell_var* Cells() const { return held_.empty() ? inline_.data() : held_.data(); }
-  ZOLCell_var* Cells() { return held_.empty() ? inline_.data() : held_.data(); }
+  const ZOLCell_var* Cells() const { return held_ ? held_.get() : inline_.data(); }
+  ZOLCell_var* Cells() { return held_ ? held_.get() : inline_.data(); }
   template <class Predicate>
   void RemoveIf(Predicate isRemoved);
 
   // Both sides, the first cells then the last ones. Most items have a cell a side, which then takes no allocation of
-  // its own; the others hold them all in `held_`. Past the cells of the two sides, the room holds none.
+  // its own; the others hold them all in `held_`. Past the cells of the two sides, the room holds none. The sides only
+  // shrink, so the room needs no size of its own: a long chain frees its old items cold, and a smaller item holds fewer
+  // lines.
   static constexpr int kInline = 2;
   std::array<ZOLCell_var, kInline> inline_;
-  std::vector<ZOLCell_var> held_;
+  std::unique_ptr<ZOLCell_var[]> held_;
   int firsts_ = 0, lasts_ = 0;
   ZOLNTXJournalInfo info_;
 };

@@ -17,14 +17,15 @@ namespace {
 /// Found once a domain: a border is asked for again and again of the same large surface, and walking all of it is
 /// what would cost.
 const ZOLOrientedCells& UsedOnceCells(const ZOLDomain& domain) {
-  std::optional<ZOLOrientedCells>& known = domain.GetKernel().usedOnce;
+  std::unique_ptr<const ZOLOrientedCells>& known = domain.GetKernel().usedOnce;
   if (known) return *known;
-  ZOLOrientedCells& cells = known.emplace();
+  auto cells = std::make_unique<ZOLOrientedCells>();
   const bool isWire = domain.GetDimension() == kCurveDimension;
   for (const TopoDS_Shape& cell : UsedOnce(ShapeOf(domain), isWire ? TopAbs_VERTEX : TopAbs_EDGE)) {
-    cells.Append(OrientedCellOf(domain.GetFactory(), cell));
+    cells->Append(OrientedCellOf(domain.GetFactory(), cell));
   }
-  return cells;
+  known = std::move(cells);
+  return *known;
 }
 
 ZOLOrientedCells FreeCells(const ZOLDomain& domain) {

@@ -142,27 +142,32 @@ ZOLGeometry_var ZOLCell::GetCellGeometry() const {
 }
 
 const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
-  if (kernel_.boundary) return *kernel_.boundary;
-  ZOLListPtrZOLCell& boundary = kernel_.boundary.emplace();
-  if (GetDimension() == kPointDimension) return boundary;
-  boundary.Reserve(GetDimension() == kCurveDimension ? 2 : 4);  // The usual count, rather than growing by doubling.
-  constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-  ForEachSubShape(kernel_.shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
-    if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {
-      boundary.Append(CellOf(GetFactory(), use));
-    }
-  });
-  return boundary;
+  if (kernel_.hasBoundary) return kernel_.boundary;
+  ZOLListPtrZOLCell boundary;
+  if (GetDimension() != kPointDimension) {
+    boundary.Reserve(GetDimension() == kCurveDimension ? 2 : 4);  // The usual count, rather than growing by doubling.
+    constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+    ForEachSubShape(kernel_.shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
+      if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {
+        boundary.Append(CellOf(GetFactory(), use));
+      }
+    });
+  }
+  kernel_.boundary = std::move(boundary);
+  kernel_.hasBoundary = true;
+  return kernel_.boundary;
 }
 
 ZOLMathPoint ZOLVertex::GetCellPoint() const { return ToMath(SamplePoint(ShapeOf(*this))); }
 
 ZOLExtremities ZOLEdge::GetVertices(ZOLOrientation orientation) const {
-  std::optional<ZOLExtremities>& vertices = GetKernel().vertices;
-  if (!vertices) {
+  Kernel& kernel = GetKernel();
+  if (!kernel.hasVertices) {
     TopoDS_Vertex first, last;
     TopExp::Vertices(TopoDS::Edge(ShapeOf(*this)), first, last);
-    vertices = {ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
+    kernel.vertices = {ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
+    kernel.hasVertices = true;
   }
-  return orientation == kNegative ? ZOLExtremities{vertices->last, vertices->first} : *vertices;
+  const ZOLExtremities& vertices = kernel.vertices;
+  return orientation == kNegative ? ZOLExtremities{vertices.last, vertices.first} : vertices;
 }

@@ -79,7 +79,9 @@ ZOLNTXJournalItem::ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNT
                                      ZOLNTXJournalInfo info)
     : ZOLNTXJournal(type), info_(info) {
   // Room for absent cells too, which are rare: it then holds none past the others.
-  if (firsts.Size() + lasts.Size() > kInline) held_.resize(static_cast<std::size_t>(firsts.Size() + lasts.Size()));
+  if (const int size = firsts.Size() + lasts.Size(); size > kInline) {
+    held_ = std::make_unique<ZOLCell_var[]>(static_cast<std::size_t>(size));
+  }
   ZOLCell_var* const cells = Cells();
   ZOLCell_var* const lastsAt = std::copy_if(firsts.begin(), firsts.end(), cells, IsPresent);
   firsts_ = static_cast<int>(lastsAt - cells);

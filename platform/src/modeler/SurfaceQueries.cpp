@@ -128,8 +128,11 @@ std::optional<ZOLMathPlane> IsBodyAPlanarShell(const ZOLBody_var& body) {
   // A reference is asked at every rebuild of what depends on it; the answer lasts as long as the body's cells stay.
   auto& known = body->GetKernel().planarShell;
   const std::uint64_t cellsMoved = body->GetFactory()->GetKernel().cellsMoved;
-  if (!known || known->cellsMoved != cellsMoved) known = {find(), cellsMoved};
-  return known->plane;
+  if (!known || known->cellsMoved != cellsMoved) {
+    const std::optional<ZOLMathPlane> plane = find();
+    known = {plane ? std::make_unique<ZOLMathPlane>(*plane) : nullptr, cellsMoved};
+  }
+  return known->plane ? std::optional(*known->plane) : std::nullopt;
 }
 
 ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body) {

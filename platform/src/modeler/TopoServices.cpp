@@ -28,7 +28,9 @@ ZOLBody_var CopyBody(const ZOLBody_var& body) {
   if (!body) return nullptr;
   const ZOLBody_var copy = body->GetFactory()->CreateBody();
   for (const ZOLDomain_var& domain : body->GetDomains()) copy->AddDomain(domain);
-  copy->GetKernel().axisSystem = GetAxisSystemFrame(body);
+  if (const auto& axis = body->GetKernel().axisSystem) {
+    copy->GetKernel().axisSystem = std::make_unique<ZOLMathAxis>(*axis);
+  }
   return copy;
 }
 
@@ -40,12 +42,13 @@ ZOLBody_var CreateAxisSystemBody(const ZOLGeoFactory_var& factory, const ZOLMath
     body->AddDomain(plane->GetDomain(1));
     factory->Remove(plane);
   }
-  body->GetKernel().axisSystem = axis;
+  body->GetKernel().axisSystem = std::make_unique<ZOLMathAxis>(axis);
   return body;
 }
 
 std::optional<ZOLMathAxis> GetAxisSystemFrame(const ZOLBody_var& body) {
-  return body ? body->GetKernel().axisSystem : std::nullopt;
+  const ZOLMathAxis* axis = body ? body->GetKernel().axisSystem.get() : nullptr;
+  return axis ? std::optional(*axis) : std::nullopt;
 }
 
 bool IsAxisSystem(const ZOLBody_var& body) { return GetAxisSystemFrame(body).has_value(); }

@@ -17,9 +17,10 @@ int Enter(Index& index, const ZOLCell_var& cell) {
   if (const int found = index.Find(cell.get()); found >= 0) return found;
   const int at = static_cast<int>(index.users.size());
   index.users.push_back({cell.get()});
-  if (index.positions.Size() > 0 || index.users.size() > kFewCells) {
-    for (std::size_t i = index.positions.Size(); i < index.users.size(); ++i) {
-      index.positions.TryEmplace(index.users[i].cell, static_cast<int>(i));
+  if (index.positions || index.users.size() > kFewCells) {
+    if (!index.positions) index.positions = std::make_unique<kernel::AddressMap<ZOLCell, int>>();
+    for (std::size_t i = index.positions->Size(); i < index.users.size(); ++i) {
+      index.positions->TryEmplace(index.users[i].cell, static_cast<int>(i));
     }
   }
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
@@ -152,8 +153,8 @@ FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
 }  // namespace
 
 int Index::Find(const ZOLCell* cell) const {
-  if (positions.Size() > 0) {
-    const int* found = positions.Find(cell);
+  if (positions) {
+    const int* found = positions->Find(cell);
     return found ? *found : -1;
   }
   const auto found = std::find_if(users.begin(), users.end(), [&](const Users& each) { return each.cell == cell; });

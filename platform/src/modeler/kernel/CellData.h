@@ -54,10 +54,14 @@ struct ZOLGeoFactory::Kernel {
 
 struct ZOLCell::Kernel {
   TopoDS_Shape shape;
+  std::uint64_t serial = 0;      ///< Never that of another cell of its factory, even one that has gone.
+  ZOLListPtrZOLCell boundary{};  ///< Found when first asked for.
+  ZOLExtremities vertices{};     ///< Of an edge, in its forward sense. The same.
   bool infinite = false;
-  std::optional<ZOLListPtrZOLCell> boundary{};  ///< Found when first asked for.
-  std::optional<ZOLExtremities> vertices{};     ///< Of an edge, in its forward sense. The same.
-  std::uint64_t serial = 0;                     ///< Never that of another cell of its factory, even one that has gone.
+  // Whether the two above were found. Flags side by side, where optionals would take a word each: a long chain of
+  // features frees the cells of its old results cold, and a smaller cell holds fewer lines.
+  bool hasBoundary = false;
+  bool hasVertices = false;
 
   /// What few callers ask of a cell. Kept apart, it leaves most cells a cache line or two, which matters when a long
   /// chain of features frees the cells of its old results, cold.
@@ -113,8 +117,8 @@ struct ZOLBody::Kernel {
     std::vector<Users> users;
     std::vector<Use> uses;  ///< Of all cells, one for each use, in order: a list each would be an allocation each.
     /// Positions in `users`, once there are more than a few: up to a few dozen, a search along them costs less than
-    /// hashing, and takes no allocation a cell.
-    kernel::AddressMap<ZOLCell, int> positions;
+    /// hashing, and takes no allocation a cell. Apart, so that the index of a small domain stays small.
+    std::unique_ptr<kernel::AddressMap<ZOLCell, int>> positions{};
 
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
@@ -127,10 +131,12 @@ struct ZOLBody::Kernel {
   TopoDS_Shape shape{};
   /// Of a body of several domains: one of a single domain has its domain's. Apart, so that most bodies stay small.
   std::unique_ptr<Index> index{};
-  std::optional<ZOLMathAxis> axisSystem{};
+  /// Of a body made as an axis system, or a copy of one. Apart, since few bodies are: a long chain frees its old
+  /// bodies cold, and each line of them costs a wait.
+  std::unique_ptr<const ZOLMathAxis> axisSystem{};
   struct PlanarShell {
-    std::optional<ZOLMathPlane> plane;
-    std::uint64_t cellsMoved;  ///< When it was found.
+    std::unique_ptr<const ZOLMathPlane> plane;  ///< None when it is none. Apart, for the same reason.
+    std::uint64_t cellsMoved;                   ///< When it was found.
   };
   std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
   /// What a sweep of the body as its profile finds, at every rebuild the same. Apart, since few bodies are profiles.
@@ -192,17 +198,17 @@ struct ZOLDomain::Kernel {
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
   /// Whether its shell or wire is closed, when known before its shape is made: a copy's is its original's.
   std::optional<bool> closed{};
+  // What follows is kept apart, since few domains need it: a long chain frees its old domains cold.
   struct PrismFault {
     ZOLMathDirection direction;
     std::uint64_t cellsMoved;  ///< When it was found.
     std::optional<ZOLTopOpInError> fault;
   };
-  /// What a prism along that direction finds wrong with the domain. Apart, since few domains are profiles, and it holds
-  /// an error as large as the rest of the domain's kernel: a long chain frees its old domains cold.
+  /// What a prism along that direction finds wrong with the domain, of a profile.
   std::unique_ptr<PrismFault> prismFault{};
-  /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them. Topology alone:
-  /// it holds while the domain keeps its cells, however they move.
-  std::optional<ZOLOrientedCells> usedOnce{};
-  /// Of a shell that a flood has spread over. Apart, since few domains are.
+  /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them, of a domain whose
+  /// border was asked for. Topology alone: it holds while the domain keeps its cells, however they move.
+  std::unique_ptr<const ZOLOrientedCells> usedOnce{};
+  /// Of a shell that a flood has spread over.
   std::unique_ptr<kernel::FaceNeighbours> faceNeighbours{};
 };
