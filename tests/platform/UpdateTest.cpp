@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "shape/Reference.h"
 #include "shape/features/Split.h"
 #include "shape/features/Translate.h"
@@ -59,6 +61,26 @@ TEST_F(UpdateTest, AStoredConfigurationKeepsItsLevels) {
   ZOLMfAlgoConfigServices::StoreConfiguration(feature, configuration);
   configuration->AddModification(later);
   EXPECT_EQ(feature->GetAlgorithmConfiguration()->GetModificationLevel(later), 0);
+}
+
+TEST(ConfigurationTest, AFlagMadeWhereAGoneOneWasHasItsOwnLevel) {
+  const auto configuration = ZOLNew<ZOLSoftwareConfiguration>();
+  std::optional<ZOLSoftwareModification> flag;  // Each flag in the same place.
+  flag.emplace("Gone", "gone", 2);
+  EXPECT_EQ(configuration->GetModificationLevel(*flag), 2);
+  flag.reset();
+  flag.emplace("Made", "made", 5);
+  EXPECT_EQ(configuration->GetModificationLevel(*flag), 5);
+}
+
+TEST(ConfigurationTest, ForcingAFlagChangesItsLevelAlone) {
+  const ZOLSoftwareModification forced("Forced", "forced", 4), other("Other", "other", 3);
+  const auto configuration = ZOLNew<ZOLSoftwareConfiguration>();
+  EXPECT_EQ(configuration->GetModificationLevel(forced), 4);
+  EXPECT_EQ(configuration->GetModificationLevel(other), 3);
+  configuration->ForceModification(forced, 1);
+  EXPECT_EQ(configuration->GetModificationLevel(forced), 1);
+  EXPECT_EQ(configuration->GetModificationLevel(other), 3);
 }
 
 TEST_F(UpdateTest, TheMemberWalkShowsWhatTheFieldsLeaveOut) {

@@ -4,6 +4,7 @@
 // was first built, and its build keeps the older behaviour for as long as the recorded level is below the change.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,9 +33,13 @@ class ZOLSoftwareModification {
   static const std::vector<const ZOLSoftwareModification*>& GetAll();
 
  private:
+  friend class ZOLSoftwareConfiguration;
+
   std::string_view name_, guid_;
   int maximumLevel_;
   mutable int currentLevel_;
+  /// Never that of another flag, unlike its address, which a flag made later may take.
+  std::uint64_t serial_;
 };
 
 /// Levels by the names of their flags.
@@ -59,9 +64,9 @@ class ZOLSoftwareConfiguration : public ZOLBaseUnknown {
 
  private:
   ZOLLevels stamps_, levels_;
-  /// The levels answered so far, by flag: a build asks for a few, again at every rebuild, and a walk of one short
-  /// block costs less than a search through the map's nodes and names, which a long chain of features finds cold.
-  std::vector<std::pair<const ZOLSoftwareModification*, int>> answered_;
+  /// The levels answered so far, by the flag's serial: a build asks for a few, again at every rebuild, and a walk of
+  /// one short block costs less than a search through the map's nodes and names, which a long chain finds cold.
+  std::vector<std::pair<std::uint64_t, int>> answered_;
   bool stored_ = false;
 };
 

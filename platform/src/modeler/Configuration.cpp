@@ -7,10 +7,15 @@ std::vector<const ZOLSoftwareModification*>& AllFlags() {
   return flags;
 }
 
+std::uint64_t NextSerial() {
+  static std::uint64_t made = 0;
+  return ++made;
+}
+
 }  // namespace
 
 ZOLSoftwareModification::ZOLSoftwareModification(std::string_view name, std::string_view guid, int maximumLevel)
-    : name_(name), guid_(guid), maximumLevel_(maximumLevel), currentLevel_(maximumLevel) {
+    : name_(name), guid_(guid), maximumLevel_(maximumLevel), currentLevel_(maximumLevel), serial_(NextSerial()) {
   AllFlags().push_back(this);
 }
 
@@ -27,16 +32,16 @@ void ZOLSoftwareConfiguration::AddModification(const ZOLSoftwareModification& fl
 int ZOLSoftwareConfiguration::GetModificationLevel(const ZOLSoftwareModification& flag) {
   // Once asked for, a level changes only when it is forced.
   for (const auto& [known, level] : answered_) {
-    if (known == &flag) return level;
+    if (known == flag.serial_) return level;
   }
   AddModification(flag);
   const auto found = levels_.find(flag.GetName());
   const int level = found == levels_.end() ? 0 : found->second;
-  answered_.emplace_back(&flag, level);
+  answered_.emplace_back(flag.serial_, level);
   return level;
 }
 
 void ZOLSoftwareConfiguration::ForceModification(const ZOLSoftwareModification& flag, int level) {
   levels_[std::string(flag.GetName())] = level;
-  answered_.clear();
+  std::erase_if(answered_, [&](const auto& answer) { return answer.first == flag.serial_; });
 }
