@@ -108,6 +108,7 @@ Shapes CellsToSweep(const TopoDS_Shape& profile) {
 ZOLBody::Kernel::Profile& KnownOfProfile(const ZOLBody& profile) {
   auto& known = profile.GetKernel().profile;
   const TopoDS_Shape& shape = ShapeOf(profile);
+  // CommitDomains has the body's shape made anew, and keeps the rest of its kernel: this cache with it.
   if (!known || !known->of.IsEqual(shape)) {
     known = std::make_unique<ZOLBody::Kernel::Profile>(ZOLBody::Kernel::Profile{shape});
   }
