@@ -37,7 +37,7 @@ void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
   if (ZOLCell* found = kernel.cells.Find(shape)) {
     if (ZOLCell::Kernel::Cache* cell = found->GetKernel().cache.get()) {
       cell->geometry = nullptr;
-      cell->samples.reset();
+      if (cell->rare) cell->rare->samples.reset();
       cell->uvBounds.reset();
       cell->enclosure.reset();
     }

@@ -188,7 +188,7 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
   const std::uint64_t cellsMoved = edge.GetFactory()->GetKernel().cellsMoved;
   const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
   const bool isSameSense = face.orientation == other.orientation;
-  std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().tangency;
+  std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().RareCached().tangency;
   if (!known || known->lower != lower || known->higher != higher || known->isSameSense != isSameSense ||
       known->cellsMoved != cellsMoved) {
     const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));

@@ -66,6 +66,16 @@ struct ZOLCell::Kernel {
   /// What few callers ask of a cell. Kept apart, it leaves most cells a cache line or two, which matters when a long
   /// chain of features frees the cells of its old results, cold.
   struct Cache {
+    /// Found when first asked for.
+    ZOLGeometry_var geometry{};
+    std::optional<ZOLSurLimits> uvBounds{};  ///< Of a face, the same.
+    struct Enclosure {
+      Bnd_Box box;
+      bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+    };
+    /// A box that holds the cell, found when the working range was checked, or an infinite cell's extent was asked.
+    std::optional<Enclosure> enclosure{};
+
     /// Of an edge, whether two faces that it bounds meet smoothly along it: the answer for the last pair asked about.
     struct Tangency {
       std::uint64_t lower, higher;  ///< The serials of the faces.
@@ -73,20 +83,23 @@ struct ZOLCell::Kernel {
       bool isTangent;
       std::uint64_t cellsMoved;  ///< When it was found.
     };
-    std::optional<Tangency> tangency{};
-    /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
-    /// when first asked for.
-    std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
-    ZOLGeometry_var geometry{};                    ///< The same.
-    std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
-    std::optional<ZOLSurLimits> uvBounds{};        ///< Of a face, the same.
-    struct Enclosure {
-      Bnd_Box box;
-      bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+    /// What is asked of fewer cells than their geometry and their box. Apart, so that the cache of a copy, which its
+    /// original hands a box, stays small.
+    struct Rare {
+      std::optional<Tangency> tangency{};
+      /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
+      /// when first asked for.
+      std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
+      std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
+      std::optional<ZOLMidSurfaceAttr> midSurface{};
     };
-    /// A box that holds the cell, found when the working range was checked, or an infinite cell's extent was asked.
-    std::optional<Enclosure> enclosure{};
-    std::optional<ZOLMidSurfaceAttr> midSurface{};
+    std::unique_ptr<Rare> rare{};  ///< None until something is kept in it.
+
+    /// The rare part, made now if there is none.
+    Rare& RareCached() {
+      if (!rare) rare = std::make_unique<Rare>();
+      return *rare;
+    }
   };
   std::unique_ptr<Cache> cache{};  ///< None until something is kept in it.
 

@@ -208,7 +208,7 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
 const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf(const ZOLCell& cell) {
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
   const ZOLDimension dimension = static_cast<ZOLDimension>(cell.GetDimension() - 1);
-  auto& uses = cell.GetKernel().Cached().boundaryUses;
+  auto& uses = cell.GetKernel().Cached().RareCached().boundaryUses;
   if (!uses) {
     uses.emplace();
     if (dimension != kNoDimension) {

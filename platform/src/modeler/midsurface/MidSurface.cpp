@@ -71,7 +71,7 @@ std::vector<Sinking> OneSideOfEach(const std::vector<Wall>& walls) {
 
 std::optional<ZOLMidSurfaceAttr> ZOLGetMidSurfaceAttr(const ZOLFace& face) {
   const ZOLCell::Kernel::Cache* cache = face.GetKernel().cache.get();
-  return cache ? cache->midSurface : std::nullopt;
+  return cache && cache->rare ? cache->rare->midSurface : std::nullopt;
 }
 
 bool ZOLShareSurface(const ZOLFace& a, const ZOLFace& b) {
