@@ -196,19 +196,19 @@ class Lineage::Writer {
     const ZOLListPtrZOLBody& used = lineage.operands_.used;
     std::size_t usedCount = 0;
     for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
-    operandCells_.Reserve(usedCount + static_cast<std::size_t>(changedCells_.Size()));
+    operandCells_.Reserve(usedCount + changedCells_.size());
     for (const ZOLBody_var& body : used) {
       for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension))
         operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
     }
-    for (int i = 0; i < changedCells_.Size(); ++i) {
-      const ZOLCell_var& cell = changedCells_[i + 1];
-      operandCells_.Assign(ShapeOf(*cell), {cell, i});
+    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i];
+      operandCells_.Assign(ShapeOf(*cell), {cell, static_cast<int>(i)});
     }
   }
 
   void Write() {
-    images_.resize(static_cast<std::size_t>(changedCells_.Size()));
+    images_.resize(changedCells_.size());
     // From the highest dimension down, so that a cell can fall back on those that it bounds.
     const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
     explained_.reserve(resultCells.size());
@@ -221,8 +221,8 @@ class Lineage::Writer {
     if (resultCells.size() <= kFew) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
-    for (int i = 0; i < changedCells_.Size(); ++i) {
-      const ZOLCell_var& cell = changedCells_[i + 1];
+    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i];
       if (ZOLListPtrZOLCell& images = images_[i]; !images.IsEmpty()) {
         const auto type = images.Size() > 1 ? Type::kSubdivision : Type::kModification;
         lineage_.journal_->Report(type, {cell}, std::move(images));
@@ -235,6 +235,14 @@ class Lineage::Writer {
 
  private:
   using Type = ZOLNTXJournal::Type;
+
+  std::span<const ZOLCell_var> ChangedCells() {
+    const ZOLListPtrZOLBody& changed = lineage_.operands_.changed;
+    if (changed.Size() == 1) return IndexedCells(*changed.First(), kAnyDimension);
+    severalChanged_ = CellsOf(changed, kAnyDimension);
+    const ZOLListView<ZOLCell_var> cells = severalChanged_;
+    return {cells.begin(), cells.end()};
+  }
 
   static constexpr int kUsed = -1;
   struct OperandCell {
@@ -355,7 +363,9 @@ class Lineage::Writer {
 
   const Lineage& lineage_;
   ZOLBody_var result_;
-  ZOLListPtrZOLCell changedCells_ = CellsOf(lineage_.operands_.changed, kAnyDimension);
+  ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, each once.
+  /// The changed operands' cells: those of a lone one where its body keeps them, which no cell joins meanwhile.
+  std::span<const ZOLCell_var> changedCells_ = ChangedCells();
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
