@@ -378,8 +378,10 @@ class Lineage::Writer {
   // Used by one way back after another. They point to the shapes of cells and steps, which stay put while the journal
   // is written, and so copy no shape: a copy counts two references up and down. Most ways back are a few shapes long,
   // and take no allocation.
-  FewInPlace<std::pair<const TopoDS_Shape*, bool>, 16> ways_;
-  std::array<const TopoDS_Shape*, 16> followed_{};  ///< The first shapes of a way back whose steps were followed.
+  static constexpr std::size_t kShortWay = 16;  ///< The shapes of most ways back.
+  FewInPlace<std::pair<const TopoDS_Shape*, bool>, kShortWay> ways_;
+  /// The first shapes of a way back whose steps were followed.
+  std::array<const TopoDS_Shape*, kShortWay> followed_{};
   std::size_t followedCount_ = 0;
   std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
 };

@@ -41,7 +41,7 @@ TopoDS_Shape ShapeOf(const ZOLDomain& domain);
 /// The shape of its only domain, else a compound.
 const TopoDS_Shape& ShapeOf(const ZOLBody& body);
 
-/// Lets each shell and wire of a copy of the original under a transformation, domain by domain, take its original's
+/// Lets each shell and wire of a copy of the original, transformed or not, domain by domain, take its original's
 /// closedness rather than find it again, as the copy's topology is the original's. Nothing where the domains of the
 /// two do not pair off.
 void HandDownClosure(const ZOLBody& original, const ZOLBody& image);
