@@ -81,8 +81,12 @@ ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecO
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
                                const ZOLMathTransformation& transformation) const {
   if (!element.cloud) {
-    const auto transformBody = [&] { return TransformBody(run, element.body, transformation); };
-    return StoreImage(run, element, std::cref(transformBody));  // By reference: its captures would need an allocation.
+    // Not by way of a function object: this is the usual path of every transformation.
+    run.OpenReport({{element.reported, kNoCopy}});
+    const ZOLBody_var image = TransformBody(run, element.body, transformation);
+    CoverProcReport(run);
+    run.Store(image);
+    return;
   }
   const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
   run.StoreConfiguration();

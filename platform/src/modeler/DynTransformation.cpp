@@ -36,9 +36,12 @@ ZOLBody_var InfiniteImage(const ZOLBody& body, const ZOLMathTransformation& tran
                            {axis.GetOrigin(), axis.GetFirstDirection(), side * axis.GetSecondDirection()});
 }
 
-gp_GTrsf ToGTrsf(const ZOLMathTransformation& transformation) {
+/// An affinity is rare beside a move, a turn or a mirror: its kernel call is kept out of the usual path.
+[[gnu::cold]] TopoDS_Shape AffineImage(const TopoDS_Shape& shape, const ZOLMathTransformation& transformation) {
   const auto& [a, b, c] = transformation.GetColumns();
-  return {gp_Mat(ToVec(a).XYZ(), ToVec(b).XYZ(), ToVec(c).XYZ()), ToVec(transformation.GetVector()).XYZ()};
+  const gp_GTrsf affinity(gp_Mat(ToVec(a).XYZ(), ToVec(b).XYZ(), ToVec(c).XYZ()),
+                          ToVec(transformation.GetVector()).XYZ());
+  return BRepBuilderAPI_GTransform(shape, affinity, /*Copy=*/true).Shape();
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
   const bool isSimilarity = transformation_.IsSimilarity();
   const TopoDS_Shape image = isSimilarity
                                  ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
-                                 : BRepBuilderAPI_GTransform(shape, ToGTrsf(transformation_), /*Copy=*/true).Shape();
+                                 : AffineImage(shape, transformation_);
   const ZOLBody_var result = MakeBody(Factory(), image);
   // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
   // an affinity, whose kernel turns conics into splines with poles that reach farther.

@@ -367,18 +367,6 @@ void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box) {
   }
 }
 
-std::optional<Bnd_Box> MovedBox(const Bnd_Box& box, const std::function<gp_Pnt(const gp_Pnt&)>& move) {
-  if (box.IsOpen()) return std::nullopt;
-  Bnd_Box moved;
-  if (box.IsVoid()) return moved;
-  const gp_XYZ low = box.CornerMin().XYZ(), high = box.CornerMax().XYZ();
-  for (int corner = 0; corner < 8; ++corner) {
-    moved.Add(
-        move({corner & 1 ? high.X() : low.X(), corner & 2 ? high.Y() : low.Y(), corner & 4 ? high.Z() : low.Z()}));
-  }
-  return moved;
-}
-
 gp_Pnt SamplePoint(const TopoDS_Shape& cell) {
   switch (cell.ShapeType()) {
     case TopAbs_VERTEX:

@@ -1,7 +1,6 @@
 // Bodies, domains and cells to and from the kernel's shapes.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,8 +93,19 @@ const Bnd_Box& ExactBoxOf(const ZOLCell& cell);
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body);
 /// Lets each cell of the body's domains that keeps no box keep this one, which must hold the cell.
 void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box);
-/// The box of the corners of `box`, gap included, each moved by `move`, an affine map. None for an open box.
-std::optional<Bnd_Box> MovedBox(const Bnd_Box& box, const std::function<gp_Pnt(const gp_Pnt&)>& move);
+/// The box of the corners of `box`, gap included, each moved by `move`, an affine map of a point. None for an open box.
+template <class Move>
+std::optional<Bnd_Box> MovedBox(const Bnd_Box& box, const Move& move) {
+  if (box.IsOpen()) return std::nullopt;
+  Bnd_Box moved;
+  if (box.IsVoid()) return moved;
+  const gp_XYZ low = box.CornerMin().XYZ(), high = box.CornerMax().XYZ();
+  for (int corner = 0; corner < 8; ++corner) {
+    moved.Add(move(
+        gp_Pnt(corner & 1 ? high.X() : low.X(), corner & 2 ? high.Y() : low.Y(), corner & 4 ? high.Z() : low.Z())));
+  }
+  return moved;
+}
 /// A point well inside an edge or a face, the point of a vertex, or a point on the skin of a solid.
 gp_Pnt SamplePoint(const TopoDS_Shape& cell);
 double Distance(const TopoDS_Shape& shape, const gp_Pnt& point);
