@@ -51,7 +51,8 @@ ExtrudeInputs ReadExtrusion(const ZOLIRKNExtrude& extrusion, const DirectionRule
           extrusion.GetContext()};
 }
 
-ExtrudeInputs ReadCylinder(const ZOLIRKNCylinder& cylinder) {
+// The cylinder's own steps are kept out of line, so that an extrusion's run through the shared build stays short.
+[[gnu::noinline]] ExtrudeInputs ReadCylinder(const ZOLIRKNCylinder& cylinder) {
   const DirectionInputs direction{
       {BodyOf(cylinder.GetCenter()), cylinder.GetCenter()}, cylinder.GetDirection(), {}, cylinder.GetInversion()};
   if (!direction.IsDefined()) throw InternalError1100();
@@ -61,7 +62,7 @@ ExtrudeInputs ReadCylinder(const ZOLIRKNCylinder& cylinder) {
 }
 
 /// None when the centre has no vertex or the direction no line: the centre itself is then swept.
-ZOLBody_var MakeCircle(BuildRun& run, const DirectionInputs& inputs, double radius) {
+[[gnu::noinline]] ZOLBody_var MakeCircle(BuildRun& run, const DirectionInputs& inputs, double radius) {
   const basic::CircleAcrossEdge construction{GetFirstCellFromBody(inputs.profile.body, kPointDimension),
                                              GetFirstCellFromSpec(inputs.object->Feature(), kCurveDimension), radius};
   if (!construction.center || !construction.edge) return nullptr;
@@ -80,10 +81,7 @@ class Extrusion {
     ZOLVar<ZOLIQBLTopPrism> prism = Made(CreatePrism(profile.body));
     const std::vector<ZOLTopOpInError> errors = prism->CheckInputs();
     if (level_ < kLimitAfterHealing) SetLimits(*prism);
-    if (!errors.empty()) {
-      prism = level_ >= kHealProfile ? CreatePrism(Healed(run_, run_.Data(), profile.body)) : nullptr;
-      if (!prism) errors.front().Throw();
-    }
+    if (!errors.empty()) prism = HealedPrism(profile, errors);
     if (level_ >= kLimitAfterHealing) SetLimits(*prism);
     // The limits take no part in the check, so only a healed profile can answer otherwise than before.
     if (level_ >= kRecheckInputs && !errors.empty()) {
@@ -100,6 +98,14 @@ class Extrusion {
     return ZOLQBLCreateTopPrism(run_.Factory(), run_.Data(), profile, direction_, limits.start, limits.end);
   }
 
+  /// The prism of the healed profile, for a profile that the prism refuses: rare, so out of the usual path.
+  [[gnu::cold]] ZOLVar<ZOLIQBLTopPrism> HealedPrism(const Capped& profile, const std::vector<ZOLTopOpInError>& errors) {
+    ZOLVar<ZOLIQBLTopPrism> prism =
+        level_ >= kHealProfile ? CreatePrism(Healed(run_, run_.Data(), profile.body)) : nullptr;
+    if (!prism) errors.front().Throw();
+    return prism;
+  }
+
   /// A volume goes on beyond an element by the length of that side; a surface stops at it.
   void SetLimits(ZOLIQBLTopPrism& prism) {
     for (const Limits::Element& limit : inputs_.limits.elements) {
@@ -109,7 +115,8 @@ class Extrusion {
     }
   }
 
-  ZOLBody_var PlaneThrough(const ZOLBody_var& point) {
+  /// A limit given by a point is rare: out of line.
+  [[gnu::cold]] ZOLBody_var PlaneThrough(const ZOLBody_var& point) {
     const ZOLIBasicBodyFactory_var factory(run_.Factory());
     const ZOLBody_var across = Made(run_.Temporary(factory->CreatePlane(run_.Data(), direction_, 0)));
     ZOLBody_var plane =
