@@ -117,7 +117,9 @@ class MetShapes {
 class ParallelCopy {
  public:
   explicit ParallelCopy(const ZOLBody& operand)
-      : table_(operand.GetFactory()->GetKernel().cells), cells_(IndexedCells(operand, kAnyDimension)) {
+      : table_(operand.GetFactory()->GetKernel().cells),
+        cells_(IndexedCells(operand, kAnyDimension)),
+        images_(cells_.size()) {
     if (cells_.size() > kFew) return;
     for (std::size_t i = 0; i < cells_.size(); ++i) shapes_[i] = ShapeOf(*cells_[i]).TShape().get();
   }
@@ -128,7 +130,6 @@ class ParallelCopy {
   /// The images, in the order of the body's cells. None unless each shape of the copy is a new one, of the type of the
   /// shape at its place and with as many parts, and each cell has one image.
   std::optional<std::vector<TopoDS_Shape>> ImagesOf(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
-    images_.resize(cells_.size());
     if (!Walk(original, copy)) return std::nullopt;
     if (std::any_of(images_.begin(), images_.end(), [](const TopoDS_Shape& image) { return image.IsNull(); })) {
       return std::nullopt;
@@ -181,6 +182,7 @@ class ParallelCopy {
   /// The kernel shapes of a few cells, side by side: a search of the factory's table, among the cells of every body,
   /// would reach into memory that is cold by then.
   std::array<const TopoDS_TShape*, kFew> shapes_{};
+  /// Sized at once: growing an empty vector runs code that no other step of a copy needs.
   std::vector<TopoDS_Shape> images_;
   MetShapes met_;
   AddressMap<ZOLCell, int> positions_;  ///< Of a body of more than a few cells, once asked.
