@@ -495,6 +495,7 @@ ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape
       if (laysOut) imageCells.reserve(images->size());
       journal_->Reserve(static_cast<int>(images->size()));
       const std::span<const ZOLCell_var> cells = walk.Cells();
+      PrefetchCellsOf(*factory, *images);
       for (std::size_t at = 0; at < cells.size(); ++at) {
         ZOLCell_var image = CellOf(factory, (*images)[at]);
         if (laysOut) imageCells.push_back(image);

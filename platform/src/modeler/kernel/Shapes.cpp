@@ -269,6 +269,11 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
   }
 }
 
+void PrefetchCellsOf(const ZOLGeoFactory& factory, const Shapes& shapes) {
+  const CellTable& cells = factory.GetKernel().cells;
+  for (const TopoDS_Shape& shape : shapes) cells.PrefetchSlot(shape.TShape().get());
+}
+
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   const bool isReversed = shape.Orientation() == TopAbs_REVERSED && shape.ShapeType() != TopAbs_VERTEX;
   return {CellOf(factory, shape), isReversed ? kNegative : kPositive};
