@@ -81,24 +81,11 @@ ZOLRKNTransfo::Element ZOLRKNTransfo::ReadElement(BuildRun& run, const ZOLISpecO
 void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
                                const ZOLMathTransformation& transformation) const {
   if (!element.cloud) {
-    // Not by way of a function object: this is the usual path of every transformation.
-    run.OpenReport({{element.reported, kNoCopy}});
-    const ZOLBody_var image = TransformBody(run, element.body, transformation);
-    CoverProcReport(run);
-    run.Store(image);
-    return;
+    return StoreImage(run, element, [&] { return TransformBody(run, element.body, transformation); });
   }
   const ZOLCldBody_var image = TransformCloud(run, *element.cloud, transformation);
   run.StoreConfiguration();
   SetRKNScope(run.Feature(), Made(image));
-}
-
-void ZOLRKNTransfo::StoreImage(BuildRun& run, const Element& element,
-                               const std::function<ZOLBody_var()>& transformBody) const {
-  run.OpenReport({{element.reported, kNoCopy}});
-  const ZOLBody_var image = transformBody();
-  CoverProcReport(run);
-  run.Store(image);
 }
 
 void ZOLRKNTransfo::CoverProcReport(BuildRun& run) const {

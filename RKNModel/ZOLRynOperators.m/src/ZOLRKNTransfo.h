@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "common/BuildRoad.h"
 #include "common/Inputs.h"
 #include "common/OwnLevel.h"
@@ -47,8 +49,16 @@ class ZOLRKNTransfo : public BuildWithOwnLevel {
 
   /// Moves the element and stores its image.
   void StoreImage(BuildRun& run, const Element& element, const ZOLMathTransformation& transformation) const;
-  /// The same for a build that makes the image of a body with `transformBody`, once the report is open.
-  void StoreImage(BuildRun& run, const Element& element, const std::function<ZOLBody_var()>& transformBody) const;
+  /// The same for a build that makes the image of a body with `makeImage`, once the report is open. A template, not a
+  /// function object: this is the usual path of every transformation.
+  template <class MakeImage>
+  requires std::invocable<const MakeImage&>
+  void StoreImage(BuildRun& run, const Element& element, const MakeImage& makeImage) const {
+    run.OpenReport({{element.reported, kNoCopy}});
+    const ZOLBody_var image = makeImage();
+    CoverProcReport(run);
+    run.Store(image);
+  }
 
  private:
   const ZOLSoftwareModification& OwnFlag() const override { return ownFlag_; }
