@@ -32,7 +32,6 @@ TEST_F(PolylineTest, EachPointHasItsOwnRadius) {
       {"first point only", Polyline(square, {5, 0, 0, 0}, true), 80 - Saved(5)},
       {"last point only", Polyline(square, {0, 0, 0, 5}, true), 80 - Saved(5)},
       {"inner point only", Polyline(square, {0, 5, 0, 0}, true), 80 - Saved(5)},
-      {"closed by repetition", Polyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {1, 2, 3, 4, 9}), 80 - Saved(10)},
       {"arcs that use up a segment", Polyline(square, {0, 10, 10, 0}), 60 - Saved(20)},
       {"arcs that cut each other", Polyline(square, {0, 15, 15, 0}), 10 + 30 * std::acos(1.0 / 3)},
       {"an arc that uses up two segments", Polyline(square, {0, 20, 0, 0}), 60 - Saved(20)},
@@ -43,6 +42,25 @@ TEST_F(PolylineTest, EachPointHasItsOwnRadius) {
   };
   for (const auto& [what, polyline, length] : cases) {
     EXPECT_TRUE(Gives(polyline, {.dimension = kCurveDimension, .size = length})) << what;
+  }
+}
+
+// The radius given with the repeated first point, not the last point's own, rounds the corner at the last point.
+TEST_F(PolylineTest, ClosedByRepetition) {
+  const model::Points closed{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}};
+  const struct {
+    const char* what;
+    std::vector<double> radii;
+    double length;
+  } cases[] = {
+      {"every corner", {1, 2, 3, 4, 9}, 80 - Saved(1 + 2 + 3 + 9)},
+      {"the repeated point's radius", {0, 0, 0, 0, 7}, 80 - Saved(7)},
+      {"the last point's own radius", {0, 0, 0, 7, 0}, 80},
+      {"the first point's radius", {7, 0, 0, 0, 0}, 80 - Saved(7)},
+      {"no radius for the repeated point", {0, 0, 0, 7}, 80 - Saved(7)},
+  };
+  for (const auto& [what, radii, length] : cases) {
+    EXPECT_TRUE(Gives(Polyline(closed, radii), {.dimension = kCurveDimension, .size = length})) << what;
   }
 }
 
@@ -62,9 +80,13 @@ TEST_F(PolylineTest, Refusals) {
   EXPECT_TRUE(FailsWith(Polyline(square, {20, 20, 20, 20}, true), "RKNMODELINTERNAL_ERR_2800"));
   EXPECT_TRUE(FailsWith(Polyline(square, {0, 5, 0}), "RKNMODELINTERNAL_ERR_1100"));
   EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {1, 0}, {1, 0}}, {0, 0, 0}), "RKNMODELINTERNAL_ERR_900"));
-  for (const model::Points& tooFew : {model::Points{}, {{1, 1}}, {{1, 1}, {1, 1}}}) {
+  for (const model::Points& tooFew : {model::Points{}, {{1, 1}}}) {
     EXPECT_TRUE(FailsWith(Polyline(tooFew, {0, 0}), "RKNMODELINTERNAL_ERR_5000"));
   }
+  // The same point twice is closed by repetition: its closing segment, made before the input check, cannot be.
+  EXPECT_TRUE(FailsWith(Polyline({{1, 1}, {1, 1}}, {0, 0}), "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_TRUE(FailsWith(AtLevel(Polyline({{1, 1}, {1, 1}}, {0, 0}), "ModifRKNLineCornerBuild2", 0),
+                        "RKNMODELINTERNAL_ERR_5000"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ enum Level3 { kReportSegmentsFromPoints = 1 };
 
 struct Outline {
   ZOLListValZOLISpecObject_var points;  ///< The first is not repeated at the end.
+  /// By point as given: a polyline closed by repeating its first point has one more than its points, and that last
+  /// radius, not its own, rounds the corner at the last point.
   ZOLRawColldouble radii;
   bool isClosed = false;
 };
@@ -32,7 +34,8 @@ Outline ReadOutline(const ZOLIRKNPolyline& inputs) {
   if (repeatsFirst) points.RemovePosition(points.Size());
   for (const ZOLISpecObject_var& point : points) Mandatory(point);
 
-  Outline outline{points, {}, points.Size() >= 2 && (repeatsFirst || (points.Size() >= 3 && inputs.GetClosure()))};
+  // Closed by repetition even when one point is left: its closing segment, from the point to itself, cannot be made.
+  Outline outline{points, {}, repeatsFirst || (points.Size() >= 3 && inputs.GetClosure())};
   for (const ZOLIWobParm_var& radius : parameters) outline.radii.Append(std::abs(StoredValueOr(radius, 0)));
   return outline;
 }
@@ -76,7 +79,7 @@ void BuildPolyline(BuildRun& run) {
 
   const ZOLListPtrZOLBody arcs = MakeCornerArcs(run, segments, outline.radii);
   if (roundsClosure && count >= 3) {
-    closure.arcAtLast = MakeCornerArc(run, segments.Last(), closure.segment, outline.radii[count]);
+    closure.arcAtLast = MakeCornerArc(run, segments.Last(), closure.segment, outline.radii.Last());
     closure.arcAtFirst = MakeCornerArc(run, closure.segment, segments.First(), outline.radii.First());
     if (const ZOLBody_var ring = JoinIfCrowded(run, segments, arcs, closure)) return run.Store(ring);
   }
