@@ -137,6 +137,26 @@ TEST_F(OffsetTest, ADialogIsShownTheFacesAndGoesOn) {
   EXPECT_TRUE(OptionsOf(document.Add(smoothed), "ThickPlus").at(0).contains("SetModeOption"));
 }
 
+// A refusal that says nothing more still replaces what the dialog showed of the build before.
+TEST_F(OffsetTest, ADialogForgetsTheFacesOfTheBuildBefore) {
+  ZOLGetHostSettings().diagnosisMode = true;
+  for (const bool isRough : {false, true}) {
+    const auto offset = document.Add(model::Offset{.surface = bent, .offset = -5});
+    EXPECT_EQ(Build(offset), S_OK);
+    ASSERT_EQ(ZOLVar<ZOLRynBuildDiagnosisDataOffset>(offset->GetDiagnosisData())->faces.Size(), 1);
+    if (isRough) {
+      offset->Edit<model::Offset>().mode = Mode::kRough;
+      offset->Edit<model::Offset>().deviation = 1;
+    }
+    const FailingOperator failing(isRough ? "FuzzySurfaceOffsetOper" : "ThickPlus",
+                                  ZOLTopOpInError(kTooTight, kModelerCatalog));
+    EXPECT_THROW(Build(offset), ZOLMfErrUpdate);
+    const ZOLVar<ZOLRynBuildDiagnosisDataOffset> data(offset->GetDiagnosisData());
+    ASSERT_TRUE(data) << isRough;
+    EXPECT_TRUE(data->faces.IsEmpty() && data->bodies.IsEmpty()) << isRough;
+  }
+}
+
 // This modeler cannot smooth: a face that is curved too tightly is refused as not supported, and still named.
 TEST_F(OffsetTest, SaysThatItCannotSmooth) {
   for (const Mode mode : {Mode::kSmoothed, Mode::kSmoothedWithinDeviation}) {
