@@ -31,16 +31,18 @@ double ReadAngle(const ZOLIWobParm_var& angle, double bound) {
   return angle ? std::clamp(angle->AsReal(), -bound, bound) : 0;
 }
 
+/// The angles are read and brought within range in either mode; the whole sphere then leaves them out.
 ZOLSphere_var CreateSurface(ZOLGeoFactory& factory, const ZOLIRKNSphere& sphere) {
   const ZOLMathAxis axis = ReadAxis(sphere);
   const double radius = sphere.GetRadius()->GetStoredValue();
-  if (sphere.GetWholeSphereMode() == ZOLSphereMode::kWhole) return factory.CreateSphere(axis, radius);
-  if (sphere.GetWholeSphereMode() != ZOLSphereMode::kLimited) ZOLNTXnull();
-
+  const ZOLSphereMode mode = sphere.GetWholeSphereMode();
   const double startLongitude = ReadAngle(sphere.GetStartLongitude(), ZOL2PI);
   const double endLongitude = std::min(ReadAngle(sphere.GetEndLongitude(), ZOL2PI), startLongitude + ZOL2PI);
   const double startLatitude = ReadAngle(sphere.GetStartLatitude(), ZOLPI / 2);
   const double endLatitude = ReadAngle(sphere.GetEndLatitude(), ZOLPI / 2);
+
+  if (mode == ZOLSphereMode::kWhole) return factory.CreateSphere(axis, radius);
+  if (mode != ZOLSphereMode::kLimited) ZOLNTXnull();
   return factory.CreateSphere(axis, radius, startLongitude, endLongitude, startLatitude, endLatitude);
 }
 
