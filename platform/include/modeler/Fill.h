@@ -79,6 +79,10 @@ ZOLVar<ZOLIQBLTopologicalAutomaticFill> ZOLQBLCreateTopologicalAutomaticFill(con
 
 /// Cuts each wire of a loop back to the shortest stretch between its two neighbours, and never extends one. A wire is
 /// handed back itself when it needs no cut, is in several pieces, or is more than about 0.1 from a neighbour.
+///
+/// It takes no supports: it cuts where the wires come nearest each other in space, which a support cannot move, and it
+/// extends nothing. A support could change only a relimitation that extended a wire along it to meet its neighbour.
+/// Whether the wires lie on their supports when they are cut is for the caller, which lays them down before or after.
 class ZOLStRelimitWiresOperator final : public ZOLIQBLOperatorBase {
  public:
   ZOLStRelimitWiresOperator(Setting setting, ZOLListPtrZOLBody wires)

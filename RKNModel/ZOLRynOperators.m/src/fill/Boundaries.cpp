@@ -93,7 +93,9 @@ std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
       add(boundary);
       continue;
     }
-    const Element& only = boundary.front();
+    // Each loop of a lone element is a boundary of its own, held to nothing but its position without a support.
+    Element only = boundary.front();
+    if (!only.support) only.input.continuity = ZOLContinuityOrder::kPosition;
     for (const ZOLDomain_var& wire : only.wire->GetDomains()) {
       add({{only.input, job.run.Temporary(BodyOfDomain(wire)), only.support}});
     }
