@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include "shape/Reference.h"
@@ -40,6 +41,59 @@ TEST_F(UpdateTest, AFailureStopsItsDependentsAndNothingElse) {
   EXPECT_TRUE((document.Update() == model::Features{broken, dependent}));
   EXPECT_FALSE(dependent->GetUpdateError());
   EXPECT_TRUE(sound->GetBody());
+}
+
+TEST_F(UpdateTest, AFeatureAmongItsOwnInputsIsRefusedAndBuildsOnceTheCycleIsBroken) {
+  // Each case answers the features of a cycle, the first a translation whose element, given back, closes it.
+  using Chain = std::function<model::Features(const model::Feature& first)>;
+  const std::vector<std::pair<std::string, Chain>> cases{
+      {"directly", [](const model::Feature& first) { return model::Features{first}; }},
+      {"through one other",
+       [&](const model::Feature& first) {
+         return model::Features{first, Shifted(first)};
+       }},
+      {"through two others",
+       [&](const model::Feature& first) {
+         const auto second = Shifted(first);
+         return model::Features{first, second, Shifted(second)};
+       }},
+      {"through a list",
+       [&](const model::Feature& first) {
+         return model::Features{first, document.Add(model::Group{{PointAt(document, 0, 5), first}})};
+       }},
+      {"through a reference",
+       [&](const model::Feature& first) {
+         return model::Features{
+             first, document.Add(model::Reference{.owner = first, .dimension = kPointDimension, .near = {1, 0, 0}})};
+       }},
+  };
+  for (const auto& [through, chain] : cases) {
+    SCOPED_TRACE(through);
+    const auto origin = PointAt(document, 0, 0);
+    const auto first = Shifted(origin);
+    const model::Features cycle = chain(first);
+    const auto dependent = Shifted(cycle.Last());
+    ASSERT_TRUE(Builds(dependent));
+    const ZOLBody_var kept = first->GetBody();
+    std::vector<ZOLStamp> built;
+    for (const auto& feature : cycle) built.push_back(feature->GetUpdateStamp());
+
+    first->Edit<model::Translate>().element = cycle.Last();
+    const ZOLErrorPtr error = dependent->Update();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetNLSMessage(), "Update_ERR_Cycle: " + cycle.Last()->GetName() +
+                                          " is among its own inputs, directly or through others, and cannot be built.");
+    for (int i = 1; i <= cycle.Size(); ++i) {
+      EXPECT_TRUE(FailsWith(cycle[i], "Update_ERR_Cycle", {cycle[i]->GetName()}));
+      EXPECT_EQ(cycle[i]->GetUpdateStamp(), built[static_cast<std::size_t>(i - 1)]) << "Nothing on it is built.";
+    }
+    EXPECT_TRUE(first->GetBody() == kept);
+
+    first->Edit<model::Translate>().element = origin;
+    EXPECT_TRUE(Builds(dependent));
+    EXPECT_TRUE(Builds(first));
+  }
+  EXPECT_TRUE(document.Update().IsEmpty());
 }
 
 TEST_F(UpdateTest, AReferenceIsTheOwnersOwnCellAndFollowsIt) {

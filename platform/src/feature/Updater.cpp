@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modeler/kernel/Prefetch.h"
@@ -13,6 +15,14 @@ ZOLErrorPtr HostError(std::string_view key, const ZOLISpecObject& feature) {
   ZOLError error(key, "ZOLPlatform");
   error.SetNLSDiagnosticParams({feature.GetName()});
   return error.Clone();
+}
+
+/// The refusal of a feature that is among its own inputs, left on it as its update error since no build will.
+ZOLErrorPtr RefuseAsCycle(ZOLISpecObject& feature) {
+  ZOLMfErrUpdate error;
+  error.SetDiagnostic(HostError("Update_ERR_Cycle", feature)->GetNLSMessage());
+  feature.SetUpdateError(error);
+  return feature.GetUpdateError();
 }
 
 /// Every way in which a build can fail, as one error.
@@ -68,12 +78,17 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
     const Visit visit = std::move(pending_.back());
     pending_.pop_back();
     if (visit.outcome) {
+      visit.outcome->pending = false;
+      if (visit.outcome->error) continue;  // Refused as part of a cycle.
       PrefetchNext(pending_);
-      *visit.outcome = UpdateAfterInputs(visit.feature);
+      visit.outcome->error = UpdateAfterInputs(visit.feature);
       continue;
     }
     const auto [noted, isNew] = outcomes_.try_emplace(visit.feature);
-    if (isNew && !visit.feature->building_) {
+    if (!isNew) {
+      if (noted->second.pending) RefuseCycle(visit.feature);
+    } else if (!visit.feature->building_) {  // One that is being built answers for itself.
+      noted->second.pending = true;
       pending_.push_back({visit.feature, &noted->second});  // A map's nodes stay where they are.
       const auto first = static_cast<std::ptrdiff_t>(pending_.size());
       visit.feature->WalkInputs({.onFeature = [&](const ZOLISpecObject_var& input) {
@@ -82,7 +97,38 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
       std::reverse(pending_.begin() + first, pending_.end());  // So that the first input is done first.
     }
   }
-  return outcomes_[target];
+  return outcomes_[target].error;
+}
+
+void ZOLUpdater::RefuseCycle(const ZOLISpecObject_var& met) {
+  if (outcomes_[met].error) return;  // Its cycle is refused already.
+  // Only a faulty model comes here, so plain containers serve. The cycle is what `met` reaches among the features not
+  // yet done, and what reaches it back. None that is done can be on it: it would have waited for `met`.
+  const auto isOpen = [&](const ZOLISpecObject_var& feature) {
+    const auto noted = outcomes_.find(feature);
+    return noted == outcomes_.end() || noted->second.pending;
+  };
+  std::unordered_map<ZOLISpecObject_var, std::vector<ZOLISpecObject_var>> usedBy{{met, {}}};
+  for (std::vector<ZOLISpecObject_var> ahead{met}; !ahead.empty();) {
+    const ZOLISpecObject_var feature = std::move(ahead.back());
+    ahead.pop_back();
+    if (feature->building_) continue;
+    feature->WalkInputs({.onFeature = [&](const ZOLISpecObject_var& input) {
+      if (!input || !isOpen(input)) return;
+      const auto [users, isNew] = usedBy.try_emplace(input);
+      users->second.push_back(feature);
+      if (isNew) ahead.push_back(input);
+    }});
+  }
+  std::unordered_set<ZOLISpecObject_var> cycle{met};
+  for (std::vector<ZOLISpecObject_var> back{met}; !back.empty();) {
+    const ZOLISpecObject_var feature = std::move(back.back());
+    back.pop_back();
+    for (const ZOLISpecObject_var& user : usedBy[feature]) {
+      if (cycle.insert(user).second) back.push_back(user);
+    }
+  }
+  for (const ZOLISpecObject_var& feature : cycle) outcomes_[feature].error = RefuseAsCycle(*feature);
 }
 
 ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
@@ -92,7 +138,7 @@ ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
   ZOLStamp latest = 0;
   const auto onFeature = [&](const ZOLISpecObject_var& input) {
     if (!input) return;
-    if (checksInputs && !failed) failed = outcomes_[input];
+    if (checksInputs && !failed) failed = outcomes_[input].error;
     latest = std::max(latest, input->built_);
   };
   const auto onParameter = [&](const auto& input) { latest = std::max(latest, input ? input->GetChangeStamp() : 0); };

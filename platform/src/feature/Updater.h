@@ -8,7 +8,9 @@
 
 #include "feature/Feature.h"
 
-/// One update. It visits each feature once, and without recursion, since chains of features can be very long.
+/// One update. It visits each feature once, and without recursion, since chains of features can be very long. A feature
+/// among its own inputs, directly or through others, is refused with every other feature of its cycle before any of
+/// them is built, so that none is built from its own last result.
 class ZOLUpdater {
  public:
   /// Leaves its room as it is: clearing 2 kB would cost more than a small update.
@@ -16,21 +18,27 @@ class ZOLUpdater {
   ZOLErrorPtr Update(const ZOLISpecObject_var& target);
 
  private:
+  struct Outcome {
+    ZOLErrorPtr error;
+    bool pending = false;  ///< Its inputs are being visited: met again now, it is among its own inputs.
+  };
   struct Visit {
     ZOLISpecObject_var feature;
-    ZOLErrorPtr* outcome = nullptr;  ///< Its place among the outcomes once its inputs are done, and none before.
+    Outcome* outcome = nullptr;  ///< Its place among the outcomes once its inputs are done, and none before.
   };
 
   /// Fetches ahead what the next builds will read.
   static void PrefetchNext(const std::pmr::vector<Visit>& pending);
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
+  /// Refuses every feature that lies on a cycle with `met`, a pending feature met again, before any of them is built.
+  void RefuseCycle(const ZOLISpecObject_var& met);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
 
   /// What an update of a few features notes fits here, so that it allocates nothing; a longer one takes more room from
   /// the heap. All of it goes with the updater.
   std::array<std::byte, 2048> room_;
   std::pmr::monotonic_buffer_resource arena_{room_.data(), room_.size()};
-  std::pmr::unordered_map<ZOLISpecObject_var, ZOLErrorPtr> outcomes_{&arena_};
+  std::pmr::unordered_map<ZOLISpecObject_var, Outcome> outcomes_{&arena_};
   /// What is left to visit, the next last. Kept from one update to the next, for its room: the arena takes nothing
   /// back, and a document's update asks for each of its features in turn.
   std::pmr::vector<Visit> pending_{&arena_};
