@@ -6,7 +6,9 @@ class ZOLIRKNAffinity;
 
 namespace model {
 
-/// A scaling by three ratios, along the directions of a frame. What is not given of the frame is the absolute one's.
+/// The image of an element scaled by three ratios, along the x, y and z directions of a frame: its origin, its xy plane
+/// and its x axis, each the absolute one's when not given. The ratios have no unit; a negative one also mirrors.
+/// Refuses a ratio of zero.
 struct Affinity {
   using Interface = ZOLIRKNAffinity;
   static constexpr ZOLLateType kLateType{"RKNAffinity", "RKNTransfo"};

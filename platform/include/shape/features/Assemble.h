@@ -24,7 +24,10 @@ enum class ZOLFederationMode {
 
 namespace model {
 
-/// The join: one body from several curves, or from several surfaces.
+/// The join: one body from several curves, or from several surfaces, closing gaps up to the merging distance (in model
+/// units, above 0 and at most 100 times the resolution). Refuses curves mixed with surfaces, elements that lie on one
+/// another or cannot be oriented alike, and a one-sided surface; with its checks on, a result in several pieces, one
+/// that branches, or one that is not continuous in tangency.
 struct Assemble {
   using Interface = ZOLIRKNAssemble;
   static constexpr ZOLLateType kLateType{"RKNAssemble"};

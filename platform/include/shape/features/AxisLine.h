@@ -7,7 +7,8 @@ class ZOLIRKNAxisLine;
 
 namespace model {
 
-/// The axis of an element. Another library of a real host would find it; here it is a copy of a given line.
+/// The axis of an element. Another library of a real host would find it; here it is a copy of a given line. A datum: it
+/// has no build, and no line gives it no body.
 struct AxisLine {
   Feature line{};
   Feature element{};

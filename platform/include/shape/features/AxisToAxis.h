@@ -6,7 +6,8 @@ class ZOLIRKNAxisToAxis;
 
 namespace model {
 
-/// The motion that takes one axis system onto another.
+/// The image of an element under the motion that takes one axis system onto another: the reference's origin onto the
+/// target's, and its directions onto the target's. It refuses only inputs that are missing or have no geometry.
 struct AxisToAxis {
   using Interface = ZOLIRKNAxisToAxis;
   static constexpr ZOLLateType kLateType{"RKNAxisToAxis", "RKNTransfo"};

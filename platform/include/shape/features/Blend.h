@@ -30,6 +30,8 @@ class ZOLRynBuildDiagnosisDataBlend : public ZOLRynBuildDiagnosisData {
 
 namespace model {
 
+/// One side of a blend: a curve (its orientation -1 runs it backwards; a closed one is opened at its closing point),
+/// and the support along which the blend leaves it, with the continuity, trim and tensions (no unit) at this side.
 struct BlendSide {
   Feature curve{};
   ZOLOrientation orientation = kPositive;
@@ -46,6 +48,11 @@ struct BlendSide {
   auto Fields() { return std::tie(curve, closingPoint, support); }
 };
 
+/// The surface that blends two curves, each side meeting its support in point, tangency or curvature, coupled by ratio,
+/// tangency, curvature, vertices, a spine or developably. The smoothing angle is in degrees, the deviation in model
+/// units. Refuses curves that coincide, are in several pieces, or of which only one is closed; an infinite element;
+/// coupling by a spine, or a developable blend, unless coupling by ratio already gives it; a developable blend with
+/// tangencies; a tension that is not positive; supports that lead two faces apart at a corner of a curve.
 struct Blend {
   using Interface = ZOLIRKNBlend;
   static constexpr ZOLLateType kLateType{"RKNBlend"};

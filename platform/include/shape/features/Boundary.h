@@ -14,7 +14,10 @@ enum class ZOLBoundaryType {
 
 namespace model {
 
-/// The free border of a surface, or a stretch of it between limits.
+/// The free border of a surface, or a stretch of it between limits, from an edge and all that continue it (by point or
+/// by tangency, or the whole border). A positive limit orientation keeps what follows the limit along the edge. Refuses
+/// an edge that is not on its support, a support with a whole object, a closed curve, which has no boundary, a kinked
+/// curve to continue in tangency, a limit that cannot be applied, and the boundary of a closed shell.
 struct Boundary {
   using Interface = ZOLIRKNBoundary;
   static constexpr ZOLLateType kLateType{"RKNBoundary"};

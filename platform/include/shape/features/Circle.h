@@ -14,6 +14,10 @@ inline constexpr std::string_view strRKNCenterMath = "CenterMath";
 
 namespace model {
 
+/// What every circle has: whether it is whole, an arc between two angles, trimmed at the elements that define it, or
+/// the complement of that. The angles are in degrees, counter-clockwise about the circle's axis (the normal of its
+/// support), from the start direction of its kind: the point of a circle about a centre through a point, else the first
+/// direction of the support's plane. Each kind says what it refuses.
 struct Circle {
   using Interface = ZOLIRKNCircle;
   static constexpr ZOLLateType kLateType{"RKNCircle"};
@@ -31,6 +35,7 @@ class ZOLIRKNCircle : public ZOLInputs<model::Circle> {
  public:
   static constexpr int kNbSubFeatures = 3;
 
+  /// The start and end angles of the limitation, or none.
   struct Angles {
     ZOLIWobParm_var start, end;
   };

@@ -6,7 +6,10 @@ class ZOLIRKNCircle2PointsRad;
 
 namespace model {
 
-/// A circle of a given size through two points.
+/// A circle of a given size (in model units) through two points, about the support's normal at them (or along the given
+/// direction or line), counter-clockwise from the first point. The orientation picks its centre: 1 on the left of the
+/// chord, -1 on its right. Refuses points that coincide or lie farther apart than the diameter, a direction along the
+/// chord or one that cannot be evaluated, and an element that is not a point.
 struct Circle2PointsRad {
   using Interface = ZOLIRKNCircle2PointsRad;
   static constexpr std::string_view kTypeObject = "RKNCircle2PointsRad";

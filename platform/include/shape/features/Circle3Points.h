@@ -6,6 +6,8 @@ class ZOLIRKNCircle3Points;
 
 namespace model {
 
+/// The circle through three points, counter-clockwise about its own normal from the first through the second to the
+/// third; on the support, if one is given, it is projected there. Refuses points that lie on one line or coincide.
 struct Circle3Points {
   using Interface = ZOLIRKNCircle3Points;
   static constexpr std::string_view kTypeObject = "RKNCircle3Points";

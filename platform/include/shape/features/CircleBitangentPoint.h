@@ -6,7 +6,9 @@ class ZOLIRKNCircleBitangentPoint;
 
 namespace model {
 
-/// A circle through a point that touches two curves or points. Its choice lists the second element first.
+/// A circle through a point that touches two curves or points. Its choice lists the second element first. It lies in
+/// its support's plane, or the elements'; the build keeps that plane's normal, so the choice holds when the model
+/// changes. Refuses a curved support, a surface as an element, and elements that no such circle touches.
 struct CircleBitangentPoint {
   using Interface = ZOLIRKNCircleBitangentPoint;
   static constexpr std::string_view kTypeObject = "RKNCircleBitangentPt";

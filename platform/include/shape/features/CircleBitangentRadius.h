@@ -6,7 +6,9 @@ class ZOLIRKNCircleBitangentRadius;
 
 namespace model {
 
-/// A circle of a given size that touches two curves or points.
+/// A circle of a given size (in model units) that touches two curves or points. It lies in its support's plane, or the
+/// elements'; the build keeps that plane's normal, so the choice holds when the model changes. Refuses a curved
+/// support, a surface as an element, and elements that no such circle touches.
 struct CircleBitangentRadius {
   using Interface = ZOLIRKNCircleBitangentRadius;
   static constexpr std::string_view kTypeObject = "RKNCircleBitangentRad";

@@ -6,7 +6,9 @@ class ZOLIRKNCircleCenterAxis;
 
 namespace model {
 
-/// A circle across an axis, at the height of a point.
+/// A circle across an axis, at the height of a point: in the plane normal to the axis, centred on it, of a given size
+/// (in model units), counter-clockwise about the axis from the point. Refuses an axis that is not straight, a point on
+/// the axis, which does not tell where the arc starts, and a radius no larger than the resolution.
 struct CircleCenterAxis {
   using Interface = ZOLIRKNCircleCenterAxis;
   static constexpr std::string_view kTypeObject = "RKNCircleCenterAxis";

@@ -6,7 +6,9 @@ class ZOLIRKNCircleCenterTangent;
 
 namespace model {
 
-/// A circle that touches an element: about a point, or of a given size with its centre on a curve.
+/// A circle that touches an element: about a point, or of a given size (in model units) with its centre on a curve. It
+/// lies in its support's plane, or the elements'; the build keeps that plane's normal, so the choice holds when the
+/// model changes. Refuses a curved support, a surface as an element, and a centre from which no such circle touches.
 struct CircleCenterTangent {
   using Interface = ZOLIRKNCircleCenterTangent;
   static constexpr std::string_view kTypeObject = "RKNCircleCenterTangent";

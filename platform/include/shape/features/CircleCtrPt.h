@@ -6,7 +6,8 @@ class ZOLIRKNCircleCtrPt;
 
 namespace model {
 
-/// A circle about a centre through a point, from which its angles count.
+/// A circle about a centre through a point, from which its angles count, counter-clockwise about the support's normal.
+/// Refuses a point at the centre, and a support whose normal lies along the radius.
 struct CircleCtrPt {
   using Interface = ZOLIRKNCircleCtrPt;
   static constexpr std::string_view kTypeObject = "RKNCircleCtrPt";

@@ -6,7 +6,9 @@ class ZOLIRKNCircleCtrRad;
 
 namespace model {
 
-/// A circle of a given size about a centre.
+/// A circle of a given size (in model units) about a centre, counter-clockwise about the support's normal (a surface's,
+/// or that of a direction or line); its angles count from the first direction of a flat support. Refuses a radius no
+/// larger than the resolution, and a support that gives no normal at the centre.
 struct CircleCtrRad {
   using Interface = ZOLIRKNCircleCtrRad;
   static constexpr std::string_view kTypeObject = "RKNCircleCtrRad";

@@ -6,7 +6,9 @@ class ZOLIRKNCircleTritangent;
 
 namespace model {
 
-/// A circle that touches three curves or points. The first and the third can be trimmed.
+/// A circle that touches three curves or points. The first and the third can be trimmed. It lies in its support's
+/// plane, or the elements'; the build keeps that plane's normal, so the choice holds when the model changes. Refuses a
+/// curved support, a surface as an element, and elements that no circle touches all three.
 struct CircleTritangent {
   using Interface = ZOLIRKNCircleTritangent;
   static constexpr std::string_view kTypeObject = "RKNCircleTritangent";

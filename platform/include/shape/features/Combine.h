@@ -9,6 +9,9 @@ enum class ZOLCombineSolutionMode { kNearest = 0, kAll = 1 };
 
 namespace model {
 
+/// The curve where two curves' extrusions meet: each curve is extruded normal to its own plane, or along its direction;
+/// of several solutions the nearest or all. Refuses the same element twice, a curve that does not lie in a plane, and a
+/// straight curve without a direction.
 struct Combine {
   using Interface = ZOLIRKNCombine;
   static constexpr ZOLLateType kLateType{"RKNCombine"};

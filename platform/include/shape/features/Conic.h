@@ -19,6 +19,7 @@ enum class ZOLConicType {
 
 namespace model {
 
+/// A point of a conic, with the tangent that it has there (a line or a direction); the orientation -1 reverses that.
 struct ConicPoint {
   Feature point{}, tangent{};
   ZOLOrientation orientation = kPositive;  ///< Of the tangent.
@@ -26,6 +27,9 @@ struct ConicPoint {
   auto Fields() { return std::tie(point, tangent); }
 };
 
+/// A conic arc on a flat support from its start to its end, through passing points and tangents, a tangent intersection
+/// or a parameter (no unit, between 0 and 1), as its type says. Refuses a curved support, ends that coincide, points
+/// and tangents that no single arc meets, parallel tangents with a parameter, and conditions that define no conic.
 struct Conic {
   using Interface = ZOLIRKNConic;
   static constexpr ZOLLateType kLateType{"RKNConic"};
@@ -47,6 +51,7 @@ struct Conic {
 /// The points have the indices 1 (the start), 2 to 4 (the passing points) and 5 (the end).
 class ZOLIRKNConic : public ZOLInputs<model::Conic> {
  public:
+  /// A tangent as the interface reads it: the line or direction, and whether it is reversed.
   struct Tangent {
     ZOLIRKNDirection_var direction;
     ZOLOrientation orientation = kPositive;

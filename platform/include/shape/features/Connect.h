@@ -15,6 +15,8 @@ extern const ZOLSoftwareModification ModifRKNTopStableSpline;
 
 namespace model {
 
+/// One end of a connect curve: its point, and the curve it leaves there with point, tangency or curvature continuity;
+/// the orientation -1 leaves against the curve's direction. The tension has no unit.
 struct ConnectEnd {
   Feature curve{}, point{};
   ZOLConnectContinuity continuity = ZOLConnectContinuity::kTangency;
@@ -24,6 +26,9 @@ struct ConnectEnd {
   auto Fields() { return std::tie(curve, point, tension); }
 };
 
+/// A curve that joins two points, each on its curve or alone, optionally trimming the curves and joining them to it; or
+/// one that follows a base curve between them. Refuses points that coincide, a trim at a point that is off its curve or
+/// that would branch, and a base curve that is closed or in several pieces.
 struct Connect {
   using Interface = ZOLIRKNConnect;
   static constexpr ZOLLateType kLateType{"RKNConnect"};

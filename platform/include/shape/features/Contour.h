@@ -6,6 +6,8 @@ class ZOLIRKNContour;
 
 namespace model {
 
+/// One wire from curves on a support, each joined to the next where their ends lie closer than the value (in model
+/// units). Refuses no curves, an element that is not a curve on the support, and loops that branch.
 struct Contour {
   using Interface = ZOLIRKNContour;
   static constexpr ZOLLateType kLateType{"RKNContour"};

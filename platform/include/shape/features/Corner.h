@@ -15,7 +15,10 @@ struct ZOLCornerChoice {
 
 namespace model {
 
-/// An arc between two elements, at a vertex of a wire, or at every sharp vertex of one.
+/// An arc of a radius (in model units) between two elements, at a vertex of a wire, or at every sharp vertex of one;
+/// flat on a support, or in space about a direction. Which of the candidate arcs is built is the solution's choice; the
+/// build keeps the plane's normal, so the choice holds when the model changes. Refuses a curved support and a surface
+/// as an element.
 struct Corner {
   using Interface = ZOLIRKNCorner;
   static constexpr ZOLLateType kLateType{"RKNCorner"};

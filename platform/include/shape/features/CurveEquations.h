@@ -6,7 +6,8 @@ class ZOLIRKNCurveEquations;
 
 namespace model {
 
-/// The curve whose absolute coordinates are three laws, over the domain of the last.
+/// The curve whose absolute coordinates are three laws, over the domain of the last. Refuses laws that jump, are not
+/// finite or are all constant.
 struct CurveEquations {
   using Interface = ZOLIRKNCurveEquations;
   static constexpr ZOLLateType kLateType{"RKNCurveEquations"};

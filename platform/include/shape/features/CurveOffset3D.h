@@ -6,7 +6,9 @@ class ZOLIRKN3DCurveOffset;
 
 namespace model {
 
-/// A curve moved sideways: along tangent x direction, which is to its right as seen against the direction.
+/// A curve moved sideways by the offset (in model units): along tangent x direction, which is to its right as seen
+/// against the direction; inverted, to its left. Corners of a radius (in model units) and tension (no unit) replace
+/// sharp vertices and loops; pieces that end in cusps without crossing, or that end parallel, get no corner.
 struct CurveOffset3D {
   using Interface = ZOLIRKN3DCurveOffset;
   static constexpr ZOLLateType kLateType{"RKN3DCurveOffset"};

@@ -10,6 +10,12 @@ enum class ZOLParallelCornerType { kRound = 0, kSharp = 1 };
 
 namespace model {
 
+/// A curve parallel to another on its support, at a distance (in model units) that is constant, runs by a law from the
+/// offset to the end offset, or passes through a point; measured along the support (geodesic) or straight. It lies to
+/// the side of normal x tangent, or against it on the other side. Refuses an offset that reaches the curve's radius of
+/// curvature, makes an edge vanish or crosses itself; a law that jumps; an outer corner on a curved support; a sharp
+/// corner where the curve turns back; a step onto another surface or through the apex of a cone; anything but a curve
+/// on a surface; a passing point that is not one point, or through which no parallel passes.
 struct CurvePar {
   using Interface = ZOLIRKNCurvePar;
   static constexpr ZOLLateType kLateType{"RKNCurvePar"};

@@ -15,7 +15,9 @@ enum class ZOLCurveSmoothCondition { kPoint = 0, kTangent = 1, kCurvature = 2 };
 
 namespace model {
 
-/// A curve without its gaps, kinks and jumps of curvature.
+/// A curve without its gaps, kinks and jumps of curvature, within the deviation (in model units); kinks up to the
+/// tangency threshold (in degrees) are removed. Refuses a curve that branches. Turns of more than 175 degrees, corners
+/// with less than 0.01 of room to each side and gaps between separate curves are left, and reported.
 struct CurveSmooth {
   using Interface = ZOLIRKNCurveSmooth;
   static constexpr ZOLLateType kLateType{"RKNCurveSmooth"};
@@ -56,11 +58,13 @@ class ZOLIRKNCurveSmooth : public ZOLInputs<model::CurveSmooth> {
 /// What a smoothing has made of each vertex of its curve.
 struct ZOLRynBuildDiagnosisDataCurveSmooth : ZOLRynBuildDiagnosisData {
   enum class VertexType { kUnknown = 0, kRemoved = 1, kSmooth = 2, kDiscontinuous = 3 };
+  /// A vertex that the smoothing has left, and why.
   struct Vertex {
     ZOLCell_var vertex;
     VertexType type;
     ZOLCell_var image;  ///< The vertex itself when it has none.
   };
+  /// How far the smoothed curve strays from the curve, and where.
   struct Deviation {
     ZOLMathPoint point;  ///< On the result.
     double value;

@@ -6,7 +6,8 @@ class ZOLIRKNDisconnect;
 
 namespace model {
 
-/// Divides a surface, or one face of a larger shape, along the projection of a curve. Nothing is removed.
+/// Divides a surface, or one face of a larger shape, along the projection of a curve. Nothing is removed. Refuses an
+/// infinite element, and a cut that would leave invalid pieces.
 struct Disconnect {
   using Interface = ZOLIRKNDisconnect;
   static constexpr ZOLLateType kLateType{"RKNDisconnect"};

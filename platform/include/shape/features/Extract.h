@@ -20,7 +20,10 @@ enum class ZOLExtractPropagation {
 
 namespace model {
 
-/// An element with the cells that continue it, or all the others.
+/// An element with the cells that continue it (by point, by tangency or by curvature, within the thresholds: distance
+/// in model units, angle in degrees, curvature as a ratio), or all the others. Refuses an element in several parts when
+/// it is not clear which to keep; a depression or protrusion that meets an edge of three or more faces, or a seam that
+/// another face meets.
 struct Extract {
   using Interface = ZOLIRKNExtractSolide;
   static constexpr ZOLLateType kLateType{"RKNExtract"};
@@ -44,7 +47,7 @@ struct ExtractList {
   auto Fields() { return std::tie(references); }
 };
 
-/// Several extractions, its constraints, in one body.
+/// Several extractions, its constraints, in one body. Refuses what each extraction refuses.
 struct MultiExtract {
   using Interface = ZOLIRKNExtractMulti;
   static constexpr ZOLLateType kLateType{"RKNMultiExtract"};

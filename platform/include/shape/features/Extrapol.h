@@ -15,6 +15,8 @@ enum class ZOLExtrapolPropagation { kNone = 0, kTangent = 1, kPoint = 2 };
 
 namespace model {
 
+/// How far an element is extended beyond one boundary: by a length (in model units) or up to an element, in tangency or
+/// in curvature.
 struct ExtrapolLimit {
   Feature boundary{};  ///< An end of a curve, or a curve on the border of a surface.
   ZOLExtrapolLimitType type = ZOLExtrapolLimitType::kLength;
@@ -25,7 +27,12 @@ struct ExtrapolLimit {
   auto Fields() { return std::tie(boundary, length, upTo); }
 };
 
-/// A curve or a surface, extended beyond a boundary.
+/// A curve or a surface, extended beyond a boundary. A curve refuses going on over another face of its support, through
+/// the apex of a cone or for very many turns; a support that is no surface; running on over the curve itself; the
+/// extension alone when it closes the curve. A surface refuses a boundary inside it; inner edges to extend; a corner
+/// where the two extensions do not meet; an extension that folds over, turns a whole circle, runs over its own surface,
+/// or is straight in one place and curls up in another; a limit that is no surface or has a sharp edge where it is met;
+/// constant distance together with curvature continuity.
 struct Extrapol {
   using Interface = ZOLIRKNExtrapol;
   static constexpr ZOLLateType kLateType{"RKNExtrapol"};
@@ -50,7 +57,7 @@ struct Extrapol {
   auto Fields() { return std::tie(element, first, second, support, furtherBoundaries, edgesToExtend); }
 };
 
-/// How far an extension in curvature may stray.
+/// How far an extension in curvature may stray, in model units.
 struct ExtrapolControl {
   using Interface = ZOLIRKNExtrapolPrivate;
 

@@ -7,7 +7,8 @@ class ZOLIRKNExtremum;
 
 namespace model {
 
-/// The part of an element that lies furthest along a direction, narrowed by up to two more.
+/// The part of an element that lies furthest along a direction (or least far), narrowed by up to two more. Refuses an
+/// infinite element, a direction of no length, and a ridge that runs askew over a face.
 struct Extremum {
   using Interface = ZOLIRKNExtremum;
   static constexpr ZOLLateType kLateType{"RKNExtremum"};

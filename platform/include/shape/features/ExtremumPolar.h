@@ -21,7 +21,9 @@ using ZOLOutputParm_var = ZOLVar<ZOLOutputParm>;
 
 namespace model {
 
-/// The point of a contour with the extreme radius or angle about an origin.
+/// The point of a contour with the extreme radius or angle about an origin, on a flat support. The angle counts in
+/// degrees counter-clockwise about the support's normal from the direction; the radius is in model units. Refuses a
+/// curved support, the angles of a contour that encloses or meets the origin, and a direction normal to the support.
 struct ExtremumPolar {
   using Interface = ZOLIRKNExtremumPolar;
   static constexpr ZOLLateType kLateType{"RKNExtremumPolar"};

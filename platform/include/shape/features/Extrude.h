@@ -11,7 +11,10 @@ enum class ZOLAutomaticDirectionMode { kNone = 0, kNormalToProfile = 1 };
 
 namespace model {
 
-/// A profile swept along a direction: forwards to the first limit, and backwards to the second.
+/// A profile swept along a direction: forwards to the first limit, and backwards to the second; lengths in model units,
+/// and inverted reverses the direction. Refuses a volume or an infinite element as profile; a straight or flat piece
+/// along the direction; a flat curve that would fold over itself in its own plane; a profile that crosses itself,
+/// beyond small loops at corners; a limit that crosses the profile or does not cut right through.
 struct Extrude {
   using Interface = ZOLIRKNExtrude;
   static constexpr ZOLLateType kLateType{"RKNExtrude"};
@@ -28,7 +31,8 @@ struct Extrude {
   auto Fields() { return std::tie(profile, direction, firstLength, secondLength, firstLimit, secondLimit); }
 };
 
-/// The extrusion of a circle along its axis.
+/// The extrusion of a circle of a radius (in model units) about a centre, along its axis: forwards by the first length
+/// and backwards by the second; inverted reverses the direction. Refuses what an extrusion refuses.
 struct Cylinder {
   using Interface = ZOLIRKNCylinder;
   static constexpr ZOLLateType kLateType{"RKNCylinder"};

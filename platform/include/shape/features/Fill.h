@@ -15,6 +15,8 @@ enum class ZOLFillMode { kAnalytic = 1, kPower = 2 };
 
 namespace model {
 
+/// One curve of a fill's boundary, with the surface it lies on and the continuity (point, tangency or curvature) to
+/// keep with that surface.
 struct FillBorder {
   Feature curve{};
   Feature support{};
@@ -23,7 +25,10 @@ struct FillBorder {
 };
 using FillBoundary = std::vector<FillBorder>;
 
-/// The surface inside curves that follow each other round a loop, or inside each loop of a single element.
+/// The surface inside curves that follow each other round a loop, or inside each loop of a single element; the
+/// deviation is in model units. Refuses constraints without a boundary; a gap wider than both 0.2 and twice the
+/// deviation allowed; tangency along an edge that is not on one face of its support. Curvature continuity is kept only
+/// between planes; elsewhere the fill is tangent, and warns.
 struct Fill {
   using Interface = ZOLIRKNFill;
   static constexpr ZOLLateType kLateType{"RKNFill"};

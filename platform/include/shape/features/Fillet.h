@@ -17,13 +17,20 @@ enum class ZOLFilletSectionType { kCircle = 0, kConic = 1 };
 
 namespace model {
 
+/// The generic fillet: it holds no inputs of its own. Its type object, a FilletBiTangent or a FilletTriTangent, has
+/// them and builds.
 struct Fillet {
   using Interface = ZOLIRKNFillet;
   static constexpr ZOLLateType kLateType{"RKNFillet"};
   auto Fields() { return std::tie(); }
 };
 
-/// An orientation of -1 puts the fillet's centre behind that support; any other, on the side of its normal.
+/// A fillet of a radius (in model units, or its chord) between two supports, trimming them or not. An orientation of -1
+/// puts the fillet's centre behind that support; any other, on the side of its normal. Refuses a ribbon that stops at a
+/// sharp edge, at a corner of the spine or where the ball jams; a smooth end that would run on beyond both supports;
+/// smoothing a radius law where it has a kink; trimming a support that is touched in one point, or a volume; two
+/// infinite supports; a radius law without its points, or a varying radius without a finite spine; a conic parameter
+/// outside 0 to 1, or a conic section along a support curve; a chordal fillet with a spine or a support curve.
 struct FilletBiTangent {
   using Interface = ZOLIRKNFilletBiTangent;
   static constexpr std::string_view kTypeObject = "RKNFilletBiTangent";
@@ -50,6 +57,9 @@ struct FilletBiTangent {
   }
 };
 
+/// A fillet that takes the place of a face between two supports and touches all three; its radius follows from them. An
+/// orientation of -1 puts the fillet's centre behind that support; any other, on the side of its normal. Refuses the
+/// same element twice, and what the fillet between two supports refuses.
 struct FilletTriTangent {
   using Interface = ZOLIRKNFilletTriTangent;
   static constexpr std::string_view kTypeObject = "RKNFilletTriTangent";

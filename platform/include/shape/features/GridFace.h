@@ -15,7 +15,9 @@ enum class ZOLGridSideMode {
 
 namespace model {
 
-/// The plane across a direction, at an offset from a point or from the origin of another grid face.
+/// The plane across a direction, at an offset (in model units, along the direction) from a point or from the origin of
+/// another grid face; the side mode picks along or against the normal, away from or towards the origin. It refuses only
+/// inputs that are missing or have no geometry.
 struct GridFace {
   using Interface = ZOLIRKNGridFace;
   static constexpr ZOLLateType kLateType{"RKNGridFace"};

@@ -16,7 +16,10 @@ enum class ZOLHealingContinuity { kPoint = 0, kTangent = 1 };
 
 namespace model {
 
-/// Surfaces, joined and then bent until their gaps are closed. An absent parameter stands for the resolution.
+/// Surfaces, joined and then bent until their gaps are closed. An absent parameter stands for the resolution; lengths
+/// are in model units, angles in degrees. Refuses what the join refuses, curves mixed with surfaces, and a shape that
+/// is not manifold. A gap between two frozen faces is left and reported; a face that is bent becomes a fitted free-form
+/// surface.
 struct Healing {
   using Interface = ZOLIRKNHealing;
   static constexpr ZOLLateType kLateType{"RKNHealing"};

@@ -10,7 +10,11 @@ enum class ZOLHelixMode { kPitchAndRevolutions = 0, kHeightAndPitch = 1, kHeight
 
 namespace model {
 
-/// A curve that winds about an axis from a start point.
+/// A curve that winds about an axis from a start point: counter-clockwise about the axis (clockwise when left-handed),
+/// rising along it (lengths in model units, angles in degrees). A taper narrows it as it rises, or widens it when
+/// outward. Refuses a curved axis; a start point on the axis; a taper that crosses the axis; a profile that misses the
+/// start point or does not reach the full height; a pitch that is not positive or a negative height; a starting angle
+/// beyond its end.
 struct Helix {
   using Interface = ZOLIRKNHelix;
   static constexpr ZOLLateType kLateType{"RKNHelix"};

@@ -10,7 +10,8 @@ class ZOLIRKNIntegratedLaw;
 
 namespace model {
 
-/// A law that belongs to another feature: a basic one, or one through values at points of a spine. It has no body.
+/// A law that belongs to another feature: a basic one, or one through values at points of a spine; values in model
+/// units. It has no body.
 struct IntegratedLaw {
   ZOLRKNBasicLawType type = ZOLRKNBasicLawType::kNone;
   Length start{}, end{};
@@ -51,6 +52,7 @@ class ZOLRynBuildDiagnosisDataIntegratedLaw : public ZOLRynBuildDiagnosisData {
 
 class ZOLIRKNIntegratedLaw : public ZOLDatum<model::IntegratedLaw> {
  public:
+  /// The points and values of a law through values at points of a spine.
   struct ImplicitDefinition {
     ZOLListValZOLISpecObject_var points;
     ZOLList<ZOLIWobParm_var> values;

@@ -10,6 +10,9 @@ extern const ZOLSoftwareModification ModifRKNIntersect;
 
 namespace model {
 
+/// Where two elements meet: the points of curves, the curves of surfaces; a volume and a surface give the surface's
+/// outline, or, in the volume-surface mode, the part of the surface inside. Elements that do not meet are no failure:
+/// the feature is left without a body.
 struct Intersect {
   using Interface = ZOLIRKNIntersect;
   static constexpr ZOLLateType kLateType{"RKNIntersect"};
@@ -23,6 +26,7 @@ struct Intersect {
   auto Fields() { return std::tie(first, second); }
 };
 
+/// An option of an intersection that only its own operator reads.
 struct PrivateIntersect {
   using Interface = ZOLIRKNPrivateIntersect;
   bool privateFlag = false;

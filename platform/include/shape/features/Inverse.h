@@ -6,7 +6,8 @@ class ZOLIRKNInverse;
 
 namespace model {
 
-/// An element that runs or faces the other way; of a volume, its skin.
+/// An element that runs or faces the other way; of a volume, its skin. It refuses only an element that is missing or
+/// has no geometry.
 struct Inverse {
   using Interface = ZOLIRKNInverse;
   static constexpr ZOLLateType kLateType{"RKNInverse"};

@@ -8,7 +8,8 @@ class ZOLIRKNLawDistProj;
 
 namespace model {
 
-/// The law whose values are the distances of a definition curve from a straight reference. It has no body.
+/// The law whose values are the distances of a definition curve from a straight reference. It has no body. Refuses a
+/// reference that is not straight, and a definition that doubles back or shares no span with the reference.
 struct LawDistProj {
   using Interface = ZOLIRKNLawDistProj;
   static constexpr ZOLLateType kLateType{"RKNLawDistProj"};

@@ -18,11 +18,13 @@ enum class ZOLLoftBoolean { kNone = 1, kAdd = 2, kRemove = 3 };
 /// What the dialog shows: the spine, the areas against their law, and vertices that could not be coupled.
 class ZOLRynBuildDiagnosisDataLoft : public ZOLRynBuildDiagnosisData {
  public:
+  /// The area of the loft's section at a point of its spine, against the area that the law asked for.
   struct AreaSample {
     ZOLMathAxis frame;
     ZOLIQBLMultiSectionsSweep::SectionAreas areas;
     int section = 0;  ///< 0 between the given sections.
   };
+  /// A point at which the build failed, for the dialog to show.
   struct ErrorPoint {
     ZOLMathPoint point;
     int code = 0;
@@ -46,6 +48,8 @@ class ZOLRynBuildDiagnosisDataLoft : public ZOLRynBuildDiagnosisData {
 
 namespace model {
 
+/// A section of a multi-sections surface: its curve (the orientation -1 runs it backwards), and the point at which a
+/// closed one is opened.
 struct LoftSection {
   Feature curve{};
   ZOLOrientation orientation = kPositive;
@@ -53,12 +57,14 @@ struct LoftSection {
   auto Fields() { return std::tie(curve, closingPoint); }
 };
 
+/// A surface to which the loft is tangent, and the side of it on which the loft leaves.
 struct LoftTangency {
   Feature support{};
   ZOLTangencySide side = ZOLTangencySide::kNatural;  ///< Any other value repeats the side of the tangency before.
   auto Fields() { return std::tie(support); }
 };
 
+/// A curve that every section meets, with the surface to which the loft is tangent along it, if any.
 struct LoftGuide {
   Feature curve{};
   LoftTangency tangency{};
@@ -72,6 +78,12 @@ struct LoftEndFace {
   auto Fields() { return std::tie(face); }
 };
 
+/// The multi-sections surface through its sections in order, along guides, coupled by ratio, tangency, curvature or
+/// vertices, and optionally closed into a volume; lengths in model units, angles in degrees. Refuses sections that are
+/// points, in several pieces, coincident, or partly open and partly closed; guides or couplings that cross or miss a
+/// section, or two guides that meet; a spine that has a corner or does not reach every section; a single section that
+/// is not at an end of its guide, or whose guide has a corner; an area law with guides or end tangencies; tangencies
+/// that the guides or sections contradict.
 struct Loft {
   using Interface = ZOLIRKNLoft;
   static constexpr ZOLLateType kLateType{"RKNLoft"};

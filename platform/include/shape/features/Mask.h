@@ -7,20 +7,21 @@ class ZOLIRKNMaskSet;
 
 namespace model {
 
-/// A display object. Its father is its set.
+/// A display object. Its father is its set. It has no build.
 struct Mask {
   using Interface = ZOLInputs<Mask>;
   static constexpr ZOLLateType kLateType{"RKNMask"};
   auto Fields() { return std::tie(); }
 };
 
+/// The set that holds display objects. It has no build.
 struct MaskSet {
   using Interface = ZOLIRKNMaskSet;
   static constexpr ZOLLateType kLateType{"RKNMaskSet"};
   auto Fields() { return std::tie(); }
 };
 
-/// Holds features for others to use.
+/// Holds features for others to use. It has no build.
 struct MultiSelection {
   using Interface = ZOLInputs<MultiSelection>;
   static constexpr ZOLLateType kLateType{"RKNMultiSel"};

@@ -12,6 +12,9 @@ enum class ZOLMidSurfaceThicknessMode { kGiven = 0, kAnalysed = 1 };
 
 namespace model {
 
+/// The surface midway between the walls of a thin volume: between chosen pairs of faces, by offsetting chosen faces, or
+/// found by the build; lengths in model units. Refuses anything but a volume; a reference element; tapers; ribs and
+/// steps in the automatic mode; options other than half the thickness; an offset beyond the wall or a face's radius.
 struct MidSurface {
   using Interface = ZOLIRKNMidSurface;
   static constexpr ZOLLateType kLateType{"RKNMidSurface"};
@@ -57,6 +60,7 @@ using ZOLIRKNMidSurface_var = ZOLVar<ZOLIRKNMidSurface>;
 /// Both answer none when a selection has no face, or a face no partner.
 namespace ZOLRynUtilitiesMidSurface {
 
+/// Faces of the two walls, the nth of each list facing the other's.
 struct FacePairs {
   ZOLListPtrZOLCell first, second;
 };

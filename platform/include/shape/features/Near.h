@@ -8,7 +8,8 @@ enum class ZOLNearMode { kNearest = 0, kFarthest = 1 };
 
 namespace model {
 
-/// The one domain of an element that is nearest to a reference, or farthest from it.
+/// The one domain of an element that is nearest to a reference, or farthest from it. Refuses an element of which no
+/// single domain is.
 struct Near {
   using Interface = ZOLIRKNNear;
   static constexpr ZOLLateType kLateType{"RKNNear"};

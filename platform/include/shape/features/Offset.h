@@ -12,14 +12,17 @@ enum class ZOLOffsetModeOption { kUnset = 0, kOn = 1, kOff = 2 };
 
 namespace model {
 
-/// A surface at a distance from another.
+/// A surface at a distance (in model units) from another: on the side of its normal, or, against the normal, when
+/// alongNormal is false. Refuses a missing distance or, for a rough offset, deviation; a deviation below the resolution
+/// or not less than the offset; smoothing a face that is curved more tightly than the distance (the face is named, and
+/// can be left out); an offset that loses a face, splits one or runs into itself.
 struct Offset {
   using Interface = ZOLIRKNOffset;
   static constexpr ZOLLateType kLateType{"RKNOffset"};
 
   Feature surface{};
   Length offset{};
-  bool alongNormal = true;
+  bool alongNormal = true;  ///< To the side of the surface's normal; false, to the other.
   ZOLOffsetMode mode = ZOLOffsetMode::kPlain;
   ZOLOffsetModeOption modeOption = ZOLOffsetModeOption::kUnset;
   Length deviation{};

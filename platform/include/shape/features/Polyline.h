@@ -9,7 +9,8 @@ class ZOLIRKNPolyline;
 
 namespace model {
 
-/// Segments from point to point, with rounded corners.
+/// Segments from point to point, with corners rounded to radii in model units. Refuses an arc that is longer than its
+/// segments allow, a path that goes back over itself, and some closed polylines made only of overlapping arcs.
 struct Polyline {
   using Interface = ZOLIRKNPolyline;
   static constexpr ZOLLateType kLateType{"RKNLineCorner"};
@@ -25,6 +26,7 @@ struct Polyline {
 
 class ZOLIRKNPolyline : public ZOLInputs<model::Polyline> {
  public:
+  /// The points and the radii of their corners, in order.
   struct PointsAndRadii {
     ZOLListValZOLISpecObject_var points;
     ZOLList<ZOLIWobParm_var> radii;

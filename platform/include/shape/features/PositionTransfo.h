@@ -12,7 +12,8 @@ enum class ZOLAxisInversion { kNone = 0, kSecond = 1, kFirst = 2, kBoth = 3 };
 
 namespace model {
 
-/// Places an element by two frames. An absent one is the absolute axis system.
+/// Places an element by two frames: the reference frame onto the target one. An absent one is the absolute axis system.
+/// It refuses only inputs that are missing or have no geometry.
 struct PositionTransfo {
   using Interface = ZOLIRKNPositionTransfo;
   static constexpr ZOLLateType kLateType{"RKNPositionTransfo"};

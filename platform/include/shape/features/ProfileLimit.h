@@ -13,6 +13,8 @@ enum class ZOLProfileLimitType {
 
 namespace model {
 
+/// Where an extrusion or a revolution stops: at its length or angle, or up to an element, which it must cut right
+/// through.
 struct ProfileLimit {
   ZOLProfileLimitType type = ZOLProfileLimitType::kValue;
   Feature element{};

@@ -15,6 +15,10 @@ enum class ZOLTempoMode { kSameGeometry = 0, kConnected = 1 };
 
 namespace model {
 
+/// The projection of a point or a curve onto a support, normal to it or along a direction; of several solutions the
+/// nearest or all; the deviation is in model units. Refuses a surface as the element, a curve onto a curve along a
+/// direction, and extrapolating onto another face, through the apex of a cone or on a support without a boundary. A
+/// normal projection gives only the near side of each face.
 struct Project {
   using Interface = ZOLIRKNProject;
   static constexpr ZOLLateType kLateType{"RKNProject"};
@@ -31,6 +35,7 @@ struct Project {
   auto Fields() { return std::tie(element, support, direction, maxDeviation); }
 };
 
+/// Whether a temporary datum keeps the same geometry or stays connected. It has no build.
 struct DatumTempo {
   using Interface = ZOLIRKNDatumTempo;
   ZOLTempoMode mode = ZOLTempoMode::kConnected;

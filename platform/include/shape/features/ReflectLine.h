@@ -12,7 +12,9 @@ enum class ZOLAngleReference { kNormal = 0, kTangentPlane = 1 };
 
 namespace model {
 
-/// The curves on a surface where it makes an angle with a direction, or with the lines of sight from an eye.
+/// The curves on a surface where it makes an angle (in degrees) with a direction, or with the lines of sight from an
+/// eye; the angle is to the normal, or to the tangent plane. Refuses an infinite support, an angle of 0 or 180 degrees
+/// to the normal, and one of 90 degrees to the tangent plane.
 struct ReflectLine {
   using Interface = ZOLIRKNReflectLine;
   static constexpr ZOLLateType kLateType{"RKNReflectLine"};

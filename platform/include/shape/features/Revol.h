@@ -6,7 +6,11 @@ class ZOLIRKNRevol;
 
 namespace model {
 
-/// A profile turned about an axis: counter-clockwise to the first limit, and clockwise to the second.
+/// A profile turned about an axis: counter-clockwise (about the axis's direction) to the first limit, and clockwise to
+/// the second; angles in degrees. Refuses a volume or an infinite element as profile; an axis that is not straight, or
+/// a sketch that gives one off its plane; angles that add up to nothing or to more than a full turn; a profile that
+/// crosses itself, lies on the axis, crosses it in a plane through it or would turn within itself; a limit that does
+/// not cut right through, or lies in the last quarter degree of the turn.
 struct Revol {
   using Interface = ZOLIRKNRevol;
   static constexpr ZOLLateType kLateType{"RKNRevol"};

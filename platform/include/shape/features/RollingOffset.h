@@ -6,7 +6,9 @@ class ZOLIRKNRollingOffset;
 
 namespace model {
 
-/// The path of a disc's centre as it rolls all round some curves on their support.
+/// The path of a disc's centre, of a radius (the offset, in model units), as it rolls all round some curves on their
+/// support. Refuses a support that is not flat; curves off its plane; infinite lines; an offset of 0 or less, or more
+/// than 1,000 times the size of its curves.
 struct RollingOffset {
   using Interface = ZOLIRKNRollingOffset;
   static constexpr ZOLLateType kLateType{"RKNRollingOffset"};

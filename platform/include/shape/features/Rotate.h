@@ -8,6 +8,9 @@ enum class ZOLRotateMode { kAxisAndAngle = 0, kAxisAndTwoElements = 1, kThreePoi
 
 namespace model {
 
+/// The image of an element turned about an axis: counter-clockwise about the axis's direction by an angle in degrees;
+/// by the angle from a first element to a second, seen along the axis; or about the second of three points, from the
+/// first towards the third. Refuses an element that lies along the axis, and three points on one line.
 struct Rotate {
   using Interface = ZOLIRKNRotate;
   static constexpr ZOLLateType kLateType{"RKNRotate", "RKNTransfo"};
@@ -15,7 +18,7 @@ struct Rotate {
   Feature element{};
   ZOLRotateMode mode = ZOLRotateMode::kAxisAndAngle;
   Feature axis{};
-  Angle angle{};
+  Angle angle{};                            ///< Counter-clockwise about the axis's direction.
   Feature firstElement{}, secondElement{};  ///< Points, lines or planes: the first is turned onto the second.
   bool reverseFirst = false, reverseSecond = false;
   Feature firstPoint{}, secondPoint{}, thirdPoint{};  ///< About the second, from the first towards the third.

@@ -6,6 +6,8 @@ class ZOLIRKNScaling;
 
 namespace model {
 
+/// The image of an element scaled by a ratio (no unit) from a point, or from a plane, across which only distances
+/// scale; a negative ratio also mirrors. Refuses a ratio of zero.
 struct Scaling {
   using Interface = ZOLIRKNScaling;
   static constexpr ZOLLateType kLateType{"RKNScaling", "RKNTransfo"};

@@ -6,7 +6,10 @@ class ZOLIRKNSilhouette;
 
 namespace model {
 
-/// The curves that outline a shape seen along a direction or from an eye.
+/// The curves that outline a shape seen along a direction or from an eye: every one, the visible ones, or the outline
+/// alone (modes 0, 1 and 2). A flat reference keeps what lies on the side of its normal (the orientation +1) or the
+/// other, and, facing the viewer squarely, gives the direction. Refuses an infinite element, a reference that is not
+/// flat, and other modes.
 struct Silhouette {
   using Interface = ZOLIRKNSilhouette;
   static constexpr ZOLLateType kLateType{"RKNSilhouette"};

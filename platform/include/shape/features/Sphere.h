@@ -8,7 +8,9 @@ enum class ZOLSphereMode { kLimited = 0, kWhole = 1 };
 
 namespace model {
 
-/// A sphere, or its part between two latitudes and two longitudes.
+/// A sphere, or its part between two latitudes and two longitudes, of a radius in model units. Angles are in degrees:
+/// longitudes counter-clockwise about the z direction of the axis system from its x direction, latitudes from the
+/// equator towards z. Refuses a radius that is not positive, and limits that enclose no area.
 struct Sphere {
   using Interface = ZOLIRKNSphere;
   static constexpr ZOLLateType kLateType{"RKNSphere"};

@@ -7,7 +7,10 @@ class ZOLIRKNSpine;
 
 namespace model {
 
-/// A curve that is normal to the planes of the sections, or the mean of the guides.
+/// A curve that is normal to the planes of the sections, or the mean of the guides. Refuses sections together with
+/// guides; a start point with guides, or a start that is no point; a straight or non-planar section; two successive
+/// sections in one plane; a parallel section behind the one before; a spine that reaches the line where two sections
+/// meet; an infinite guide.
 struct Spine {
   using Interface = ZOLIRKNSpine;
   static constexpr ZOLLateType kLateType{"RKNSpine"};
@@ -25,6 +28,7 @@ struct Spine {
 
 class ZOLIRKNSpine : public ZOLInputs<model::Spine> {
  public:
+  /// The sections of the spine, in order.
   struct Sections {
     ZOLListValZOLISpecObject_var sections;
     ZOLISpecObject_var startTangent, endTangent;

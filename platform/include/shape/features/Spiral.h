@@ -8,7 +8,9 @@ enum class ZOLSpiralType { kAngleAndEndRadius = 0, kAngleAndPitch = 1, kEndRadiu
 
 namespace model {
 
-/// A flat spiral whose radius grows evenly with its angle.
+/// A flat spiral whose radius grows evenly with its angle: counter-clockwise about the support's normal, or clockwise;
+/// lengths in model units, angles in degrees. Refuses a support that is not flat; a direction normal to it; a negative
+/// radius; no positive angle.
 struct Spiral {
   using Interface = ZOLIRKNSpiral;
   static constexpr ZOLLateType kLateType{"RKNSpiral"};

@@ -13,6 +13,7 @@ enum class ZOLSplitExtrapolation { kNone = 0, kTangent = 1, kNatural = 2 };
 
 namespace model {
 
+/// A cutter of a split, with the side that it keeps.
 struct SplitCutter {
   Feature element{};
   /// 1 keeps the minus side of a wire, such as its start, and the plus side of a surface or a volume.
@@ -22,7 +23,11 @@ struct SplitCutter {
   auto Fields() { return std::tie(element); }
 };
 
-/// Cuts a wire, a surface or a volume by each cutter in turn.
+/// Cuts a wire, a surface or a volume by each cutter in turn. Refuses a point as the cutter of a surface or a volume,
+/// an unbounded plane without a closed curve, extending a cut that stops short over further faces, choosing before or
+/// after along a branched curve, and a cut that would leave invalid pieces. A cutter that does not meet the element, or
+/// enters it without separating it, is refused too; one that only touches an end or a border keeps the whole or
+/// nothing.
 struct Split {
   using Interface = ZOLIRKNSplit;
   static constexpr ZOLLateType kLateType{"RKNSplit"};

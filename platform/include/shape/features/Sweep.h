@@ -32,6 +32,8 @@ struct ZOLSweepSolution {
 
 namespace model {
 
+/// A value along a sweep: constant, linear or S-shaped from its start to its end, or a law of another feature;
+/// inverted, it runs from the end.
 template <class Value>
 struct SweepLaw {
   Value start{}, end{};
@@ -50,7 +52,10 @@ struct Relimiter {
   auto Fields() { return std::tie(limit); }
 };
 
-/// What all kinds of sweep have.
+/// What all kinds of sweep have; angles in degrees, lengths in model units. Every sweep refuses a guide that does not
+/// reach every plane of the spine, an infinite spine, corners other than mitres between straight edges (small kinks
+/// pass with smoothing or a deviation), a mitre longer than its edge, a section that jumps, and closing a border that
+/// is not flat. Twisted areas are left out, not filled.
 struct Sweep {
   using Interface = ZOLIRKNSweep;
   static constexpr ZOLLateType kLateType{"RKNSweep"};

@@ -17,6 +17,9 @@ enum class ZOLSweepCircleSubType {
 
 namespace model {
 
+/// A circle swept along curves: through three guides, through two with a radius, about a centre curve, or tangent to a
+/// support; radii in model units, angles in degrees. Refuses guides that touch or are aligned, or are farther apart
+/// than the diameter, and what every sweep refuses.
 struct SweepCircle {
   using Interface = ZOLIRKNSweepCircle;
   static constexpr std::string_view kTypeObject = "RKNSweepCircle";

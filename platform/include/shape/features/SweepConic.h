@@ -6,6 +6,8 @@ class ZOLIRKNSweepConic;
 
 namespace model {
 
+/// A conic swept along two to five guides, leaving the first and the last at angles (in degrees) to their supports.
+/// Refuses guides that do not lie on one arc of a conic, a parameter outside 0 to 1, and what every sweep refuses.
 struct SweepConic {
   using Interface = ZOLIRKNSweepConic;
   static constexpr std::string_view kTypeObject = "RKNSweepConic";

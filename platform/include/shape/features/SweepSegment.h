@@ -40,6 +40,7 @@ enum class ZOLDraftComputationMode {
 
 namespace model {
 
+/// Where the segment of a draft sweep ends: at its length, or up to an element.
 struct DraftLength {
   ZOLDraftLengthType type = ZOLDraftLengthType::kDefault;
   Feature element{};
@@ -53,6 +54,11 @@ struct DraftLocation {
   auto Fields() { return std::tie(location, angle); }
 };
 
+/// A segment swept along a guide: between two guides, from a reference curve or surface, tangent to surfaces, or as a
+/// draft from a direction; lengths in model units, angles in degrees. Refuses a line of contact that leaves its surface
+/// or merges with another; trimming a surface that is touched in one point or that the contact does not divide; a guide
+/// along the draft direction or, in cone mode, steeper than the draft; a length along the segment or the surface at a
+/// corner of a climbing guide; and what every sweep refuses.
 struct SweepSegment {
   using Interface = ZOLIRKNSweepSegment;
   static constexpr std::string_view kTypeObject = "RKNSweepSegment";

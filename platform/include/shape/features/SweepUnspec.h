@@ -23,6 +23,10 @@ enum class ZOLAngleSector {
 
 namespace model {
 
+/// The explicit sweep: a profile swept along a guide, or between two, held to a reference surface or direction and
+/// turned by an angle in degrees. Refuses an infinite or branched profile, or one with an edge along the spine; anchor
+/// points that coincide or lie off the profile's plane; two guides that touch at the profile; a guide off its reference
+/// surface, or normal to it; a spine along the pulling direction; and what every sweep refuses.
 struct SweepUnspec {
   using Interface = ZOLIRKNSweepUnspec;
   static constexpr std::string_view kTypeObject = "RKNSweepUnspec";

@@ -6,6 +6,7 @@ class ZOLIRKNSymmetry;
 
 namespace model {
 
+/// The mirror image of an element in a point, a line or a plane. Refuses a reference surface that is not flat.
 struct Symmetry {
   using Interface = ZOLIRKNSymmetry;
   static constexpr ZOLLateType kLateType{"RKNSymmetry", "RKNTransfo"};

@@ -14,6 +14,9 @@ enum class ZOLTranslateMode {
 
 namespace model {
 
+/// The image of an element moved along a direction by a distance (in model units; a negative one moves back), from one
+/// point to another, or by coordinates along the directions of an axis system. Refuses a direction that cannot be read,
+/// unless the mode accepts one.
 struct Translate {
   using Interface = ZOLIRKNTranslate;
   static constexpr ZOLLateType kLateType{"RKNTranslate", "RKNTransfo"};

@@ -24,7 +24,7 @@ struct TrimPiece {
   int rank = -1;
 };
 
-/// Cuts wires or surfaces by each other and joins what is kept.
+/// Cuts wires or surfaces by each other and joins what is kept. Refuses what the split and the join refuse.
 struct Trim {
   using Interface = ZOLIRKNTrim;
   static constexpr ZOLLateType kLateType{"RKNTrim"};

@@ -10,6 +10,11 @@ enum class ZOLTweakTransformation { kTranslation = 1, kRotation = 2, kAxisToAxis
 
 namespace model {
 
+/// Edits faces of a surface or a volume and rebuilds those around them: replaces them by another surface, moves them
+/// (by a distance in lengths of the direction's vector; about an axis, counter-clockwise by an angle in degrees; or
+/// from one axis system to another), or thickens them outwards by a length in model units. Refuses moving edges or
+/// vertices; a part of an open surface, or a face at its border to replace; a volume with a cavity; an edit that
+/// divides or removes a face.
 struct TweakFace {
   using Interface = ZOLIRKNTweakFace;
   static constexpr ZOLLateType kLateType{"RKNTweakFace"};

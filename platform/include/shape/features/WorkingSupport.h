@@ -9,6 +9,8 @@ class ZOLIRKNWorkingSupportSet;
 
 namespace model {
 
+/// A plane to sketch on, with the origin of its grid at the projection of a point. It refuses a support that is missing
+/// or has no geometry.
 struct WorkingSupport {
   using Interface = ZOLIRKNWorkingSupport;
   static constexpr ZOLLateType kLateType{"RKNWSupport"};
@@ -20,6 +22,7 @@ struct WorkingSupport {
   auto Fields() { return std::tie(support, originElement); }
 };
 
+/// The grid of a working support. It has no build.
 struct CartesianGrid {
   using Interface = ZOLIRKNCartesianGrid;
   static constexpr ZOLLateType kLateType{"RKNCartGrid"};
