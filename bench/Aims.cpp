@@ -83,16 +83,23 @@ Aim WithBeside(Aim aim, Aim::Beside beside) {
   return aim;
 }
 
-/// With the growth of `direct` beside it, when that is given.
-Aim Growth(std::string job, Job (*make)(int faces), double aim, Job (*direct)(int faces) = nullptr) {
-  constexpr int kFew = 100, kMany = 1600;
-  Aim growth{std::move(job),
-             "times the cost of a face among " + std::to_string(kFew),
-             aim,
-             [=] { return make(kMany); },
-             [=] { return make(kFew); },
-             static_cast<double>(kFew) / kMany};
-  if (direct) growth.beside = {"the direct calls alone", [=] { return direct(kMany); }, [=] { return direct(kFew); }};
+/// The faces of the two sides of a growth.
+constexpr int kFew = 100, kMany = 1600;
+
+/// The cost of a face among many over that of one among few.
+Aim Growth(std::string job, Job (*make)(int faces), std::optional<double> aim) {
+  return {std::move(job),
+          "times the cost of a face among " + std::to_string(kFew),
+          aim,
+          [=] { return make(kMany); },
+          [=] { return make(kFew); },
+          static_cast<double>(kFew) / kMany};
+}
+
+/// A growth that may be no more than that of `direct`, the kernel's own part of the job, measured in the same run.
+Aim GrowthWithin(std::string job, Job (*make)(int faces), std::string direct, Job (*directJob)(int faces)) {
+  Aim growth = Growth(std::move(job), make, std::nullopt);
+  growth.beside = {std::move(direct), [=] { return directJob(kMany); }, [=] { return directJob(kFew); }};
   return growth;
 }
 
@@ -123,7 +130,7 @@ const std::vector<Aim>& Aims() {
                        "Chain", [] { return Chain(kChain); }, DirectSymmetry, 1.5,
                        "times the direct calls, for a feature among 2,000", 1.0 / kChain),
                    {"the direct calls in a chain", [] { return DirectChain(kChain); }, DirectSymmetry}),
-        Growth("Join", Join, 1.2, DirectJoin),
+        GrowthWithin("Join", Join, "the direct sewing's own growth", DirectJoin),
         Growth("Boundary", Boundary, 1.2),
         Growth("Extraction", Extraction, 1.2),
         Growth("SheetSplit", SheetSplit, 1.2),

@@ -17,7 +17,9 @@ namespace bench {
 struct Aim {
   std::string job;
   std::string measure;  ///< What the figure is, as it follows the figure: "times the direct calls".
-  double aim;
+  /// The most that the figure may be; none when it may be no more than the figure of the pair beside it, measured in
+  /// the same run: for a growth to which the kernel's own part of the job sets a floor.
+  std::optional<double> aim;
   /// Made only when the aim is measured: a filter may leave it out.
   std::function<Job()> ours, theirs;
   /// The figure is the time of one run of ours over one of theirs, times this: for a growth, the faces of theirs

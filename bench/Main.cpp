@@ -1,4 +1,5 @@
 // Runs the benchmarks, and then weighs the figures of the aims against them.
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace {
 
-/// Google Benchmark's table, then a line an aim that was measured.
+/// Google Benchmark's table, then a line for each aim that was measured.
 class Comparisons : public benchmark::ConsoleReporter {
  public:
   Comparisons() : ConsoleReporter(OO_Tabular) {}
@@ -35,10 +36,17 @@ class Comparisons : public benchmark::ConsoleReporter {
       const auto figure = figures_.find("Aim/" + aim.job);
       if (figure == figures_.end()) continue;
       ++measured;
-      met += figure->second <= aim.aim;
-      std::printf("%s: %.2f %s (aim %.1f", aim.job.c_str(), figure->second, aim.measure.c_str(), aim.aim);
-      if (const auto beside = besides_.find(figure->first); aim.beside && beside != besides_.end()) {
-        std::printf("; %s %.2f", aim.beside->measure.c_str(), beside->second);
+      const auto beside = besides_.find(figure->first);
+      const bool hasBeside = aim.beside && beside != besides_.end();
+      std::printf("%s: %.2f %s ", aim.job.c_str(), figure->second, aim.measure.c_str());
+      if (aim.aim) {
+        met += figure->second <= *aim.aim;
+        std::printf("(aim %.1f", *aim.aim);
+        if (hasBeside) std::printf("; %s %.2f", aim.beside->measure.c_str(), beside->second);
+      } else {
+        met += hasBeside && figure->second <= beside->second;
+        std::printf("(aim: no more than %s, measured in the same run: %.2f", aim.beside->measure.c_str(),
+                    hasBeside ? beside->second : NAN);
       }
       std::puts(")");
     }
