@@ -87,13 +87,13 @@ bool ShowServices() {
       {"RKNMask", "display events", MaskEvents, 2},
       {"RKNMultiSel", "bodies", SelectionBodies, 0},
   };
-  std::puts("\nFeatures that answer something else than a body:");
+  std::puts("\nFeatures that answer something else than a body, within 1e-6 relative:");
   bool areRight = true;
   for (const auto& [lateType, what, ask, expected] : services) {
     ZOLDocument document;
     const double found = ask(document);
     const bool isRight = std::abs(found - expected) <= kExact * expected;
-    std::printf("  %-26s %-24s %12.6f %12.6f%s\n", lateType, what, found, expected, isRight ? "" : "  WRONG");
+    std::printf("  %-26s %-24s %12.6f %12.6f  %s\n", lateType, what, found, expected, isRight ? "match" : "WRONG");
     areRight &= isRight;
   }
   return areRight;
