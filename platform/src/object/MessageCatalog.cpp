@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "object/Error.h"
 #include "object/Installation.h"
@@ -22,16 +23,30 @@ Sentences ReadCatalog(const std::filesystem::path& path) {
   return sentences;
 }
 
+std::filesystem::path CatalogDirectory() { return InstallationDirectory() / "messages"; }
+
 const Catalogs& TheCatalogs() {
   static const Catalogs catalogs = [] {
     Catalogs read;
     std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(InstallationDirectory() / "messages", missing)) {
+    for (const auto& entry : std::filesystem::directory_iterator(CatalogDirectory(), missing)) {
       read.emplace(entry.path().stem().string(), ReadCatalog(entry.path()));
+    }
+    if (missing) {
+      std::fprintf(stderr, "ZOLPlatform: there are no message catalogs, as %s cannot be read (%s)\n",
+                   CatalogDirectory().c_str(), missing.message().c_str());
     }
     return read;
   }();
   return catalogs;
+}
+
+/// A library copied without its catalogs would otherwise give "No text." for every message and never say why.
+void TellMissingCatalog(std::string_view catalog) {
+  static std::set<std::string, std::less<>> told;
+  if (TheCatalogs().empty() || TheCatalogs().contains(catalog) || !told.emplace(catalog).second) return;
+  std::fprintf(stderr, "ZOLPlatform: there is no message catalog %s.txt in %s\n", std::string(catalog).c_str(),
+               CatalogDirectory().c_str());
 }
 
 /// The named catalog comes first, but errors often carry a key of another.
@@ -70,6 +85,7 @@ std::string ZOLMsgCatalog::BuildMessage(std::string_view catalog, std::string_vi
                                         const ZOLMessageParameters& parameters) {
   if (key.empty()) return {};
   const std::string* sentence = FindSentence(catalog, key);
+  if (!sentence) TellMissingCatalog(catalog);
   return std::string(key) + ": " + FillIn(sentence ? std::string_view(*sentence) : "No text.", parameters);
 }
 

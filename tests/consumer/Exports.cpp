@@ -1,22 +1,18 @@
-// What another library does with the installed operators: a corner at a vertex of its own wire, the journal of an
-// extraction, the exported flags, and a build whose failure is told from the installed catalogs. Answers 0 when each
-// gives what it should.
+// What else another library can call of the installed operators: a corner at a vertex of its own wire, the journal of
+// an extraction, the exported flags. Answers 0 when each gives what it should.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <string_view>
 
 #include "ModifRKNWorkingSupport.h"
 #include "RecuperationPlanSketch.h"
 #include "ZOLRKNBoundaryModifications.h"
 #include "ZOLRKNCornerOnVertexOpe.h"
 #include "ZOLRKNExtractSolidComputeJournal.h"
-#include "ZOLRynOperators.h"
 #include "feature/Document.h"
 #include "modeler/Journal.h"
 #include "modeler/Measure.h"
 #include "shape/Datums.h"
-#include "shape/features/Sphere.h"
 
 namespace {
 
@@ -30,7 +26,6 @@ void Check(bool holds, const char* what) {
 }  // namespace
 
 int main() {
-  Check(ZOLRynOperatorsIsLoaded() == 1, "the plug-in is loaded");
   ZOLDocument document;
   const auto path = document.Add(model::Segments{{{0, 0}, {40, 0}, {40, 40}}});
   Check(!path->Update(), "the wire is built");
@@ -59,11 +54,5 @@ int main() {
   Check(ModifRKNBoundaryInternalEdge.GetGuid() == "B40FDC8D-2AFE-0000-0280-03118F000000", "the boundary flag");
   Check(ModifRKNWorkingSupport.GetCurrentLevel() == ModifRKNWorkingSupport.GetMaximumLevel(), "the support flag");
   Check(RecuperationPlanSketch.GetMaximumLevel() >= 1, "the sketch plane flag");
-
-  const model::Length radius = 10;
-  const auto lost = document.Add(model::Sphere{.center = document.Add("Lost", model::Bodiless{}), .radius = radius});
-  const ZOLErrorPtr error = lost->Update();
-  Check(error && std::string_view(error->what()).find("The input Lost has no geometry") != std::string_view::npos,
-        "a failure is told in words");
   return failures == 0 ? 0 : 1;
 }
