@@ -169,6 +169,29 @@ TEST_F(OffsetTest, SaysThatItCannotSmooth) {
   EXPECT_EQ(Listed(offset), 1);
 }
 
+// A spline fitted through points of a quarter circle leaves the axis a quarter of a degree off the right angle, so
+// the dome that it turns into comes to a flat cone at its pole. The kernel's offset crashed there, or failed with its
+// own text; it is refused before it is called. A pole that a curve makes at a right angle offsets like a sphere's.
+TEST_F(OffsetTest, RefusesAPoleWithoutNormal) {
+  const auto dome = Write("RevolSplineThroughAxis");
+  const model::Offset offsets[] = {
+      {.surface = dome, .offset = 2},
+      {.surface = dome, .offset = 0.5},
+      {.surface = dome, .offset = 2, .alongNormal = false},
+      {.surface = dome, .offset = 2, .mode = Mode::kRough, .deviation = 1},
+  };
+  for (const model::Offset& offset : offsets) {
+    EXPECT_TRUE(FailsWith(document.Add(offset), "TopOpInPole_ERR_Apex", {"offset"})) << offset.offset->GetStoredValue();
+  }
+
+  // Its normal points out of the dome.
+  const auto smooth = Write("RevolBezierSmoothPole");
+  EXPECT_TRUE(Gives(document.Add(model::Offset{.surface = smooth, .offset = 2}),
+                    {.size = 288 * kPi, .through = {{0, 0, 12}}, .tolerance = kFitted}));
+  EXPECT_TRUE(Gives(document.Add(model::Offset{.surface = smooth, .offset = 2, .alongNormal = false}),
+                    {.size = 128 * kPi, .through = {{0, 0, 8}}, .tolerance = kFitted}));
+}
+
 TEST_F(OffsetTest, MessagesOfTheModeler) {
   const auto two = document.Add(model::Group{{Tube(document, 2, 5), Tube(document, 3, 5)}});
   const auto offset = document.Add(model::Offset{.surface = two, .offset = -4});

@@ -15,6 +15,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Poles.h"
 #include "modeler/kernel/Refusal.h"
 
 namespace kernel::midsurface {
@@ -45,6 +46,7 @@ Shapes OffsetGroup(const Shapes& faces, const ShapeMap<const Sinking*>& sinkings
   TopoDS_Shell shell;
   BRep_Builder().MakeShell(shell);
   for (const TopoDS_Shape& face : faces) BRep_Builder().Add(shell, face);
+  RefuseSharpPoles(shell, kOperation);
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shell);
   const Shapes copies = SubShapes(copy, TopAbs_FACE);
 

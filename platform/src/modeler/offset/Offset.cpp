@@ -15,6 +15,7 @@
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Poles.h"
 
 using namespace kernel;
 
@@ -138,6 +139,7 @@ class Offsetter {
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(shell);
     LinkAlike(shell, copy);
     if (std::abs(distance_) < Precision::Confusion()) return SubShapes(copy, TopAbs_FACE);
+    RefuseSharpPoles(copy, kOperation);
 
     BRepOffset_MakeOffset offset;
     offset.Initialize(copy, distance_, Precision::Confusion(), BRepOffset_Skin, /*Intersection=*/false,

@@ -11,6 +11,7 @@
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/FacePlace.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Poles.h"
 #include "modeler/kernel/Sew.h"
 #include "modeler/tweak/Enclosure.h"
 
@@ -60,6 +61,7 @@ class Edit {
   TopoDS_Shape operator()(double thickness) {
     const double reach = Reach({}) + 2 * std::abs(Finite(thickness, "thickness"));
     for (const TopoDS_Shape& face : edited_) {
+      RefuseSharpPoles(face, kOperation);
       const FacePlace middle = MiddleOf(face);
       const TopoDS_Face offset = BRepOffset_Offset(Extended(face, reach), thickness).Face();
       const ZOLMathPoint anchor = middle.point + thickness * middle.normal;
