@@ -20,8 +20,9 @@ model::FilletBiTangent Crossing(ZOLDocument& document) {
 
 /// A floor whose far border runs from (0, 10, 0) to (20, 15, 0), and a wall 14 long, with a fillet of radius 4 that
 /// trims both. The line of contact on the floor, x = 4, leaves it at y = 11; that on the wall, z = 4, at y = 14. A
-/// point of a section is (4 - 4 sin a, y, 4 - 4 cos a), a from 0 on the floor to pi / 2 on the wall, and what is left
-/// of the floor and the wall is 208 + 224.
+/// point of a section is (4 - 4 sin a, y, 4 - 4 cos a), a from 0 on the floor to pi / 2 on the wall. The floor keeps
+/// 250 - 42 = 208 wherever the ribbon ends, as none of it below x = 4 lies beyond y = 11; the wall keeps 280 - 56 = 224
+/// where the ribbon reaches its end y = 14.
 ZOLISpecObject_var Staggered(ZOLDocument& document, ZOLFilletRelimitation relimitation) {
   const auto floor = document.Add(model::Polygon{{{0, 0, 0}, {20, 0, 0}, {20, 15, 0}, {0, 10, 0}}});
   return document.Add(model::Fillet{}, model::FilletBiTangent{.first = floor,
@@ -30,14 +31,15 @@ ZOLISpecObject_var Staggered(ZOLDocument& document, ZOLFilletRelimitation relimi
                                                               .trim = kBoth,
                                                               .relimitation = relimitation});
 }
-constexpr double kStaggeredSupports = 432;
+constexpr double kStaggeredSupports = 208 + 224;
 const double kRoot2 = std::sqrt(2), kRoot3 = std::sqrt(3);
 
 const Register kScenes{
-    // The ribbon stops where the floor does.
+    // The ribbon stops where the floor does, and the wall keeps its strip 11 <= y <= 14 below z = 4 besides.
     {"FilletEndsAtTheFirstBorder",
      [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kMinimum); },
-     {.size = 22 * kPi + kStaggeredSupports, .through = {{4 - 2 * kRoot2, 11, 4 - 2 * kRoot2}, {0, 14, 4}}}},
+     {.size = 22 * kPi + kStaggeredSupports + 12,
+      .through = {{4 - 2 * kRoot2, 11, 4 - 2 * kRoot2}, {0, 14, 4}, {0, 12.5, 2}, {0, 11, 0}}}},
     // It runs on over the floor's plane to where the wall stops.
     {"FilletEndsAtTheLastBorder",
      [](ZOLDocument& document) { return Staggered(document, ZOLFilletRelimitation::kMaximum); },

@@ -48,12 +48,36 @@ TEST_F(FilletTest, FacesLikeTheFirstSupport) {
   }
 }
 
+// The floor loses what lies on the wall's side of the line of contact x = 2 over the ribbon's span 0 <= y <= 10,
+// 42 x 10 of its 80 x 80, and keeps what lies beyond the ends.
 TEST_F(FilletTest, TrimsASupportThatIsLongerThanTheRibbonOrWhollyCovered) {
   const auto wall = WallOn(Line(document, {0, 0, 0}, {0, 10, 0}));
   EXPECT_TRUE(Gives(Add({.first = wall, .second = Rectangle(document, -40, -40, 40, 40), .radius = 2, .trim = kBoth}),
-                    {.size = 10 * kPi + 80 + 38 * 80}));
+                    {.size = 10 * kPi + 80 + 80 * 80 - 42 * 10, .through = {{-20, 20, 0}, {1, -1, 0}}}));
   EXPECT_TRUE(Gives(Add({.first = wall, .second = Rectangle(document, 0, 0, 20, 10), .radius = 10, .trim = kBoth}),
                     {.size = 50 * kPi + 100}));
+}
+
+// The wall's line of contact z = 2 leaves it at y = 7.5, where a minimum end stops the ribbon of 7.5 pi. Each support
+// loses what the ribbon covers, 15, and keeps what lies beyond the end: the floor its strip 0 <= x <= 2 from y = 7.5,
+// the wall its sliver below z = 2 out to its border y = 8 - z / 4. A chord of 2 is that of a radius r = sqrt 2, whose
+// lines of contact leave the wall at y = 8 - r / 4. A maximum end runs on to the floor's border y = 9 and covers the
+// whole of the wall below z = 2.
+TEST_F(FilletTest, TrimsTheSupportsAlongTheRibbonOnly) {
+  const auto floor = Rectangle(document, 0, 0, 10, 9);
+  const auto wall = document.Add(model::Polygon{{{0, 0, 0}, {0, 8, 0}, {0, 5, 12}, {0, 0, 12}}});
+  const auto fillet = [&](ZOLFilletRelimitation relimitation, ZOLFilletRadiusType type) {
+    return Add(
+        {.first = floor, .second = wall, .radius = 2, .trim = kBoth, .relimitation = relimitation, .radiusType = type});
+  };
+  using enum ZOLFilletRelimitation;
+  using enum ZOLFilletRadiusType;
+  const double r = std::sqrt(2), end = 8 - r / 4;
+  EXPECT_TRUE(Gives(fillet(kMinimum, kRadius),
+                    {.size = 75 + 63 + 7.5 * kPi, .through = {{1, 8.25, 0}, {0, 7.7, 1}, {2, 7.5, 0}, {0, 7.5, 2}}}));
+  EXPECT_TRUE(Gives(fillet(kMinimum, kChord),
+                    {.size = 90 + 78 - 2 * r * end + kPi / 2 * r * end, .through = {{1, 8.25, 0}, {0, 7.7, 1}}}));
+  EXPECT_TRUE(Gives(fillet(kMaximum, kRadius), {.size = 72 + 62.5 + 9 * kPi}));
 }
 
 TEST_F(FilletTest, TrimsAlongAClosedRibbon) {

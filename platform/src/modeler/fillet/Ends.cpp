@@ -4,15 +4,22 @@
 #include <array>
 #include <limits>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <TopExp.hxx>
 #include <gp_Pln.hxx>
 
 #include "modeler/Split.h"
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/Lineage.h"
 
 namespace kernel::fillet {
 namespace {
@@ -21,6 +28,13 @@ using Ribbon = ZOLDynFilletRibbon::Definition;
 constexpr double kResolution = ZOLTolerance::kResolution;
 constexpr int kStationsAcross = 24;
 constexpr int kStepsOfLength = 64;
+
+/// Whether the ends of the ribbon are cut back across it, from one place where a line of contact leaves its support to
+/// the other.
+bool IsCutBack(const Ribbon& ribbon) {
+  return ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight ||
+         ribbon.extent == ZOLDynFilletRibbon::Extent::kSmooth;
+}
 
 /// One end of a track, and the parameters at which the two lines of contact leave their supports there.
 struct End {
@@ -250,12 +264,132 @@ ZOLBody_var CutTrack(const ZOLBody_var& patch, const Track& track, const Ribbon&
   return body;
 }
 
+/// A bounded piece of a curve.
+struct Stretch {
+  Handle(Geom_Curve) curve;
+  double first = 0, last = 0;
+};
+
+/// The share of a ray's length, from its start, over which it is inside a box; none when it misses.
+std::optional<double> ReachInside(const gp_Pnt2d& from, const gp_Dir2d& direction, const std::array<double, 4>& box) {
+  double enters = 0, leaves = std::numeric_limits<double>::infinity();
+  for (int axis = 0; axis < 2; ++axis) {
+    const double start = from.Coord(axis + 1), speed = direction.Coord(axis + 1);
+    const double low = box[2 * axis], high = box[2 * axis + 1];
+    if (std::abs(speed) < gp::Resolution()) {
+      if (start < low || start > high) return std::nullopt;
+      continue;
+    }
+    const double a = (low - start) / speed, b = (high - start) / speed;
+    enters = std::max(enters, std::min(a, b));
+    leaves = std::min(leaves, std::max(a, b));
+  }
+  if (leaves <= enters + Precision::PConfusion()) return std::nullopt;
+  return leaves;
+}
+
+/// A curve on the face's surface from the rail's touch along the section there, with its range: straight in the
+/// face's parameters, to where they leave the face's range. None where that way misses the face.
+std::optional<Stretch> AcrossAt(const Ball& ball, std::size_t rail, const TopoDS_Face& face, const Ribbon& ribbon) {
+  const std::vector<ZOLMathPoint>& poles = SectionOn(ball, ribbon).poles;
+  const gp_Vec along = ToVec(rail == 0 ? poles[1] - poles[0] : poles[poles.size() - 2] - poles.back());
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+  const gp_Pnt2d& uv = ball.touches[rail].uv;
+  gp_Pnt point;
+  gp_Vec du, dv;
+  surface->D1(uv.X(), uv.Y(), point, du, dv);
+  // The way in the parameters whose image is nearest to the section's tangent.
+  const double uu = du.Dot(du), uw = du.Dot(dv), ww = dv.Dot(dv), au = along.Dot(du), aw = along.Dot(dv);
+  const double determinant = uu * ww - uw * uw;
+  const gp_Vec2d way((au * ww - aw * uw) / determinant, (aw * uu - au * uw) / determinant);
+  if (!std::isfinite(way.X()) || !std::isfinite(way.Y()) || way.Magnitude() < gp::Resolution()) return std::nullopt;
+  std::array<double, 4> box{};
+  BRepTools::UVBounds(face, box[0], box[1], box[2], box[3]);
+  const gp_Dir2d direction(way);
+  const std::optional<double> reach = ReachInside(uv, direction, box);
+  if (!reach) return std::nullopt;
+  const TopoDS_Edge onSurface = BRepBuilderAPI_MakeEdge(new Geom2d_Line(uv, direction), surface, 0, *reach);
+  BRepLib::BuildCurve3d(onSurface, Precision::Confusion());
+  Stretch stretch;
+  stretch.curve = BRep_Tool::Curve(onSurface, stretch.first, stretch.last);
+  return stretch;
+}
+
+/// A new edge on a stretch of a curve, between vertices of its own or shared.
+TopoDS_Edge EdgeOn(const Stretch& stretch, const TopoDS_Vertex& first, const TopoDS_Vertex& last) {
+  const BRep_Builder builder;
+  TopoDS_Edge edge;
+  builder.MakeEdge(edge, stretch.curve, Precision::Confusion());
+  builder.Add(edge, first.Oriented(TopAbs_FORWARD));
+  builder.Add(edge, last.Oriented(TopAbs_REVERSED));
+  builder.Range(edge, stretch.first, stretch.last);
+  return edge;
+}
+
+/// A vertex that both points lie within.
+TopoDS_Vertex VertexAt(const gp_Pnt& point, const gp_Pnt& other) {
+  return MakeVertex(point, std::max(Precision::Confusion(), 2 * point.Distance(other)));
+}
+
 }  // namespace
+
+Shapes TrimPath(const std::vector<Track>& tracks, const std::vector<TopoDS_Edge>& contacts, std::size_t rail,
+                const Ribbon& ribbon) {
+  // A straight or smooth end runs across from where one line of contact leaves its support to where the other does,
+  // over what lies beyond either: that support is trimmed along the whole line of contact.
+  const bool isCutBack = IsCutBack(ribbon);
+  ShapeMap<TopoDS_Vertex> kept;  // The path's copies of the ribbon's vertices, which tracks that meet share.
+  Shapes edges;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const Track& track = tracks[i];
+    const TopoDS_Edge& contact = contacts[i];
+    if (contact.IsNull()) continue;
+    Stretch line;
+    line.curve = BRep_Tool::Curve(contact, line.first, line.last);
+    if (line.curve.IsNull()) throw Failure("fillet", "a line of contact without a curve");
+    const bool isForward = contact.Orientation() != TopAbs_REVERSED;
+    // Whether the track runs as the curve does; on a closed one either answer serves.
+    const gp_Pnt trackStart = ToPnt(track.balls.begin()->second.touches[rail].point);
+    const bool runsAlong =
+        trackStart.Distance(line.curve->Value(line.first)) <= trackStart.Distance(line.curve->Value(line.last));
+    std::array<TopoDS_Vertex, 2> ends;  // Of the new line of contact, as its curve runs.
+    std::array<Shapes, 2> across;       // From each end of it, outwards.
+    for (const bool isLast : {false, true}) {
+      const Ball& stored = isLast ? track.balls.rbegin()->second : track.balls.begin()->second;
+      const bool isCurveEnd = isLast == runsAlong;
+      const TopoDS_Vertex vertex = isCurveEnd ? TopExp::LastVertex(contact) : TopExp::FirstVertex(contact);
+      if (RunsOn(stored, tracks) || isCutBack) {
+        auto [found, isNew] = kept.try_emplace(vertex);
+        if (isNew) found->second = MakeVertex(BRep_Tool::Pnt(vertex), BRep_Tool::Tolerance(vertex));
+        ends[isCurveEnd] = found->second;
+        continue;
+      }
+      const Ball ball = track.At(isLast ? track.Last() : track.First());
+      const gp_Pnt touch = ToPnt(ball.touches[rail].point);
+      GeomAPI_ProjectPointOnCurve onLine(touch, line.curve, line.first, line.last);
+      const double at = onLine.NbPoints() > 0 ? onLine.LowerDistanceParameter() : isCurveEnd ? line.last : line.first;
+      (isCurveEnd ? line.last : line.first) = at;
+      const gp_Pnt point = line.curve->Value(at);
+      const TopoDS_Face& face = TopoDS::Face(track.rails[rail].face->Cell());
+      const std::optional<Stretch> way = AcrossAt(ball, rail, face, ribbon);
+      ends[isCurveEnd] = VertexAt(point, way ? way->curve->Value(way->first) : point);
+      if (!way) continue;
+      const TopoDS_Vertex far = MakeVertex(way->curve->Value(way->last), Precision::Confusion());
+      across[isCurveEnd].push_back(EdgeOn(*way, ends[isCurveEnd], far));
+    }
+    if (line.last - line.first < Precision::PConfusion()) continue;
+    const TopoDS_Edge edge = EdgeOn(line, ends[0], ends[1]);
+    edges.push_back(isForward ? TopoDS_Shape(edge) : edge.Reversed());
+    // The path goes into the start of the line of contact, and out of its end.
+    for (const TopoDS_Shape& way : across[0]) edges.push_back(isForward ? way.Reversed() : way);
+    for (const TopoDS_Shape& way : across[1]) edges.push_back(isForward ? way : way.Reversed());
+  }
+  return edges;
+}
 
 ZOLListPtrZOLBody CutEnds(const ZOLBody_var& ribbonBody, const std::vector<Track>& tracks, const Shapes& patches,
                           const Ribbon& ribbon, const ZOLTopData& data) {
-  const bool isStraight = ribbon.relimitation == ZOLDynFilletRibbon::Relimitation::kStraight;
-  if (!isStraight && ribbon.extent != ZOLDynFilletRibbon::Extent::kSmooth) return {ribbonBody};
+  if (!IsCutBack(ribbon)) return {ribbonBody};
   // Each patch is cut alone, so that a cutter cannot reach the patch of another track.
   const ZOLGeoFactory_var factory = ribbonBody->GetFactory();
   ZOLListPtrZOLBody parts;

@@ -74,18 +74,12 @@ std::vector<Track> FindTracks(const Ribbon& ribbon, const std::deque<Support>& s
 
 /// A track must run on into another, or have a reason to end.
 void CheckEnds(const std::vector<Track>& tracks, const std::deque<Support>& supports) {
-  std::vector<Ball> ends;
-  for (const Track& track : tracks) ends.insert(ends.end(), {track.At(track.First()), track.At(track.Last())});
-  for (const Ball& end : ends) {
-    const auto isSame = [&](const Ball& other) {
-      const auto meet = [](const Touch& a, const Touch& b) {
-        return a.point.DistanceTo(b.point) <= ZOLTolerance::kResolution;
-      };
-      return std::equal(end.touches.begin(), end.touches.end(), other.touches.begin(), meet);
-    };
-    bool mayEnd = end.endsGuide || std::count_if(ends.begin(), ends.end(), isSame) > 1;
-    for (std::size_t i = 0; i < supports.size(); ++i) mayEnd |= supports[i].IsOnBorder(ToPnt(end.touches[i].point));
-    if (!mayEnd) throw ZOLNotSupportedError("fillet", "a ribbon that stops at a sharp edge, or where the ball jams");
+  for (const Track& track : tracks) {
+    for (const Ball& end : {track.At(track.First()), track.At(track.Last())}) {
+      bool mayEnd = end.endsGuide || RunsOn(end, tracks);
+      for (std::size_t i = 0; i < supports.size(); ++i) mayEnd |= supports[i].IsOnBorder(ToPnt(end.touches[i].point));
+      if (!mayEnd) throw ZOLNotSupportedError("fillet", "a ribbon that stops at a sharp edge, or where the ball jams");
+    }
   }
 }
 
@@ -114,21 +108,23 @@ bool FacesLike(std::size_t support, const Track& track, const Quilt::Patch& patc
   return Dot(normal, PlaceOn(patch.face, {static_cast<double>(support), middle}).normal) > 0;
 }
 
-/// What is left of a support beyond the fillet; none when the fillet reaches its far border.
-ZOLBody_var Trim(const ZOLBody_var& body, std::size_t support, const Quilt& quilt, bool facesAlike,
-                 const ZOLTopData& data) {
+/// What is left of a support beyond the fillet; none when the fillet reaches its far border. It is cut along the
+/// ribbon's edge on it, and across at the ends of that edge, so that what lies beyond the ends is kept.
+ZOLBody_var Trim(const ZOLBody_var& body, std::size_t support, const std::vector<Track>& tracks, const Quilt& quilt,
+                 bool facesAlike, const Ribbon& ribbon, const ZOLTopData& data) {
   const ZOLGeoFactory_var& factory = body->GetFactory();
-  Shapes edges;
-  for (const Quilt::Patch& patch : quilt.Patches()) edges.push_back(support == 0 ? patch.firstU : patch.lastU);
-  std::erase_if(edges, [](const TopoDS_Shape& edge) { return edge.IsNull(); });
+  std::vector<TopoDS_Edge> contacts;
+  for (const Quilt::Patch& patch : quilt.Patches()) contacts.push_back(support == 0 ? patch.firstU : patch.lastU);
+  const Shapes edges = TrimPath(tracks, contacts, support, ribbon);
   if (edges.empty()) throw ZOLNotSupportedError("fillet", "trimming a surface that it touches in one point");
-  const ZOLBody_var contact = MakeBody(factory, MakeCompound(edges));
+  // The path's new edges come from the support that they lie on.
+  const ZOLBody_var path = Lineage(data.GetJournal(), {.used = {body}}).Finish(MakeBody(factory, MakeCompound(edges)));
 
   // With the skin's normal, normal x tangent points back along the section, towards the first support.
   const auto side = facesAlike == (support == 0) ? ZOLHybSelectionMode::kPlus : ZOLHybSelectionMode::kMinus;
-  const auto split = ZOLQBLCreateTopSplitShell(factory, data, body, contact, side, ZOLHybExtrapolationMode::kTangent);
+  const auto split = ZOLQBLCreateTopSplitShell(factory, data, body, path, side, ZOLHybExtrapolationMode::kTangent);
   split->Run();
-  factory->Remove(contact);
+  factory->Remove(path);
   return split->GetResult();
 }
 
@@ -165,7 +161,8 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   ZOLListPtrZOLBody parts = CutEnds(lineage.Finish(MakeBody(factory, ribbonFaces)), tracks, faces, ribbon, data);
   for (std::size_t i = 0; i < ribbon.isTrimmed.size(); ++i) {
     if (!ribbon.isTrimmed[i]) continue;
-    if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, quilt, facesLike(i), data)) parts.Append(rest);
+    if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, tracks, quilt, facesLike(i), ribbon, data))
+      parts.Append(rest);
   }
   return Join(parts, data);
 }

@@ -165,6 +165,18 @@ std::pair<double, Ball> LastHeld(const IsHeld& isHeld, const Track::Solver& solv
   return inside;
 }
 
+bool RunsOn(const Ball& end, const std::vector<Track>& tracks) {
+  const auto meet = [](const Touch& a, const Touch& b) {
+    return a.point.DistanceTo(b.point) <= ZOLTolerance::kResolution;
+  };
+  const auto isSame = [&](const Ball& other) {
+    return std::equal(end.touches.begin(), end.touches.end(), other.touches.begin(), meet);
+  };
+  int ends = 0;
+  for (const Track& track : tracks) ends += isSame(track.balls.begin()->second) + isSame(track.balls.rbegin()->second);
+  return ends > 1;
+}
+
 std::vector<Track> FreeTracks(const Rails& rails, const ZOLDynFilletRibbon::Definition& ribbon) {
   // Two touches that are a chord apart are as far apart as on a ball of half that diameter, or more.
   const double reach = ribbon.hasChordalRadius ? ribbon.radius / 2 : ribbon.radius;

@@ -33,6 +33,9 @@ std::vector<Track> FreeTracks(const Rails& rails, const ZOLDynFilletRibbon::Defi
 /// Of a ribbon with a spine. A new track starts at each vertex of the spine and at each kink of the law.
 std::vector<Track> TracksAlongSpine(const Rails& rails, const ZOLDynFilletRibbon::Definition& ribbon);
 
+/// Whether the ball at an end of a track is where another track ends too, or that track closes: the ribbon runs on.
+bool RunsOn(const Ball& end, const std::vector<Track>& tracks);
+
 using IsHeld = std::function<bool(const std::optional<Ball>&)>;
 
 /// The last ball that is held, with its parameter, on the way from one that is to a parameter where none is.
