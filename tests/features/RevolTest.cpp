@@ -131,4 +131,16 @@ TEST_F(RevolTest, RefusesProfilesThatItCannotTurn) {
   for (const auto& [profile, context, key] : cases) EXPECT_TRUE(FailsWith(Of(profile, context), key)) << key;
 }
 
+// An end of the profile within the resolution of the axis, and a turn whose sides lie within the resolution of one
+// another, make the pole and the seam of the exact case: a circle of radius 4e-4 at the apex, or a gap of 2e-6
+// between two meridians, would be left for the features that follow to trip on.
+TEST_F(RevolTest, ClosesOnTheAxisAndOnTheSeamWithinTheResolution) {
+  for (const std::string_view scene : {"RevolConeApexNearAxis", "RevolNearlyFullTurn"}) {
+    const auto revol = Write(scene);
+    EXPECT_TRUE(Gives(revol, Named(scene).answer)) << scene;
+    // The border, and the seam that the face meets twice.
+    EXPECT_EQ(revol->GetBody()->GetAllCells(kCurveDimension).Size(), 2) << scene;
+  }
+}
+
 }  // namespace

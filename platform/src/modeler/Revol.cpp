@@ -2,7 +2,15 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include "modeler/WireQueries.h"
@@ -77,8 +85,63 @@ TopoDS_Shape Enclosed(const ZOLBody_var& profile, Lineage& lineage) {
   return MakeCompound(FillInPlane(loops, ToPln(ZOLRynUtilitiesBody::IsAPlanarWire(profile).plane), lineage));
 }
 
+/// The edge, from the curve of `edge` with the ends moved to the vertices, which lie within the resolution of them.
+TopoDS_Edge Reached(const TopoDS_Edge& edge, const TopoDS_Vertex& first, const TopoDS_Vertex& last) {
+  double from = 0, to = 0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, from, to);
+  const gp_Pnt start = BRep_Tool::Pnt(first), end = BRep_Tool::Pnt(last);
+  if (curve->IsKind(STANDARD_TYPE(Geom_Line))) return BRepBuilderAPI_MakeEdge(first, last);
+  // A clamped spline passes through its end poles: moving them moves the ends, and the rest of the curve by less.
+  Handle(Geom_BSplineCurve) spline = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, from, to));
+  spline->SetPole(1, start);
+  spline->SetPole(spline->NbPoles(), end);
+  return BRepBuilderAPI_MakeEdge(spline, first, last);
+}
+
+/// The profile, with each vertex that lies off the axis by no more than the resolution moved onto it, and the edges
+/// that end there bent to reach it: the kernel then makes a pole there, as it does where the profile reaches the
+/// axis, and not a circle too small to be an edge. A profile with faces is left as it is.
+TopoDS_Shape OntoAxis(const TopoDS_Shape& profile, const gp_Ax1& axis, Lineage& lineage) {
+  if (!SubShapes(profile, TopAbs_FACE).empty()) return profile;
+  const gp_Lin line(axis);
+  ShapeMap<TopoDS_Vertex> moved;
+  for (const TopoDS_Shape& vertex : SubShapes(profile, TopAbs_VERTEX)) {
+    const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(vertex));
+    const double distance = line.Distance(point);
+    if (distance <= BRep_Tool::Tolerance(TopoDS::Vertex(vertex)) || distance > kResolution) continue;
+    const gp_Pnt foot = ElCLib::Value(ElCLib::Parameter(line, point), line);
+    TopoDS_Vertex onAxis;
+    BRep_Builder().MakeVertex(onAxis, foot, Precision::Confusion());
+    moved[vertex] = onAxis;
+    lineage.Modified(vertex, onAxis);
+  }
+  if (moved.empty()) return profile;
+  BRepTools_ReShape reshape;
+  for (const TopoDS_Shape& shape : SubShapes(profile, TopAbs_EDGE)) {
+    const TopoDS_Edge edge = TopoDS::Edge(shape.Oriented(TopAbs_FORWARD));
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(edge, first, last);
+    const auto onAxis = [&](const TopoDS_Vertex& vertex) {
+      const auto found = moved.find(vertex);
+      return found == moved.end() ? vertex : found->second;
+    };
+    if (!moved.contains(first) && !moved.contains(last)) continue;
+    const TopoDS_Edge reached = Reached(edge, onAxis(first), onAxis(last));
+    reshape.Replace(edge, reached);
+    lineage.Modified(edge, reached);
+  }
+  return reshape.Apply(profile);
+}
+
+/// A turn that leaves a gap narrower than the resolution between its two sides closes on a seam, as a whole turn does.
+double WholeIfClosing(double turn, const TopoDS_Shape& profile, const ZOLMathLine& axis) {
+  const double reach = axis.DistanceTo(FarthestFrom(axis, PointsOf(profile), 0));
+  return (kFullTurn - turn) * ZOLDegreeToRadian * reach <= kResolution ? kFullTurn : turn;
+}
+
 Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& degrees, Caps caps, Lineage& lineage) {
-  const double turn = std::min(Finite(std::abs(degrees.last - degrees.first), "angle"), kFullTurn);
+  const double turn =
+      WholeIfClosing(std::min(Finite(std::abs(degrees.last - degrees.first), "angle"), kFullTurn), profile, axis);
   if (turn == 0) throw ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_NoTurn");
   const gp_Ax1 line(ToPnt(axis.GetOrigin()), ToDir(axis.GetDirection()));
   gp_Trsf rotation;
@@ -124,7 +187,9 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopRevol::FindMotionFault() const {
 ZOLBody_var ZOLIQBLTopRevol::Compute() {
   RequireSweepable();
   Lineage lineage(Journal(), {.used = {profile_, startLimit_, endLimit_}});
-  const TopoDS_Shape profile = mode_ == LimitMode::kCloseWithAxis ? Enclosed(profile_, lineage) : ShapeOf(*profile_);
+  const TopoDS_Shape profile =
+      OntoAxis(mode_ == LimitMode::kCloseWithAxis ? Enclosed(profile_, lineage) : ShapeOf(*profile_),
+               gp_Ax1(ToPnt(axis_.GetOrigin()), ToDir(axis_.GetDirection())), lineage);
   const auto finish = [&](const TopoDS_Shape& shape) {
     const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(shape));
     if (result) CheckValid(ShapeOf(*result), "revolution");
