@@ -3,12 +3,12 @@
 #include <deque>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Refusal.h"
 #include "modeler/kernel/Seams.h"
 #include "modeler/kernel/Sew.h"
+#include "modeler/kernel/SmallSet.h"
 
 using namespace kernel;
 
@@ -57,7 +57,7 @@ ZOLOrientedCells RunThrough(const ZOLOrientedCells& boundary, const ZOLOrientedC
     int leavingCount = 0, arrivingCount = 0;
   };
   // The edges hold their vertices.
-  kernel::AddressMap<ZOLCell, Meeting> meetings(2 * static_cast<std::size_t>(boundary.Size()));
+  kernel::SmallMap<const ZOLCell*, Meeting> meetings(2 * static_cast<std::size_t>(boundary.Size()));
   for (const ZOLOrientedCell& use : boundary) {
     const auto [first, last] = endsOf(use);
     Meeting& start = meetings.TryEmplace(first.get()).first;

@@ -63,67 +63,13 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face)
 
 }  // namespace
 
-std::size_t kernel::CellTable::HomeOf(const TopoDS_TShape* tshape) const {
-  return AddressHash(tshape) & (slots_.size() - 1);
-}
-
-ZOLCell* kernel::CellTable::Find(const TopoDS_Shape& shape) const {
-  if (slots_.empty()) return nullptr;
-  const TopoDS_TShape* tshape = shape.TShape().get();
-  for (std::size_t at = HomeOf(tshape);; at = (at + 1) & (slots_.size() - 1)) {
-    const Slot& slot = slots_[at];
-    if (!slot.tshape) return nullptr;
-    if (slot.tshape == tshape && slot.cell->GetKernel().shape.Location() == shape.Location()) return slot.cell;
-  }
-}
-
-void kernel::CellTable::Insert(ZOLCell* cell) {
-  if (2 * (size_ + 1) > slots_.size()) Grow();
-  const TopoDS_TShape* tshape = cell->GetKernel().shape.TShape().get();
-  std::size_t at = HomeOf(tshape);
-  while (slots_[at].tshape) at = (at + 1) & (slots_.size() - 1);
-  slots_[at] = {tshape, cell};
-  ++size_;
-}
-
-void kernel::CellTable::Erase(const ZOLCell* cell) {
-  if (slots_.empty()) return;
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t gap = HomeOf(cell->GetKernel().shape.TShape().get());
-  while (slots_[gap].cell != cell) {
-    if (!slots_[gap].tshape) return;
-    gap = (gap + 1) & mask;
-  }
-  // Moves back each later slot of the run that may not stay behind the gap, so that no search stops short.
-  for (std::size_t next = (gap + 1) & mask; slots_[next].tshape; next = (next + 1) & mask) {
-    const std::size_t home = HomeOf(slots_[next].tshape);
-    const bool staysPut = gap < next ? gap < home && home <= next : gap < home || home <= next;
-    if (staysPut) continue;
-    slots_[gap] = slots_[next];
-    gap = next;
-  }
-  slots_[gap] = {};
-  --size_;
-}
-
-void kernel::CellTable::Grow() {
-  std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
-  old.swap(slots_);
-  for (const Slot& slot : old) {
-    if (!slot.tshape) continue;
-    std::size_t at = HomeOf(slot.tshape);
-    while (slots_[at].tshape) at = (at + 1) & (slots_.size() - 1);
-    slots_[at] = slot;
-  }
-}
-
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel)
     : ZOLTopology(std::move(factory)), kernel_(kernel), dimension_(kernel::CellDimensionOf(kernel_.shape.ShapeType())) {
   kernel_.serial = ++GetFactory()->GetKernel().cellsMade;
-  GetFactory()->GetKernel().cells.Insert(this);
+  GetFactory()->GetKernel().cells.Insert({kernel_.shape.TShape().get(), this});
 }
 
-ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(this); }
+ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(CellSlot{kernel_.shape.TShape().get(), this}); }
 
 ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
 

@@ -4,7 +4,7 @@
 
 #include "modeler/GeoFactory.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/AddressMap.h"
+#include "modeler/kernel/SmallSet.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::vector<ZOLOrientedCells> ConnectedGroups(ZOLOrientedCells cells) {
     return position;
   };
   // The cells hold what bounds them: the table need not, and so leaves those cells alone.
-  kernel::AddressMap<ZOLCell, int> firstUser(2 * cells.Size());
+  kernel::SmallMap<const ZOLCell*, int> firstUser(2 * cells.Size());
   for (int position = 1; position <= cells.Size(); ++position) {
     for (const ZOLCell_var& bounding : cells[position].cell->CreateBoundaryIterator()) {
       parent[rootOf(position)] = rootOf(firstUser.TryEmplace(bounding.get(), position).first);
@@ -56,7 +56,7 @@ ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
     int count = 0;
   };
   // The edges hold their vertices, and the list holds the edges.
-  kernel::AddressMap<ZOLCell, Ends> edgesAt(2 * static_cast<std::size_t>(edges.Size()));
+  kernel::SmallMap<const ZOLCell*, Ends> edgesAt(2 * static_cast<std::size_t>(edges.Size()));
   for (const ZOLOrientedCell& use : edges) {
     const ZOLExtremities ends = EndsOf(use);
     for (const ZOLVertex_var& vertex : {ends.first, ends.last}) {
@@ -99,8 +99,8 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
   // A lone cell, as often, is its own group.
   if (cells.Size() == 1) return addDomain(cells);
   ZOLOrientedCells distinct = cells;
-  kernel::AddressMap<ZOLCell, bool> seen(cells.Size());
-  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.TryEmplace(use.cell.get()).second; });
+  kernel::SmallSet<const ZOLCell*> seen(cells.Size());
+  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.Insert(use.cell.get()).second; });
   if (distinct.Size() == 1) return addDomain(distinct);
   for (const ZOLOrientedCells& group : ConnectedGroups(std::move(distinct))) addDomain(group);
 }

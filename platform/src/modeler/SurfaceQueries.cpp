@@ -34,7 +34,7 @@ ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
 void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   ZOLGeoFactory::Kernel& kernel = factory->GetKernel();
   ++kernel.cellsMoved;
-  if (ZOLCell* found = kernel.cells.Find(shape)) {
+  if (ZOLCell* found = FindCell(kernel.cells, shape)) {
     if (ZOLCell::Kernel::Cache* cell = found->GetKernel().cache.get()) {
       cell->geometry = nullptr;
       if (cell->rare) cell->rare->samples.reset();

@@ -8,56 +8,50 @@
 
 namespace {
 
+using Layout = ZOLBody::Kernel::Layout;
+using Uses = ZOLBody::Kernel::Uses;
 using Index = ZOLBody::Kernel::Index;
 
-constexpr std::size_t kFewCells = 32;
-
-/// Enters the cell and what bounds it, each once, and answers the position of the cell's users.
-int Enter(Index& index, const ZOLCell_var& cell) {
-  if (const int found = index.Find(cell.get()); found >= 0) return found;
-  const int at = static_cast<int>(index.users.size());
-  index.users.push_back({cell.get()});
-  if (index.positions || index.users.size() > kFewCells) {
-    if (!index.positions) index.positions = std::make_unique<kernel::AddressMap<ZOLCell, int>>();
-    for (std::size_t i = index.positions->Size(); i < index.users.size(); ++i) {
-      index.positions->TryEmplace(index.users[i].cell, static_cast<int>(i));
-    }
-  }
+/// Adds the cell and what bounds it, each once, and answers the position of the cell's users.
+int Add(Uses& uses, const ZOLCell_var& cell) {
+  const int at = static_cast<int>(uses.users.size());
+  if (const int found = uses.positions.TryEmplace(cell.get(), at).first; found != at) return found;
+  uses.users.push_back({cell.get()});
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
     // By position: the list of users grows on the way.
-    const int ofBounding = Enter(index, bounding);
-    const int use = static_cast<int>(index.uses.size());
-    index.uses.push_back({cell.get(), -1});
-    Index::Users& usersOfBounding = index.users[ofBounding];
-    (usersOfBounding.first < 0 ? usersOfBounding.first : index.uses[usersOfBounding.last].next) = use;
+    const int ofBounding = Add(uses, bounding);
+    const int use = static_cast<int>(uses.uses.size());
+    uses.uses.push_back({cell.get(), -1});
+    Uses::Users& usersOfBounding = uses.users[ofBounding];
+    (usersOfBounding.first < 0 ? usersOfBounding.first : uses.uses[usersOfBounding.last].next) = use;
     usersOfBounding.last = use;
     ++usersOfBounding.count;
   }
   return at;
 }
 
-void Enter(Index& index, const ZOLDomain& domain) {
+void Add(Uses& uses, const ZOLDomain& domain) {
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
     // The vertices of a wire come in the order in which it runs. The dimension, which the cell keeps, spares the
     // cast to the faces of a shell.
-    if (cell->GetDimension() == kCurveDimension) Enter(index, ZOLEdge_var(cell)->GetVertices(orientation).first);
-    Enter(index, cell);
+    if (cell->GetDimension() == kCurveDimension) Add(uses, ZOLEdge_var(cell)->GetVertices(orientation).first);
+    Add(uses, cell);
   }
 }
 
 /// About as many cells and uses as a domain brings: a face its edges and their vertices, a wire its vertices. The
 /// faces of a shell share their edges but along its border, where a lone face of four sides, with twelve uses, has
 /// them all.
-struct Room {
+struct Capacity {
   std::size_t cells = 0, uses = 0;
 
-  Room& operator+=(const Room& other) {
+  Capacity& operator+=(const Capacity& other) {
     cells += other.cells;
     uses += other.uses;
     return *this;
   }
 };
-Room RoomFor(const ZOLDomain& domain) {
+Capacity CapacityFor(const ZOLDomain& domain) {
   const auto count = static_cast<std::size_t>(domain.GetNbCells());
   switch (domain.GetDimension()) {
     case kSurfaceDimension:
@@ -72,45 +66,54 @@ Room RoomFor(const ZOLDomain& domain) {
   }
 }
 
-/// Makes room at once, rather than growing by doubling.
-void MakeRoom(Index& index, const Room& room) {
-  index.users.reserve(room.cells);
-  index.uses.reserve(room.uses);
+/// The uses of the domains' cells. Their lists take their whole length at once, rather than growing by doubling.
+template <class Domains>
+Uses UsesOf(const Domains& domains) {
+  Capacity capacity;
+  for (const ZOLDomain* domain : domains) capacity += CapacityFor(*domain);
+  Uses uses;
+  uses.users.reserve(capacity.cells);
+  uses.uses.reserve(capacity.uses);
+  for (const ZOLDomain* domain : domains) Add(uses, *domain);
+  return uses;
 }
 
-/// The place of a dimension's cells among those of an index, from the highest dimension down.
+/// The place of a dimension's cells among those of a layout, from the highest dimension down.
 int SlotOf(ZOLDimension dimension) {
   static constexpr std::array<int, 4> kSlots = {3, 2, 1, 0};
   return kSlots.at(dimension);
 }
 
-/// Lays out the cells that entered, by dimension, each in the order in which it entered.
-void Settle(Index& index) {
-  index.firsts = {};
-  for (const Index::Users& users : index.users) ++index.firsts[SlotOf(users.cell->GetDimension()) + 1];
-  for (std::size_t slot = 1; slot < index.firsts.size(); ++slot) index.firsts[slot] += index.firsts[slot - 1];
-  std::array<int, 5> next = index.firsts;
-  index.cells.resize(index.users.size());
-  for (const Index::Users& users : index.users) index.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
+/// The cells that were added, by dimension, each in the order in which it was added.
+Layout LayoutOf(const Uses& uses) {
+  Layout layout;
+  for (const Uses::Users& users : uses.users) ++layout.firsts[SlotOf(users.cell->GetDimension()) + 1];
+  for (std::size_t slot = 1; slot < layout.firsts.size(); ++slot) layout.firsts[slot] += layout.firsts[slot - 1];
+  std::array<int, 5> next = layout.firsts;
+  layout.cells.resize(uses.users.size());
+  for (const Uses::Users& users : uses.users) layout.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
+  return layout;
 }
 
-/// The domain's cells, laid out; with their uses unless they were laid out from those of the domain's original.
-const Index& LayoutOf(const ZOLDomain& domain) {
+/// An index of the domains' cells, with their uses.
+template <class Domains>
+void MakeIndex(Index& index, const Domains& domains) {
+  index.uses = UsesOf(domains);
+  index.layout = LayoutOf(*index.uses);
+}
+
+/// The domain's index; without uses when its layout was copied from that of the domain's original.
+const Index& LaidOut(const ZOLDomain& domain) {
   std::optional<Index>& index = domain.GetKernel().index;
-  if (!index) {
-    MakeRoom(index.emplace(), RoomFor(domain));
-    Enter(*index, domain);
-    Settle(*index);
-  }
+  if (!index) MakeIndex(index.emplace(), std::array{&domain});
   return *index;
 }
 
 const Index& IndexOf(const ZOLDomain& domain) {
-  if (const Index& laidOut = LayoutOf(domain); laidOut.HasUses()) return laidOut;
-  // Entering meets the cells in the order of their layout, which stays.
+  if (const Index& laidOut = LaidOut(domain); laidOut.uses) return laidOut;
+  // Adding meets the cells in the order of their layout, which stays.
   Index& index = *domain.GetKernel().index;
-  MakeRoom(index, RoomFor(domain));
-  Enter(index, domain);
+  index.uses = UsesOf(std::array{&domain});
   return index;
 }
 
@@ -119,78 +122,62 @@ const Index& IndexOf(const ZOLBody& body) {
   if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
   std::unique_ptr<Index>& index = body.GetKernel().index;
   if (!index) {
-    Room room;
-    for (const ZOLDomain_var& domain : body.GetDomains()) room += RoomFor(*domain);
+    std::vector<const ZOLDomain*> domains;
+    for (const ZOLDomain_var& domain : body.GetDomains()) domains.push_back(domain.get());
     index = std::make_unique<Index>();
-    MakeRoom(*index, room);
-    for (const ZOLDomain_var& domain : body.GetDomains()) Enter(*index, *domain);
-    Settle(*index);
+    MakeIndex(*index, domains);
   }
   return *index;
 }
 
-const Index& LayoutOf(const ZOLBody& body) {
-  return body.GetNbDomains() == 1 ? LayoutOf(*body.GetDomains().First()) : IndexOf(body);
+const Layout& LayoutOf(const ZOLBody& body) {
+  return body.GetNbDomains() == 1 ? LaidOut(*body.GetDomains().First()).layout : IndexOf(body).layout;
 }
 
-ZOLListPtrZOLCell CellsOf(const Index& index, ZOLDimension dimension) {
-  const std::span<const ZOLCell_var> cells = dimension == kAnyDimension ? index.cells : index.OfDimension(dimension);
+ZOLListPtrZOLCell CellsOf(const Layout& layout, ZOLDimension dimension) {
+  const std::span<const ZOLCell_var> cells = dimension == kAnyDimension ? layout.cells : layout.OfDimension(dimension);
   return ZOLListPtrZOLCell(cells.begin(), cells.end());
 }
 
 struct FoundUsers {
-  const Index* index = nullptr;
-  const Index::Users* users = nullptr;
+  const Uses* uses = nullptr;
+  const Uses::Users* users = nullptr;
 };
 
 FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
   if (!body) return {};
-  const Index& index = IndexOf(*body);
-  const int found = index.Find(&cell);
-  return found < 0 ? FoundUsers{} : FoundUsers{&index, &index.users[found]};
+  const Uses& uses = *IndexOf(*body).uses;
+  const int found = uses.Find(&cell);
+  return found < 0 ? FoundUsers{} : FoundUsers{&uses, &uses.users[found]};
 }
 
 }  // namespace
 
-int Index::Find(const ZOLCell* cell) const {
-  if (positions) {
-    const int* found = positions->Find(cell);
-    return found ? *found : -1;
-  }
-  const auto found = std::find_if(users.begin(), users.end(), [&](const Users& each) { return each.cell == cell; });
-  return found == users.end() ? -1 : static_cast<int>(found - users.begin());
+int Uses::Find(const ZOLCell* cell) const {
+  const int* found = positions.Find(cell);
+  return found ? *found : -1;
 }
 
-std::span<const ZOLCell_var> Index::OfDimension(ZOLDimension dimension) const {
+std::span<const ZOLCell_var> Layout::OfDimension(ZOLDimension dimension) const {
   const int slot = SlotOf(dimension);
   return std::span(cells).subspan(firsts[slot], firsts[slot + 1] - firsts[slot]);
 }
 
 ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
-  Index index;
-  Enter(index, const_cast<ZOLCell*>(this));
-  Settle(index);
-  return CellsOf(index, dimension);
+  Uses uses;
+  Add(uses, const_cast<ZOLCell*>(this));
+  return CellsOf(LayoutOf(uses), dimension);
 }
 
 bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).users != nullptr; }
 
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
-  const auto [index, users] = UsersOf(cell, body);
+  const auto [uses, users] = UsersOf(cell, body);
   if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
-  for (int at = users->first; at >= 0; at = index->uses[at].next) into.push_back(index->uses[at].user);
-  constexpr std::size_t kFewUsers = 16;  // Up to this many, a search costs less than a table.
-  if (into.size() <= kFewUsers) {
-    auto kept = into.begin();
-    for (ZOLCell* user : into) {
-      if (std::find(into.begin(), kept, user) == kept) *kept++ = user;
-    }
-    into.erase(kept, into.end());
-    return;
-  }
-  AddressMap<ZOLCell, bool> seen(into.size());
-  std::erase_if(into, [&](ZOLCell* user) { return !seen.TryEmplace(user).second; });
+  for (int at = users->first; at >= 0; at = uses->uses[at].next) into.push_back(uses->uses[at].user);
+  SmallSet<const ZOLCell*> seen(into.size());
+  std::erase_if(into, [&](ZOLCell* user) { return !seen.Insert(user).second; });
 }
 
 ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) const {
@@ -200,7 +187,7 @@ ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) co
 }
 
 int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
-  const Index::Users* users = UsersOf(*this, body).users;
+  const Uses::Users* users = UsersOf(*this, body).users;
   return users ? users->count : 0;
 }
 
@@ -209,7 +196,9 @@ ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
 
 ZOLDomain::~ZOLDomain() = default;
 
-ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
+ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
+  return CellsOf(LaidOut(*this).layout, dimension);
+}
 
 void ZOLDomain::AddCell(const ZOLCell_var& cell, ZOLOrientation orientation) {
   if (cell->GetDimension() != dimension_) throw kernel::Failure("domain", "a cell of another dimension");
@@ -252,8 +241,8 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
 ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
 
 std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
-  const Index& index = LayoutOf(body);
-  return dimension == kAnyDimension ? std::span<const ZOLCell_var>(index.cells) : index.OfDimension(dimension);
+  const Layout& layout = LayoutOf(body);
+  return dimension == kAnyDimension ? std::span<const ZOLCell_var>(layout.cells) : layout.OfDimension(dimension);
 }
 
 bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
@@ -264,7 +253,7 @@ bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
   if (from.GetDimension() == kCurveDimension || to.GetDimension() != from.GetDimension()) return false;
   if (to.GetKernel().index || to.GetNbCells() != from.GetNbCells()) return false;
   // The domain's own cells come first in its layout, in its order, when none of them comes twice.
-  const Index& laidOut = LayoutOf(from);
+  const Layout& laidOut = LaidOut(from).layout;
   const int slot = SlotOf(from.GetDimension());
   return laidOut.firsts[slot + 1] - laidOut.firsts[slot] == from.GetNbCells();
 }
@@ -272,7 +261,7 @@ bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
 void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images) {
   const ZOLDomain& from = *original.GetDomains().First();
   const ZOLDomain& to = *copy.GetDomains().First();
-  const Index& laidOut = LayoutOf(from);
+  const Layout& laidOut = LaidOut(from).layout;
   if (images.size() != laidOut.cells.size()) return;
   const int first = laidOut.firsts[SlotOf(from.GetDimension())];
   for (int i = 0; i < from.GetNbCells(); ++i) {
@@ -281,8 +270,8 @@ void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vecto
   }
   std::optional<Index>& index = to.GetKernel().index;
   index.emplace();
-  index->cells = std::move(images);
-  index->firsts = laidOut.firsts;
+  index->layout.cells = std::move(images);
+  index->layout.firsts = laidOut.firsts;
 }
 
 ZOLDimension ZOLBody::GetDimension() const {

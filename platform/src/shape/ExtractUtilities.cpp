@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/AddressMap.h"
+#include "modeler/kernel/SmallSet.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 #include "shape/features/Extract.h"
@@ -87,7 +87,7 @@ ZOLBody_var PropagatedBody(const Propagation& propagation) {
 /// would cost more than the journal.
 struct TopCells {
   std::vector<const ZOLCell_var*> cells;  ///< The body holds them.
-  kernel::AddressMap<ZOLCell, int> usesOf;
+  kernel::SmallMap<const ZOLCell*, int> usesOf;
 
   explicit TopCells(const ZOLBody& body) {
     const ZOLDimension dimension = body.GetDimension();

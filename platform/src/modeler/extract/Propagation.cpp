@@ -12,11 +12,11 @@
 #include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
 
-#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/SmallSet.h"
 
 using namespace kernel;
 
@@ -240,7 +240,7 @@ const ZOLDomain* LoneShellOf(const ZOLBody& body) {
   const auto& index = domain.GetKernel().index;
   // The index, once made, tells of repeats.
   const bool isLone = domain.GetDimension() == kSurfaceDimension && index &&
-                      std::ssize(index->OfDimension(kSurfaceDimension)) == domain.GetNbCells();
+                      std::ssize(index->layout.OfDimension(kSurfaceDimension)) == domain.GetNbCells();
   return isLone ? &domain : nullptr;
 }
 

@@ -10,37 +10,33 @@
 
 #include "modeler/Errors.h"
 #include "modeler/MidSurface.h"
-#include "modeler/kernel/AddressMap.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/SmallSet.h"
 
 namespace kernel {
 
-/// The cells of a factory by their shape, whatever its orientation. Open addressing, a slot of two pointers a cell: in
-/// a factory of many bodies, a node map costs a few cache misses a search, where this costs about one.
-class CellTable {
- public:
-  ZOLCell* Find(const TopoDS_Shape& shape) const;
-  /// A cell of a shape that no cell in the table has: cells are made only where a search for the shape found none.
-  void Insert(ZOLCell* cell);
-  /// That very cell, if it is in.
-  void Erase(const ZOLCell* cell);
-  /// Starts to fetch the slot where a search for the shape begins: the slot of a cell that goes is cold.
-  void PrefetchSlot(const TopoDS_TShape* tshape) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(tshape)]);
-  }
-
- private:
-  struct Slot {
-    const TopoDS_TShape* tshape = nullptr;  ///< None in an empty slot.
-    ZOLCell* cell = nullptr;
-  };
-
-  std::size_t HomeOf(const TopoDS_TShape* tshape) const;
-  void Grow();
-
-  std::vector<Slot> slots_;  ///< As many as a power of two, at most half of them taken.
-  std::size_t size_ = 0;
+/// A cell in the factory's table, with its kernel shape beside it: a search reads the cell only for a shape that has
+/// the same kernel shape.
+struct CellSlot {
+  const TopoDS_TShape* tshape = nullptr;
+  ZOLCell* cell = nullptr;
 };
+struct CellKeys {
+  static bool IsEmpty(const CellSlot& slot) { return !slot.tshape; }
+  static std::size_t Hash(const CellSlot& slot) { return AddressHash(slot.tshape); }
+  static std::size_t Hash(const TopoDS_Shape& shape) { return AddressHash(shape.TShape().get()); }
+  static bool Same(const CellSlot& slot, const CellSlot& other) { return slot.cell == other.cell; }
+  /// Whether the slot's cell has the shape, whatever its orientation.
+  static bool Same(const CellSlot& slot, const TopoDS_Shape& shape);
+};
+/// The cells of a factory by their shape. A cell enters when it is made, where a search for its shape found none, and
+/// leaves when it goes.
+using CellTable = SmallSet<CellSlot, CellKeys>;
+/// The cell of the shape in the table, or none.
+inline ZOLCell* FindCell(const CellTable& table, const TopoDS_Shape& shape) {
+  const CellSlot* slot = table.Find(shape);
+  return slot ? slot->cell : nullptr;
+}
 
 }  // namespace kernel
 
@@ -110,12 +106,22 @@ struct ZOLCell::Kernel {
   }
 };
 
+inline bool kernel::CellKeys::Same(const CellSlot& slot, const TopoDS_Shape& shape) {
+  return slot.tshape == shape.TShape().get() && slot.cell->GetKernel().shape.Location() == shape.Location();
+}
+
 struct ZOLBody::Kernel {
-  struct Index {
-    /// Every cell, from the highest dimension down, each in the order in which it entered: one allocation for them
-    /// all, where a list a dimension would be one each.
+  /// Every cell of one or more domains, each once, from the highest dimension down.
+  struct Layout {
+    /// Each dimension's in the order in which they were met: one allocation for them all, where a list a dimension
+    /// would be one each.
     std::vector<ZOLCell_var> cells;
     std::array<int, 5> firsts{};  ///< Where those of each dimension begin in `cells`, from the highest; then the end.
+
+    std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
+  };
+  /// Which cells of a layout use each one.
+  struct Uses {
     /// A cell that uses another, and the position in `uses` of the next one that does.
     struct Use {
       ZOLCell* user;  // The body holds it.
@@ -125,18 +131,18 @@ struct ZOLBody::Kernel {
       ZOLCell* cell;  // The body holds it.
       int first = -1, last = -1, count = 0;
     };
-    /// Of every cell, in the order in which they entered. None yet when the cells were laid out from those of a body
-    /// that they are a copy of: they are found when first asked for.
-    std::vector<Users> users;
-    std::vector<Use> uses;  ///< Of all cells, one for each use, in order: a list each would be an allocation each.
-    /// Positions in `users`, once there are more than a few: up to a few dozen, a search along them costs less than
-    /// hashing, and takes no allocation a cell. Apart, so that the index of a small domain stays small.
-    std::unique_ptr<kernel::AddressMap<ZOLCell, int>> positions{};
+    std::vector<Users> users;  ///< Of every cell, in the order in which they were met.
+    std::vector<Use> uses;     ///< Of all cells, one for each use, in order: a list each would be an allocation each.
+    kernel::SmallMap<const ZOLCell*, int> positions;  ///< In `users`.
 
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
-    std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
-    bool HasUses() const { return users.size() == cells.size(); }
+  };
+  struct Index {
+    Layout layout;
+    /// None yet when the layout was copied from that of the body that the cells are a copy of: they are found when
+    /// first asked for.
+    std::optional<Uses> uses{};
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
@@ -201,8 +207,8 @@ struct FaceNeighbours {
   };
   std::vector<Row> rows;  ///< By position, from 1.
   std::vector<Crossing> crossings;
-  AddressMap<ZOLCell, int> positions;  ///< The first position of each face.
-  std::uint64_t cellsMoved = 0;        ///< When the tangencies were found.
+  SmallMap<const ZOLCell*, int> positions;  ///< The first position of each face.
+  std::uint64_t cellsMoved = 0;             ///< When the tangencies were found.
 };
 }  // namespace kernel
 

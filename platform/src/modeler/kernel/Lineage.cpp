@@ -59,70 +59,12 @@ ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimensio
   return cells;
 }
 
-/// Up to this many, a search along a list costs less than hashing, and takes no allocation.
-constexpr std::size_t kFew = 32;
-
-/// A list that holds its first few items in itself, and the others apart.
-template <class Item, std::size_t kInPlace>
-class FewInPlace {
- public:
-  void Clear() {
-    count_ = 0;
-    others_.clear();
-  }
-  void Append(const Item& item) {
-    if (count_ < kInPlace) {
-      inPlace_[count_++] = item;
-    } else {
-      others_.push_back(item);
-    }
-  }
-  std::size_t Size() const { return count_ + others_.size(); }
-  /// Stays where it is only until the next Append.
-  const Item& operator[](std::size_t position) const {
-    return position < kInPlace ? inPlace_[position] : others_[position - kInPlace];
-  }
-
- private:
-  std::array<Item, kInPlace> inPlace_{};
-  std::size_t count_ = 0;
-  std::vector<Item> others_;
-};
-
-/// The kernel shapes that a walk has met.
-class MetShapes {
- public:
-  /// Whether the shape is met for the first time.
-  bool First(const TopoDS_TShape* shape) {
-    if (count_ < few_.size()) {
-      const auto end = few_.begin() + static_cast<std::ptrdiff_t>(count_);
-      if (std::find(few_.begin(), end, shape) != end) return false;
-      few_[count_++] = shape;
-      return true;
-    }
-    if (many_.Size() == 0) {
-      for (const TopoDS_TShape* each : few_) many_.TryEmplace(each);
-    }
-    return many_.TryEmplace(shape).second;
-  }
-
- private:
-  std::array<const TopoDS_TShape*, kFew> few_{};
-  std::size_t count_ = 0;
-  AddressMap<TopoDS_TShape, bool> many_;
-};
-
 /// Walks a copy beside the body that it was made from, and finds in it the image of each cell of the body: the one
 /// shape at the cell's place.
 class ParallelCopy {
  public:
   explicit ParallelCopy(const ZOLBody& operand)
-      : table_(operand.GetFactory()->GetKernel().cells),
-        cells_(IndexedCells(operand, kAnyDimension)),
-        images_(cells_.size()) {
-    if (cells_.size() > kFew) return;
-    for (std::size_t i = 0; i < cells_.size(); ++i) shapes_[i] = ShapeOf(*cells_[i]).TShape().get();
-  }
+      : cells_(IndexedCells(operand, kAnyDimension)), images_(cells_.size()) {}
 
   /// The body's cells, from the highest dimension down.
   std::span<const ZOLCell_var> Cells() const { return cells_; }
@@ -142,7 +84,7 @@ class ParallelCopy {
     if (copy.IsNull() || original.IsNull() || copy.IsSame(original)) return false;
     // Without locations, the kernel shape alone tells a shape apart.
     if (!copy.Location().IsIdentity()) return false;
-    if (!met_.First(copy.TShape().get())) return true;  // Walked already.
+    if (!met_.Insert(copy.TShape().get()).second) return true;  // Walked already.
     if (copy.ShapeType() != original.ShapeType()) return false;
     if (const int at = PositionOf(original); at >= 0) {
       TopoDS_Shape& image = images_[static_cast<std::size_t>(at)];
@@ -160,32 +102,22 @@ class ParallelCopy {
   /// Among the body's cells, from 0; -1 for a shape that is no cell of the body.
   int PositionOf(const TopoDS_Shape& shape) {
     if (CellDimensionOf(shape.ShapeType()) == kNoDimension) return -1;
-    if (cells_.size() <= kFew) {
-      const TopoDS_TShape* tshape = shape.TShape().get();
-      for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (shapes_[i] == tshape && ShapeOf(*cells_[i]).Location() == shape.Location()) return static_cast<int>(i);
-      }
-      return -1;
-    }
-    const ZOLCell* cell = table_.Find(shape);
-    if (!cell) return -1;
     if (positions_.Size() == 0) {
-      for (std::size_t i = 0; i < cells_.size(); ++i) positions_.TryEmplace(cells_[i].get(), static_cast<int>(i));
+      // The cells' shapes side by side: the factory's table, among the cells of every body, and the cells themselves
+      // lie in memory that is cold by then.
+      positions_.Reserve(cells_.size());
+      for (std::size_t i = 0; i < cells_.size(); ++i) positions_.TryEmplace(ShapeOf(*cells_[i]), static_cast<int>(i));
     }
-    const int* found = positions_.Find(cell);
+    const int* found = positions_.Find(shape);
     return found ? *found : -1;
   }
 
-  const CellTable& table_;
   /// The body's own cells, which last while no cell joins its domains.
   std::span<const ZOLCell_var> cells_;
-  /// The kernel shapes of a few cells, side by side: a search of the factory's table, among the cells of every body,
-  /// would reach into memory that is cold by then.
-  std::array<const TopoDS_TShape*, kFew> shapes_{};
   /// Sized at once: growing an empty vector runs code that no other step of a copy needs.
   std::vector<TopoDS_Shape> images_;
-  MetShapes met_;
-  AddressMap<ZOLCell, int> positions_;  ///< Of a body of more than a few cells, once asked.
+  SmallSet<const TopoDS_TShape*> met_;  ///< The kernel shapes of the copy that the walk has met.
+  SmallShapeMap<int> positions_;        ///< Of each cell's shape, made when first asked.
 };
 
 }  // namespace
@@ -193,6 +125,7 @@ class ParallelCopy {
 class Lineage::Writer {
  public:
   Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
+    changedCells_ = ChangedCells();
     // The cells of the used operands are read where their bodies keep them: a cell that two of them share is
     // assigned twice, the same value.
     const ZOLListPtrZOLBody& used = lineage.operands_.used;
@@ -220,7 +153,7 @@ class Lineage::Writer {
     }
     // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
     // doubling its room from one entry.
-    if (resultCells.size() <= kFew) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
+    if (resultCells.size() <= kListedItems) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (std::size_t i = 0; i < changedCells_.size(); ++i) {
@@ -266,7 +199,7 @@ class Lineage::Writer {
 
   void Explain(Explained& explained) {
     const ZOLCell_var& cell = *explained.cell;
-    // One for all cells, for its room.
+    // One for all cells, so that its lists keep their allocations.
     Origins& origins = origins_;
     origins.modified.RemoveAll();
     origins.sources.RemoveAll();
@@ -285,13 +218,12 @@ class Lineage::Writer {
 
   /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
   void TraceBack(const ZOLCell_var& cell, Origins& origins) {
-    ways_.Clear();
-    ways_.Append({&ShapeOf(*cell), false});
-    followedCount_ = 0;
-    followedSet_.clear();
-    for (std::size_t i = 0; i < ways_.Size(); ++i) {
-      const auto [way, isCreation] = ways_[i];
-      const TopoDS_Shape& shape = *way;
+    trail_.clear();
+    trail_.push_back({&ShapeOf(*cell), false});
+    followed_.Clear();
+    for (std::size_t i = 0; i < trail_.size(); ++i) {
+      const auto [passed, isCreation] = trail_[i];
+      const TopoDS_Shape& shape = *passed;
       if (const OperandCell* operand = operandCells_.Find(shape)) {
         const auto& [origin, changed] = *operand;
         const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
@@ -299,29 +231,13 @@ class Lineage::Writer {
         continue;
       }
       const Ends* steps = lineage_.stepsTo_.Find(shape);
-      if (!steps || !FirstFollowed(shape)) continue;
+      if (!steps || !followed_.Insert(&shape).second) continue;
       for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
         const Step& step = lineage_.steps_[at];
         if (!origins.info) origins.info = step.info;
-        ways_.Append({&step.origin, isCreation || step.isCreation});
+        trail_.push_back({&step.origin, isCreation || step.isCreation});
       }
     }
-  }
-
-  /// Whether this is the first time that the way back passes the shape. Ways back are short: up to a few shapes, a
-  /// search costs less than a set, and takes no allocation.
-  bool FirstFollowed(const TopoDS_Shape& shape) {
-    if (followedCount_ < followed_.size()) {
-      const auto end = followed_.begin() + static_cast<std::ptrdiff_t>(followedCount_);
-      const auto isSame = [&](const TopoDS_Shape* other) { return other->IsSame(shape); };
-      if (std::any_of(followed_.begin(), end, isSame)) return false;
-      followed_[followedCount_++] = &shape;
-      return true;
-    }
-    if (followedSet_.empty()) {
-      for (const TopoDS_Shape* other : followed_) followedSet_.insert(*other);
-    }
-    return followedSet_.insert(shape).second;
   }
 
   void Match(const ZOLCell_var& cell, Origins& origins) {
@@ -341,12 +257,12 @@ class Lineage::Writer {
   /// Appends what a result cell explained before comes from; nothing for a cell that is an operand's own.
   void AppendOriginsOf(const ZOLCell& cell, ZOLListPtrZOLCell& origins) {
     // Only matching asks, and few cells are matched: the index is made then. A cell yet to be explained has no origins.
-    for (std::size_t i = explainedAt_.size(); i < explained_.size(); ++i) {
-      explainedAt_.emplace(explained_[i].cell->get(), i);
+    for (std::size_t i = explainedAt_.Size(); i < explained_.size(); ++i) {
+      explainedAt_.TryEmplace(explained_[i].cell->get(), i);
     }
-    const auto found = explainedAt_.find(&cell);
-    if (found == explainedAt_.end()) return;
-    const auto [_, first, count] = explained_[found->second];
+    const std::size_t* found = explainedAt_.Find(&cell);
+    if (!found) return;
+    const auto [_, first, count] = explained_[*found];
     const auto begin = explainedOrigins_.begin() + static_cast<std::ptrdiff_t>(first);
     origins.AppendAll(std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(count)));
   }
@@ -367,7 +283,7 @@ class Lineage::Writer {
   ZOLBody_var result_;
   ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, each once.
   /// The changed operands' cells: those of a lone one where its body keeps them, which no cell joins meanwhile.
-  std::span<const ZOLCell_var> changedCells_ = ChangedCells();
+  std::span<const ZOLCell_var> changedCells_;
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
@@ -376,16 +292,12 @@ class Lineage::Writer {
   /// be an allocation each.
   std::vector<Explained> explained_;
   std::vector<ZOLCell_var> explainedOrigins_;
-  std::unordered_map<const ZOLCell*, std::size_t> explainedAt_;
-  // Used by one way back after another. They point to the shapes of cells and steps, which stay put while the journal
-  // is written, and so copy no shape: a copy counts two references up and down. Most ways back are a few shapes long,
-  // and take no allocation.
-  static constexpr std::size_t kShortWay = 16;  ///< The shapes of most ways back.
-  FewInPlace<std::pair<const TopoDS_Shape*, bool>, kShortWay> ways_;
-  /// The first shapes of a way back whose steps were followed.
-  std::array<const TopoDS_Shape*, kShortWay> followed_{};
-  std::size_t followedCount_ = 0;
-  std::unordered_set<TopoDS_Shape, SameShape, SameShape> followedSet_;
+  SmallMap<const ZOLCell*, std::size_t> explainedAt_;
+  // The shapes that the steps back from one result cell pass, and those whose steps were followed: used for one cell
+  // after another, so that they keep their allocations. They point to the shapes of cells and steps, which stay put
+  // while the journal is written, and so copy no shape: a copy counts two references up and down.
+  std::vector<std::pair<const TopoDS_Shape*, bool>> trail_;  ///< With whether a creation was passed on the way.
+  SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed_;
 };
 
 Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
@@ -395,8 +307,8 @@ Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
   }
 }
 
-void Lineage::MakeRoom() {
-  // Room for the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
+void Lineage::ReserveSteps() {
+  // For the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
   constexpr std::size_t kSmallShape = 16;
   if (steps_.capacity() > 0) return;
   steps_.reserve(kSmallShape);
@@ -404,13 +316,13 @@ void Lineage::MakeRoom() {
 }
 
 void Lineage::Add(const TopoDS_Shape& image, Step step) {
-  MakeRoom();
+  ReserveSteps();
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
   const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
   if (isFirst) return;
-  steps_[ends->last].next = at;
-  ends->last = at;
+  steps_[ends.last].next = at;
+  ends.last = at;
 }
 
 void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
@@ -446,7 +358,7 @@ void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input
 void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   hasSteps_ = true;
   if (!journal_) return;
-  MakeRoom();
+  ReserveSteps();
   WalkCopy(original, copy);
 }
 

@@ -23,6 +23,7 @@
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/CellData.h"
 #include "modeler/kernel/Guard.h"
+#include "modeler/kernel/ShapeMaps.h"
 
 namespace kernel {
 namespace {
@@ -104,37 +105,20 @@ TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell) {
 namespace {
 
 /// The kernel's closure of a shell or a wire: each edge, or vertex, that bounds it is used an even number of times,
-/// the internal and external ones and edges without length aside, and there is one. Found along a list while the
-/// bounds are few, where the kernel makes a map and its allocator for any number.
+/// the internal and external ones and edges without length aside, and there is one. The kernel's own makes a map and
+/// its allocator for any number of bounds.
 bool IsClosed(const TopoDS_Shape& shape) {
   const bool isShell = shape.ShapeType() == TopAbs_SHELL;
   if (!isShell && shape.ShapeType() != TopAbs_WIRE) return BRep_Tool::IsClosed(shape);
-  constexpr std::size_t kFew = 32;
-  struct Bound {
-    const TopoDS_TShape* tshape;
-    TopLoc_Location location;
-  };
-  std::array<Bound, kFew> open;  // Those used an odd number of times so far.
-  std::size_t openCount = 0;
-  bool hasBound = false, isFew = true;
+  SmallSet<TopoDS_Shape, ShapeKeys> open;  // Those used an odd number of times so far.
+  bool hasBound = false;
   ForEachSubShape(shape.Oriented(TopAbs_FORWARD), isShell ? TopAbs_EDGE : TopAbs_VERTEX, [&](const TopoDS_Shape& use) {
-    if (!isFew || use.Orientation() == TopAbs_INTERNAL || use.Orientation() == TopAbs_EXTERNAL) return;
+    if (use.Orientation() == TopAbs_INTERNAL || use.Orientation() == TopAbs_EXTERNAL) return;
     if (isShell && BRep_Tool::Degenerated(TopoDS::Edge(use))) return;
     hasBound = true;
-    const auto end = open.begin() + static_cast<std::ptrdiff_t>(openCount);
-    const auto same = std::find_if(open.begin(), end, [&](const Bound& bound) {
-      return bound.tshape == use.TShape().get() && bound.location == use.Location();
-    });
-    if (same != end) {
-      *same = open[--openCount];
-    } else if (openCount < kFew) {
-      open[openCount++] = {use.TShape().get(), use.Location()};
-    } else {
-      isFew = false;
-    }
+    if (!open.Erase(use)) open.Insert(use);
   });
-  if (!isFew) return BRep_Tool::IsClosed(shape);
-  return hasBound && openCount == 0;
+  return hasBound && open.IsEmpty();
 }
 
 TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
@@ -254,7 +238,7 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
   const auto& cells = factory->GetKernel().cells;
   // The kernel leaves out the vertex at an end that it finds infinite, even of a bounded curve.
   if (shape.IsNull()) throw Failure("topology", "a cell that is missing");
-  if (ZOLCell* found = cells.Find(shape)) return found;
+  if (ZOLCell* found = FindCell(cells, shape)) return found;
   switch (shape.ShapeType()) {
     case TopAbs_VERTEX:
       return ZOLNew<MadeCell<ZOLVertex>>(factory, shape);
@@ -271,7 +255,7 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
 
 void PrefetchCellsOf(const ZOLGeoFactory& factory, const Shapes& shapes) {
   const CellTable& cells = factory.GetKernel().cells;
-  for (const TopoDS_Shape& shape : shapes) cells.PrefetchSlot(shape.TShape().get());
+  for (const TopoDS_Shape& shape : shapes) cells.Prefetch(shape);
 }
 
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
@@ -313,19 +297,10 @@ Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   };
   // Mostly asked of a cell for itself, which needs no set.
   if (!shape.IsNull() && shape.ShapeType() == type) return hasLength(shape) ? Shapes{shape} : Shapes{};
-  // Up to a few dozen, a search along those found costs less than a set, and takes no allocation a shape.
-  constexpr std::size_t kFew = 32;
   Shapes found;
-  std::unordered_set<TopoDS_Shape, SameShape, SameShape> seen;
+  SmallSet<TopoDS_Shape, ShapeKeys> seen;
   ForEachSubShape(shape, type, [&](const TopoDS_Shape& current) {
-    if (!hasLength(current)) return;
-    if (seen.empty() && found.size() < kFew) {
-      const auto isSame = [&](const TopoDS_Shape& other) { return other.IsSame(current); };
-      if (std::none_of(found.begin(), found.end(), isSame)) found.push_back(current);
-      return;
-    }
-    if (seen.empty()) seen.insert(found.begin(), found.end());
-    if (seen.insert(current).second) found.push_back(current);
+    if (hasLength(current) && seen.Insert(current).second) found.push_back(current);
   });
   return found;
 }

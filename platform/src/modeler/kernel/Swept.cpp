@@ -12,6 +12,7 @@
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
 #include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/ShapeMaps.h"
 
 namespace kernel {
 namespace {
@@ -69,13 +70,13 @@ class PieceChooser {
 class FirstOfEach {
  public:
   void Add(const TopoDS_Shape& shape) {
-    if (seen_.TryEmplace(shape, {}).second) shapes_.push_back(shape);
+    if (seen_.Insert(shape).second) shapes_.push_back(shape);
   }
   const Shapes& Kept() const { return shapes_; }
 
  private:
   Shapes shapes_;
-  SmallShapeMap<std::monostate> seen_;
+  SmallSet<TopoDS_Shape, ShapeKeys> seen_;
 };
 
 void Collect(const TopoDS_Shape& shape, std::array<FirstOfEach, 3>& byType) {

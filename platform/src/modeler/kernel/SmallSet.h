@@ -1,0 +1,278 @@
+// A set and a map for the few items that most walks over cells and shapes meet, which still cope with many.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace kernel {
+
+/// Up to this many items, a set keeps them in a list inside itself and searches along it: that costs less than
+/// hashing and takes no allocation. With more, they move to an open table.
+inline constexpr std::size_t kListedItems = 32;
+
+/// Spreads addresses over the bits that a table of a power of two slots keeps.
+inline std::size_t AddressHash(const void* address) {
+  // Objects are allocated on boundaries of 16 bytes: the low bits tell nothing.
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address) >> 4);
+  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL >> 32);
+}
+
+/// Pointers compared by address; the null pointer is no item.
+struct AddressKeys {
+  static bool IsEmpty(const void* item) { return !item; }
+  static std::size_t Hash(const void* item) { return AddressHash(item); }
+  static bool Same(const void* item, const void* probe) { return item == probe; }
+};
+
+/// A set of items told apart by `Keys`, which gives, for an item and for each kind of probe that a search may use:
+///
+///   static bool IsEmpty(const Item&);                 // a default-made item, which no set holds
+///   static std::size_t Hash(const Item& or Probe&);   // equal for an item and each probe that it matches
+///   static bool Same(const Item&, const Item& or Probe&);
+///
+/// Items stay where they are only until the next insertion or erasure. The order of the items is that of their
+/// insertion while they are listed, and depends on addresses after: never let it show.
+template <class Item, class Keys = AddressKeys>
+class SmallSet {
+ public:
+  SmallSet() = default;
+  /// Room for that many items without growing.
+  explicit SmallSet(std::size_t expected) { Reserve(expected); }
+
+  std::size_t Size() const { return size_; }
+  bool IsEmpty() const { return size_ == 0; }
+
+  template <class Probe>
+  const Item* Find(const Probe& probe) const {
+    if (table_.empty()) {
+      for (std::size_t i = 0; i < size_; ++i) {
+        if (Keys::Same(list_[i], probe)) return &list_[i];
+      }
+      return nullptr;
+    }
+    const Item& slot = table_[SlotOf(probe)];
+    return Keys::IsEmpty(slot) ? nullptr : &slot;
+  }
+  template <class Probe>
+  Item* Find(const Probe& probe) {
+    return const_cast<Item*>(std::as_const(*this).Find(probe));
+  }
+  template <class Probe>
+  bool Contains(const Probe& probe) const {
+    return Find(probe) != nullptr;
+  }
+
+  /// The item that matches `item`, and whether that is `item` itself, new: it enters only then.
+  std::pair<Item&, bool> Insert(Item item) {
+    if (table_.empty()) {
+      if (Item* found = Find(item)) return {*found, false};
+      if (size_ < kListedItems) {
+        list_[size_] = std::move(item);
+        return {list_[size_++], true};
+      }
+      Rehash(size_ + 1);
+    }
+    std::size_t at = SlotOf(item);
+    if (!Keys::IsEmpty(table_[at])) return {table_[at], false};
+    if (2 * (size_ + 1) > table_.size()) {
+      Rehash(size_ + 1);
+      at = SlotOf(item);
+    }
+    table_[at] = std::move(item);
+    ++size_;
+    return {table_[at], true};
+  }
+
+  /// Removes the item that matches the probe; false when there is none.
+  template <class Probe>
+  bool Erase(const Probe& probe) {
+    if (table_.empty()) {
+      for (std::size_t i = 0; i < size_; ++i) {
+        if (!Keys::Same(list_[i], probe)) continue;
+        list_[i] = std::move(list_[--size_]);
+        list_[size_] = Item{};
+        return true;
+      }
+      return false;
+    }
+    std::size_t gap = SlotOf(probe);
+    if (Keys::IsEmpty(table_[gap])) return false;
+    // Moves back each later item of the run that may not stay behind the gap, so that no search stops short of it.
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t next = (gap + 1) & mask; !Keys::IsEmpty(table_[next]); next = (next + 1) & mask) {
+      const std::size_t home = Keys::Hash(table_[next]) & mask;
+      const bool staysPut = gap < next ? gap < home && home <= next : gap < home || home <= next;
+      if (staysPut) continue;
+      table_[gap] = std::move(table_[next]);
+      gap = next;
+    }
+    table_[gap] = Item{};
+    --size_;
+    return true;
+  }
+
+  /// Back to an empty list.
+  void Clear() {
+    for (std::size_t i = 0; i < size_ && table_.empty(); ++i) list_[i] = Item{};
+    table_ = {};
+    size_ = 0;
+  }
+
+  void Reserve(std::size_t expected) {
+    if (expected > kListedItems && 2 * expected > table_.size()) Rehash(expected);
+  }
+
+  /// Starts to fetch the slot where a search for the probe begins. Changes nothing.
+  template <class Probe>
+  void Prefetch(const Probe& probe) const {
+    if (!table_.empty()) __builtin_prefetch(&table_[Keys::Hash(probe) & (table_.size() - 1)]);
+  }
+
+  /// Over the items, in the order that the class comment tells.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Item;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Item*;
+    using reference = const Item&;
+
+    Iterator() = default;
+    Iterator(const Item* at, const Item* end) : at_(at), end_(end) { Skip(); }
+    const Item& operator*() const { return *at_; }
+    const Item* operator->() const { return at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && Keys::IsEmpty(*at_)) ++at_;
+    }
+    const Item* at_ = nullptr;
+    const Item* end_ = nullptr;
+  };
+  Iterator begin() const { return {Items(), Items() + Slots()}; }
+  Iterator end() const { return {Items() + Slots(), Items() + Slots()}; }
+
+ private:
+  /// The slot of the item that matches the probe, or the empty one where it would go.
+  template <class Probe>
+  std::size_t SlotOf(const Probe& probe) const {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = Keys::Hash(probe) & mask;
+    while (!Keys::IsEmpty(table_[at]) && !Keys::Same(table_[at], probe)) at = (at + 1) & mask;
+    return at;
+  }
+
+  const Item* Items() const { return table_.empty() ? list_.data() : table_.data(); }
+  std::size_t Slots() const { return table_.empty() ? size_ : table_.size(); }
+
+  /// Moves the items to a table of a power of two slots, at least twice `expected` and twice the list.
+  void Rehash(std::size_t expected) {
+    std::size_t size = 2 * kListedItems;
+    while (size < 2 * expected) size *= 2;
+    std::vector<Item> old(size);
+    old.swap(table_);
+    const auto enter = [&](Item& item) { table_[SlotOf(item)] = std::move(item); };
+    if (old.empty()) {
+      for (std::size_t i = 0; i < size_; ++i) {
+        enter(list_[i]);
+        list_[i] = Item{};
+      }
+      return;
+    }
+    for (Item& item : old) {
+      if (!Keys::IsEmpty(item)) enter(item);
+    }
+  }
+
+  std::vector<Item> table_;  ///< The items once there are more than the list holds; at most half of its slots taken.
+  std::size_t size_ = 0;
+  std::array<Item, kListedItems> list_{};  ///< Last, so that the other members share a line.
+};
+
+/// A map over a SmallSet of its entries, by their keys.
+template <class Key, class Value, class Keys = AddressKeys>
+class SmallMap {
+ public:
+  struct Entry {
+    Key key{};
+    Value value{};
+  };
+
+  SmallMap() = default;
+  explicit SmallMap(std::size_t expected) : entries_(expected) {}
+
+  std::size_t Size() const { return entries_.Size(); }
+
+  template <class Probe>
+  const Value* Find(const Probe& key) const {
+    const Entry* entry = entries_.Find(ByKey<Probe>{key});
+    return entry ? &entry->value : nullptr;
+  }
+  template <class Probe>
+  Value* Find(const Probe& key) {
+    return const_cast<Value*>(std::as_const(*this).Find(key));
+  }
+  template <class Probe>
+  bool Contains(const Probe& key) const {
+    return Find(key) != nullptr;
+  }
+
+  /// The value of `key`, entered with `value` if the key was absent, and whether it was.
+  std::pair<Value&, bool> TryEmplace(const Key& key, Value value = {}) {
+    const auto [entry, isNew] = entries_.Insert({key, std::move(value)});
+    return {entry.value, isNew};
+  }
+  /// Sets the key's value, new or not.
+  void Assign(const Key& key, Value value) {
+    const auto [found, isNew] = TryEmplace(key, value);
+    if (!isNew) found = std::move(value);
+  }
+  template <class Probe>
+  bool Erase(const Probe& key) {
+    return entries_.Erase(ByKey<Probe>{key});
+  }
+  void Reserve(std::size_t expected) { entries_.Reserve(expected); }
+  void Clear() { entries_.Clear(); }
+
+  /// Over the entries, in the order that SmallSet tells.
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  template <class Probe>
+  struct ByKey {
+    const Probe& key;
+  };
+  struct EntryKeys {
+    static bool IsEmpty(const Entry& entry) { return Keys::IsEmpty(entry.key); }
+    static std::size_t Hash(const Entry& entry) { return Keys::Hash(entry.key); }
+    template <class Probe>
+    static std::size_t Hash(const ByKey<Probe>& probe) {
+      return Keys::Hash(probe.key);
+    }
+    static bool Same(const Entry& entry, const Entry& other) { return Keys::Same(entry.key, other.key); }
+    template <class Probe>
+    static bool Same(const Entry& entry, const ByKey<Probe>& probe) {
+      return Keys::Same(entry.key, probe.key);
+    }
+  };
+
+  SmallSet<Entry, EntryKeys> entries_;
+};
+
+}  // namespace kernel
