@@ -45,6 +45,8 @@ TEST_F(DisconnectTest, RefusesAnInfiniteElementAndACurveThatMisses) {
   EXPECT_TRUE(FailsWith(document.Add(model::Disconnect{document.Add(model::Plane{}), line}), "RKNMODELINPUT_ERR_8500"));
   EXPECT_TRUE(
       FailsWith(document.Add(model::Disconnect{Rectangle(document, 0, 0, 10, 10), line}), "RKNMODELINTERNAL_ERR_900"));
+  const ResultlessOperator noWire("TopMostContinuousGeoInWireOperator");
+  EXPECT_TRUE(FailsWith(Write("DisconnectSurface"), "RKNMODELINTERNAL_ERR_900"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ ZOLBody_var ComputeCuttingWire(BuildRun& run, const ZOLBody_var& cutter, const Z
   const ZOLBody_var continuous = run.Temporary(
       ResultOf(ZOLQBLCreateTopMostContinuousGeoInWireOperator(run.Factory(), run.Data(), projected, element)));
   if (continuous != projected) DeactivateOutdatedKeepItems(run.Journal());
+  // Without it there is no wire to cut with, as when the projection gives none: the projected wire is not used instead.
   return Made(continuous);
 }
 

@@ -43,7 +43,8 @@ ZOLVar<ZOLIQBLTopReflectLine> ZOLQBLCreateTopReflectLine(const ZOLGeoFactory_var
 /// viewer; or only the outline, where the line of sight meets the element nowhere else, so that the curves bound the
 /// element's shadow. A flat reference keeps only what lies on one side of it: the side of its normal for the
 /// orientation +1, the other for -1; what it cuts away still hides. When it faces the viewer squarely it also gives the
-/// direction: its normal, or the opposite one. A reference that is not flat, and other modes, are refused. A piece
+/// direction: its normal, or the opposite one. Other modes are refused, and so is a reference that is not flat: its
+/// caller tells whether it faces the viewer from its normal taken at no point, which only a flat reference has. A piece
 /// shorter than about a sixtieth of its curve may be kept or left out with its neighbours.
 class ZOLIQBLTopSilhouette final : public ZOLIQBLOperatorBase {
  public:

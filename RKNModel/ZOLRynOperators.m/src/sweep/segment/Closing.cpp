@@ -49,8 +49,10 @@ ZOLBody_var Assemble(const Job& job, const ZOLBody_var& shell, const ZOLBody_var
   const ZOLIRKNSweep& common = *job.sweep.common;
   if (common.GetDeviationMode()) op->SetMergingDistance(StoredValueOr(common.GetDeviation(), 0));
   ZOLBody_var assembled = run.Temporary(ResultOf(op));
-  // The faces of the sweep are named by these edges, which must therefore not be reported as changed.
-  if (journal && job.levels.hasShellTools) journal->ForgetObjects(surface->GetAllCells(kCurveDimension));
+  // The faces of the sweep are named by the edges of the surface, which must therefore not be reported as changed.
+  if (journal && job.levels.hasShellTools && ZOLRynUtilitiesBody::GetHigherDimFromBody(surface) == kSurfaceDimension) {
+    journal->ForgetObjects(surface->GetAllCells(kCurveDimension));
+  }
   return assembled;
 }
 
