@@ -128,6 +128,7 @@ TEST_F(Join, ASimplificationThatFailsLeavesNoResult) {
   EXPECT_TRUE(failsWithout(FailingOperator("TopSimplify", ModelerError<ZOLTopOpInError>("TopOpInt_ERR_Failed", 7556))));
   EXPECT_TRUE(failsWithout(FailingOperator("TopSimplify", ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Failed"))));
   EXPECT_TRUE(failsWithout(ResultlessOperator("TopSimplify")));
+  EXPECT_TRUE(failsWithout(MutelyFailingOperator("TopSimplify")));
 }
 
 TEST_F(Join, ReportsWhatARemovalDeletesAndLaysBare) {
@@ -145,6 +146,9 @@ TEST_F(Join, ReportsWhatARemovalDeletesAndLaysBare) {
     EXPECT_EQ(birth->GetType(), ZOLNTXJournal::Type::kCreation);
     EXPECT_EQ(birth->GetFirstObjs().Size(), 2);
   }
+  const MutelyFailingOperator failing("TopCreateDomains");
+  EXPECT_TRUE(FailsWith(document.Add(model::Assemble{.elements = {strip}, .removedSubElements = {removed}}),
+                        "RKNMODELINTERNAL_ERR_100"));
 }
 
 TEST_F(Join, FederatesAsFarAsItsModeReaches) {

@@ -62,6 +62,13 @@ TEST_F(FillTest, CutsTheCurvesOfAHoleBackToEachOther) {
   const auto holed = Fill({Ring(10)}), roof = Path({{-1, -1, 0}, {2, 2, 0}, {5, -1, 0}});
   Edit(holed).additionalBoundaries = {FillBoundary{{roof}, {Line(document, {-2, 0, 0}, {6, 0, 0})}}};
   EXPECT_TRUE(Gives(holed, {.size = 100 * kPi - 4}));
+
+  // A relimitation that answers a failure without raising cuts nothing, in the hole as on the outer boundary.
+  const MutelyFailingOperator failing("RelimitWires");
+  const auto unbuilt = Fill({Ring(10)});
+  Edit(unbuilt).additionalBoundaries = Edit(holed).additionalBoundaries;
+  EXPECT_TRUE(FailsWith(unbuilt, "RKNMODELINTERNAL_ERR_2000"));
+  EXPECT_TRUE(FailsWith(Fill({Ring(10), Line(document, {5, -20, 0}, {5, 20, 0})}), "RKNMODELINTERNAL_ERR_2000"));
 }
 
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {

@@ -42,10 +42,12 @@ inline double StoredValueOr(const ZOLIWobParm_var& parameter, double absent) {
   return parameter ? parameter->GetStoredValue() : absent;
 }
 
-/// Runs an operator and answers its result, which may be none. No operator is error 900.
+/// Runs an operator and answers its result, which may be none. No operator, or a run that answers a failure, is the
+/// error of that key: whatever the operator left behind a failed run is no result.
 template <class Operator>
-ZOLBody_var ResultOf(const ZOLVar<Operator>& op, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
-  Made(op, position)->Run();
+ZOLBody_var ResultOf(const ZOLVar<Operator>& op, std::string_view key = "RKNMODELINTERNAL_ERR_900",
+                     ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!op || op->Run() != S_OK) throw InternalError(key, {}, position);
   return op->GetResult();
 }
 

@@ -25,7 +25,8 @@ void CombineWithPartBody(BuildRun& run, ZOLIShapeFeatureBody& shape, ZOLDynBoole
   const ZOLTopData data =
       run.Data().WithJournal(withJournal ? ZOLRynBaseBuild::CreateRKNProcReport(out, inputs) : nullptr);
   const auto boolean = ZOLQBLCreateDynBoolean(run.Factory(), data, type, GetFirstBody(in), GetFirstBody(run.Feature()));
-  ZOLRynBaseBuild::StoreRKNProcReport(out, Made(ResultOf(boolean, position), position), inputs);
+  ZOLRynBaseBuild::StoreRKNProcReport(out, Made(ResultOf(boolean, "RKNMODELINTERNAL_ERR_900", position), position),
+                                      inputs);
 }
 
 }  // namespace rkn

@@ -74,7 +74,8 @@ void Relimit(BuildRun& run, Boundary& boundary) {
   ZOLListPtrZOLBody wires;
   for (const Element& element : boundary) wires.Append(element.wire);
   const auto op = ZOLQBLCreateRelimitWires(run.Factory(), run.Data(), wires);
-  if (!op || !Attempt([&] { op->Run(); })) throw InternalError("RKNMODELINTERNAL_ERR_2000");
+  long answer = E_FAIL;
+  if (!op || !Attempt([&] { answer = op->Run(); }) || answer < 0) throw InternalError("RKNMODELINTERNAL_ERR_2000");
   const ZOLListPtrZOLBody& relimited = op->GetRelimitedWires();
   if (relimited.Size() != wires.Size()) throw InternalError900();
   for (int i = 1; i <= wires.Size(); ++i) boundary[i - 1].wire = run.Temporary(relimited[i]);

@@ -24,8 +24,7 @@ Remainder Without(BuildRun& run, const ZOLBody& element, const std::unordered_se
     }
   }
   const auto domains = ZOLQBLCreateTopCreateDomains(run.Factory(), run.Data(), kept);
-  if (!domains) throw InternalError("RKNMODELINTERNAL_ERR_100");
-  return {run.Temporary(ResultOf(domains)), removed};
+  return {run.Temporary(ResultOf(domains, "RKNMODELINTERNAL_ERR_100")), removed};
 }
 
 /// A border of a removed cell goes with it, unless it still bounds the remainder: then it is a new free border, named
