@@ -1,4 +1,5 @@
 #include "modeler/Smoothing.h"
+#include "modeler/SurfaceQueries.h"
 #include "shape/features/Project.h"
 #include "support/Support.h"
 
@@ -147,6 +148,44 @@ TEST_F(ProjectTest, TheReportOfAnExtrapolatedCurveKeepsNoCellAndMakesNoneFromIts
     if (!item->IsActive()) continue;
     EXPECT_NE(item->GetType(), ZOLNTXJournal::Type::kKeep);
     EXPECT_FALSE(item->GetType() == ZOLNTXJournal::Type::kCreation && item->GetFirstObjs() == item->GetLastObjs());
+  }
+}
+
+// Above a pole the search for a foot stops at the pole, where the parameters are singular. A pole is the foot of a
+// point that lies within the cone of its normals, unless the surface round it comes nearer: that of a dome whose
+// fitted meridian leaves the axis a quarter of a degree off the right angle, as the exact dome's is, and the apex of a
+// cone. Beside the axis the foot lies round a smooth pole; round that dome's, whose cone of normals it lies in, too.
+TEST_F(ProjectTest, FindsTheFootAtOrRoundAPole) {
+  const struct {
+    std::string_view scene;
+    ZOLMathPoint point, foot;
+  } atPoles[] = {
+      {"RevolSplineThroughAxis", {0, 0, 30}, {0, 0, 10}},
+      {"RevolConeApexOffAxis", {0, 0, 30}, {0, 0, 10}},
+      {"RevolConeApexOffAxis", {2, 0, 30}, {0, 0, 10}},
+      {"SweepCircleRadiusToZero", {0, 0.5, 30}, {0, 0, 10}},
+  };
+  for (const auto& [scene, point, foot] : atPoles) {
+    const auto projection =
+        document.Add(model::Project{.element = PointAt(document, point.x, point.y, point.z), .support = Write(scene)});
+    EXPECT_TRUE(Gives(projection, {.dimension = kPointDimension, .size = 1, .through = {foot}, .tolerance = 1e-6}))
+        << scene << " " << point.x;
+  }
+
+  // Inside the cone the apex is no foot: the side 2 x + z = 10 is nearer.
+  const auto cone = Write("RevolConeApexOffAxis");
+  const ZOLBody_var inside = BodyOf(model::Project{.element = PointAt(document, 1, 0, 5), .support = cone});
+  EXPECT_NEAR(ZOLMeasure::Distance(inside, {1, 0, 5}), 3 / std::sqrt(5.0), 1e-6);
+
+  for (const std::string_view scene : {"RevolBezierSmoothPole", "RevolSplineThroughAxis"}) {
+    const auto dome = Write(scene);
+    const ZOLMathPoint aside{0.01, 0, 30};
+    const ZOLBody_var foot =
+        BodyOf(model::Project{.element = PointAt(document, aside.x, aside.y, aside.z), .support = dome});
+    const ZOLMathPoint at = ZOLVertex_var(foot->GetAllCells(kPointDimension)[1])->GetCellPoint();
+    EXPECT_GT(at.x, 0.003) << scene;
+    EXPECT_NEAR(ZOLMeasure::Distance(Built(dome), at), 0, 1e-7) << scene;
+    EXPECT_NEAR(std::abs(Dot(*ZOLRKNGetNormale(Built(dome), at), ZOLMathDirection(aside - at))), 1, 1e-9) << scene;
   }
 }
 

@@ -21,6 +21,11 @@ namespace {
 
 /// How far a point may be beside the perpendicular at its foot. It lets a fitted curve run along a border.
 constexpr double kSlack = 5e-6;
+/// A point counts as above a pole when the line to it leaves the cone of the normals round the pole by no more than
+/// this angle.
+constexpr double kAbovePole = 1e-4;
+/// How far round a pole a nearer point is looked for.
+constexpr double kRoundPole = 10 * ZOLTolerance::kResolution;
 
 bool HasFormula(const BRepAdaptor_Surface& surface) { return surface.GetType() <= GeomAbs_Torus; }
 
@@ -59,6 +64,7 @@ Footing::Footing(const TopoDS_Shape& cell) : cell_(cell), box_(BoxOf(cell)) {
   surface_ = new BRepAdaptor_Surface(TopoDS::Face(cell));
   classifier_ = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(cell), Precision::PConfusion());
   for (const TopoDS_Shape& edge : SubShapes(cell, TopAbs_EDGE)) border_.emplace_back(edge);
+  poles_ = PolesOf(TopoDS::Face(cell));
   if (HasFormula(*surface_)) return;
 
   const Range us{surface_->FirstUParameter(), surface_->LastUParameter()};
@@ -85,9 +91,12 @@ gp_Pnt2d Footing::IntoBox(const gp_Pnt2d& uv) const {
 
 /// Newton's method from the nearest point of the grid, with each step halved until it brings the point nearer.
 gp_Pnt2d Footing::Descend(const gp_Pnt& point) const {
-  gp_Pnt2d uv = std::min_element(grid_.begin(), grid_.end(), [&](const auto& a, const auto& b) {
-                  return a.second.SquareDistance(point) < b.second.SquareDistance(point);
-                })->first;
+  return DescendFrom(point, std::min_element(grid_.begin(), grid_.end(), [&](const auto& a, const auto& b) {
+                              return a.second.SquareDistance(point) < b.second.SquareDistance(point);
+                            })->first);
+}
+
+gp_Pnt2d Footing::DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const {
   for (int iteration = 0; iteration < 40; ++iteration) {
     gp_Pnt at;
     gp_Vec du, dv, duu, dvv, duv;
@@ -148,15 +157,49 @@ std::optional<Foot> Footing::PerpendicularOnCurve(const gp_Pnt& point) const {
   return nearest;
 }
 
-std::optional<Foot> Footing::Perpendicular(const gp_Pnt& point) const {
-  if (curve_) return PerpendicularOnCurve(point);
-  if (!surface_) return Nearest(point);
-  const gp_Pnt2d uv = ParametersOf(point);
+std::optional<Foot> Footing::FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const {
   gp_Pnt at;
   gp_Vec du, dv, duu, dvv, duv;
   surface_->D2(uv.X(), uv.Y(), at, du, dv, duu, dvv, duv);
   if (!IsLowestAlong(du, duu, {point, at}) || !IsLowestAlong(dv, dvv, {point, at})) return std::nullopt;
   return Foot{at, at.Distance(point), uv};
+}
+
+std::optional<Foot> Footing::AtAPole(const gp_Pnt& point) const {
+  std::optional<Foot> nearest;
+  const auto consider = [&](const std::optional<Foot>& foot) {
+    if (foot && (!nearest || foot->distance < nearest->distance)) nearest = foot;
+  };
+  for (const Pole& pole : poles_) {
+    const gp_Vec toPoint(pole.point, point);
+    const double distance = toPoint.Magnitude();
+    const Foot atPole{pole.point, distance, pole.ways.front().first};
+    if (distance < Precision::Confusion()) return atPole;
+    // The pole is the foot of a point that lies within the cone of its normals, on either side, unless it points
+    // away from the point, so that the surface round it comes nearer.
+    const double angle = toPoint.Angle(pole.axis);
+    const bool isAbove = std::min(angle, M_PI - angle) <= pole.spread + kAbovePole;
+    if (isAbove && std::ranges::none_of(pole.ways, [&](const auto& way) {
+          const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kRoundPole));
+          return surface_->Value(round.X(), round.Y()).Distance(point) < distance - ZOLTolerance::kResolution;
+        })) {
+      consider(atPole);
+      continue;
+    }
+    // Else the foot lies round the pole, about as far from it as the point lies to the side.
+    const double aside = (toPoint - toPoint.Dot(gp_Vec(pole.axis)) * gp_Vec(pole.axis)).Magnitude();
+    for (const auto& [uv, away] : pole.ways) {
+      consider(FootAt(point, DescendFrom(point, IntoBox(uv.Translated(away * std::max(aside, kRoundPole))))));
+    }
+  }
+  return nearest;
+}
+
+std::optional<Foot> Footing::Perpendicular(const gp_Pnt& point) const {
+  if (curve_) return PerpendicularOnCurve(point);
+  if (!surface_) return Nearest(point);
+  if (std::optional<Foot> foot = FootAt(point, ParametersOf(point))) return foot;
+  return AtAPole(point);
 }
 
 Foot Footing::Nearest(const gp_Pnt& point) const {

@@ -10,6 +10,7 @@
 #include <IntCurvesFace_Intersector.hxx>
 #include <gp_Lin.hxx>
 
+#include "modeler/kernel/Poles.h"
 #include "modeler/kernel/Shapes.h"
 
 namespace kernel {
@@ -50,6 +51,11 @@ class Footing {
   std::optional<Foot> PerpendicularOnCurve(const gp_Pnt& point) const;
   gp_Pnt2d ParametersOf(const gp_Pnt& point) const;
   gp_Pnt2d Descend(const gp_Pnt& point) const;
+  gp_Pnt2d DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const;
+  /// The foot, if the parameters are those of one.
+  std::optional<Foot> FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const;
+  /// The foot at or round a pole, where a search stops because the parameters are singular there.
+  std::optional<Foot> AtAPole(const gp_Pnt& point) const;
   gp_Pnt2d IntoBox(const gp_Pnt2d& uv) const;
 
   TopoDS_Shape cell_;
@@ -59,6 +65,7 @@ class Footing {
   std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
   std::vector<std::pair<gp_Pnt2d, gp_Pnt>> grid_;  ///< Where a search starts on a surface without a formula for feet.
   std::vector<Footing> border_;
+  std::vector<Pole> poles_;
   mutable std::unique_ptr<IntCurvesFace_Intersector> intersector_;  ///< Made when first needed.
 };
 
