@@ -14,18 +14,23 @@ using namespace kernel;
 
 namespace {
 
+/// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them, kept with a domain
+/// whose border was asked for. Topology alone: it holds while the domain keeps its cells, however they move.
+struct UsedOnceInDomain {
+  std::optional<ZOLOrientedCells> cells;
+};
+
 /// Found once a domain: a border is asked for again and again of the same large surface, and walking all of it is
 /// what would cost.
 const ZOLOrientedCells& UsedOnceCells(const ZOLDomain& domain) {
-  std::unique_ptr<const ZOLOrientedCells>& known = domain.GetKernel().usedOnce;
+  std::optional<ZOLOrientedCells>& known = domain.GetKernel().slots.Get<UsedOnceInDomain>().cells;
   if (known) return *known;
-  auto cells = std::make_unique<ZOLOrientedCells>();
+  ZOLOrientedCells cells;
   const bool isWire = domain.GetDimension() == kCurveDimension;
   for (const TopoDS_Shape& cell : UsedOnce(ShapeOf(domain), isWire ? TopAbs_VERTEX : TopAbs_EDGE)) {
-    cells->Append(OrientedCellOf(domain.GetFactory(), cell));
+    cells.Append(OrientedCellOf(domain.GetFactory(), cell));
   }
-  known = std::move(cells);
-  return *known;
+  return known.emplace(std::move(cells));
 }
 
 ZOLOrientedCells FreeCells(const ZOLDomain& domain) {

@@ -63,6 +63,8 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face)
 
 }  // namespace
 
+std::uint64_t kernel::CellsMovedIn(const ZOLGeoFactory& factory) { return factory.GetKernel().cellsMoved; }
+
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel)
     : ZOLTopology(std::move(factory)), kernel_(kernel), dimension_(kernel::CellDimensionOf(kernel_.shape.ShapeType())) {
   kernel_.serial = ++GetFactory()->GetKernel().cellsMade;

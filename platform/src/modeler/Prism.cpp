@@ -130,18 +130,19 @@ double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDi
   return height / std::abs(Dot(plane.GetNormal(), direction));
 }
 
+/// What a prism along a direction finds wrong with a domain of its profile, kept with the domain.
+struct PrismFault {
+  Memo<std::optional<ZOLTopOpInError>, ZOLMathDirection> along;
+};
+
 }  // namespace
 
 std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
   for (const ZOLDomain_var& domain : profile_->GetDomains()) {
     // An extrusion sweeps the same profile along the same direction at every rebuild.
-    auto& known = domain->GetKernel().prismFault;
-    const std::uint64_t cellsMoved = domain->GetFactory()->GetKernel().cellsMoved;
-    if (!known || known->direction != direction_ || known->cellsMoved != cellsMoved) {
-      known = std::make_unique<ZOLDomain::Kernel::PrismFault>(
-          ZOLDomain::Kernel::PrismFault{direction_, cellsMoved, FaultAlong(*domain, direction_)});
-    }
-    if (known->fault) return known->fault;
+    const std::optional<ZOLTopOpInError>& fault = domain->GetKernel().slots.Get<PrismFault>().along.Get(
+        *domain->GetFactory(), direction_, [&] { return FaultAlong(*domain, direction_); });
+    if (fault) return fault;
   }
   return std::nullopt;
 }

@@ -93,16 +93,12 @@ ZOLVar<ZOLIQBLTopWireHealerOperator> ZOLQBLCreateWireHealerOperator(const ZOLGeo
 
 bool ZOLRynUtilitiesBody::CheckWireSelfIntersection(const ZOLBody& body) {
   if (body.GetDimension() != kCurveDimension) return false;
-  auto& known = KnownOfProfile(body).crossing;
-  const std::uint64_t cellsMoved = body.GetFactory()->GetKernel().cellsMoved;
-  if (!known || known->cellsMoved != cellsMoved) {
-    const bool crosses = Guarded("check of a profile", [&] {
+  return KnownOf(body).crossesItself.Get(*body.GetFactory(), [&] {
+    return Guarded("check of a profile", [&] {
       if (IsOneLineOrConic(body)) return false;
       return !BRepAlgoAPI_Check(BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false), /*bTestSE=*/false).IsValid();
     });
-    known = {crosses, cellsMoved};
-  }
-  return known->crossesItself;
+  });
 }
 
 bool ZOLRynUtilitiesBody::IsProfileClosableWithAxis(const ZOLBody& profile, const ZOLMathLine& axis, double tolerance) {

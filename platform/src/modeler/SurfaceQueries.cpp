@@ -19,6 +19,11 @@ using namespace kernel;
 
 namespace {
 
+/// The answer of IsBodyAPlanarShell, kept with the body.
+struct PlanarShell {
+  Memo<std::optional<ZOLMathPlane>> plane;
+};
+
 /// Oriented as in their shells.
 ZOLOrientedCells FacesOf(const ZOLBody_var& body) {
   ZOLOrientedCells faces;
@@ -126,13 +131,7 @@ std::optional<ZOLMathPlane> IsBodyAPlanarShell(const ZOLBody_var& body) {
   };
   if (!body) return find();
   // A reference is asked at every rebuild of what depends on it; the answer lasts as long as the body's cells stay.
-  auto& known = body->GetKernel().planarShell;
-  const std::uint64_t cellsMoved = body->GetFactory()->GetKernel().cellsMoved;
-  if (!known || known->cellsMoved != cellsMoved) {
-    const std::optional<ZOLMathPlane> plane = find();
-    known = {plane ? std::make_unique<ZOLMathPlane>(*plane) : nullptr, cellsMoved};
-  }
-  return known->plane ? std::optional(*known->plane) : std::nullopt;
+  return body->GetKernel().slots.Get<PlanarShell>().plane.Get(*body->GetFactory(), find);
 }
 
 ZOLPlane_var GetOrientedPlaneFromMonocellBody(const ZOLBody_var& body) {

@@ -179,24 +179,32 @@ bool MeetSmoothly(const Sides& plain, const ZOLOrientedCell& face, const TopoDS_
   return false;
 }
 
+/// Two faces that an edge bounds, by their serials, and whether they are used with the same orientation.
+struct FacePair {
+  std::uint64_t lower, higher;
+  bool isSameSense;
+
+  bool operator==(const FacePair&) const = default;
+};
+/// Of an edge, whether two faces that it bounds meet smoothly along it: the answer for the last pair asked about.
+struct Tangency {
+  Memo<bool, FacePair> isTangent;
+};
+
 /// Whether the faces meet smoothly along the edge. The edge keeps the answer for the last pair of faces, which is the
 /// pair of every body that holds both when the edge bounds only two: a rebuild then reads no surface nor trace. Both
 /// the pair and the answer stay the same when the two faces are swapped or both turned round. Where the answer is not
 /// known, the sides that it takes are made in `sides`, if given, for the caller to read again.
 bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOLOrientedCell& other,
                      std::optional<Sides>* sides = nullptr) {
-  const std::uint64_t cellsMoved = edge.GetFactory()->GetKernel().cellsMoved;
   const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
-  const bool isSameSense = face.orientation == other.orientation;
-  std::optional<ZOLCell::Kernel::Cache::Tangency>& known = edge.GetKernel().Cached().RareCached().tangency;
-  if (!known || known->lower != lower || known->higher != higher || known->isSameSense != isSameSense ||
-      known->cellsMoved != cellsMoved) {
+  const FacePair pair{lower, higher, face.orientation == other.orientation};
+  return edge.GetKernel().Cached().RareCached().slots.Get<Tangency>().isTangent.Get(*edge.GetFactory(), pair, [&] {
     const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
     std::optional<Sides> own;
     const Sides& made = (sides ? *sides : own).emplace(face, shape, other);
-    known = {lower, higher, isSameSense, MeetSmoothly(made, face, shape, other), cellsMoved};
-  }
-  return known->isTangent;
+    return MeetSmoothly(made, face, shape, other);
+  });
 }
 
 /// What MayCross cannot tell from the tangency kept: the tangency itself, or the turn of the faces.
@@ -244,6 +252,28 @@ const ZOLDomain* LoneShellOf(const ZOLBody& body) {
   return isLone ? &domain : nullptr;
 }
 
+/// The faces of a shell across each edge of each of its faces, by their positions in the shell's list of faces, as a
+/// flood over it meets them: a few compact arrays, where the cells, their caches and the index lie scattered. A face's
+/// row is made when a flood first leaves that face. A lone shell keeps them.
+struct FaceNeighbours {
+  struct Crossing {
+    const ZOLCell* edge;  // The shell holds it.
+    int other;            ///< The position of the face across, or 0 when it is not in the list.
+    std::int8_t sense;    ///< Of the edge in the face: +1 or -1.
+    bool isBranching;     ///< The edge bounds three or more faces, or is a seam that another face meets.
+    /// Whether the two faces meet smoothly along the edge: -1 until it is asked.
+    std::int8_t tangency = -1;
+  };
+  struct Row {
+    int first = -1;  ///< In `crossings`, or -1 until the row is made.
+    int count = 0;
+  };
+  std::vector<Row> rows;  ///< By position, from 1.
+  std::vector<Crossing> crossings;
+  SmallMap<const ZOLCell*, int> positions;  ///< The first position of each face.
+  MovedSince tangenciesFound;
+};
+
 void Start(FaceNeighbours& neighbours, const ZOLOrientedCells& faces) {
   neighbours.rows.resize(faces.Size() + 1);
   neighbours.positions.Reserve(faces.Size());
@@ -279,13 +309,10 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
   const ZOLOrientedCells listed = shell ? ZOLOrientedCells() : ZOLGetCellUses(*body, kSurfaceDimension);
   const ZOLOrientedCells& faces = shell ? shell->GetOrientedCells() : listed;
   FaceNeighbours own;
-  if (shell && !shell->GetKernel().faceNeighbours)
-    shell->GetKernel().faceNeighbours = std::make_unique<FaceNeighbours>();
-  FaceNeighbours& neighbours = shell ? *shell->GetKernel().faceNeighbours : own;
+  FaceNeighbours& neighbours = shell ? shell->GetKernel().slots.Get<FaceNeighbours>() : own;
   if (neighbours.rows.empty()) Start(neighbours, faces);
-  if (const std::uint64_t moved = body->GetFactory()->GetKernel().cellsMoved; neighbours.cellsMoved != moved) {
+  if (neighbours.tangenciesFound.Renew(*body->GetFactory())) {
     for (FaceNeighbours::Crossing& crossing : neighbours.crossings) crossing.tangency = -1;
-    neighbours.cellsMoved = moved;
   }
 
   std::vector<bool> isReached(faces.Size() + 1);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "modeler/Errors.h"
-#include "modeler/MidSurface.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Memo.h"
 #include "modeler/kernel/SmallSet.h"
 
 namespace kernel {
@@ -72,22 +72,14 @@ struct ZOLCell::Kernel {
     /// A box that holds the cell, found when the working range was checked, or an infinite cell's extent was asked.
     std::optional<Enclosure> enclosure{};
 
-    /// Of an edge, whether two faces that it bounds meet smoothly along it: the answer for the last pair asked about.
-    struct Tangency {
-      std::uint64_t lower, higher;  ///< The serials of the faces.
-      bool isSameSense;             ///< Whether the faces are used with the same orientation.
-      bool isTangent;
-      std::uint64_t cellsMoved;  ///< When it was found.
-    };
     /// What is asked of fewer cells than their geometry and their box. Apart, so that the cache of a copy, which its
     /// original hands a box, stays small.
     struct Rare {
-      std::optional<Tangency> tangency{};
       /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
       /// when first asked for.
       std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
       std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
-      std::optional<ZOLMidSurfaceAttr> midSurface{};
+      kernel::TypedSlots slots;                      ///< What operators keep with the cell.
     };
     std::unique_ptr<Rare> rare{};  ///< None until something is kept in it.
 
@@ -153,22 +145,7 @@ struct ZOLBody::Kernel {
   /// Of a body made as an axis system, or a copy of one. Apart, since few bodies are: a long chain frees its old
   /// bodies cold, and each line of them costs a wait.
   std::unique_ptr<const ZOLMathAxis> axisSystem{};
-  struct PlanarShell {
-    std::unique_ptr<const ZOLMathPlane> plane;  ///< None when it is none. Apart, for the same reason.
-    std::uint64_t cellsMoved;                   ///< When it was found.
-  };
-  std::optional<PlanarShell> planarShell{};  ///< The answer of IsBodyAPlanarShell.
-  /// What a sweep of the body as its profile finds, at every rebuild the same. Apart, since few bodies are profiles.
-  struct Profile {
-    TopoDS_Shape of;                               ///< The body's shape that it was found in.
-    std::optional<kernel::Shapes> cellsToSweep{};  ///< Its CellsToSweep.
-    struct Crossing {
-      bool crossesItself;
-      std::uint64_t cellsMoved;  ///< When it was found.
-    };
-    std::optional<Crossing> crossing{};  ///< The answer of CheckWireSelfIntersection.
-  };
-  std::unique_ptr<Profile> profile{};
+  kernel::TypedSlots slots{};  ///< What operators keep with the body while it keeps its cells.
 };
 
 namespace kernel {
@@ -188,46 +165,10 @@ void LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCel
 void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);
 }  // namespace kernel
 
-namespace kernel {
-/// The faces of a shell across each edge of each of its faces, by their positions in the shell's list of faces, as a
-/// flood over it meets them: a few compact arrays, where the cells, their caches and the index lie scattered. A face's
-/// row is made when a flood first leaves that face.
-struct FaceNeighbours {
-  struct Crossing {
-    const ZOLCell* edge;  // The shell holds it.
-    int other;            ///< The position of the face across, or 0 when it is not in the list.
-    std::int8_t sense;    ///< Of the edge in the face: +1 or -1.
-    bool isBranching;     ///< The edge bounds three or more faces, or is a seam that another face meets.
-    /// Whether the two faces meet smoothly along the edge: -1 until it is asked.
-    std::int8_t tangency = -1;
-  };
-  struct Row {
-    int first = -1;  ///< In `crossings`, or -1 until the row is made.
-    int count = 0;
-  };
-  std::vector<Row> rows;  ///< By position, from 1.
-  std::vector<Crossing> crossings;
-  SmallMap<const ZOLCell*, int> positions;  ///< The first position of each face.
-  std::uint64_t cellsMoved = 0;             ///< When the tangencies were found.
-};
-}  // namespace kernel
-
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
   TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
   /// Whether its shell or wire is closed, when known before its shape is made: a copy's is its original's.
   std::optional<bool> closed{};
-  // What follows is kept apart, since few domains need it: a long chain frees its old domains cold.
-  struct PrismFault {
-    ZOLMathDirection direction;
-    std::uint64_t cellsMoved;  ///< When it was found.
-    std::optional<ZOLTopOpInError> fault;
-  };
-  /// What a prism along that direction finds wrong with the domain, of a profile.
-  std::unique_ptr<PrismFault> prismFault{};
-  /// The uses of the cells that bound the domain's cells once only, as the kernel's shape meets them, of a domain whose
-  /// border was asked for. Topology alone: it holds while the domain keeps its cells, however they move.
-  std::unique_ptr<const ZOLOrientedCells> usedOnce{};
-  /// Of a shell that a flood has spread over.
-  std::unique_ptr<kernel::FaceNeighbours> faceNeighbours{};
+  kernel::TypedSlots slots{};  ///< What operators keep with the domain while it keeps its cells.
 };

@@ -106,18 +106,16 @@ Shapes CellsToSweep(const TopoDS_Shape& profile) {
   return cells;
 }
 
-ZOLBody::Kernel::Profile& KnownOfProfile(const ZOLBody& profile) {
-  auto& known = profile.GetKernel().profile;
+KnownOfProfile& KnownOf(const ZOLBody& profile) {
+  KnownOfProfile& known = profile.GetKernel().slots.Get<KnownOfProfile>();
   const TopoDS_Shape& shape = ShapeOf(profile);
-  // CommitDomains has the body's shape made anew, and keeps the rest of its kernel: this cache with it.
-  if (!known || !known->of.IsEqual(shape)) {
-    known = std::make_unique<ZOLBody::Kernel::Profile>(ZOLBody::Kernel::Profile{shape});
-  }
-  return *known;
+  // CommitDomains has the body's shape made anew, and keeps the rest of its kernel: this slot with it.
+  if (!known.of.IsEqual(shape)) known = {shape};
+  return known;
 }
 
 const Shapes& CellsToSweep(const ZOLBody& profile) {
-  ZOLBody::Kernel::Profile& known = KnownOfProfile(profile);
+  KnownOfProfile& known = KnownOf(profile);
   if (!known.cellsToSweep) known.cellsToSweep = CellsToSweep(known.of);
   return *known.cellsToSweep;
 }

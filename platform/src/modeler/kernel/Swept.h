@@ -24,9 +24,14 @@ enum class Caps : bool { kLeftOut, kKept };
 /// The faces, then the edges, then the vertices of the profile, each once and as first met.
 Shapes CellsToSweep(const TopoDS_Shape& profile);
 
-/// What is known of the body as a profile, for its shape as it is now: the profile of a feature is swept again at each
-/// of its rebuilds.
-ZOLBody::Kernel::Profile& KnownOfProfile(const ZOLBody& profile);
+/// What a sweep of a body as its profile finds, kept with the body for its shape as it is now: the profile of a
+/// feature is swept again at each of its rebuilds.
+struct KnownOfProfile {
+  TopoDS_Shape of;                       ///< The body's shape that it was found in.
+  std::optional<Shapes> cellsToSweep{};  ///< Its CellsToSweep.
+  Memo<bool> crossesItself{};            ///< The answer of CheckWireSelfIntersection.
+};
+KnownOfProfile& KnownOf(const ZOLBody& profile);
 /// The CellsToSweep of the body's shape, found once.
 const Shapes& CellsToSweep(const ZOLBody& profile);
 

@@ -71,7 +71,8 @@ std::vector<Sinking> OneSideOfEach(const std::vector<Wall>& walls) {
 
 std::optional<ZOLMidSurfaceAttr> ZOLGetMidSurfaceAttr(const ZOLFace& face) {
   const ZOLCell::Kernel::Cache* cache = face.GetKernel().cache.get();
-  return cache && cache->rare ? cache->rare->midSurface : std::nullopt;
+  const auto* made = cache && cache->rare ? cache->rare->slots.Find<MidSurfaceOfFace>() : nullptr;
+  return made ? made->attributes : std::nullopt;
 }
 
 bool ZOLShareSurface(const ZOLFace& a, const ZOLFace& b) {

@@ -42,6 +42,11 @@ class Sounder {
   IntCurvesFace_ShapeIntersector intersector_;
 };
 
+/// The attributes of a face that a mid-surface made, kept with the face.
+struct MidSurfaceOfFace {
+  std::optional<ZOLMidSurfaceAttr> attributes;
+};
+
 struct Sinking {
   Wall wall;
   double depth;
