@@ -64,7 +64,7 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
   const bool keepsKinds = isSimilarity && !HasInfiniteCell(*body_);
   if (const auto known = keepsKinds ? KnownEnclosure(*body_) : std::nullopt; known && result) {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
-    if (moved) HandDownEnclosure(*result, *moved);
+    if (moved) SetKnownEnclosure(*result, *moved);
   }
   return lineage.FinishCopy(shape, image, result);
 }

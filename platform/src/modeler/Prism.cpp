@@ -156,7 +156,7 @@ ZOLBody_var ZOLIQBLTopPrism::Compute() {
   // The sweep lies between the profile's box at either end.
   if (const auto known = HasInfiniteCell(*profile_) ? std::nullopt : KnownEnclosure(*profile_); known && result) {
     if (const auto hull = ShiftedHull(*known, ToVec(start_ * direction_), ToVec(end_ * direction_))) {
-      HandDownEnclosure(*result, *hull);
+      SetKnownEnclosure(*result, *hull);
     }
   }
   return lineage.Finish(result);

@@ -393,32 +393,34 @@ ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
 
 ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
   const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
-  // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
-  if (isOnlyStep && result) HandDownClosure(*operands_.changed.First(), *result);
-  if (journal_ && isOnlyStep && result) {
-    ParallelCopy walk(*operands_.changed.First());
-    if (auto images = walk.ImagesOf(original, copy)) {
-      Prepare(result);
-      const ZOLGeoFactory_var& factory = result->GetFactory();
-      // The next operation on the result, often another copy, finds its cells without a walk of its shape.
-      const ZOLBody& operand = *operands_.changed.First();
-      const bool laysOut = CanLayOutCopy(operand, *result);
-      std::vector<ZOLCell_var> imageCells;
-      if (laysOut) imageCells.reserve(images->size());
-      journal_->Reserve(static_cast<int>(images->size()));
-      const std::span<const ZOLCell_var> cells = walk.Cells();
-      PrefetchCellsOf(*factory, *images);
-      for (std::size_t at = 0; at < cells.size(); ++at) {
-        ZOLCell_var image = CellOf(factory, (*images)[at]);
-        if (laysOut) imageCells.push_back(image);
-        journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {std::move(image)});
-      }
-      if (laysOut) LayOutCopy(operand, *result, std::move(imageCells));
-      return result;
-    }
+  if (isOnlyStep && result) {
+    // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
+    CopyClosedness(*operands_.changed.First(), *result);
+    if (journal_ && JournalWalkedCopy(original, copy, result)) return result;
   }
   FollowCopy(original, copy);
   return Finish(result);
+}
+
+bool Lineage::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+  const ZOLBody& operand = *operands_.changed.First();
+  ParallelCopy walk(operand);
+  const std::optional<Shapes> images = walk.ImagesOf(original, copy);
+  if (!images) return false;
+  Prepare(result);
+  const ZOLGeoFactory_var& factory = result->GetFactory();
+  PrefetchCellsOf(*factory, *images);
+  std::vector<ZOLCell_var> imageCells;
+  imageCells.reserve(images->size());
+  for (const TopoDS_Shape& image : *images) imageCells.push_back(CellOf(factory, image));
+  const std::span<const ZOLCell_var> cells = walk.Cells();
+  journal_->Reserve(static_cast<int>(cells.size()));
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {imageCells[at]});
+  }
+  // The next operation on the result, often another copy, finds its cells without a walk of its shape.
+  if (CanLayOutCopy(operand, *result)) LayOutCopy(operand, *result, std::move(imageCells));
+  return true;
 }
 
 }  // namespace kernel

@@ -64,6 +64,9 @@ class Lineage {
   void ReserveSteps();
   void Add(const TopoDS_Shape& image, Step step);
   void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
+  /// Journals a copy of the one changed operand from a walk of the two side by side, and lays out its cells as the
+  /// operand's; false, having changed nothing, where the copy has no image of its own for each cell of the operand.
+  bool JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
   /// Passes on the marks of infinite operands; false when there is no result.
   bool Prepare(const ZOLBody_var& result) const;
 

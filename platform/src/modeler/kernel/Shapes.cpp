@@ -162,7 +162,7 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
   return shape;
 }
 
-void HandDownClosure(const ZOLBody& original, const ZOLBody& image) {
+void CopyClosedness(const ZOLBody& original, const ZOLBody& image) {
   const ZOLListPtrZOLDomain& from = original.GetDomains();
   const ZOLListPtrZOLDomain& to = image.GetDomains();
   // A domain of the original that the image split, or an empty one that it dropped, leaves some pair unlike.
@@ -338,7 +338,7 @@ std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
   return known;
 }
 
-void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box) {
+void SetKnownEnclosure(const ZOLBody& body, const Bnd_Box& box) {
   for (const ZOLDomain_var& domain : body.GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
       auto& enclosure = use.cell->GetKernel().Cached().enclosure;

@@ -43,7 +43,7 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body);
 /// Lets each shell and wire of a copy of the original, transformed or not, domain by domain, take its original's
 /// closedness rather than find it again, as the copy's topology is the original's. Nothing where the domains of the
 /// two do not pair off.
-void HandDownClosure(const ZOLBody& original, const ZOLBody& image);
+void CopyClosedness(const ZOLBody& original, const ZOLBody& image);
 
 /// The kernel's box of the parameters of a face, from its borders. Found once and found again only after the face is
 /// moved in place.
@@ -95,7 +95,7 @@ const Bnd_Box& ExactBoxOf(const ZOLCell& cell);
 /// each keeps one. It may be larger than their BoxOf, never smaller.
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body);
 /// Lets each cell of the body's domains that keeps no box keep this one, which must hold the cell.
-void HandDownEnclosure(const ZOLBody& body, const Bnd_Box& box);
+void SetKnownEnclosure(const ZOLBody& body, const Bnd_Box& box);
 /// The box of the corners of `box`, gap included, each moved by `move`, an affine map of a point. None for an open box.
 template <class Move>
 std::optional<Bnd_Box> MovedBox(const Bnd_Box& box, const Move& move) {
