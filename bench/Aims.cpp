@@ -38,6 +38,7 @@ Spread SpreadOf(std::vector<double>& values) {
 
 /// The ratios of ours over theirs, turn by turn, each times `scale`; which of the two runs first alternates.
 std::vector<double> Turns(const Job& ours, const Job& theirs, double scale) {
+  if (IsSmoke()) return {scale * SecondsOf(ours, 1) / SecondsOf(theirs, 1)};
   const double oursOnce = SecondsOf(ours, 1), theirsOnce = SecondsOf(theirs, 1);
   const double side = std::max({kLeastSide, oursOnce, theirsOnce});
   const int oursRuns = RunsFor(side, oursOnce), theirsRuns = RunsFor(side, theirsOnce);

@@ -34,6 +34,12 @@ Job DirectSplit(bool checked);
 /// The kernel's sewing of the join's tiles.
 Job DirectJoin(int faces);
 
+/// Whether this is a smoke run, as `--smoke` asks: each job runs once, the long ones shortened, and no figure is
+/// judged. It shows only that the bench still builds and runs; its figures are judged by full runs alone.
+bool IsSmoke();
+/// The count to use: `full`, or `smoke` in a smoke run.
+inline int Count(int full, int smoke) { return IsSmoke() ? smoke : full; }
+
 /// Runs the job as long as Google Benchmark asks.
 void Repeat(benchmark::State& state, const Job& job);
 

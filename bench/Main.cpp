@@ -1,8 +1,12 @@
 // Runs the benchmarks, and then weighs the figures of the aims against them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +22,7 @@ class Comparisons : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      failed_ = failed_ || run.error_occurred;
       const auto figure = run.counters.find(bench::kFigure);
       if (run.run_type == Run::RT_Iteration && figure != run.counters.end()) {
         figures_[run.run_name.function_name] = figure->second.value;
@@ -30,8 +35,9 @@ class Comparisons : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    int measured = 0, met = 0;
     std::puts("");
+    if (bench::IsSmoke()) return void(std::puts("A smoke run: each job ran once, and no figure is judged."));
+    int measured = 0, met = 0;
     for (const bench::Aim& aim : bench::Aims()) {
       const auto figure = figures_.find("Aim/" + aim.job);
       if (figure == figures_.end()) continue;
@@ -53,15 +59,32 @@ class Comparisons : public benchmark::ConsoleReporter {
     std::printf("aims met: %d of %d\n", met, measured);
   }
 
+  /// Whether a job failed.
+  bool Failed() const { return failed_; }
+
  private:
   std::map<std::string, double> figures_, besides_;
+  bool failed_ = false;
 };
+
+bool isSmoke = false;
 
 }  // namespace
 
+bool bench::IsSmoke() { return isSmoke; }
+
 int main(int argc, char** argv) {
+  std::vector<char*> arguments(argv, argv + argc);
+  // A smoke run times each job once.
+  std::string once = "--benchmark_min_time=0";
+  if (const auto smoke = std::ranges::find(arguments, std::string_view("--smoke")); smoke != arguments.end()) {
+    isSmoke = true;
+    *smoke = once.data();
+  }
+  int count = static_cast<int>(arguments.size());
   scenes::LoadPlugIn();
-  benchmark::Initialize(&argc, argv);
+  benchmark::Initialize(&count, arguments.data());
   Comparisons reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -154,17 +154,19 @@ BENCHMARK(SheetSplit)->Arg(100)->Arg(1600);
 
 /// The memory that 10,000 rebuilds of the extrusion and its split leave behind, after a warm-up.
 void Memory(benchmark::State& state) {
-  constexpr int kWarmUp = 100;
+  const int warmUp = Count(100, 1), rebuilds = Count(10000, 10);
   const Job split = Rebuilding([](ZOLDocument& document) {
     const auto tube = ExtrudedTube(document);
     return std::pair(tube, TiltedCut(document, tube));
   });
-  for (int i = 0; i < kWarmUp; ++i) split();
+  for (int i = 0; i < warmUp; ++i) split();
   const double before = ResidentKilobytes();
-  Repeat(state, split);
+  for ([[maybe_unused]] auto run : state) {
+    for (int i = 0; i < rebuilds; ++i) split();
+  }
   state.counters["grown_kB"] = ResidentKilobytes() - before;
 }
-BENCHMARK(Memory)->Iterations(10000)->Repetitions(1);
+BENCHMARK(Memory)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 

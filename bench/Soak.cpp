@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Jobs.h"
 #include "Process.h"
 #include "Scene.h"
 #include "modeler/Measure.h"
@@ -18,12 +19,14 @@
 
 namespace {
 
-constexpr int kRebuilds = 10000;
-constexpr int kWindow = 500;  ///< The rebuilds whose pace is compared, at the start and at the end.
-constexpr int kWarmUp = 500;  ///< Before the memory is first read: caches and pools fill up.
+int Rebuilds() { return bench::Count(10000, 20); }
+/// The rebuilds whose pace is compared, at the start and at the end.
+int Window() { return bench::Count(500, 5); }
+/// Before the memory is first read: caches and pools fill up.
+int WarmUp() { return bench::Count(500, 5); }
 constexpr double kMemoryAim = 1024;
 constexpr double kPaceAim = 1.2;
-constexpr int kChainLength = 50000;
+int ChainLength() { return bench::Count(50000, 500); }
 
 using Clock = std::chrono::steady_clock;
 
@@ -64,28 +67,29 @@ void Rebuild(const model::Feature& feature) {
   if (const ZOLErrorPtr error = feature->Update()) error->Throw();
 }
 
-/// Rebuilds the feature of the scene, alone, kRebuilds times.
+/// Rebuilds the feature of the scene, alone, Rebuilds() times.
 void Soak(benchmark::State& state, const std::string& job, std::string_view scene) {
   for ([[maybe_unused]] auto run : state) {
     ZOLDocument document;
     const model::Feature feature = scenes::Named(scene).write(document);
-    for (int i = 0; i < kWarmUp; ++i) Rebuild(feature);
+    for (int i = 0; i < WarmUp(); ++i) Rebuild(feature);
     const double before = bench::ResidentKilobytes();
-    std::vector<double> times(kRebuilds);
+    std::vector<double> times(static_cast<std::size_t>(Rebuilds()));
     for (double& time : times) {
       const double start = bench::ProcessorSeconds();
       Rebuild(feature);
       time = bench::ProcessorSeconds() - start;
     }
     const double grown = bench::ResidentKilobytes() - before;
-    const double pace = FastestTwentiethOf({times.end() - kWindow, times.end()}) /
-                        FastestTwentiethOf({times.begin(), times.begin() + kWindow});
+    const int window = Window();
+    const double pace = FastestTwentiethOf({times.end() - window, times.end()}) /
+                        FastestTwentiethOf({times.begin(), times.begin() + window});
     state.counters["grown_kB"] = grown;
     state.counters["pace"] = pace;
     char line[200];
     std::snprintf(line, sizeof line,
                   "Soak of %s: %.0f kB more, last %d rebuilds %.2f times the first (aim %.0f MB, %.1f)", job.c_str(),
-                  grown, kWindow, pace, kMemoryAim / 1024, kPaceAim);
+                  grown, window, pace, kMemoryAim / 1024, kPaceAim);
     Lines::Get().Add(line);
   }
 }
@@ -104,15 +108,16 @@ void DeepChain(benchmark::State& state) {
     const auto up = document.Add(model::Direction{{0, 0, 1}});
     const model::Length step = 1;
     model::Feature last = document.Add(model::Point{});
-    for (int i = 0; i < kChainLength; ++i) {
+    const int length = ChainLength();
+    for (int i = 0; i < length; ++i) {
       last = document.Add(model::Translate{.element = last, .direction = up, .distance = step});
     }
     const Clock::time_point start = Clock::now();
     if (const ZOLErrorPtr error = last->Update()) error->Throw();
     const double seconds = Seconds(Clock::now() - start);
-    if (ZOLMeasure::Center(last->GetBody()).z != kChainLength) state.SkipWithError("The chain ends elsewhere.");
+    if (ZOLMeasure::Center(last->GetBody()).z != length) state.SkipWithError("The chain ends elsewhere.");
     char line[200];
-    std::snprintf(line, sizeof line, "Chain of 50,000 features: updated in %.2f s, without overflow", seconds);
+    std::snprintf(line, sizeof line, "Chain of %d features: updated in %.2f s, without overflow", length, seconds);
     Lines::Get().Add(line);
   }
 }
