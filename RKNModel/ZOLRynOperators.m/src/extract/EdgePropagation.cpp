@@ -42,6 +42,12 @@ ZOLBody_var Surroundings(const Job& job, const ZOLBody_var& support) {
 }
 
 /// The utilities for inner and for loose edges write their own journal only when they work with thresholds.
+///
+/// The level of the tolerant flag is read here as the configuration gives it, and never lowered for later edges: an
+/// extract runs one edge routine a build, and reads its levels afresh from its configuration at the next; the
+/// constraints of a multi-extract run without a journal, as their topological data carries none, and each partial
+/// result is journalled once at the end against its support, so that no later constraint has a journal that the level
+/// could decide.
 bool MustJournal(const Job& job, const ZOLTopData& data) {
   return data.GetJournal() && !(job.request.hasThresholds && job.Has(host::ExtractTolerant));
 }
