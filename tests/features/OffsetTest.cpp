@@ -6,6 +6,7 @@
 #include "object/Settings.h"
 #include "shape/OffsetDiagnosis.h"
 #include "shape/Reference.h"
+#include "shape/features/Inverse.h"
 #include "shape/features/Offset.h"
 #include "support/Support.h"
 
@@ -155,6 +156,18 @@ TEST_F(OffsetTest, ADialogForgetsTheFacesOfTheBuildBefore) {
     ASSERT_TRUE(data) << isRough;
     EXPECT_TRUE(data->faces.IsEmpty() && data->bodies.IsEmpty()) << isRough;
   }
+}
+
+// The reference to the bend that cannot be offset finds the reversed bend that lies on it, which can: it is listed, and
+// once it is left out, finding it again ends the passes.
+TEST_F(OffsetTest, AFaceIsListedOnce) {
+  const auto copy = Wall(document.Add(
+      model::Chain{{Line(document, {-20, -3}, {0, -3}), document.Add(model::Arc{.radius = 3, .start = 270, .end = 360}),
+                    Line(document, {3, 0}, {3, 20})}}));
+  const auto twice = document.Add(model::Group{{document.Add(model::Inverse{copy}), bent}});
+  const auto offset = document.Add(model::Offset{.surface = twice, .offset = -5, .automaticFaceRemoval = true});
+  EXPECT_TRUE(FailsWith(offset, kTooTight));
+  EXPECT_EQ(Listed(offset), 1);
 }
 
 // This modeler cannot smooth: a face that is curved too tightly is refused as not supported, and still named.

@@ -45,7 +45,8 @@ ZOLBody_var BodyToOffset(BuildRun& run, const ZOLIRKNOffset& offset, Pass& pass)
   pass.isLast = level < kRetryWhateverIsListed && listed.Size() >= pass.body->GetNbDomains();
   pass.hasFacesToRemove = !listed.IsEmpty();
   if (listed.IsEmpty()) return pass.body;
-  const ZOLListPtrZOLCell faces = FacesOf(listed, /*skipsBodiless=*/level < kRefuseBodilessFaces);
+  pass.removedFaces = FacesOf(listed, /*skipsBodiless=*/level < kRefuseBodilessFaces);
+  const ZOLListPtrZOLCell& faces = pass.removedFaces;
   return run.Level(ModifRKNOffsetBuild4) >= kModelerRemovesFaces ? RemoveFaces(run, pass.body, faces)
                                                                  : RebuildDomainsWithout(run, pass.body, faces);
 }

@@ -27,15 +27,17 @@ void ShowFaces(const BuildRun& run, const ZOLListPtrZOLCell& faces, const ZOLTop
   run.Feature()->SetDiagnosisData(data);
 }
 
-/// Answers whether each face got a reference other than the one before. One that stands for the same face as the one
-/// before is not listed: the next pass would fail in the same way, for ever.
-bool ListForRemoval(const BuildRun& run, const ZOLISpecObject_var& surface, const ZOLListPtrZOLCell& faces) {
+/// Answers whether each face got a reference other than the one before, and to a face that is not left out already.
+/// Any other is not listed: the next pass would fail in the same way, for ever. So each further pass leaves out at
+/// least one more face, which bounds the passes.
+bool ListForRemoval(const BuildRun& run, const Pass& pass, const ZOLListPtrZOLCell& faces) {
+  const ZOLISpecObject_var& surface = pass.surface;
   bool areDistinct = true;
   ZOLCell_var previous;
   for (const ZOLCell_var& face : faces) {
     const ZOLISpecObject_var reference = ZOLIFeaturize::Featurize(face, surface);
     const ZOLCell_var named = ZOLRKNMainGetCellFromBrep(reference);
-    if (named && named != previous) {
+    if (named && named != previous && !pass.removedFaces.Contains(named)) {
       run.As<ZOLIRKNOffset>()->AddFaceToRemove(reference);
       previous = named;
       continue;
@@ -57,7 +59,7 @@ bool PrepareRetry(BuildRun& run, Pass& pass, const ZOLTopOpInError& refusal) {
     if (showsData) ShowRefusal(run, pass, refusal);
     return false;
   }
-  const bool areDistinct = ListForRemoval(run, pass.surface, faces);
+  const bool areDistinct = ListForRemoval(run, pass, faces);
   pass.hasNamedFaces = true;
   if (showsData) ShowFaces(run, faces, refusal);
   return pass.isAutomatic && !pass.isLast && areDistinct;

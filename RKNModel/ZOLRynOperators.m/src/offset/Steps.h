@@ -17,7 +17,8 @@ struct Pass {
   bool isAutomatic = false;  ///< Faces that cannot be offset are to be left out.
   bool isLast = false;       ///< No further pass may follow.
   bool hasFacesToRemove = false;
-  bool hasNamedFaces = false;  ///< It failed on faces, which the feature now lists.
+  ZOLListPtrZOLCell removedFaces;  ///< Those that the feature lists, and that this pass leaves out.
+  bool hasNamedFaces = false;      ///< It failed on faces, which the feature now lists.
   ZOLVar<ZOLIQBLThickPlus> thick;
 };
 
