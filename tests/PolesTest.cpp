@@ -43,28 +43,205 @@ constexpr int kSecondsAPair = 30;
 #endif
 constexpr int kChildrenAtOnce = 3;
 
-/// What the operators need to know of a scene. Each of them has its pole at (0, 0, 10), on the z axis, and is the same
-/// on both sides of the plane x = 0.
-struct PoleScene {
-  const char* name;
-  std::optional<ZOLMathPoint> border{};  ///< A point of a free edge, if the surface has one.
-  bool isSolid = false;
+/// What an operator is to give: a result of that dimension and size, with the point on it, or a refusal with that key,
+/// or, with neither, any result that is valid or any keyed refusal.
+struct Expected {
+  double size = 0;
+  std::string_view key{};
+  ZOLDimension dimension = kSurfaceDimension;
+  double tolerance = kFitted;
+  std::optional<ZOLMathPoint> through{};
 };
 
+Expected Sized(double size, ZOLDimension dimension = kSurfaceDimension, double tolerance = kFitted) {
+  return {.size = size, .dimension = dimension, .tolerance = tolerance};
+}
+Expected Refused(std::string_view key) { return {.key = key}; }
+const Expected kAny{};
+constexpr std::string_view kApex = "TopOpInPole_ERR_Apex", kTight = "TopOpInOffset_ERR_Curvature";
+
+/// What the operators need to know of a scene, worked out on paper. Each has its pole at (0, 0, 10), on the z axis,
+/// and is the same on both sides of the plane x = 0. A fitted scene has the answers of the exact shape that it is
+/// fitted to.
+struct PoleScene {
+  const char* name;
+  double skin;                           ///< The area of the surface, or of the skin of the solid.
+  std::optional<ZOLMathPoint> border{};  ///< A point of a free edge, if the surface has one.
+  double borderLength = 0;
+  double meridian = 0, across = 0;  ///< The lengths of the sections by the planes x = 0 and z = 5.
+  double extrapolated = 0;          ///< The area once the border is extrapolated by 2.
+  /// The offsets by 2, then by 0.5, along the normal; by 2 against it; and the rough ones by 2.
+  Expected along{}, small{}, against{}, roughAlong{}, roughAgainst{};
+  double volume = 0;  ///< Of a solid.
+  /// Whether it comes to a point at a pole on a surface without formula, as a fitted meridian that leaves the axis at
+  /// other than a right angle makes it.
+  bool isSharp = false;
+  /// Whether that point is a dimple, as the meridians fitted through points of quarter circles make it, rising from
+  /// the axis a quarter of a degree: straight above it the feet make a circle round it.
+  bool isDimpled = false;
+
+  bool IsOpen() const { return borderLength > 0; }
+};
+
+const double kRoot125 = std::sqrt(125.0), kRoot5 = std::sqrt(5.0);
+/// A hemisphere of radius 10, and its extrapolation by a band of height 2 below the equator.
+constexpr double kDome = 200 * scenes::kPi, kDomeBand = 40 * scenes::kPi;
+/// The side of the cone of radius 5 and height 10, and of its image by the offset of 2 outwards, which the kernel
+/// carries on to the axis: a cone of the same angle whose base radius is 5 + 2 cos, of area pi r^2 / sin.
+const double kCone = scenes::kPi * 5 * kRoot125, kConeOffset = scenes::kPi * std::pow(5 + 4 / kRoot5, 2) * kRoot5;
+const double kConeExtrapolated = scenes::kPi * 5 * std::pow(kRoot125 + 2, 2) / kRoot125;
+/// The truncated cone of the loft, from radius 10 to 0.01 over a height of 10, and its slant.
+const double kLoftSlant = std::hypot(9.99, 10.0);
+double LoftOffset(double distance) { return scenes::kPi * (10.01 + 2 * distance * 10 / kLoftSlant) * kLoftSlant; }
+/// The dome of the Bezier meridian, integrated along it: its area, its meridian, its radius at z = 5, and the areas of
+/// the surfaces that its offsets by 2, 0.5 and -2 turn.
+constexpr double kBezierDome = 628.49485, kBezierMeridian = 31.42033, kBezierAcross = 54.42607;
+constexpr double kBezierOffsets[] = {904.99030, 692.90632, 402.26488};
+/// The sphere zone from -30 degrees up to the pole, and the offsets of the exact sphere of radius 10 that it is on.
+constexpr double kZone = 300 * scenes::kPi;
+const double kZoneRadius = 10 * std::cos(scenes::kPi / 6);
+
+const Expected kSharp = Refused(kApex);
+
 const PoleScene kPoleScenes[] = {
-    {"RevolSplineThroughAxis", {{0, -10, 0}}}, {"RevolBezierSmoothPole", {{0, -10, 0}}},
-    {"RevolNearlyFullTurn", {{0, -10, 0}}},    {"AssembleTwoFittedDomes"},
-    {"RevolShellBetweenTwoDomes", {}, true},   {"RevolConeApexOffAxis", {{0, -5, 0}}},
-    {"RevolConeApexNearAxis", {{0, -5, 0}}},   {"LoftToSmallCircle", {{0, -10, 0}}},
-    {"SweepCircleRadiusToZero", {{0, -5, 0}}}, {"SphereZoneNearPole", {{0, -10 * std::cos(scenes::kPi / 6), -5}}},
+    {.name = "RevolSplineThroughAxis",
+     .skin = kDome,
+     .border = {{0, -10, 0}},
+     .borderLength = 20 * scenes::kPi,
+     .meridian = 10 * scenes::kPi,
+     .across = 2 * scenes::kPi * std::sqrt(75.0),
+     .extrapolated = kDome + kDomeBand,
+     .along = kSharp,
+     .small = kSharp,
+     .against = kSharp,
+     .roughAlong = kSharp,
+     .roughAgainst = kSharp,
+     .isSharp = true,
+     .isDimpled = true},
+    {.name = "RevolBezierSmoothPole",
+     .skin = kBezierDome,
+     .border = {{0, -10, 0}},
+     .borderLength = 20 * scenes::kPi,
+     .meridian = kBezierMeridian,
+     .across = kBezierAcross,
+     .extrapolated = kBezierDome + kDomeBand,
+     .along = Sized(kBezierOffsets[0], kSurfaceDimension, 1e-6),
+     .small = Sized(kBezierOffsets[1], kSurfaceDimension, 1e-6),
+     .against = Sized(kBezierOffsets[2], kSurfaceDimension, 1e-6),
+     .roughAlong = Sized(kBezierOffsets[0]),
+     .roughAgainst = Sized(kBezierOffsets[2])},
+    {.name = "RevolNearlyFullTurn",
+     .skin = kDome,
+     .border = {{0, -10, 0}},
+     .borderLength = 20 * scenes::kPi,
+     .meridian = 10 * scenes::kPi,
+     .across = 2 * scenes::kPi * std::sqrt(75.0),
+     .extrapolated = kDome + kDomeBand,
+     .along = kSharp,
+     .small = kSharp,
+     .against = kSharp,
+     .roughAlong = kSharp,
+     .roughAgainst = kSharp,
+     .isSharp = true,
+     .isDimpled = true},
+    {.name = "AssembleTwoFittedDomes",
+     .skin = 2 * kDome,
+     .meridian = 20 * scenes::kPi,
+     .across = 2 * scenes::kPi * std::sqrt(75.0),
+     .along = kSharp,
+     .small = kSharp,
+     .against = kSharp,
+     .roughAlong = Refused("RKNMODELINPUT_ERR_12900"),
+     .roughAgainst = Refused("RKNMODELINPUT_ERR_12900"),
+     .isSharp = true,
+     .isDimpled = true},
+    // The section by x = 0 is half an annulus: two half circles and two segments of 2.
+    {.name = "RevolShellBetweenTwoDomes",
+     .skin = (200 + 128 + 36) * scenes::kPi,
+     .meridian = 18 * scenes::kPi + 4,
+     .across = 2 * scenes::kPi * (std::sqrt(75.0) + std::sqrt(39.0)),
+     .along = kSharp,
+     .small = kSharp,
+     .against = kSharp,
+     .roughAlong = Refused("RKNMODELINPUT_ERR_12900"),
+     .roughAgainst = Refused("RKNMODELINPUT_ERR_12900"),
+     .volume = 2 * scenes::kPi / 3 * 488,
+     .isSharp = true,
+     .isDimpled = true},
+    // Its normal points inwards, where the offset reaches the axis.
+    {.name = "RevolConeApexOffAxis",
+     .skin = kCone,
+     .border = {{0, -5, 0}},
+     .borderLength = 10 * scenes::kPi,
+     .meridian = 2 * kRoot125,
+     .across = 5 * scenes::kPi,
+     .extrapolated = kConeExtrapolated,
+     .along = Refused(kTight),
+     .small = Refused(kTight),
+     .against = Sized(kConeOffset, kSurfaceDimension, 1e-6),
+     .roughAlong = Refused(kTight),
+     .roughAgainst = Sized(kConeOffset)},
+    {.name = "RevolConeApexNearAxis",
+     .skin = kCone,
+     .border = {{0, -5, 0}},
+     .borderLength = 10 * scenes::kPi,
+     .meridian = 2 * kRoot125,
+     .across = 5 * scenes::kPi,
+     .extrapolated = kConeExtrapolated,
+     .along = Refused(kTight),
+     .small = Refused(kTight),
+     .against = Sized(kConeOffset, kSurfaceDimension, 1e-6),
+     .roughAlong = Refused(kTight),
+     .roughAgainst = Sized(kConeOffset)},
+    // The small circle at the top is curved more tightly than any offset inwards.
+    {.name = "LoftToSmallCircle",
+     .skin = scenes::kPi * 10.01 * kLoftSlant,
+     .border = {{0, -10, 0}},
+     .borderLength = 20.02 * scenes::kPi,
+     .meridian = 2 * kLoftSlant,
+     .across = 2 * scenes::kPi * 5.005,
+     .extrapolated = scenes::kPi * (10.01 + 2 * 9.99 / kLoftSlant) * (kLoftSlant + 2),
+     .along = Sized(LoftOffset(2)),
+     .small = Sized(LoftOffset(0.5)),
+     .against = Refused(kTight),
+     .roughAlong = Sized(LoftOffset(2)),
+     .roughAgainst = Refused(kTight)},
+    {.name = "SweepCircleRadiusToZero",
+     .skin = kCone,
+     .border = {{0, -5, 0}},
+     .borderLength = 10 * scenes::kPi,
+     .meridian = 2 * kRoot125,
+     .across = 5 * scenes::kPi,
+     .extrapolated = kConeExtrapolated,
+     .along = kSharp,
+     .small = kSharp,
+     .against = Refused(kTight),
+     .roughAlong = kSharp,
+     .roughAgainst = Refused(kTight),
+     .isSharp = true},
+    // The meridian from -30 degrees over the pole to -30 degrees turns through 240 degrees. The extrapolation goes on
+    // along the tangent of the meridian, which draws in by 1 over the length 2.
+    {.name = "SphereZoneNearPole",
+     .skin = kZone,
+     .border = {{0, -kZoneRadius, -5}},
+     .borderLength = 2 * scenes::kPi * kZoneRadius,
+     .meridian = 40 * scenes::kPi / 3,
+     .across = 2 * scenes::kPi * std::sqrt(75.0),
+     .extrapolated = kZone + scenes::kPi * (2 * kZoneRadius - 1) * 2,
+     .along = Sized(432 * scenes::kPi, kSurfaceDimension, kExact),
+     .small = Sized(330.75 * scenes::kPi, kSurfaceDimension, kExact),
+     .against = Sized(192 * scenes::kPi, kSurfaceDimension, kExact),
+     .roughAlong = Sized(432 * scenes::kPi),
+     .roughAgainst = Sized(192 * scenes::kPi)},
 };
 
 constexpr ZOLMathPoint kPole{0, 0, 10};
 
-/// One operator applied to the scene's feature.
+/// One operator applied to the scene's feature, and what it is to give there.
 struct Operation {
   const char* name;
   std::function<model::Feature(ZOLDocument&, const model::Feature& surface, const PoleScene&)> make;
+  std::function<Expected(const PoleScene&)> expected;
 };
 
 model::Feature PlaneThrough(ZOLDocument& document, const ZOLMathPoint& origin, const ZOLMathVector& normal) {
@@ -75,124 +252,198 @@ model::Feature Direction(ZOLDocument& document, const ZOLMathVector& vector) {
   return document.Add(model::Direction{vector});
 }
 
+/// The same size: the skin, as a transformation of a solid gives it.
+Expected Same(const PoleScene& scene) { return Sized(scene.skin); }
+
 const Operation kOperations[] = {
-    {"OffsetAlongNormal", [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 2}); }},
+    {"OffsetAlongNormal", [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 2}); },
+     [](auto& p) { return p.along; }},
     {"OffsetAgainstNormal",
-     [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 2, .alongNormal = false}); }},
-    {"OffsetSmall", [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 0.5}); }},
+     [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 2, .alongNormal = false}); },
+     [](auto& p) { return p.against; }},
+    {"OffsetSmall", [](auto& d, auto& s, auto&) { return d.Add(model::Offset{.surface = s, .offset = 0.5}); },
+     [](auto& p) { return p.small; }},
     {"OffsetRough",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Offset{.surface = s, .offset = 2, .mode = ZOLOffsetMode::kRough, .deviation = 1});
-     }},
+     },
+     [](auto& p) { return p.roughAlong; }},
     {"OffsetRoughAgainstNormal",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Offset{
            .surface = s, .offset = 2, .alongNormal = false, .mode = ZOLOffsetMode::kRough, .deviation = 1});
-     }},
+     },
+     [](auto& p) { return p.roughAgainst; }},
+    // The face edit thickens only faces of solids and closed surfaces.
     {"ThickeningAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::TweakFace{.faces = {FaceOf(s, kPole)}, .mode = ZOLTweakMode::kThickness, .thickness = 2});
-     }},
+     },
+     [](auto& p) { return p.isSharp ? kSharp : Refused("Modeler_ERR_NotSupported"); }},
+    // The one face of an open surface moves whole. The edit of a face of a closed one is refused: the exact solid
+    // between two domes builds, with its outer dome moved up by 1, but not the fitted one.
     {"TweakFaceAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::TweakFace{.faces = {FaceOf(s, kPole)}, .direction = Direction(d, {0, 0, 1}), .distance = 1});
-     }},
-    {"MidSurface", [](auto& d, auto& s, auto&) { return d.Add(model::MidSurface{s}); }},
+     },
+     [](auto& p) { return p.IsOpen() ? Same(p) : Refused("RKNMODELINPUT_ERR_150"); }},
+    {"MidSurface", [](auto& d, auto& s, auto&) { return d.Add(model::MidSurface{s}); },
+     [](auto& p) { return p.volume ? kSharp : Refused("TopOpInCut_ERR_NoVolume"); }},
     {"FilletWithPlaneThroughThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Fillet{},
                     model::FilletBiTangent{.first = s, .second = PlaneThrough(d, {}, {1, 0, 0}), .radius = 1});
-     }},
+     },
+     [](auto&) { return kAny; }},
     {"FilletWithPlaneAcross",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Fillet{},
                     model::FilletBiTangent{.first = s, .second = PlaneThrough(d, {0, 0, 5}, {0, 0, 1}), .radius = 1});
-     }},
+     },
+     [](auto&) { return kAny; }},
     {"SplitThroughThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Split{s, {{PlaneThrough(d, {}, {1, 0, 0})}}});
-     }},
+     },
+     [](auto& p) { return Sized(p.skin / 2); }},
+    // Within the resolution of the pole, as through it.
     {"SplitBesideThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Split{s, {{PlaneThrough(d, {4e-4, 0, 0}, {1, 0, 0})}}});
-     }},
+     },
+     [](auto& p) { return Sized(p.skin / 2); }},
+    // Less a strip 0.02 wide along the section by x = 0, which each surface meets at a right angle.
     {"SplitNearThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Split{s, {{PlaneThrough(d, {0.02, 0, 0}, {1, 0, 0})}}});
-     }},
+     },
+     [](auto& p) { return Sized(p.skin / 2 - 0.02 * p.meridian); }},
+    // The plane lies within the resolution of the pole, where it only touches the surface.
     {"SplitBelowThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Split{s, {{PlaneThrough(d, {0, 0, 9.9999}, {0, 0, 1})}}});
-     }},
+     },
+     [](auto&) { return Refused("RKNMODELINTERNAL_ERR_900"); }},
+    // What lies below the plane 0.01 under the pole: all but a cap of the sphere's 2 pi R h at most.
+    {"SplitUnderACap",
+     [](auto& d, auto& s, auto&) {
+       return d.Add(model::Split{s, {{PlaneThrough(d, {0, 0, 9.99}, {0, 0, -1})}}});
+     },
+     [](auto& p) { return Sized(p.skin, kSurfaceDimension, 2e-3); }},
     {"TrimThroughThePole",
      [](auto& d, auto& s, auto&) {
        const auto square = d.Add(model::Polygon{{{0, -20, -20}, {0, 20, -20}, {0, 20, 20}, {0, -20, 20}}});
        return d.Add(model::Trim{.elements = {s, square}});
-     }},
+     },
+     [](auto&) { return kAny; }},
     {"DisconnectAlongAMeridian",
      [](auto& d, auto& s, auto&) {
        const auto meridian = d.Add(model::Intersect{s, PlaneThrough(d, {}, {1, 0, 0})});
        return d.Add(model::Disconnect{s, meridian});
-     }},
+     },
+     [](auto& p) { return p.volume ? Sized(p.volume, kVolumeDimension) : Same(p); }},
+    // A closed one is its own mirror in z = 0, and so is the middle of the zone.
     {"JoinWithItsMirror",
      [](auto& d, auto& s, auto&) {
        const auto mirror = d.Add(model::Symmetry{s, PlaneThrough(d, {}, {0, 0, 1})});
        return d.Add(model::Assemble{.elements = {s, mirror}});
+     },
+     [](auto& p) {
+       if (p.volume) return Refused("RKNMODELINPUT_ERR_300");
+       const bool overlaps = !p.IsOpen() || p.border->z < 0;
+       return overlaps ? Refused("RKNMODELINPUT_ERR_3840") : Sized(2 * p.skin);
      }},
-    {"Healing", [](auto& d, auto& s, auto&) { return d.Add(model::Healing{.elements = {s}, .mergingDistance = 0.1}); }},
+    {"Healing", [](auto& d, auto& s, auto&) { return d.Add(model::Healing{.elements = {s}, .mergingDistance = 0.1}); },
+     [](auto& p) { return p.volume ? Refused("RKNMODELINPUT_ERR_300") : Same(p); }},
+    // Without a free border the edge nearest to the pole is no boundary.
     {"ExtrapolationOfTheBorder",
      [](auto& d, auto& s, const PoleScene& p) {
        return d.Add(
            model::Extrapol{.element = s, .first = {.boundary = EdgeOf(s, p.border.value_or(kPole)), .length = 2}});
+     },
+     [](auto& p) {
+       if (p.volume) return Refused("RKNMODELINPUT_ERR_9800");
+       return p.IsOpen() ? Sized(p.extrapolated) : Refused("Modeler_ERR_NotSupported");
      }},
+    // No normal of the loft passes above its small circle; above a dimple the feet make a circle.
     {"ProjectionOfAPointAboveThePole",
-     [](auto& d, auto& s, auto&) { return d.Add(model::Project{.element = PointAt(d, 0, 0, 30), .support = s}); }},
+     [](auto& d, auto& s, auto&) { return d.Add(model::Project{.element = PointAt(d, 0, 0, 30), .support = s}); },
+     [](const PoleScene& p) {
+       if (p.isDimpled || p.name == std::string_view("LoftToSmallCircle")) return Refused("RKNMODELINTERNAL_ERR_900");
+       return Expected{.size = 1, .dimension = kPointDimension, .tolerance = kExact, .through = kPole};
+     }},
     {"ProjectionOfAPointNearTheAxis",
-     [](auto& d, auto& s, auto&) { return d.Add(model::Project{.element = PointAt(d, 0.01, 0, 30), .support = s}); }},
+     [](auto& d, auto& s, auto&) { return d.Add(model::Project{.element = PointAt(d, 0.01, 0, 30), .support = s}); },
+     [](const PoleScene& p) {
+       if (p.name == std::string_view("LoftToSmallCircle")) return Refused("RKNMODELINTERNAL_ERR_900");
+       return Sized(1, kPointDimension, kExact);
+     }},
+    // On the sphere the image is the arc of 2 atan(3 / 30) radians; every point of the line lies in the cone of the
+    // normals round the apex of a cone, and is projected onto it.
     {"ProjectionOfALineOverThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Project{.element = Line(d, {-3, 0, 30}, {3, 0, 30}), .support = s});
+     },
+     [](const PoleScene& p) {
+       const std::string_view name = p.name;
+       if (name == "LoftToSmallCircle") return Refused("RKNMODELINTERNAL_ERR_900");
+       if (name == "SphereZoneNearPole") return Sized(20 * std::atan(0.1), kCurveDimension, kExact);
+       if (p.skin == kCone) return Expected{.size = 1, .dimension = kPointDimension, .through = kPole};
+       return kAny;
      }},
     {"IntersectionThroughThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Intersect{s, PlaneThrough(d, {}, {1, 0, 0})});
-     }},
+     },
+     [](auto& p) { return Sized(p.meridian, kCurveDimension); }},
     {"IntersectionAcross",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Intersect{s, PlaneThrough(d, {0, 0, 5}, {0, 0, 1})});
-     }},
+     },
+     [](auto& p) { return Sized(p.across, kCurveDimension); }},
     {"IntersectionTangentAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Intersect{s, PlaneThrough(d, kPole, {0, 0, 1})});
-     }},
+     },
+     [](auto&) { return kAny; }},
     {"BoundaryOfTheWhole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Boundary{s, ZOLBoundaryType::kWholeObject});
+     },
+     [](auto& p) {
+       return p.IsOpen() ? Sized(p.borderLength, kCurveDimension) : Refused("TopOpInBoundary_ERR_Closed");
      }},
+    // All that meets the face smoothly: of the solid, its outer dome.
     {"ExtractionOfTheFaceAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Extract{FaceOf(s, kPole), ZOLExtractPropagation::kTangent});
-     }},
+     },
+     [](auto& p) { return p.volume ? Sized(kDome) : Same(p); }},
     {"ExtractionOfTheEdgeAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Extract{EdgeOf(s, kPole), ZOLExtractPropagation::kTangent});
-     }},
+     },
+     [](auto&) { return kAny; }},
     {"Translation",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Translate{.element = s, .direction = Direction(d, {1, 2, 3}), .distance = 7});
-     }},
+     },
+     Same},
     {"RotationAboutAnAxisThroughThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Rotate{.element = s, .axis = Line(d, kPole, {1, 0, 10}), .angle = 90});
-     }},
+     },
+     Same},
     {"SymmetryInThePlaneOfThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Symmetry{s, PlaneThrough(d, kPole, {0, 0, 1})});
-     }},
+     },
+     Same},
     {"ScalingAboutThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Scaling{.element = s, .reference = PointAt(d, 0, 0, 10), .ratio = 0.5});
-     }},
+     },
+     [](auto& p) { return Sized(p.skin / 4); }},
 };
 
 /// How a pair ended, as the child tells it: a word, then the message or the measure.
@@ -220,16 +471,30 @@ Ending RunPair(const Scene& scene, const PoleScene& pole, const Operation& opera
   std::vector<std::string> problems = trial.LeftOpen();
   for (const std::string& damage : trial.Damage()) problems.push_back(damage);
   if (!problems.empty()) return {"harm", problems.front()};
+  const Expected expected = operation.expected(pole);
   if (error) {
     const std::string message = error->GetNLSMessage();
     const bool isKeyed = std::regex_search(message, std::regex(R"(^[A-Za-z]+(_[A-Za-z0-9]+)*_ERR_[A-Za-z0-9_.]+: )"));
-    return {isKeyed && !HasKernelText(message) ? "refused" : "raw", message};
+    if (!isKeyed || HasKernelText(message)) return {"raw", message};
+    const bool isExpected =
+        expected.key.empty() ? !expected.size : message.starts_with(std::string(expected.key) + ":");
+    return {isExpected ? "refused" : "refused wrongly", message};
   }
   const ZOLBody_var body = trial.Feature()->GetBody();
   if (!body) return {"bodiless", ""};
   if (!ZOLMeasure::IsValid(body)) return {"invalid", ""};
-  return {"built", "dimension " + std::to_string(body->GetDimension()) + ", " + std::to_string(body->GetNbDomains()) +
-                       " domains, size " + std::to_string(ZOLMeasure::Size(body))};
+  const std::string measure = "dimension " + std::to_string(body->GetDimension()) + ", " +
+                              std::to_string(body->GetNbDomains()) + " domains, size " +
+                              std::to_string(ZOLMeasure::Size(body));
+  if (!expected.key.empty()) return {"built wrongly", measure};
+  if (!expected.size) return {"built", measure};
+  const Answer answer{.dimension = expected.dimension,
+                      .domains = body->GetNbDomains(),
+                      .size = expected.size,
+                      .through = expected.through ? std::vector{*expected.through} : std::vector<ZOLMathPoint>{},
+                      .tolerance = expected.tolerance};
+  const std::vector<std::string> wrong = CheckAnswer(trial.Feature(), answer);
+  return {wrong.empty() ? "built" : "built wrongly", measure + (wrong.empty() ? "" : ": " + wrong.front())};
 }
 
 /// A pair running in a child of its own.

@@ -151,41 +151,45 @@ TEST_F(ProjectTest, TheReportOfAnExtrapolatedCurveKeepsNoCellAndMakesNoneFromIts
   }
 }
 
-// Above a pole the search for a foot stops at the pole, where the parameters are singular. A pole is the foot of a
-// point that lies within the cone of its normals, unless the surface round it comes nearer: that of a dome whose
-// fitted meridian leaves the axis a quarter of a degree off the right angle, as the exact dome's is, and the apex of a
-// cone. Beside the axis the foot lies round a smooth pole; round that dome's, whose cone of normals it lies in, too.
+// Above a pole the search for a foot stops at the pole, where the parameters are singular. The apex of a cone is the
+// foot of each point in the cone of its normals; inside the cone the feet are on its side. Beside the axis the foot
+// lies round a smooth pole; and round the pole of a fitted meridian that leaves the axis rising, a quarter of a degree
+// off the right angle: a dimple, straight above which the feet make a circle, and no one of them is the answer.
 TEST_F(ProjectTest, FindsTheFootAtOrRoundAPole) {
   const struct {
     std::string_view scene;
-    ZOLMathPoint point, foot;
-  } atPoles[] = {
-      {"RevolSplineThroughAxis", {0, 0, 30}, {0, 0, 10}},
-      {"RevolConeApexOffAxis", {0, 0, 30}, {0, 0, 10}},
-      {"RevolConeApexOffAxis", {2, 0, 30}, {0, 0, 10}},
-      {"SweepCircleRadiusToZero", {0, 0.5, 30}, {0, 0, 10}},
+    ZOLMathPoint point;
+  } apexes[] = {
+      {"RevolConeApexOffAxis", {0, 0, 30}},
+      {"RevolConeApexOffAxis", {2, 0, 30}},
+      {"SweepCircleRadiusToZero", {0, 0.5, 30}},
   };
-  for (const auto& [scene, point, foot] : atPoles) {
+  for (const auto& [scene, point] : apexes) {
     const auto projection =
         document.Add(model::Project{.element = PointAt(document, point.x, point.y, point.z), .support = Write(scene)});
-    EXPECT_TRUE(Gives(projection, {.dimension = kPointDimension, .size = 1, .through = {foot}, .tolerance = 1e-6}))
+    EXPECT_TRUE(Gives(projection, {.dimension = kPointDimension, .size = 1, .through = {{0, 0, 10}}}))
         << scene << " " << point.x;
   }
-
-  // Inside the cone the apex is no foot: the side 2 x + z = 10 is nearer.
   const auto cone = Write("RevolConeApexOffAxis");
   const ZOLBody_var inside = BodyOf(model::Project{.element = PointAt(document, 1, 0, 5), .support = cone});
-  EXPECT_NEAR(ZOLMeasure::Distance(inside, {1, 0, 5}), 3 / std::sqrt(5.0), 1e-6);
+  EXPECT_NEAR(ZOLMeasure::Distance(inside, {1, 0, 5}), 3 / std::sqrt(5.0), 1e-6);  // From the side 2 x + z = 10.
 
-  for (const std::string_view scene : {"RevolBezierSmoothPole", "RevolSplineThroughAxis"}) {
+  const auto dimpled = Write("RevolSplineThroughAxis");
+  EXPECT_TRUE(FailsWith(document.Add(model::Project{.element = PointAt(document, 0, 0, 30), .support = dimpled}),
+                        "RKNMODELINTERNAL_ERR_900"));
+  const std::pair<std::string_view, ZOLMathPoint> feet[] = {{"RevolBezierSmoothPole", {0, 0, 30}},
+                                                            {"RevolBezierSmoothPole", {0.01, 0, 30}},
+                                                            {"RevolSplineThroughAxis", {0.01, 0, 30}}};
+  for (const auto& [scene, point] : feet) {
     const auto dome = Write(scene);
-    const ZOLMathPoint aside{0.01, 0, 30};
     const ZOLBody_var foot =
-        BodyOf(model::Project{.element = PointAt(document, aside.x, aside.y, aside.z), .support = dome});
+        BodyOf(model::Project{.element = PointAt(document, point.x, point.y, point.z), .support = dome});
     const ZOLMathPoint at = ZOLVertex_var(foot->GetAllCells(kPointDimension)[1])->GetCellPoint();
-    EXPECT_GT(at.x, 0.003) << scene;
+    EXPECT_LT(at.DistanceTo({0, 0, 10}), 0.05) << scene << " " << point.x;
     EXPECT_NEAR(ZOLMeasure::Distance(Built(dome), at), 0, 1e-7) << scene;
-    EXPECT_NEAR(std::abs(Dot(*ZOLRKNGetNormale(Built(dome), at), ZOLMathDirection(aside - at))), 1, 1e-9) << scene;
+    EXPECT_NEAR(at.DistanceTo(point), 20, ZOLTolerance::kResolution) << scene << " " << point.x;
+    const ZOLMathDirection normal = *ZOLRKNGetNormale(Built(dome), at);
+    EXPECT_NEAR(std::abs(Dot(normal, ZOLMathDirection(point - at))), 1, 1e-9) << scene << " " << point.x;
   }
 }
 

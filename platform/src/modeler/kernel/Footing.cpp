@@ -21,9 +21,10 @@ namespace {
 
 /// How far a point may be beside the perpendicular at its foot. It lets a fitted curve run along a border.
 constexpr double kSlack = 5e-6;
-/// A point counts as above a pole when the line to it leaves the cone of the normals round the pole by no more than
-/// this angle.
-constexpr double kAbovePole = 1e-4;
+/// The normals round an apex differ by more than this. Those round the pole of a fitted meridian that leaves the axis
+/// a quarter of a degree off the right angle differ by less: its feet are sought round it, as on a smooth surface, so
+/// that those of the points of a curve that passes above it do not stop at the pole for a stretch.
+constexpr double kApex = 1e-2;
 /// How far round a pole a nearer point is looked for.
 constexpr double kRoundPole = 10 * ZOLTolerance::kResolution;
 
@@ -165,31 +166,36 @@ std::optional<Foot> Footing::FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) con
   return Foot{at, at.Distance(point), uv};
 }
 
-std::optional<Foot> Footing::AtAPole(const gp_Pnt& point) const {
-  std::optional<Foot> nearest;
-  const auto consider = [&](const std::optional<Foot>& foot) {
-    if (foot && (!nearest || foot->distance < nearest->distance)) nearest = foot;
-  };
+std::optional<Foot> Footing::AbovePole(const gp_Pnt& point) const {
   for (const Pole& pole : poles_) {
     const gp_Vec toPoint(pole.point, point);
     const double distance = toPoint.Magnitude();
     const Foot atPole{pole.point, distance, pole.ways.front().first};
     if (distance < Precision::Confusion()) return atPole;
-    // The pole is the foot of a point that lies within the cone of its normals, on either side, unless it points
-    // away from the point, so that the surface round it comes nearer.
-    const double angle = toPoint.Angle(pole.axis);
-    const bool isAbove = std::min(angle, M_PI - angle) <= pole.spread + kAbovePole;
-    if (isAbove && std::ranges::none_of(pole.ways, [&](const auto& way) {
-          const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kRoundPole));
-          return surface_->Value(round.X(), round.Y()).Distance(point) < distance - ZOLTolerance::kResolution;
-        })) {
-      consider(atPole);
-      continue;
-    }
-    // Else the foot lies round the pole, about as far from it as the point lies to the side.
+    if (pole.spread <= kApex) continue;
+    // Within the cone of the normals round the apex, on either side.
+    const double angle = std::min(toPoint.Angle(pole.axis), M_PI - toPoint.Angle(pole.axis));
+    if (distance * std::max(angle - pole.spread, 0.0) > kSlack) continue;
+    // Where the apex points away from the point the surface round it comes nearer, and the feet lie round it.
+    const bool isNearest = std::ranges::none_of(pole.ways, [&](const auto& way) {
+      const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kRoundPole));
+      return surface_->Value(round.X(), round.Y()).Distance(point) < distance - kSlack;
+    });
+    if (isNearest) return atPole;
+  }
+  return std::nullopt;
+}
+
+std::optional<Foot> Footing::RoundPoles(const gp_Pnt& point) const {
+  std::optional<Foot> nearest;
+  for (const Pole& pole : poles_) {
+    // About as far from the pole as the point lies to the side of it.
+    const gp_Vec toPoint(pole.point, point);
     const double aside = (toPoint - toPoint.Dot(gp_Vec(pole.axis)) * gp_Vec(pole.axis)).Magnitude();
     for (const auto& [uv, away] : pole.ways) {
-      consider(FootAt(point, DescendFrom(point, IntoBox(uv.Translated(away * std::max(aside, kRoundPole))))));
+      const std::optional<Foot> foot =
+          FootAt(point, DescendFrom(point, IntoBox(uv.Translated(away * std::max(aside, kRoundPole)))));
+      if (foot && (!nearest || foot->distance < nearest->distance)) nearest = foot;
     }
   }
   return nearest;
@@ -198,8 +204,11 @@ std::optional<Foot> Footing::AtAPole(const gp_Pnt& point) const {
 std::optional<Foot> Footing::Perpendicular(const gp_Pnt& point) const {
   if (curve_) return PerpendicularOnCurve(point);
   if (!surface_) return Nearest(point);
+  // A pole where the surface comes to a point is the foot of every point in the cone of its normals.
+  if (std::optional<Foot> foot = AbovePole(point)) return foot;
   if (std::optional<Foot> foot = FootAt(point, ParametersOf(point))) return foot;
-  return AtAPole(point);
+  // Next to a pole the search stops at it, where the parameters are singular.
+  return RoundPoles(point);
 }
 
 Foot Footing::Nearest(const gp_Pnt& point) const {

@@ -54,8 +54,10 @@ class Footing {
   gp_Pnt2d DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const;
   /// The foot, if the parameters are those of one.
   std::optional<Foot> FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const;
-  /// The foot at or round a pole, where a search stops because the parameters are singular there.
-  std::optional<Foot> AtAPole(const gp_Pnt& point) const;
+  /// The pole, for a point above it.
+  std::optional<Foot> AbovePole(const gp_Pnt& point) const;
+  /// The nearest foot round a pole, where a search stops because the parameters are singular there.
+  std::optional<Foot> RoundPoles(const gp_Pnt& point) const;
   gp_Pnt2d IntoBox(const gp_Pnt2d& uv) const;
 
   TopoDS_Shape cell_;
