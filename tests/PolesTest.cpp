@@ -379,7 +379,8 @@ const Operation kOperations[] = {
        return Sized(1, kPointDimension, kExact);
      }},
     // On the sphere the image is the arc of 2 atan(3 / 30) radians; every point of the line lies in the cone of the
-    // normals round the apex of a cone, and is projected onto it.
+    // normals round the apex of a cone, and is projected onto it. Over a dimple the feet jump across the circle round
+    // it, and the image falls in two.
     {"ProjectionOfALineOverThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::Project{.element = Line(d, {-3, 0, 30}, {3, 0, 30}), .support = s});

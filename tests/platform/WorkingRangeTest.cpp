@@ -129,4 +129,13 @@ TEST_F(WorkingRangeTest, AnAngleWhosePlaceOnTheCircleIsLostIsRefused) {
   EXPECT_NEAR(ZOLMeasure::Size(turns->GetBody()), 2.5 * kPi, 1e-6);
 }
 
+// The kernel's exceptions name its own functions and classes. A segment of no length makes it raise one; the message
+// is the modeler's sentence, with nothing of the kernel's after it.
+TEST_F(WorkingRangeTest, AKernelFailureIsToldInTheModelersWords) {
+  const auto segment = Line(document, {1, 1, 1}, {1, 1, 1});
+  ASSERT_TRUE(FailsWith(segment, "TopOpInt_ERR_Kernel"));
+  EXPECT_EQ(segment->GetUpdateError()->GetNLSMessage(),
+            "TopOpInt_ERR_Kernel: The modeler's Line cannot compute a shape from this geometry.");
+}
+
 }  // namespace

@@ -16,10 +16,10 @@ ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason) {
 
 namespace {
 
-/// The kernel's own text names its functions and classes, which tell a user nothing: the sentence is ours, and the
-/// text is kept as the error's second parameter, which the sentence leaves out, for whoever looks into the error.
-ZOLTopOpIntError KernelFailure(std::string_view operation, std::string_view kernelText) {
-  return ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Kernel", 0, {std::string(operation), std::string(kernelText)});
+/// The kernel's own text names its functions and classes, which tell a user nothing, and a parameter that the
+/// sentence leaves out is still shown after it: the error has the sentence alone.
+ZOLTopOpIntError KernelFailure(std::string_view operation) {
+  return ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Kernel", 0, {std::string(operation)});
 }
 
 }  // namespace
@@ -37,11 +37,10 @@ void RethrowTranslated(std::string_view operation) {
     throw ZOLNoMoreMemoryError();
   } catch (const std::bad_alloc&) {
     throw ZOLNoMoreMemoryError();
-  } catch (const Standard_Failure& failure) {
-    const std::string_view reason = failure.GetMessageString();
-    throw KernelFailure(operation, reason.empty() ? failure.DynamicType()->Name() : reason);
-  } catch (const std::exception& exception) {
-    throw KernelFailure(operation, exception.what());
+  } catch (const Standard_Failure&) {
+    throw KernelFailure(operation);
+  } catch (const std::exception&) {
+    throw KernelFailure(operation);
   }
 }
 

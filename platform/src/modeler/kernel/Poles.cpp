@@ -83,10 +83,9 @@ std::vector<Pole> PolesOf(const TopoDS_Face& face) {
 
 bool HasSharpPole(const TopoDS_Shape& shape) {
   for (const TopoDS_Shape& face : SubShapes(shape, TopAbs_FACE)) {
-    if (HasFormula(BRepAdaptor_Surface(TopoDS::Face(face), /*Restriction=*/false).GetType())) continue;
-    for (const Pole& pole : PolesOf(TopoDS::Face(face))) {
-      if (pole.spread > kSharpAngle) return true;
-    }
+    const std::vector<Pole> poles = PolesOf(TopoDS::Face(face));
+    if (poles.empty() || HasFormula(BRepAdaptor_Surface(TopoDS::Face(face), /*Restriction=*/false).GetType())) continue;
+    if (std::ranges::any_of(poles, [](const Pole& pole) { return pole.spread > kSharpAngle; })) return true;
   }
   return false;
 }
