@@ -21,22 +21,6 @@ ZOLLevels LevelsOf(const ZOLISpecObject_var& feature) {
   return levels;
 }
 
-/// The entries, with each cell numbered as it is first met, the result's own first.
-std::string JournalText(const ZOLISpecObject_var& feature) {
-  if (!feature->GetStoredReport()) return "no report";
-  std::unordered_map<ZOLCell_var, std::size_t> numbers;
-  for (const ZOLCell_var& cell : feature->GetBody()->GetAllCells()) numbers.try_emplace(cell, numbers.size());
-  std::ostringstream text;
-  for (const auto& item : feature->GetStoredReport()->journal->GetAllItems()) {
-    text << '\n' << static_cast<int>(item->GetType()) << item->IsActive() << item->GetAssociatedInfo().value_or(0);
-    for (const ZOLNTXJournalCells side : {item->GetFirstObjs(), item->GetLastObjs()}) {
-      text << " |";
-      for (const ZOLCell_var& cell : side) text << ' ' << numbers.try_emplace(cell, numbers.size()).first->second;
-    }
-  }
-  return text.str();
-}
-
 /// The update may succeed or fail, but must leave the document whole.
 void ExpectHarmlessUpdate(Trial& trial) {
   trial.Feature()->Update();

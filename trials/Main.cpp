@@ -58,10 +58,26 @@ std::vector<std::string> SplitFields(const std::string& line, std::size_t count)
 }
 
 /// The counts of the closing line, in its order.
-enum Count { kVariants, kResults, kErrors, kBodiless, kCrashes, kHangs, kInvalid, kDamaged, kOpen, kLost, kCounts };
-constexpr const char* kCountNames[] = {"variants", "results", "errors",  "without a body", "crashes",
-                                       "hangs",    "invalid", "damaged", "open",           "lost"};
-constexpr Count kCountOfFault[] = {kCrashes, kHangs, kInvalid, kDamaged, kOpen, kLost};
+enum Count {
+  kVariants,
+  kResults,
+  kErrors,
+  kBodiless,
+  kCrashes,
+  kHangs,
+  kInvalid,
+  kDamaged,
+  kOpen,
+  kLost,
+  kCycles,
+  kTiny,
+  kUnrestored,
+  kCounts
+};
+constexpr const char* kCountNames[] = {"variants",     "results", "errors",    "without a body", "crashes",
+                                       "hangs",        "invalid", "damaged",   "open",           "lost",
+                                       "cycles built", "tiny",    "unrestored"};
+constexpr Count kCountOfFault[] = {kCrashes, kHangs, kInvalid, kDamaged, kOpen, kLost, kCycles, kTiny, kUnrestored};
 constexpr Count kCountOfEnd[] = {kResults, kErrors, kBodiless, kCrashes};
 
 /// The child that runs the variants of a scene from `next` on; a new one takes over after a crash or a hang.

@@ -1,5 +1,7 @@
 #include "Variant.h"
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "Spoils.h"
@@ -24,6 +26,45 @@ bool ReplacesOnFailure(const ZOLISpecObject_var& feature, const std::string& mes
          (message.starts_with("RKNMODELINPUT_ERR_900:") || message.starts_with("RKNMODELINPUT_ERR_1000:"));
 }
 
+/// Whether the feature is among its own inputs, however far back.
+bool IsInCycle(const ZOLISpecObject_var& feature) {
+  for (const ZOLISpecObject_var& input : feature->GetInputFeatures()) {
+    if (scenes::IsUpstreamOf(feature, input)) return true;
+  }
+  return false;
+}
+
+bool IsTiny(const ZOLBody_var& body) { return body && ZOLMeasure::Smallest(body) < ZOLTolerance::kResolution; }
+
+/// A size below the resolution is asked for by a size set to 0, by an input that has one, or by the scene itself.
+bool AsksForTiny(const ZOLISpecObject_var& feature, bool collapses, bool wasTiny) {
+  if (collapses || wasTiny) return true;
+  const ZOLListValZOLISpecObject_var inputs = feature->GetInputFeatures();
+  return std::any_of(inputs.begin(), inputs.end(), [](const auto& input) { return IsTiny(input->GetBody()); });
+}
+
+/// The result, and the journal, that restoring the inputs must give again.
+struct Built {
+  std::string fingerprint, journal;
+  explicit Built(const ZOLISpecObject_var& feature)
+      : fingerprint(scenes::Fingerprint(feature->GetBody())), journal(scenes::JournalText(feature)) {}
+  bool operator==(const Built&) const = default;
+};
+
+std::vector<std::string> Unrestored(const scenes::Trial& trial, const Built& first) {
+  trial.Restore();
+  const ZOLISpecObject_var& feature = trial.Feature();
+  if (const ZOLErrorPtr error = feature->Update()) return {"The restored update failed: " + error->GetNLSMessage()};
+  if (!feature->GetBody()) return {"The restored update has no result."};
+  const Built again(feature);
+  std::vector<std::string> differences;
+  if (again.fingerprint != first.fingerprint) {
+    differences.push_back("The restored result is " + again.fingerprint + ", not " + first.fingerprint + ".");
+  }
+  if (again.journal != first.journal) differences.emplace_back("The restored journal differs.");
+  return differences;
+}
+
 }  // namespace
 
 Outcome RunVariant(const VariantId& variant, const std::function<void(const std::string&)>& onSpoiled) {
@@ -35,11 +76,13 @@ Outcome RunVariant(const VariantId& variant, const std::function<void(const std:
     scenes::Trial trial(*variant.scene);
     const ZOLISpecObject_var& feature = trial.Feature();
     const ZOLBody_var before = feature->Update() ? nullptr : feature->GetBody();
+    const std::optional<Built> first = before ? std::optional<Built>(feature) : std::nullopt;
+    const bool wasTiny = IsTiny(before);
 
     std::mt19937_64 random = Random(variant);
-    const std::string spoils = Spoil(trial.Document(), feature, random);
+    const Spoiling spoils = Spoil(trial.Document(), feature, random);
     trial.NoteInputs();
-    onSpoiled(spoils);
+    onSpoiled(spoils.text);
 
     const ZOLErrorPtr error = feature->Update();
     const ZOLBody_var after = feature->GetBody();
@@ -52,15 +95,19 @@ Outcome RunVariant(const VariantId& variant, const std::function<void(const std:
         note(Fault::kLost,
              {after ? "The failed update replaced the last result." : "The failed update dropped the last result."});
       }
-    } else if (after) {
-      outcome.end = End::kResult;
-      if (!ZOLMeasure::IsValid(after)) {
+    } else {
+      outcome.end = after ? End::kResult : End::kBodiless;
+      if (after && !ZOLMeasure::IsValid(after)) {
         note(Fault::kInvalid,
              {"The result, of dimension " + std::to_string(after->GetDimension()) + ", is not a valid shape."});
       }
-    } else {
-      outcome.end = End::kBodiless;
+      if (IsInCycle(feature)) {
+        note(Fault::kCycle, {"The feature was built from its own result."});
+      } else if (IsTiny(after) && !AsksForTiny(feature, spoils.collapses, wasTiny)) {
+        note(Fault::kTiny, {"The result has a size of " + BuildFromNum(ZOLMeasure::Smallest(after)) + "."});
+      }
     }
+    if (first) note(Fault::kUnrestored, Unrestored(trial, *first));
   } catch (const std::exception& exception) {
     outcome.end = End::kCrash;
     outcome.message = exception.what();

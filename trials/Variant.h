@@ -9,9 +9,12 @@
 
 namespace trials {
 
-/// How an update can harm the host beyond failing; a crash and a hang are seen from outside the process.
-enum class Fault { kCrash, kHang, kInvalid, kDamaged, kOpen, kLost };
-inline constexpr const char* kFaultNames[] = {"crash", "hang", "invalid", "damaged", "open", "lost"};
+/// How an update can harm the host beyond failing; a crash and a hang are seen from outside the process. A success
+/// can be at fault too: built from the feature's own result (cycle), or with a size below the resolution that the
+/// inputs did not ask for (tiny). And the inputs restored must give the first result again (unrestored).
+enum class Fault { kCrash, kHang, kInvalid, kDamaged, kOpen, kLost, kCycle, kTiny, kUnrestored };
+inline constexpr const char* kFaultNames[] = {"crash", "hang",  "invalid", "damaged",   "open",
+                                              "lost",  "cycle", "tiny",    "unrestored"};
 
 /// How a variant ends, when it ends.
 enum class End { kResult, kError, kBodiless, kCrash };

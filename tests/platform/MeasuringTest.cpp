@@ -169,4 +169,29 @@ TEST_F(MeasuringTest, TheAreaOfATubeOfALeaningCircle) {
   }
 }
 
+TEST_F(MeasuringTest, TheSmallestSizeIsTheShortestEdgeOrTheThinnestDomain) {
+  const struct {
+    model::Feature shape;
+    double smallest;
+  } cases[] = {
+      {document.Add(model::Box{{0, 0, 0}, {10, 20, 30}}), 2 * 6000.0 / 2200},  // Twice its volume over its area.
+      {document.Add(model::Box{{50, 0, 0}, {60, 10, 2e-4}}), 2e-4},
+      {document.Add(model::Ball{{5, 0, 0}, 3}), 2},                           // No edge but a seam of 3 pi.
+      {document.Add(model::Face{document.Add(model::Arc{.radius = 5})}), 5},  // Twice its area over its border.
+      // A dome: its seam, with the pole left out, is shorter than twice its area over its border.
+      {document.Add(model::Revolved{document.Add(model::Arc{.radius = 5, .normal = {0, 1, 0}, .end = 90})}), 2.5 * kPi},
+      {document.Add(model::Arc{.center = {0, 0, 9}, .radius = 2e-3}), 4 * kPi * 1e-3},
+      {PointAt(document, 1, 2, 3), std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& [shape, smallest] : cases) {
+    SCOPED_TRACE(shape->GetName());
+    const double found = ZOLMeasure::Smallest(Built(shape));
+    if (std::isinf(smallest)) {
+      EXPECT_EQ(found, smallest);
+    } else {
+      EXPECT_NEAR(found, smallest, 1e-3 * smallest);
+    }
+  }
+}
+
 }  // namespace

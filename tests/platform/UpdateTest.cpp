@@ -167,6 +167,16 @@ TEST_F(UpdateTest, TheMemberWalkShowsWhatTheFieldsLeaveOut) {
   EXPECT_EQ(split->GetNbCuttingElements(), 0);
 }
 
+TEST_F(UpdateTest, TheMemberWalkShowsAPointBeforeItsCoordinates) {
+  const auto line = document.Add(model::Segment{{1, 2, 3}, {4, 5, 6}});
+  std::vector<double> shown;
+  line->GetInputSets().front()->WalkMembers({
+      .onReal = [&](double& member) { shown.push_back(member); },
+      .onPoint = [&](ZOLMathPoint& member) { shown.push_back(-member.x); },
+  });
+  EXPECT_EQ(shown, (std::vector<double>{-1, 1, 2, 3, -4, 4, 5, 6}));
+}
+
 TEST(ErrorTest, TheLastErrorIsNeverAStaleOne) {
   const long code = ZOLError::GetReturn(ZOLNoMoreMemoryError());
   EXPECT_LT(code, 0);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "feature/Fwd.h"
+#include "math/Vector.h"
 #include "object/Enumerator.h"
 
 /// A list among the members: a vector, or a list of the platform.
@@ -30,6 +31,8 @@ struct ZOLMemberVisitor {
   /// Integers and enumerations with a fixed underlying type, which the setter converts to.
   std::function<void(const std::function<void(long)>&)> onInteger = [](const std::function<void(long)>&) {};
   std::function<void(double&)> onReal = [](double&) {};
+  /// A point, before its coordinates are shown as reals.
+  std::function<void(ZOLMathPoint&)> onPoint = [](ZOLMathPoint&) {};
   std::function<void(const ZOLMemberList&)> onList = [](const ZOLMemberList&) {};
 
   template <class Member>
@@ -158,6 +161,7 @@ void ZOLMemberVisitor::operator()(Member& member) const {
                        }) {
     for (auto& item : member) (*this)(item);
   } else if constexpr (std::is_aggregate_v<Member> && std::is_class_v<Member>) {
+    if constexpr (std::is_same_v<Member, ZOLMathPoint>) onPoint(member);
     std::apply([this](auto&... members) { ((*this)(members), ...); }, Tie(member));
   }
 }

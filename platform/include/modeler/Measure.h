@@ -13,5 +13,10 @@ ZOLMathPoint Center(const ZOLBody_var& body);
 double Distance(const ZOLBody_var& body, const ZOLMathPoint& point);
 /// Whether the kernel finds the shape well formed.
 bool IsValid(const ZOLBody_var& body);
+/// The least of its sizes: the length of its shortest edge that is not a pole, the thickness of each solid domain
+/// (twice its volume over its area, or the least extent of its oriented box), the width of each open sheet domain
+/// (twice its area over the length of its free border) and the least extent of each closed sheet domain. Infinity
+/// for points.
+double Smallest(const ZOLBody_var& body);
 
 }  // namespace ZOLMeasure

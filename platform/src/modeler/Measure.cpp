@@ -4,14 +4,18 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_OBB.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/CurveRuler.h"
@@ -90,7 +94,60 @@ Mass MassOf(const ZOLBody& body) {
   });
 }
 
+double LeastExtent(const TopoDS_Shape& shape) {
+  Bnd_OBB box;
+  BRepBndLib::AddOBB(shape, box, /*useTriangulation=*/false, /*isOptimal=*/true);
+  return 2 * std::min({box.XHSize(), box.YHSize(), box.ZHSize()});
+}
+
+/// Of the edges that bound one face of the sheet only, seams and poles left out.
+double FreeBorderLength(const TopoDS_Shape& sheet) {
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  TopExp::MapShapesAndUniqueAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  double length = 0;
+  for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdges.FindKey(i));
+    const TopTools_ListOfShape& faces = facesOfEdges(i);
+    if (faces.Extent() != 1 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First())))
+      continue;
+    length += MassOf(edge).size;
+  }
+  return length;
+}
+
+double Smallest(const ZOLDomain& domain) {
+  const TopoDS_Shape shape = ShapeOf(domain);
+  double smallest = std::numeric_limits<double>::infinity();
+  for (const TopoDS_Shape& edge : SubShapes(shape, TopAbs_EDGE)) {
+    if (!BRep_Tool::Degenerated(TopoDS::Edge(edge))) smallest = std::min(smallest, MassOf(edge).size);
+  }
+  GProp_GProps area;
+  switch (domain.GetDimension()) {
+    case kVolumeDimension: {
+      GProp_GProps volume;
+      BRepGProp::VolumeProperties(shape, volume);
+      BRepGProp::SurfaceProperties(shape, area);
+      return std::min({smallest, 2 * std::abs(volume.Mass()) / area.Mass(), LeastExtent(shape)});
+    }
+    case kSurfaceDimension: {
+      BRepGProp::SurfaceProperties(shape, area);
+      const double border = FreeBorderLength(shape);
+      return std::min(smallest, border > 0 ? 2 * area.Mass() / border : LeastExtent(shape));
+    }
+    default:
+      return smallest;
+  }
+}
+
 }  // namespace
+
+double ZOLMeasure::Smallest(const ZOLBody_var& body) {
+  return Guarded("measure", [&] {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const ZOLDomain_var& domain : body->GetDomains()) smallest = std::min(smallest, ::Smallest(*domain));
+    return smallest;
+  });
+}
 
 double ZOLMeasure::Size(const ZOLBody_var& body) { return MassOf(*body).size; }
 
