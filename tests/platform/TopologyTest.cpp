@@ -38,6 +38,16 @@ TEST_F(TopologyTest, FlatFacesTakeTheirNormalFromTheOutline) {
   EXPECT_TRUE(IsNear(ZOLPlane_var(face)->GetMathPlane().GetNormal(), {0, 0, -1}));
 }
 
+// The kernel makes a face inside an outline that runs back over itself or crosses itself, and its check then finds
+// the face malformed.
+TEST_F(TopologyTest, AFlatFaceWhoseBordersTouchIsRefused) {
+  const auto there = document.Add(model::Polygon{{{0, 0}, {10, 0}, {0, 0}, {0, 10}}});
+  const auto crossed = document.Add(model::Polygon{{{0, 0}, {10, 10}, {10, 0}, {0, 10}}});
+  for (const auto& face : {there, crossed}) {
+    EXPECT_TRUE(FailsWith(face, "TopOpInt_ERR_Failed", {"flat face", "touch or cross"})) << face->GetName();
+  }
+}
+
 TEST_F(TopologyTest, AnInfinitePlaneStaysOneUnderAnAffinity) {
   const auto op = ZOLQBLCreateDynTransformation(factory, ZOLTopData(), BodyOf(model::Plane{{0, 0, 4}}));
   op->SetTransformation({{{{0.1, 0, 0}, {0, 0.2, 0}, {0, 0, -1}}}, {}});

@@ -4,6 +4,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -52,6 +53,8 @@ TopoDS_Face MakePlanarFace(const TopoDS_Wire& outline, const Shapes& holes) {
   }
   BRepBuilderAPI_MakeFace face(gp_Pln(frame), outline, /*Inside=*/false);
   for (const TopoDS_Shape& hole : holes) face.Add(Turning(hole, gp_Pln(frame), /*counterClockwise=*/false));
+  // An outline that runs back over itself, or touches itself, bounds no face that the kernel can work on.
+  if (!BRepCheck_Analyzer(face.Face()).IsValid()) throw Failure("flat face", "its borders touch or cross");
   return face.Face();
 }
 

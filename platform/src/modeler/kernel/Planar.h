@@ -7,7 +7,7 @@
 namespace kernel {
 
 /// The flat face inside a closed wire, which runs counter-clockwise about its normal. The holes may run either way.
-/// Raises when the wires are not in one plane.
+/// Raises when the wires are not in one plane, or when they touch or cross.
 TopoDS_Face MakePlanarFace(const TopoDS_Wire& outline, const Shapes& holes = {});
 
 /// Of flat faces without holes, one that lies in another becomes a hole in it. The widest come first.
