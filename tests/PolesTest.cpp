@@ -280,13 +280,16 @@ const Operation kOperations[] = {
        return d.Add(model::TweakFace{.faces = {FaceOf(s, kPole)}, .mode = ZOLTweakMode::kThickness, .thickness = 2});
      },
      [](auto& p) { return p.isSharp ? kSharp : Refused("Modeler_ERR_NotSupported"); }},
-    // The one face of an open surface moves whole. The edit of a face of a closed one is refused: the exact solid
-    // between two domes builds, with its outer dome moved up by 1, but not the fitted one.
+    // The one face of an open surface moves whole. The outer dome of a closed one, moved up by 1, is carried on down
+    // its meridian's tangent to meet the rest: a band of radius 10 and height 1 is added.
     {"TweakFaceAtThePole",
      [](auto& d, auto& s, auto&) {
        return d.Add(model::TweakFace{.faces = {FaceOf(s, kPole)}, .direction = Direction(d, {0, 0, 1}), .distance = 1});
      },
-     [](auto& p) { return p.IsOpen() ? Same(p) : Refused("RKNMODELINPUT_ERR_150"); }},
+     [](auto& p) {
+       if (p.volume) return Sized(p.volume + 100 * scenes::kPi, kVolumeDimension);
+       return p.IsOpen() ? Same(p) : Sized(p.skin + 20 * scenes::kPi);
+     }},
     {"MidSurface", [](auto& d, auto& s, auto&) { return d.Add(model::MidSurface{s}); },
      [](auto& p) { return p.volume ? kSharp : Refused("TopOpInCut_ERR_NoVolume"); }},
     {"FilletWithPlaneThroughThePole",

@@ -1,4 +1,5 @@
 #include "shape/Context.h"
+#include "shape/Direction.h"
 #include "shape/Reference.h"
 #include "shape/features/TweakFace.h"
 #include "support/Support.h"
@@ -74,6 +75,18 @@ TEST_F(TweakFaceTest, ExtendsACurvedReplacement) {
   const auto cube = document.Add(model::Box{{-5, -5, -5}, {5, 5, 5}});
   const auto feature = document.Add(Tweak{{Cell(cube, {5, 0, 0})}, kReplace, Tube(document, 10, 1, -10, 10)});
   EXPECT_TRUE(Gives(feature, Volume(10 * (50 + 5 * std::sqrt(75) + 100 * kPi / 6))));
+}
+
+// The kernel does not grow a surface of revolution: the outer dome of a fitted solid, moved up by 1, did not reach the
+// flat ring below it. Its meridian is carried on along its tangent, though not beyond its pole: a band of radius 10
+// and height 1 is added to the solid.
+TEST_F(TweakFaceTest, CarriesOnTheMeridianOfAMovedRevolution) {
+  const auto shell = Write("RevolShellBetweenTwoDomes");
+  const auto raised = document.Add(
+      Tweak{.faces = {Cell(shell, {0, 0, 10})}, .direction = document.Add(model::Direction{{0, 0, 1}}), .distance = 1});
+  EXPECT_TRUE(Gives(raised, {.dimension = kVolumeDimension,
+                             .size = Named("RevolShellBetweenTwoDomes").answer.size + 100 * kPi,
+                             .tolerance = kFitted}));
 }
 
 TEST_F(TweakFaceTest, SaysWhatIsWrong) {

@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffset_Offset.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomConvert.hxx>
+#include <GeomLib.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Lin.hxx>
 
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/Convert.h"
@@ -24,7 +33,35 @@ constexpr std::string_view kOperation = "face edit";
 ZOLTopOpInError Impossible() { return ModelerError<ZOLTopOpInError>(kImpossibleEditKey); }
 
 /// On a surface of its own, without holes, and facing as it did.
+/// The face of a surface of revolution, with its meridian carried on by `length` along its tangent at each end but a
+/// pole, about the whole turn: the kernel does not grow such a surface, and beyond a pole it would come back through
+/// itself.
+std::optional<TopoDS_Face> ExtendedRevolution(const TopoDS_Face& face, double length) {
+  const Handle(Geom_SurfaceOfRevolution) revolution =
+      Handle(Geom_SurfaceOfRevolution)::DownCast(BRep_Tool::Surface(face));
+  if (revolution.IsNull()) return std::nullopt;
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  BRepTools::UVBounds(face, u0, u1, v0, v1);
+  Handle(Geom_BoundedCurve) meridian =
+      GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(revolution->BasisCurve(), v0, v1));
+  const gp_Lin axis(revolution->Axis());
+  for (const bool isEnd : {false, true}) {
+    gp_Pnt point;
+    gp_Vec tangent;
+    meridian->D1(isEnd ? meridian->LastParameter() : meridian->FirstParameter(), point, tangent);
+    if (axis.Distance(point) < Precision::Confusion() || tangent.Magnitude() < gp::Resolution()) continue;
+    GeomLib::ExtendCurveToPoint(meridian, point.Translated(tangent.Normalized() * (isEnd ? length : -length)),
+                                /*Cont=*/1, /*After=*/isEnd);
+  }
+  const Handle(Geom_Surface) grown = new Geom_SurfaceOfRevolution(meridian, revolution->Axis());
+  const BRepBuilderAPI_MakeFace made(grown, u0, u1, meridian->FirstParameter(), meridian->LastParameter(),
+                                     Precision::Confusion());
+  if (!made.IsDone()) return std::nullopt;
+  return TopoDS::Face(made.Face().Oriented(face.Orientation()));
+}
+
 TopoDS_Face Extended(const TopoDS_Shape& face, double length) {
+  if (const std::optional<TopoDS_Face> revolution = ExtendedRevolution(TopoDS::Face(face), length)) return *revolution;
   TopoDS_Face extended;
   BRepLib::ExtendFace(TopoDS::Face(BRepBuilderAPI_Copy(face).Shape()), length, true, true, true, true, extended);
   return extended;
