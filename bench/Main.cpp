@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Aims.h"
+#include "Lists.h"
 #include "Scene.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   }
   int count = static_cast<int>(arguments.size());
   scenes::LoadPlugIn();
+  if (argc > 1 && std::string(argv[1]) == "--lists") return bench::RunLists(argc, argv);
   benchmark::Initialize(&count, arguments.data());
   Comparisons reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,7 +1,9 @@
 #include <functional>
 #include <optional>
 
+#include "Growth.h"
 #include "shape/Reference.h"
+#include "shape/features/Assemble.h"
 #include "shape/features/Split.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -163,8 +165,52 @@ TEST_F(UpdateTest, TheMemberWalkShowsWhatTheFieldsLeaveOut) {
   lists[0].duplicate(0);
   EXPECT_EQ(split->GetNbCuttingElements(), 3);
   EXPECT_EQ(split->GetCuttingOrientation(3), 99);
+  const auto plane = document.Add(model::Plane{});
+  int slots = 0;
+  lists[0].walkItem(2, {.onFeature = [&](ZOLISpecObject_var& slot) {
+                      ++slots;
+                      slot = plane;
+                    }});
+  EXPECT_EQ(slots, 1);  // The element; its companion is not an input.
+  EXPECT_EQ(split->GetCuttingElement(3), plane);
+  EXPECT_EQ(split->GetCuttingElement(1), nullptr);
   lists[0].clear();
   EXPECT_EQ(split->GetNbCuttingElements(), 0);
+
+  std::vector<ZOLMemberList> points;
+  document.Add(model::Cloud{{{0, 0, 0}}})
+      ->GetInputSets()
+      .front()
+      ->WalkMembers({.onList = [&](const ZOLMemberList& list) { points.push_back(list); }});
+  ASSERT_EQ(points.size(), 1);
+  EXPECT_FALSE(points[0].walkItem);  // Its items are plain values.
+}
+
+// The lists that the trials and the benchmark grow: repeated, the same items again; distinct, each round of them moved
+// as one, side by side.
+TEST_F(UpdateTest, AListGrowsByItsItemsRepeatedOrMovedApart) {
+  const auto reference = document.Add(model::Reference{Rectangle(document, 10, 0, 20, 10), kSurfaceDimension, {15, 5}});
+  const auto grown = [&](scenes::ListGrowth growth, std::size_t items) {
+    const auto join = document.Add(model::Assemble{{Rectangle(document, 0, 0, 10, 10), reference}});
+    std::vector<ZOLMemberList> lists;
+    join->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) { lists.push_back(list); }});
+    EXPECT_TRUE(scenes::GrowList(document, lists.front(), items, growth));
+    return join;
+  };
+  const auto repeated = grown(scenes::ListGrowth::kRepeated, 5);
+  const ZOLVar<ZOLIRKNAssemble> join(repeated);
+  EXPECT_EQ(join->GetElems().Size(), 5);
+  EXPECT_EQ(join->GetElems()[5], join->GetElems()[1]);
+
+  // Four rounds, the box of the two squares 20 wide: at 0 and 20 along x and y, where those side by side touch.
+  const auto distinct = grown(scenes::ListGrowth::kDistinct, 8);
+  EXPECT_TRUE(Gives(distinct, {.domains = 2, .size = 800, .center = {{20, 15, 0}}}));
+  EXPECT_TRUE(ZOLVar<ZOLIMfBRep>(ZOLVar<ZOLIRKNAssemble>(distinct)->GetElems()[8]));
+
+  ZOLMemberList points;
+  const auto cloud = document.Add(model::Cloud{{{0, 0, 0}}});
+  cloud->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) { points = list; }});
+  EXPECT_FALSE(scenes::GrowList(document, points, 10, scenes::ListGrowth::kDistinct));
 }
 
 TEST_F(UpdateTest, TheMemberWalkShowsAPointBeforeItsCoordinates) {

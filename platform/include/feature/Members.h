@@ -16,12 +16,16 @@
 #include "math/Vector.h"
 #include "object/Enumerator.h"
 
+struct ZOLInputVisitor;
+
 /// A list among the members: a vector, or a list of the platform.
 struct ZOLMemberList {
   std::size_t size = 0;
   std::function<void()> clear;
   /// Appends a copy of the item at that position, from 0.
   std::function<void(std::size_t)> duplicate;
+  /// Shows the features and parameters of the item at that position; empty for a list of plain values.
+  std::function<void(std::size_t, const ZOLInputVisitor&)> walkItem{};
 };
 
 /// Is shown each member that is not a feature or a parameter, and each of the members of a struct member, of an
@@ -125,6 +129,12 @@ concept List = !std::is_same_v<T, std::string> && requires(T list) {
   };
 };
 
+/// What the input walk shows: a feature, a parameter, or a struct of them.
+template <class T>
+concept InputItem = std::is_same_v<T, ZOLISpecObject_var> || std::is_base_of_v<ZOLIWobParm_var, T> || requires(T item) {
+  item.Fields();
+};
+
 template <class T>
 void AppendCopy(T& list, std::size_t index) {
   auto item = *std::next(list.begin(), static_cast<std::ptrdiff_t>(index));
@@ -151,9 +161,16 @@ void ZOLMemberVisitor::operator()(Member& member) const {
   } else if constexpr (kIsOptional<Member>) {
     if (member) (*this)(*member);
   } else if constexpr (List<Member>) {
-    onList({.size = static_cast<std::size_t>(std::distance(member.begin(), member.end())),
-            .clear = [&member] { member = Member(); },
-            .duplicate = [&member](std::size_t index) { AppendCopy(member, index); }});
+    ZOLMemberList list{.size = static_cast<std::size_t>(std::distance(member.begin(), member.end())),
+                       .clear = [&member] { member = Member(); },
+                       .duplicate = [&member](std::size_t index) { AppendCopy(member, index); }};
+    using Item = std::remove_cvref_t<decltype(*member.begin())>;
+    if constexpr (InputItem<Item>) {
+      list.walkItem = [&member](std::size_t index, const auto& visitor) {
+        visitor(*std::next(member.begin(), static_cast<std::ptrdiff_t>(index)));
+      };
+    }
+    onList(list);
     for (auto& item : member) (*this)(item);
   } else if constexpr (requires {
                          std::tuple_size<Member>::value;
