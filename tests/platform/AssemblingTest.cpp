@@ -204,6 +204,35 @@ TEST_F(Assembling, RefusesElementsThatLieOnOneAnother) {
   EXPECT_EQ(BoundaryOf(Join({Tube(document, 10, 40, 0, 180), Tube(document, 10, 40, 180, 360)}))->GetNbDomains(), 2);
 }
 
+// Copies of a tile lie on it and on each other; another tile overlaps a neighbour of the first by half. A join that
+// leaves out what lies on an earlier operand keeps the first of each, and one that refuses names the first pair.
+TEST_F(Assembling, FindsEachOverlapOnceAndRefusesTheFirst) {
+  constexpr int kCopies = 30;
+  model::Features parts{Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10, 0, 20, 10)};
+  for (int i = 0; i < kCopies; ++i) parts.Append(Rectangle(document, 0, 0, 10, 10));
+  parts.Append(Rectangle(document, 15, 0, 25, 10));
+  for (int x = 30; x < 100; x += 10) parts.Append(Rectangle(document, x, 0, x + 10, 10));
+  ZOLListPtrZOLBody bodies;
+  for (const model::Feature& part : parts) bodies.Append(Built(part));
+
+  const auto kept = ZOLQBLCreateTopAssemble(factory, ZOLTopData(), bodies);
+  kept->SetSuppressMode(true);
+  const ZOLBody_var joined = ResultOf(kept);
+  EXPECT_NEAR(ZOLMeasure::Size(joined), 900, 1e-9);
+  EXPECT_NEAR(ZOLMeasure::Size(kept->GetSuppressedBody()), 100 * (kCopies + 1), 1e-9);
+  EXPECT_EQ(kept->GetSuppressedBody()->GetAllCells(kSurfaceDimension).Size(), kCopies + 1);
+
+  try {
+    ZOLQBLCreateTopAssemble(factory, ZOLTopData(), bodies)->Run();
+    ADD_FAILURE() << "The overlaps were not refused.";
+  } catch (const ZOLTopOpInError& error) {
+    ASSERT_EQ(error.GetDiagnosisList().size(), 1U);
+    const ZOLListPtrZOLBody& culprits = error.GetDiagnosisList().front().GetLocation().bodies;
+    ASSERT_EQ(culprits.Size(), 2);
+    for (const ZOLBody_var& culprit : culprits) EXPECT_TRUE(IsNear(ZOLMeasure::Center(culprit), {5, 5, 0}));
+  }
+}
+
 TEST_F(Assembling, SeamsAndPolesAreNoBoundary) {
   const ZOLBody_var circles = BoundaryOf(Built(Tube(document, 10, 40)));
   EXPECT_EQ(circles->GetNbDomains(), 2);

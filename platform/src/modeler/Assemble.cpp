@@ -36,21 +36,29 @@ Pieces CollectPieces(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
   return pieces;
 }
 
-std::vector<Pair> FindOverlaps(const Pieces& pieces, double width) {
+/// The pairs of cells of different operands that lie on one another, in ascending order, as far as they decide what is
+/// asked: with `all` false the first alone, which refuses the join; else each that takes a later cell out. A pair whose
+/// earlier cell has already gone for an overlap of its own takes nothing out, and neither does one whose later cell
+/// has, so neither is tried: the copies of a repeated item are compared with their first alone.
+std::vector<Pair> FindOverlaps(const Pieces& pieces, double width, bool all) {
   std::vector<Bnd_Box> boxes;
   for (const TopoDS_Shape& cell : pieces.cells) boxes.push_back(BoxOf(cell));
-  std::vector<Pair> pairs = MeetingBoxes(boxes);
-  std::erase_if(pairs, [&](const Pair& pair) {
-    return pieces.operands[pair.first] == pieces.operands[pair.second] ||
-           !Overlap(pieces.cells[pair.first], pieces.cells[pair.second], width, boxes[pair.first], boxes[pair.second]);
-  });
-  return pairs;
+  std::vector<Pair> overlaps;
+  std::vector<bool> isGone(pieces.cells.size());
+  for (const auto& [earlier, later] : MeetingBoxes(boxes)) {
+    if (pieces.operands[earlier] == pieces.operands[later] || isGone[earlier] || isGone[later]) continue;
+    if (!Overlap(pieces.cells[earlier], pieces.cells[later], width, boxes[earlier], boxes[later])) continue;
+    overlaps.emplace_back(earlier, later);
+    if (!all) break;
+    isGone[later] = true;
+  }
+  return overlaps;
 }
 
-/// Takes out the later cell of each pair, unless the earlier one has gone itself, and answers those cells.
+/// Takes out the later cell of each pair, and answers those cells.
 Shapes Suppress(Pieces& pieces, const std::vector<Pair>& overlaps) {
   std::vector<bool> isGone(pieces.cells.size());
-  for (const auto& [earlier, later] : overlaps) isGone[later] = isGone[later] || !isGone[earlier];
+  for (const Pair& pair : overlaps) isGone[pair.second] = true;
   Pieces kept;
   Shapes gone;
   for (std::size_t i = 0; i < isGone.size(); ++i) {
@@ -113,7 +121,7 @@ ZOLBody_var ZOLIQBLHybAssemble::Compute() {
     Pieces pieces = CollectPieces(bodies_, dimension);
     Shapes sewn = pieces.cells;
     if (dimension == kSurfaceDimension || dimension == kCurveDimension) {
-      const std::vector<Pair> overlaps = FindOverlaps(pieces, distance);
+      const std::vector<Pair> overlaps = FindOverlaps(pieces, distance, suppress_);
       if (!overlaps.empty() && !suppress_) {
         throw Refusal(Factory(), "TopOpInAssemble_ERR_Overlap", kOverlapId, pieces, overlaps.front());
       }
