@@ -1,6 +1,8 @@
 #include "modeler/kernel/Lineage.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <ranges>
 
@@ -17,37 +19,64 @@ constexpr TopAbs_ShapeEnum kCellTypes[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDG
 /// How far a cell may have moved and still be taken for a modification of the one that it lies on.
 constexpr double kMatchDistance = 2 * ZOLTolerance::kResolution;
 
+/// The distance from a point to a box, 0 inside it; quicker than a box's distance to another.
+double DistanceToBox(const gp_Pnt& point, const Bnd_Box& box) {
+  if (box.IsVoid()) return std::numeric_limits<double>::infinity();
+  if (box.IsOpen()) return 0;
+  double low[3], high[3];
+  box.Get(low[0], low[1], low[2], high[0], high[1], high[2]);
+  double square = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double coordinate = point.Coord(axis + 1);
+    const double outside = std::max({low[axis] - coordinate, coordinate - high[axis], 0.0});
+    square += outside * outside;
+  }
+  return std::sqrt(square);
+}
+
+struct Nearest {
+  ZOLCell_var cell;
+  double distance = std::numeric_limits<double>::infinity();
+};
+
 /// Finds the cell of a list that is nearest to a point, measuring only those whose boxes leave them a chance.
 class NearestCell {
  public:
   explicit NearestCell(ZOLListPtrZOLCell cells) : cells_(std::move(cells)) {}
 
-  ZOLCell_var Find(const gp_Pnt& point, double within) {
-    if (boxes_.empty()) {
-      for (const ZOLCell_var& cell : cells_) boxes_.push_back(BoxOf(ShapeOf(*cell)));
-    }
-    Bnd_Box probe;
-    probe.Add(point);
+  /// None when no cell is nearer than `within`.
+  Nearest Find(const gp_Pnt& point, double within) {
+    PrepareBoxes();
     std::vector<std::pair<double, int>> candidates;
     for (int i = 1; i <= cells_.Size(); ++i) {
-      const double bound = boxes_[i - 1].Distance(probe);
+      const double bound = DistanceToBox(point, boxes_[i - 1]);
       if (bound <= within) candidates.emplace_back(bound, i);
     }
     std::sort(candidates.begin(), candidates.end());
-    ZOLCell_var nearest;
+    Nearest nearest{nullptr, within};
     for (const auto& [bound, position] : candidates) {
-      if (bound >= within) break;
+      if (bound >= nearest.distance) break;
       const double distance = Distance(ShapeOf(*cells_[position]), point);
-      if (distance >= within) continue;
-      within = distance;
-      nearest = cells_[position];
+      if (distance < nearest.distance) nearest = {cells_[position], distance};
     }
-    return nearest;
+    return nearest.cell ? nearest : Nearest{};
+  }
+
+  /// Holds all the cells.
+  const Bnd_Box& Box() {
+    PrepareBoxes();
+    return box_;
   }
 
  private:
+  void PrepareBoxes() {
+    if (!boxes_.empty() || cells_.IsEmpty()) return;
+    for (const ZOLCell_var& cell : cells_) box_.Add(boxes_.emplace_back(BoxOf(ShapeOf(*cell))));
+  }
+
   ZOLListPtrZOLCell cells_;
   std::vector<Bnd_Box> boxes_;
+  Bnd_Box box_;
 };
 
 ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
@@ -243,14 +272,21 @@ class Lineage::Writer {
   void Match(const ZOLCell_var& cell, Origins& origins) {
     PrepareMatching();
     const gp_Pnt point = SamplePoint(ShapeOf(*cell));
-    const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance);
+    const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance).cell;
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
 
     for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_))
       AppendOriginsOf(*bounded, origins.sources);
     if (!origins.sources.IsEmpty()) return;
+    // From each operand that comes about as near as the nearest: within that distance of the cell's box. Among many
+    // operands, those far off have no part in the cell, and are not measured.
+    const double nearest = allOperands_.Find(point, std::numeric_limits<double>::infinity()).distance;
+    Bnd_Box reach = BoxOf(ShapeOf(*cell));
+    reach.Enlarge(std::isfinite(nearest) ? nearest + kMatchDistance : 0);
     for (NearestCell& operand : byOperand_) {
-      if (auto nearest = operand.Find(point, std::numeric_limits<double>::infinity())) origins.sources.Append(nearest);
+      if (operand.Box().IsOut(reach)) continue;
+      if (auto source = operand.Find(point, std::numeric_limits<double>::infinity()).cell)
+        origins.sources.Append(source);
     }
   }
 
@@ -274,9 +310,15 @@ class Lineage::Writer {
     for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
       changedByDimension_.emplace_back(CellsOf(operands.changed, dimension));
     }
+    ZOLListPtrZOLCell all;
     for (const auto* bodies : {&operands.changed, &operands.used}) {
-      for (const ZOLBody_var& body : *bodies) byOperand_.emplace_back(body->GetAllCells(body->GetDimension()));
+      for (const ZOLBody_var& body : *bodies) {
+        const ZOLListPtrZOLCell cells = body->GetAllCells(body->GetDimension());
+        all.AppendAll(cells);
+        byOperand_.emplace_back(cells);
+      }
     }
+    allOperands_ = NearestCell(all);
   }
 
   const Lineage& lineage_;
@@ -286,6 +328,7 @@ class Lineage::Writer {
   std::span<const ZOLCell_var> changedCells_;
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
+  NearestCell allOperands_{{}};
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
   Origins origins_;
   /// Each result cell to explain, in order, and the origins of those explained, one after the other: a list each would

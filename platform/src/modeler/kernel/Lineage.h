@@ -19,7 +19,8 @@ namespace kernel {
 ///
 /// Steps may pass through shapes that are neither operand nor result. A result cell that no step explains is matched by
 /// position: it is a modification of the changed cell that it lies on, else a creation from the origins of the cells
-/// that it bounds, else from the nearest cell of each operand. Without a journal the steps cost nothing.
+/// that it bounds, else from the nearest cell of each operand that comes within the distance of the nearest of all to
+/// the cell's box. Without a journal the steps cost nothing.
 class Lineage {
  public:
   /// Absent bodies are ignored.
