@@ -227,6 +227,27 @@ TEST_F(RollingOffsetTest, LeavesAnIslandInACurveThatCrossesItself) {
   for (const double y : {20.5, 24.5}) EXPECT_LT(ZOLMeasure::Distance(outline, {10, y, 0}), 1e-4);
 }
 
+TEST_F(RollingOffsetTest, ACurveGivenAgainChangesNothing) {
+  const auto corner = document.Add(model::Segments{{{20, 0, 0}, {0, 0, 0}, {0, 20, 0}}});
+  EXPECT_TRUE(Gives(Around({segment, segment, segment}), Wires(1, 40 + 4 * kPi)));
+  EXPECT_TRUE(Gives(Around({corner, corner}), Wires(1, 76 + 5 * kPi)));
+}
+
+// The outline of each of two curves far apart comes from its own curve alone.
+TEST_F(RollingOffsetTest, EachPieceComesFromTheCurvesNearIt) {
+  const auto far = Line(document, {100, 0, 0}, {120, 0, 0});
+  const auto outline = Around({segment, far});
+  ASSERT_TRUE(Gives(outline, Wires(2, 2 * (40 + 4 * kPi))));
+  const ZOLNTXJournalList_var journal = outline->GetStoredReport()->journal;
+  for (const ZOLCell_var& edge : outline->GetBody()->GetAllCells(kCurveDimension)) {
+    const ZOLCurve_var curve = ZOLEdge_var(edge)->GetCurve();
+    const ZOLCrvLimits limits = curve->GetLimits();
+    const ZOLMathPoint middle = curve->EvalPoint((limits.low + limits.high) / 2);
+    const ZOLBody_var source = middle.x > 50 ? far->GetBody() : segment->GetBody();
+    EXPECT_TRUE(journal->FindFirsts(edge) == source->GetAllCells(kCurveDimension));
+  }
+}
+
 // Far beyond a curve its outlines hug one circle and cross at slight angles, where the kernel's cut at the crossings
 // takes minutes: an offset more than a thousand times the size of the curves is refused.
 TEST_F(RollingOffsetTest, RefusesAnOffsetFarBeyondItsCurves) {

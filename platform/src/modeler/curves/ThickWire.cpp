@@ -128,27 +128,40 @@ void DropLooseEnds(Shapes& edges) {
   }
 }
 
-/// The least distance to the wires, of `count` points spread over the edge.
-double Clearance(const TopoDS_Shape& edge, const std::vector<WireView>& wires, int count) {
-  const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
-  double least = HUGE_VAL;
-  for (int i = 0; i < count; ++i) {
-    const gp_Pnt point = curve.Value(std::lerp(curve.FirstParameter(), curve.LastParameter(), (i + 0.5) / count));
-    for (const WireView& wire : wires) least = std::min(least, wire.Project(ToMath(point)).distance);
-  }
-  return least;
-}
+/// The wires, each with its box widened by the offset: only a wire whose box holds a point can come nearer to it.
+struct Nearby {
+  std::vector<WireView> wires;
+  std::vector<Bnd_Box> boxes;
 
-Shapes Border(const std::vector<WireView>& wires, const ZOLMathDirection& normal, double offset) {
+  Nearby(std::vector<WireView> views, double offset) : wires(std::move(views)) {
+    for (const WireView& wire : wires) {
+      Bnd_Box& box = boxes.emplace_back();
+      for (const WireView::Span& span : wire.Spans()) box.Add(BoxOf(span.edge));
+      box.Enlarge(offset);
+    }
+  }
+
+  /// Whether one of `count` points spread over the edge comes nearer than `distance`, at most the offset, to a wire.
+  bool Intrudes(const TopoDS_Shape& edge, int count, double distance) const {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
+    for (int i = 0; i < count; ++i) {
+      const gp_Pnt point = curve.Value(std::lerp(curve.FirstParameter(), curve.LastParameter(), (i + 0.5) / count));
+      for (std::size_t j = 0; j < wires.size(); ++j) {
+        if (!boxes[j].IsOut(point) && wires[j].Project(ToMath(point)).distance < distance) return true;
+      }
+    }
+    return false;
+  }
+};
+
+Shapes Border(const Nearby& nearby, const ZOLMathDirection& normal, double offset) {
   constexpr int kChecks = 16;
   Outline outline{normal, offset};
-  for (const WireView& wire : wires) outline.AddAround(wire);
+  for (const WireView& wire : nearby.wires) outline.AddAround(wire);
   Shapes edges = CutAtCrossings(outline.edges, offset);
-  std::erase_if(edges, [&](const TopoDS_Shape& edge) { return Clearance(edge, wires, 1) < offset - kContact; });
+  std::erase_if(edges, [&](const TopoDS_Shape& edge) { return nearby.Intrudes(edge, 1, offset - kContact); });
   DropLooseEnds(edges);
-  const auto intrudes = [&](const TopoDS_Shape& edge) {
-    return Clearance(edge, wires, kChecks) < offset - kResolution;
-  };
+  const auto intrudes = [&](const TopoDS_Shape& edge) { return nearby.Intrudes(edge, kChecks, offset - kResolution); };
   if (edges.empty() || std::any_of(edges.begin(), edges.end(), intrudes)) {
     throw Failure(kOperation, "the outline crosses itself");
   }
@@ -175,8 +188,11 @@ ZOLBody_var ZOLIQBLTopThickWire::Compute() {
   PositiveLength(offset_, "offset");
   const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(support_);
   if (!plane) throw ZOLNotSupportedError(kOperation, "a support that is not flat");
+  // A curve given again adds nothing to the outline, and would cost as much as the first time.
+  ZOLListPtrZOLBody curves = curves_;
+  curves.RemoveDuplicates();
   std::vector<WireView> wires;
-  for (const ZOLBody_var& curve : curves_) {
+  for (const ZOLBody_var& curve : curves) {
     if (HasInfiniteCell(*curve)) throw ZOLNotSupportedError(kOperation, "an infinite line");
     for (const WireView& wire : WireView::AllOf(*curve)) wires.push_back(wire);
   }
@@ -196,7 +212,8 @@ ZOLBody_var ZOLIQBLTopThickWire::Compute() {
     throw ZOLNotSupportedError(kOperation, "an offset more than 1,000 times the size of its curves");
   }
 
-  const Shapes border = ChainEdges(Within(Border(wires, plane->GetNormal(), offset_), *support_), kResolution);
+  const Nearby nearby(std::move(wires), offset_);
+  const Shapes border = ChainEdges(Within(Border(nearby, plane->GetNormal(), offset_), *support_), kResolution);
   return Lineage(Journal(), {.used = curves_}).Finish(MakeBody(Factory(), MakeCompound(border)));
 }
 
