@@ -120,12 +120,15 @@ ZOLListPtrZOLCell FindLast(const ZOLCell_var& cell, const ZOLNTXJournalList_var&
 
 void ZOLQBLTopJournalTools::Run() const {
   if (!journal_ || !result_) return;
-  ZOLListPtrZOLCell lost;
+  // A body given again, or a cell that several share, has the same lasts each time.
+  ZOLListPtrZOLCell cells;
   for (const ZOLBody_var& body : bodies_) {
-    for (const ZOLCell_var& cell : body ? body->GetAllCells() : ZOLListPtrZOLCell()) {
-      lost.AppendAll(ZOLRKNUtilitiesJournal::FindLasts(cell, journal_, kAnyDimension));
-    }
+    if (body) cells.AppendAll(body->GetAllCells());
   }
+  cells.RemoveDuplicates();
+  ZOLListPtrZOLCell lost;
+  for (const ZOLCell_var& cell : cells)
+    lost.AppendAll(ZOLRKNUtilitiesJournal::FindLasts(cell, journal_, kAnyDimension));
   lost.RemoveDuplicates();
   lost.RemoveIf([&](const ZOLCell_var& cell) { return cell->BelongsTo(result_); });
   ZOLMfJournalToolsBox::CreateOrder(journal_, lost, {}, Type::kDeletion);
