@@ -71,6 +71,18 @@ TEST_F(FillTest, CutsTheCurvesOfAHoleBackToEachOther) {
   EXPECT_TRUE(FailsWith(Fill({Ring(10), Line(document, {5, -20, 0}, {5, 20, 0})}), "RKNMODELINTERNAL_ERR_2000"));
 }
 
+// A border, a hole or a constraint given again adds nothing: the boundary only goes round once more.
+TEST_F(FillTest, TakesWhatIsGivenAgainOnce) {
+  const model::Feature a = Path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}), b = Path({{10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+  const auto square = Fill({a, b, a, b, a});
+  const model::FillBoundary hole{{Ring(1, {5, 5, 0})}};
+  Edit(square).additionalBoundaries = {hole, hole};
+  const auto corner = PointAt(document, 8, 8);
+  Edit(square).constraints = {corner, corner};
+  EXPECT_TRUE(Gives(square, {.size = 100 - kPi, .center = {{5, 5, 0}}}));
+  EXPECT_EQ(square->GetStoredReport()->inputs.Size(), 3);  // The two curves and the hole's.
+}
+
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {
   const auto funnel = Fill({Ring(10)});
   Edit(funnel).additionalBoundaries = {FillBoundary{{Ring(3, {0, 0, 1})}}};

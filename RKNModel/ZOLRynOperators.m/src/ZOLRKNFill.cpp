@@ -20,7 +20,7 @@ ZOLTopologicalFillType FillTypeAt(int level) {
 }
 
 /// The curves and supports of all boundaries. Constraints take no part in the naming.
-ZOLReportInputs ReportInputsOf(const ZOLIRKNFill& fill) {
+ZOLReportInputs ReportInputsOf(const Lists& lists) {
   ZOLReportInputs inputs;
   const auto add = [&](const model::FillBoundary& boundary) {
     for (const model::FillBorder& border : boundary) {
@@ -28,8 +28,8 @@ ZOLReportInputs ReportInputsOf(const ZOLIRKNFill& fill) {
       if (border.support) inputs.Append({border.support});
     }
   };
-  add(fill.GetBoundaries());
-  for (const model::FillBoundary& boundary : fill.GetAdditionalBoundaries()) add(boundary);
+  add(lists.boundary);
+  for (const model::FillBoundary& boundary : lists.holes) add(boundary);
   return inputs;
 }
 
@@ -53,13 +53,13 @@ void BuildFill(BuildRun& run) {
   const auto fill = run.As<ZOLIRKNFill>();
   Job job{run, *fill, run.Level(ModifRKNFillBuild2), FillTypeAt(run.Level(ModifRKNFillBuild))};
 
-  CheckCurves(fill->GetBoundaries(), /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
-  for (const model::FillBoundary& boundary : fill->GetAdditionalBoundaries()) CheckCurves(boundary, false);
-  const ZOLReportInputs inputs = ReportInputsOf(*fill);
-  if (inputs.IsEmpty() && fill->GetConstraints().IsEmpty()) throw InternalError1100();
+  CheckCurves(job.lists.boundary, /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
+  for (const model::FillBoundary& boundary : job.lists.holes) CheckCurves(boundary, false);
+  const ZOLReportInputs inputs = ReportInputsOf(job.lists);
+  if (inputs.IsEmpty() && job.lists.constraints.IsEmpty()) throw InternalError1100();
   run.OpenReport(inputs);
 
-  Boundary given = ReadBodies(fill->GetBoundaries());
+  Boundary given = ReadBodies(job.lists.boundary);
   job.deviation = ReadDeviation(*fill, job.level);
   if (job.level == kLayDownFirst) LayOnSupports(run, given);
   Boundary prepared = given;
