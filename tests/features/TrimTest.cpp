@@ -141,11 +141,21 @@ TEST_F(TrimTest, PiecesAreChecked) {
   Inputs(wires).pieces = {{2}, {4}};
   EXPECT_TRUE(FailsWith(wires, "RKNMODELINTERNAL_ERR_900"));
 
+  // A wire far off meets none, and one given again is the same wire: the pieces and their meetings stay.
+  const auto more = Write("TrimWirePieces");
+  Inputs(more).elements.Append(Line(document, {200, 0}, {260, 0}));
+  EXPECT_TRUE(Gives(more, Length(120)));
+  Inputs(more).intersections = {};
+  Inputs(more).elements.Append(Inputs(more).elements.First());
+  EXPECT_TRUE(Gives(more, Length(120)));
+
   const auto surfaces = Write("TrimSurfaces");
   Inputs(surfaces).mode = ZOLTrimMode::kPieces;
   Inputs(surfaces).defaultPieces = true;
   EXPECT_TRUE(FailsWith(surfaces, "RKNMODELINPUT_ERR_600"));
   Inputs(surfaces).checkManifold = false;
+  EXPECT_NEAR(ZOLMeasure::Size(Built(surfaces)), 1700, 1e-6);
+  Inputs(surfaces).elements.Append(Inputs(surfaces).elements.First());
   EXPECT_NEAR(ZOLMeasure::Size(Built(surfaces)), 1700, 1e-6);
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "modeler/Operator.h"
 
 /// Joins one piece of each wire for which a piece is set; the others only cut. Pieces are numbered from 1 along their
-/// wire. There is no result when a wire has no piece of its number.
+/// wire. There is no result when a wire has no piece of its number. A wire given again is the same wire.
 class ZOLIQBLTopWireMultiTrim final : public ZOLIQBLOperatorBase {
  public:
   ZOLIQBLTopWireMultiTrim(Setting setting, ZOLListPtrZOLBody wires)
@@ -16,15 +17,16 @@ class ZOLIQBLTopWireMultiTrim final : public ZOLIQBLOperatorBase {
   /// A body that is none of the wires is ignored.
   void SetPieceToKeep(int number, const ZOLBody_var& wire) { Set(numbers_[wires_.Locate(wire)], number); }
 
-  /// After Run: at how many points two of the wires meet.
+  /// After Run: at how many points two of the wires meet; a wire with itself, at how many points others cut it.
   int GetNbIntersections(const ZOLBody_var& wire, const ZOLBody_var& other) const;
 
  private:
   ZOLBody_var Compute() override;
 
   ZOLListPtrZOLBody wires_;
-  std::map<int, int> numbers_;                   ///< By the position of the wire.
-  std::map<std::pair<int, int>, int> meetings_;  ///< By the positions of two wires.
+  std::map<int, int> numbers_;                         ///< By the position of the wire.
+  std::unordered_map<const ZOLBody*, int> positions_;  ///< Of each wire, the first where it is given.
+  std::map<std::pair<int, int>, int> meetings_;        ///< By the positions of two wires that meet.
 };
 
 ZOLVar<ZOLIQBLTopWireMultiTrim> ZOLQBLCreateWireMultiTrim(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -72,6 +72,18 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   Shapes arguments = operands;
   for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
   Fuse fuse(arguments, setting);
+  // The operands on which each cell of a bounding type lies, once the fuse has cut them: on another than a body's own,
+  // a cell of its pieces is a cut.
+  ShapeMap<std::vector<std::size_t>> onOperands[2];
+  const auto operandsOn = [&](TopAbs_ShapeEnum type) -> ShapeMap<std::vector<std::size_t>>& {
+    auto& operandsByCell = onOperands[type == TopAbs_FACE ? 0 : 1];
+    if (operandsByCell.empty()) {
+      for (std::size_t j = 0; j < operands.size(); ++j) {
+        for (const TopoDS_Shape& cell : fuse.CellsOn({operands[j]}, type)) operandsByCell[cell].push_back(j);
+      }
+    }
+    return operandsByCell;
+  };
 
   std::vector<Imprint> imprints;
   for (int i = 0; i < bodies.Size(); ++i) {
@@ -88,11 +100,11 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       throw Failure("cut", "the pieces are not valid shapes");
     }
     const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
-    Shapes others = operands;
-    others.erase(others.begin() + i);
-    const ShapeSet onOthers = fuse.CellsOn(others, boundingType);
+    const auto& operandsByCell = operandsOn(boundingType);
     for (const TopoDS_Shape& bounding : SubShapes(MakeCompound(CellsOf(imprint)), boundingType)) {
-      if (onOthers.contains(bounding)) imprint.cuts.insert(bounding);
+      const auto found = operandsByCell.find(bounding);
+      const auto isOther = [&](std::size_t j) { return j != static_cast<std::size_t>(i); };
+      if (found != operandsByCell.end() && std::ranges::any_of(found->second, isOther)) imprint.cuts.insert(bounding);
     }
     imprint.openings = fuse.CellsOn(prolongations[i], TopAbs_EDGE);
   }
@@ -161,12 +173,24 @@ std::vector<LooseEnd> ShortEndsOf(const Imprint& shell) {
 
 bool StopsShort(const Imprint& shell) { return !ShortEndsOf(shell).empty(); }
 
+/// Those of each body in turn, from those of the bodies each once.
+std::vector<Imprint> ForEach(const ZOLListPtrZOLBody& bodies, const ZOLListPtrZOLBody& distinct,
+                             std::vector<Imprint> imprints) {
+  if (distinct.Size() == bodies.Size()) return imprints;
+  std::vector<Imprint> each;
+  for (const ZOLBody_var& body : bodies) each.push_back(imprints[static_cast<std::size_t>(distinct.Locate(body) - 1)]);
+  return each;
+}
+
 }  // namespace
 
-std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
+std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& given, const Shapes& cutters,
                                    const ImprintSetting& setting) {
+  // A body given again is the same body, which does not cut itself.
+  ZOLListPtrZOLBody bodies = given;
+  bodies.RemoveDuplicates();
   std::vector<Imprint> imprints = Divide(bodies, cutters, std::vector<Shapes>(bodies.Size()), setting);
-  if (!setting.prolongs) return imprints;
+  if (!setting.prolongs) return ForEach(given, bodies, std::move(imprints));
 
   std::vector<Shapes> prolongations;
   prolongations.reserve(imprints.size());
@@ -176,12 +200,12 @@ std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes
     prolongations.push_back(ProlongationsOf(ends));
     isAnyShort = isAnyShort || !ends.empty();
   }
-  if (!isAnyShort) return imprints;
+  if (!isAnyShort) return ForEach(given, bodies, std::move(imprints));
   imprints = Divide(bodies, cutters, prolongations, setting);
   if (std::any_of(imprints.begin(), imprints.end(), StopsShort)) {
     throw ZOLNotSupportedError("cut", "extending a cut over further faces");
   }
-  return imprints;
+  return ForEach(given, bodies, std::move(imprints));
 }
 
 TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, Lineage& lineage) {

@@ -62,11 +62,17 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
   }
   Lineage lineage(Journal(), {.changed = wires_});
   const std::vector<Imprint> imprints = ImprintWires(wires_, {.lineage = lineage});
+  // Two wires meet at the cuts that they share: only those that share one are counted.
+  positions_.clear();
+  meetings_.clear();
+  ShapeMap<std::vector<int>> cutting;
   for (int i = 1; i <= wires_.Size(); ++i) {
-    for (int k = 1; k <= wires_.Size(); ++k) {
-      const ShapeSet &own = imprints[i - 1].cuts, &other = imprints[k - 1].cuts;
-      const auto isShared = [&](const TopoDS_Shape& cut) { return other.contains(cut); };
-      meetings_[{i, k}] = static_cast<int>(std::count_if(own.begin(), own.end(), isShared));
+    if (!positions_.try_emplace(wires_[i].get(), i).second) continue;
+    for (const TopoDS_Shape& cut : imprints[i - 1].cuts) cutting[cut].push_back(i);
+  }
+  for (const auto& [first, i] : positions_) {
+    for (const TopoDS_Shape& cut : imprints[i - 1].cuts) {
+      for (const int k : cutting.at(cut)) ++meetings_[{i, k}];
     }
   }
   Pieces kept;
@@ -80,7 +86,11 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
 }
 
 int ZOLIQBLTopWireMultiTrim::GetNbIntersections(const ZOLBody_var& wire, const ZOLBody_var& other) const {
-  const auto found = meetings_.find({wires_.Locate(wire), wires_.Locate(other)});
+  const auto positionOf = [&](const ZOLBody_var& body) {
+    const auto found = positions_.find(body.get());
+    return found == positions_.end() ? 0 : found->second;
+  };
+  const auto found = meetings_.find({positionOf(wire), positionOf(other)});
   return found == meetings_.end() ? 0 : found->second;
 }
 

@@ -8,6 +8,7 @@
 #include "modeler/cutting/Locator.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Sew.h"
 
 namespace kernel::cutting {
 namespace {
@@ -109,10 +110,14 @@ double ToleranceOf(const TopoDS_Shape& cell) {
                                            : BRep_Tool::Tolerance(TopoDS::Edge(cell));
 }
 
-/// The vertex that the wires are to share near the point: one of their own if it is wide enough for all.
-TopoDS_Vertex Junction(const gp_Pnt& point, const std::vector<Operand>& wires, const ImprintSetting& setting) {
+/// The vertex that the wires are to share near the point: one of their own if it is wide enough for all. Only the
+/// wires whose boxes, widened by twice the tolerance, hold the point can be near it.
+TopoDS_Vertex Junction(const gp_Pnt& point, const std::vector<Operand>& wires, const std::vector<Bnd_Box>& boxes,
+                       const ImprintSetting& setting) {
   std::vector<Foot> feet;
-  for (const Operand& wire : wires) {
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    if (boxes[i].IsOut(point)) continue;
+    const Operand& wire = wires[i];
     std::vector<Foot> near = wire.vertices.Nearest(point, setting.tolerance);
     if (near.empty()) near = wire.cells.Nearest(point, 2 * setting.tolerance);
     if (!near.empty()) feet.push_back(near.front());
@@ -219,10 +224,12 @@ std::vector<Meeting> MeetingsOfWires(const Operand& first, const Operand& second
 
 Imprint ImprintOnWire(const ZOLBody_var& wire, const ZOLBody_var& cutter, const ImprintSetting& setting) {
   const std::vector<Operand> wires{Operand(wire)};
+  std::vector<Bnd_Box> boxes(1);
+  boxes.front().SetWhole();
   const Operand other(cutter);
   WireDivider divider(wires.front(), setting);
   for (const Meeting& meeting : MeetingFinder(wires.front(), other, setting.tolerance).Find()) {
-    const TopoDS_Vertex junction = Junction(meeting.point, wires, setting);
+    const TopoDS_Vertex junction = Junction(meeting.point, wires, boxes, setting);
     setting.lineage.Generated(other.cells.Nearest(meeting.point).front().cell, junction);
     divider.Mark(junction);
   }
@@ -230,26 +237,39 @@ Imprint ImprintOnWire(const ZOLBody_var& wire, const ZOLBody_var& cutter, const 
 }
 
 std::vector<Imprint> ImprintWires(const ZOLListPtrZOLBody& bodies, const ImprintSetting& setting) {
+  // A wire given again is imprinted once: meeting itself, it would only be cut at its own vertices.
+  ZOLListPtrZOLBody distinct = bodies;
+  distinct.RemoveDuplicates();
   std::vector<Operand> wires;
-  for (const ZOLBody_var& body : bodies) wires.emplace_back(body);
+  std::vector<Bnd_Box> boxes;
+  for (const ZOLBody_var& body : distinct) {
+    wires.emplace_back(body);
+    boxes.push_back(BoxOf(ShapeOf(*body)));
+    boxes.back().Enlarge(2 * setting.tolerance);
+  }
   std::vector<TopoDS_Vertex> junctions;
-  for (std::size_t i = 0; i < wires.size(); ++i) {
-    for (std::size_t k = i + 1; k < wires.size(); ++k) {
-      for (const Meeting& meeting : MeetingsOfWires(wires[i], wires[k], setting)) {
-        const auto isThere = [&](const TopoDS_Vertex& known) {
-          return Distance(known, meeting.point) <= 2 * setting.tolerance;
-        };
-        if (std::any_of(junctions.begin(), junctions.end(), isThere)) continue;
-        junctions.push_back(Junction(meeting.point, wires, setting));
-      }
+  for (const auto& [i, k] : MeetingBoxes(boxes)) {
+    for (const Meeting& meeting : MeetingsOfWires(wires[i], wires[k], setting)) {
+      const auto isThere = [&](const TopoDS_Vertex& known) {
+        return Distance(known, meeting.point) <= 2 * setting.tolerance;
+      };
+      if (std::any_of(junctions.begin(), junctions.end(), isThere)) continue;
+      junctions.push_back(Junction(meeting.point, wires, boxes, setting));
     }
   }
-  std::vector<Imprint> imprints;
-  for (const Operand& wire : wires) {
-    WireDivider divider(wire, setting);
-    for (const TopoDS_Vertex& junction : junctions) divider.Mark(junction);
-    imprints.push_back(divider.Divide());
+  std::unordered_map<const ZOLBody*, Imprint> imprinted;
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    WireDivider divider(wires[i], setting);
+    for (const TopoDS_Vertex& junction : junctions) {
+      Bnd_Box reach;
+      reach.Add(BRep_Tool::Pnt(junction));
+      reach.Enlarge(BRep_Tool::Tolerance(junction) + setting.tolerance);
+      if (!boxes[i].IsOut(reach)) divider.Mark(junction);
+    }
+    imprinted.emplace(wires[i].body.get(), divider.Divide());
   }
+  std::vector<Imprint> imprints;
+  for (const ZOLBody_var& body : bodies) imprints.push_back(imprinted.at(body.get()));
   return imprints;
 }
 
