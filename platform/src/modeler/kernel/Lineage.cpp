@@ -345,8 +345,10 @@ class Lineage::Writer {
 
 Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
     : journal_(std::move(journal)), operands_(std::move(operands)) {
+  // An operand given again has nothing more to tell.
   for (auto* bodies : {&operands_.changed, &operands_.used}) {
     bodies->RemoveIf([](const ZOLBody_var& body) { return !body; });
+    bodies->RemoveDuplicates();
   }
 }
 

@@ -23,7 +23,7 @@ namespace kernel {
 /// the cell's box. Without a journal the steps cost nothing.
 class Lineage {
  public:
-  /// Absent bodies are ignored.
+  /// Absent bodies are ignored, and one given again counts once.
   struct Operands {
     ZOLListPtrZOLBody changed{};  ///< Their cells live on in the result, are modified, or are reported deleted.
     ZOLListPtrZOLBody used{};     ///< Result cells are only created from theirs.
