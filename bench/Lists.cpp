@@ -18,6 +18,7 @@
 #include "Growth.h"
 #include "Process.h"
 #include "Scene.h"
+#include "modeler/Measure.h"
 
 namespace bench {
 namespace {
@@ -73,7 +74,11 @@ std::string RunCase(const Case& run, std::size_t items) {
     const std::string message = error->GetNLSMessage();
     return times + message.substr(0, kShown) + (message.size() > kShown ? "..." : "");
   }
-  return times + std::string(feature->GetBody() ? "result" : "no body");
+  const ZOLBody_var body = feature->GetBody();
+  if (!body) return times + std::string("no body");
+  char size[64];
+  std::snprintf(size, sizeof(size), "result of size %.6g", ZOLMeasure::Size(body));
+  return std::string(times) + size;
 }
 
 /// A child that is running one case, and the pipe on which it answers.
