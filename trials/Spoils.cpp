@@ -106,7 +106,8 @@ Places Walk(ZOLDocument& document, const ZOLISpecObject_var& feature) {
   return places;
 }
 
-/// Each place of the feature's inputs that can hold a feature, given or not, in the order of its fields.
+/// Each place of the feature's inputs that can hold a feature, given or not, in the order of its fields: "place 3" is
+/// the third, where "input 3" is the third given and "absent input 3" the third not given.
 std::vector<ZOLISpecObject_var*> FeatureSlots(const ZOLISpecObject_var& feature) {
   std::vector<ZOLISpecObject_var*> slots;
   for (const auto& inputSet : feature->GetInputSets()) {
@@ -241,7 +242,7 @@ std::string ShareInput(ZOLDocument& document, const ZOLISpecObject_var& feature,
   if (second >= first) ++second;
   ZOLISpecObject_var& kept = *slots[first];
   ZOLISpecObject_var& set = *slots[second];
-  const std::string places = "inputs" + Number(std::min(first, second)) + " and" + Number(std::max(first, second));
+  const std::string places = "places" + Number(std::min(first, second)) + " and" + Number(std::max(first, second));
   if (!kept) {
     Replace(document, feature, kept, random);
   }
@@ -261,7 +262,7 @@ std::string MakeCycle(ZOLDocument& document, const ZOLISpecObject_var& feature, 
   const std::size_t index = Draw(slots, random);
   ZOLISpecObject_var& slot = *slots[index];
   const std::string place =
-      owner == feature ? "input" + Number(index) : "input" + Number(index) + " of " + owner->GetName();
+      owner == feature ? "place" + Number(index) : "place" + Number(index) + " of " + owner->GetName();
   if (owner != feature || std::bernoulli_distribution()(random)) {
     slot = feature;
     return place + " -> the feature";
