@@ -7,8 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "modeler/kernel/Prefetch.h"
-
 namespace {
 
 ZOLErrorPtr HostError(std::string_view key, const ZOLISpecObject& feature) {
@@ -52,23 +50,6 @@ ZOLStamp ZOLNextStamp() {
 
 ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
-void ZOLUpdater::PrefetchNext(const std::pmr::vector<Visit>& pending) {
-  // In a long chain, each feature that an update comes to is cold. Of the next two to be built, found among the last
-  // visits, the second is fetched as far as its own object, the first, which is in the cache by now, as far as its
-  // inputs.
-  constexpr std::size_t kLookBack = 8, kInputSet = 128;
-  std::array<const ZOLISpecObject*, 2> next{};
-  std::size_t found = 0;
-  for (std::size_t back = 1; back <= std::min(kLookBack, pending.size()) && found < next.size(); ++back) {
-    const Visit& visit = pending[pending.size() - back];
-    if (visit.outcome) next[found++] = visit.feature.get();
-  }
-  if (next[1]) kernel::Prefetch(next[1], sizeof(ZOLISpecObject));
-  if (next[0]) {
-    for (const auto& inputs : next[0]->GetInputSets()) kernel::Prefetch(inputs.get(), kInputSet);
-  }
-}
-
 // Growing step by step would leave each smaller list of visits unused in the room.
 ZOLUpdater::ZOLUpdater() { pending_.reserve(kFewVisits); }
 
@@ -80,7 +61,6 @@ ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {
     if (visit.outcome) {
       visit.outcome->pending = false;
       if (visit.outcome->error) continue;  // Refused as part of a cycle.
-      PrefetchNext(pending_);
       visit.outcome->error = UpdateAfterInputs(visit.feature);
       continue;
     }
@@ -149,9 +129,6 @@ ZOLErrorPtr ZOLUpdater::UpdateAfterInputs(const ZOLISpecObject_var& feature) {
 }
 
 ZOLErrorPtr ZOLUpdater::Build(const ZOLISpecObject_var& feature) {
-  // A build that succeeds releases the last result, which was made long ago.
-  const ZOLProcReport_var& report = feature->GetStoredReport();
-  kernel::PrefetchRelease(feature->GetBody().get(), report ? report->journal.get() : nullptr);
   struct Building {
     ZOLISpecObject& feature;
     ~Building() {

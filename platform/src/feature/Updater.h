@@ -27,8 +27,6 @@ class ZOLUpdater {
     Outcome* outcome = nullptr;  ///< Its place among the outcomes once its inputs are done, and none before.
   };
 
-  /// Fetches ahead what the next builds will read.
-  static void PrefetchNext(const std::pmr::vector<Visit>& pending);
   ZOLErrorPtr UpdateAfterInputs(const ZOLISpecObject_var& feature);
   /// Refuses every feature that lies on a cycle with `met`, a pending feature met again, before any of them is built.
   void RefuseCycle(const ZOLISpecObject_var& met);

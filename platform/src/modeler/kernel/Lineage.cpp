@@ -454,7 +454,6 @@ bool Lineage::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape
   if (!images) return false;
   Prepare(result);
   const ZOLGeoFactory_var& factory = result->GetFactory();
-  PrefetchCellsOf(*factory, *images);
   std::vector<ZOLCell_var> imageCells;
   imageCells.reserve(images->size());
   for (const TopoDS_Shape& image : *images) imageCells.push_back(CellOf(factory, image));

@@ -77,13 +77,13 @@ gp_Pnt PointInside(const TopoDS_Face& face) {
   return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // A sliver is as good as its border.
 }
 
-/// Holds a cell's kernel ahead of the cell, so that the kernel is made before the cell enters the factory's table by
-/// its shape, and goes after the cell has left it.
+/// A base that holds a cell's kernel. As the first base it is made before the cell, which enters the factory's table by
+/// the kernel's shape, and goes after the cell has left the table.
 struct CellKernelFirst {
   ZOLCell::Kernel kernel;
 };
 
-/// A cell and its kernel in one allocation: a long chain of features frees the cells of its old results cold.
+/// A cell and its kernel in one allocation.
 template <class Cell>
 class MadeCell final : private CellKernelFirst, public Cell {
  public:
@@ -251,11 +251,6 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
     default:
       throw Failure("topology", "a shape that is no cell");
   }
-}
-
-void PrefetchCellsOf(const ZOLGeoFactory& factory, const Shapes& shapes) {
-  const CellTable& cells = factory.GetKernel().cells;
-  for (const TopoDS_Shape& shape : shapes) cells.Prefetch(shape);
 }
 
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {

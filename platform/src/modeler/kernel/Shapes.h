@@ -63,9 +63,6 @@ ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type);
 /// The one cell of a vertex, edge, face or solid, whatever the orientation.
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
 ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape);
-/// Starts to fetch where the factory's table finds or puts the cells of the shapes, whose places are cold and
-/// scattered: a batch of cells made one after the other then waits for them at once, not in turn. Changes nothing.
-void PrefetchCellsOf(const ZOLGeoFactory& factory, const Shapes& shapes);
 
 /// A body on the cells of the shape. Each solid, shell and wire becomes a domain; loose faces and edges are grouped by
 /// the cells that they share, as ZOLCreateBodyOnCells does. None when the shape has no cell.

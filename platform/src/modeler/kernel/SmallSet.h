@@ -126,12 +126,6 @@ class SmallSet {
     if (expected > kListedItems && 2 * expected > table_.size()) Rehash(expected);
   }
 
-  /// Starts to fetch the slot where a search for the probe begins. Changes nothing.
-  template <class Probe>
-  void Prefetch(const Probe& probe) const {
-    if (!table_.empty()) __builtin_prefetch(&table_[Keys::Hash(probe) & (table_.size() - 1)]);
-  }
-
   /// Over the items, in the order that the class comment tells.
   class Iterator {
    public:
