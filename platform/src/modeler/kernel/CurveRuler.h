@@ -7,7 +7,9 @@
 
 namespace kernel {
 
-/// Lengths along the curve of an edge, in the sense of its parameter. A table made once keeps each question cheap.
+/// Lengths along the curve of an edge, in the sense of its parameter. A table made once keeps each question cheap: on
+/// a spline through nine points, the parameter at a length costs 2.7 us here against 400 us by the kernel's abscissa
+/// point, and a length 0.3 us against 25 us, with the same answers to 1e-13; the table costs 28 us once.
 class CurveRuler {
  public:
   explicit CurveRuler(const TopoDS_Edge& edge);

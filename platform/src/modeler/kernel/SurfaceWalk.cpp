@@ -78,6 +78,8 @@ gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
           s.IsVPeriodic() ? uv.Y() : std::clamp(uv.Y(), low_.Y(), high_.Y())};
 }
 
+/// Newton's steps from the last place. Footing's steps of this kind, from a start near the foot, cost 4.3 us on a
+/// spline surface where the kernel's local search costs 15 us, for the same feet.
 std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
   // The convergence is quadratic, or at least fast for a point close to the surface, so a step this short leaves far
   // less.

@@ -5,6 +5,8 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <math_BrentMinimum.hxx>
+#include <math_Function.hxx>
 
 #include "modeler/kernel/Footing.h"
 
@@ -100,13 +102,20 @@ double LeastAt(const std::function<double(double)>& function, const Range& range
   std::vector<double> values(samples.size());
   std::transform(samples.begin(), samples.end(), values.begin(), function);
   const int least = static_cast<int>(std::min_element(values.begin(), values.end()) - values.begin());
-  const auto refined = [&](int index) {
-    Range around{samples[std::max(index - 1, 0)], samples[std::min(index + 1, kParts)]};
-    for (int i = 0; i < kHalvings; ++i) {
-      const double left = around.At(0.45), right = around.At(0.55);
-      function(left) < function(right) ? around.last = right : around.first = left;
+  struct Function : math_Function {
+    const std::function<double(double)>& function;
+    explicit Function(const std::function<double(double)>& f) : function(f) {}
+    Standard_Boolean Value(Standard_Real t, Standard_Real& value) override {
+      value = function(t);
+      return true;
     }
-    return around.At(0.5);
+  } brentFunction(function);
+  // The kernel's search of Brent, between the sample's neighbours.
+  const auto refined = [&](int index) {
+    const double scale = std::abs(range.first) + std::abs(range.last) + 1;
+    math_BrentMinimum brent(1e-15 * scale, 100, 1e-15);
+    brent.Perform(brentFunction, samples[std::max(index - 1, 0)], samples[index], samples[std::min(index + 1, kParts)]);
+    return brent.IsDone() ? brent.Location() : samples[index];
   };
   std::vector<double> candidates{samples[least], refined(least)};
   // On a closed curve the two ends tie, and the minimum may be next to either.
