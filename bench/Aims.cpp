@@ -97,6 +97,17 @@ Aim Growth(std::string job, Job (*make)(int faces), std::optional<double> aim) {
           static_cast<double>(kFew) / kMany};
 }
 
+/// The cost of an item of a list of 1,000 distinct ones over that of one among 100.
+Aim ListGrowth(std::string job, Job (*make)(int items), double aim) {
+  constexpr int kLong = 1000;
+  return {std::move(job),
+          "times the cost of an item among " + std::to_string(kFew),
+          aim,
+          [=] { return make(kLong); },
+          [=] { return make(kFew); },
+          static_cast<double>(kFew) / kLong};
+}
+
 /// A growth that may be no more than that of `direct`, the kernel's own part of the job, measured in the same run.
 Aim GrowthWithin(std::string job, Job (*make)(int faces), std::string direct, Job (*directJob)(int faces)) {
   Aim growth = Growth(std::move(job), make, std::nullopt);
@@ -135,6 +146,7 @@ const std::vector<Aim>& Aims() {
         Growth("Boundary", Boundary, 1.2),
         Growth("Extraction", Extraction, 1.2),
         Growth("SheetSplit", SheetSplit, 1.2),
+        ListGrowth("MultiExtract", MultiExtraction, 1.2),
     };
   }();
   return aims;

@@ -23,6 +23,8 @@ Job Join(int faces);
 Job Boundary(int faces);
 Job Extraction(int faces);
 Job SheetSplit(int faces);
+/// A multi-extract of as many unit squares, each its own feature, in rows of a square: one constraint a face.
+Job MultiExtraction(int items);
 
 // The direct kernel calls. With `checked` they include the validity check that our operator makes.
 Job DirectExtrusion();

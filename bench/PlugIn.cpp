@@ -117,6 +117,19 @@ Job Extraction(int faces) {
   });
 }
 
+Job MultiExtraction(int items) {
+  return Rebuilding([items](ZOLDocument& document) {
+    const auto side = static_cast<int>(std::ceil(std::sqrt(items)));
+    model::MultiExtract extraction;
+    for (int item = 0; item < items; ++item) {
+      const double x = item % side, y = item / side;
+      const auto tile = Rectangle(document, x, y, x + 1, y + 1);
+      extraction.constraints.push_back({document.Add(model::Reference{tile, kSurfaceDimension, {x + 0.5, y + 0.5}})});
+    }
+    return document.Add(extraction);
+  });
+}
+
 Job SheetSplit(int faces) {
   return Rebuilding([faces](ZOLDocument& document) {
     const double middle = std::sqrt(faces) / 2;
@@ -142,6 +155,7 @@ void Join(benchmark::State& state) { Repeat(state, bench::Join(Faces(state))); }
 void Boundary(benchmark::State& state) { Repeat(state, bench::Boundary(Faces(state))); }
 void Extraction(benchmark::State& state) { Repeat(state, bench::Extraction(Faces(state))); }
 void SheetSplit(benchmark::State& state) { Repeat(state, bench::SheetSplit(Faces(state))); }
+void MultiExtraction(benchmark::State& state) { Repeat(state, bench::MultiExtraction(Faces(state))); }
 BENCHMARK(Extrusion);
 BENCHMARK(Symmetry);
 BENCHMARK(Loft);
@@ -151,6 +165,7 @@ BENCHMARK(Join)->Arg(100)->Arg(1600);
 BENCHMARK(Boundary)->Arg(100)->Arg(1600);
 BENCHMARK(Extraction)->Arg(100)->Arg(1600);
 BENCHMARK(SheetSplit)->Arg(100)->Arg(1600);
+BENCHMARK(MultiExtraction)->Arg(100)->Arg(1000);
 
 /// The memory that 10,000 rebuilds of the extrusion and its split leave behind, after a warm-up.
 void Memory(benchmark::State& state) {
