@@ -170,6 +170,14 @@ TEST_F(CurveParTest, BadInputsAreNamed) {
       {At(18, {.curve = document.Add(model::Arc{.radius = 5}), .offset = 7}), "Modeler_ERR_NotSupported"},
       {At(18, {.curve = square, .offset = 12}), "Modeler_ERR_NotSupported"},
       {At(18, {.curve = neck, .offset = 2}), "Modeler_ERR_NotSupported"},
+      // Beyond the working range: on a solid's face the parallel once tried for seconds before it failed.
+      {document.Add(model::CurvePar{.curve = line,
+                                    .support = document.Add(model::Box{{0, 0, 0}, {10, 10, 10}}),
+                                    .offset = -1e300,
+                                    .endOffset = 4,
+                                    .lawType = LawType::kLinear}),
+       "ModelerInput_ERR_TooLarge",
+       {"distance"}},
   };
   for (const auto& [feature, key, mentions] : cases)
     EXPECT_TRUE(FailsWith(feature, key, mentions)) << feature->GetName();

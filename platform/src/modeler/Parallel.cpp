@@ -65,7 +65,7 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
   const ParallelRule rule{.distance =
                               [&](double share) {
                                 return static_cast<int>(tool.side_) *
-                                       Finite(tool.law_->Evaluate(domain.At(share)), "distance");
+                                       kernel::Length(tool.law_->Evaluate(domain.At(share)), "distance");
                               },
                           .isGeodesic = tool.measure_ == Measure::kGeodesic,
                           .roundsCorners = tool_->roundsCorners};
