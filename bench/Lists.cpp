@@ -18,7 +18,6 @@
 #include "Growth.h"
 #include "Process.h"
 #include "Scene.h"
-#include "modeler/Measure.h"
 
 namespace bench {
 namespace {
@@ -76,9 +75,8 @@ std::string RunCase(const Case& run, std::size_t items) {
   }
   const ZOLBody_var body = feature->GetBody();
   if (!body) return times + std::string("no body");
-  char size[64];
-  std::snprintf(size, sizeof(size), "result of size %.6g", ZOLMeasure::Size(body));
-  return std::string(times) + size;
+  // Its cells, not its size: an exact area of many free-form faces takes longer than many an update.
+  return times + ("result of " + std::to_string(body->GetAllCells().Size()) + " cells");
 }
 
 /// A child that is running one case, and the pipe on which it answers.
