@@ -23,7 +23,8 @@ ZOLBody_var ComputeCuttingWire(BuildRun& run, const ZOLBody_var& cutter, const Z
   const ZOLBody_var continuous = run.Temporary(
       ResultOf(ZOLQBLCreateTopMostContinuousGeoInWireOperator(run.Factory(), run.Data(), projected, element)));
   if (continuous != projected) DeactivateOutdatedKeepItems(run.Journal());
-  // Without it there is no wire to cut with, as when the projection gives none: the projected wire is not used instead.
+  // Without it there is no wire to cut with, as when the projection gives none, and the projected wire is not used
+  // instead. Going on with no wire would cut nothing and answer the element whole: a failure given as a success.
   return Made(continuous);
 }
 
