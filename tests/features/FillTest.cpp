@@ -80,7 +80,7 @@ TEST_F(FillTest, TakesWhatIsGivenAgainOnce) {
   const auto corner = PointAt(document, 8, 8);
   Edit(square).constraints = {corner, corner};
   EXPECT_TRUE(Gives(square, {.size = 100 - kPi, .center = {{5, 5, 0}}}));
-  EXPECT_EQ(square->GetStoredReport()->inputs.Size(), 3);  // The two curves and the hole's.
+  EXPECT_EQ(square->GetStoredReport()->inputs.Size(), 7);  // Every curve as given, the hole's twice.
 }
 
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {

@@ -19,8 +19,9 @@ ZOLTopologicalFillType FillTypeAt(int level) {
   return level >= kSecondFillType ? ZOLTopologicalFillType::kSecond : ZOLTopologicalFillType::kFirst;
 }
 
-/// The curves and supports of all boundaries. Constraints take no part in the naming.
-ZOLReportInputs ReportInputsOf(const Lists& lists) {
+/// The curves and supports of all boundaries, as given: a curve given again is named again. Constraints take no part
+/// in the naming.
+ZOLReportInputs ReportInputsOf(const ZOLIRKNFill& fill) {
   ZOLReportInputs inputs;
   const auto add = [&](const model::FillBoundary& boundary) {
     for (const model::FillBorder& border : boundary) {
@@ -28,8 +29,8 @@ ZOLReportInputs ReportInputsOf(const Lists& lists) {
       if (border.support) inputs.Append({border.support});
     }
   };
-  add(lists.boundary);
-  for (const model::FillBoundary& boundary : lists.holes) add(boundary);
+  add(fill.GetBoundaries());
+  for (const model::FillBoundary& boundary : fill.GetAdditionalBoundaries()) add(boundary);
   return inputs;
 }
 
@@ -55,7 +56,7 @@ void BuildFill(BuildRun& run) {
 
   CheckCurves(job.lists.boundary, /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
   for (const model::FillBoundary& boundary : job.lists.holes) CheckCurves(boundary, false);
-  const ZOLReportInputs inputs = ReportInputsOf(job.lists);
+  const ZOLReportInputs inputs = ReportInputsOf(*fill);
   if (inputs.IsEmpty() && job.lists.constraints.IsEmpty()) throw InternalError1100();
   run.OpenReport(inputs);
 
