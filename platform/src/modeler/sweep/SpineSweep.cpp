@@ -1,6 +1,7 @@
 #include "modeler/sweep/SpineSweep.h"
 
 #include <algorithm>
+#include <array>
 
 #include <TopExp.hxx>
 
@@ -14,9 +15,13 @@ namespace {
 using ZOLRynUtilitiesSweep::GetAreasWithSetback;
 using ZOLRynUtilitiesSweep::GetMergedAreas;
 
+/// Whether a point of it lies farther than the resolution from its start. Else its border is a pole in the skin, and
+/// a sweep of such sections alone would be a needle thinner than the resolution.
 bool HasExtent(const Section& section) {
-  return std::any_of(section.poles.begin(), section.poles.end(), [&](const ZOLMathPoint& pole) {
-    return pole.DistanceTo(section.poles.front()) > ZOLTolerance::kResolution;
+  constexpr std::array kFractions{0.15, 0.4, 0.5, 0.7, 1.0};
+  const ZOLMathPoint start = section.PointAt(0);
+  return std::any_of(kFractions.begin(), kFractions.end(), [&](double fraction) {
+    return section.PointAt(fraction).DistanceTo(start) > ZOLTolerance::kResolution;
   });
 }
 
