@@ -1,9 +1,13 @@
 #include "modeler/SweepWireSkin.h"
+#include "shape/features/Affinity.h"
+#include "shape/features/Circle.h"
 #include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
 #include "shape/features/RollingOffset.h"
+#include "shape/features/Scaling.h"
 #include "shape/features/Sphere.h"
+#include "shape/features/SweepCircle.h"
 #include "shape/features/Symmetry.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -136,6 +140,78 @@ TEST_F(WorkingRangeTest, AKernelFailureIsToldInTheModelersWords) {
   ASSERT_TRUE(FailsWith(segment, "TopOpInt_ERR_Kernel"));
   EXPECT_EQ(segment->GetUpdateError()->GetNLSMessage(),
             "TopOpInt_ERR_Kernel: The modeler's Line cannot compute a shape from this geometry.");
+}
+
+// Below the resolution the kernel still finds a shape valid, but no later feature can work on it: the operator that
+// makes it refuses, naming what is too small. A whole circle is never the answer to an arc of dust.
+TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
+  const auto arc = [&](const char* scene, double end) {
+    const auto circle = Write(scene);
+    circle->Edit<model::Circle>().endAngle = end;
+    return circle;
+  };
+  const auto scaled = [&](double ratio) {
+    const auto scaling = Write("ScalingFromPlane");
+    scaling->Edit<model::Scaling>().ratio = ratio;
+    return scaling;
+  };
+  const auto flattened = [&](double ratio) {
+    const auto affinity = Write("AffinityOfBall");
+    affinity->Edit<model::Affinity>().zRatio = ratio;
+    return affinity;
+  };
+  const auto shrunk = [&](double ratio) {
+    const auto scaling = Write("ScalingAboutPoint");
+    scaling->Edit<model::Scaling>().ratio = ratio;
+    return scaling;
+  };
+  const auto needle = [&](double radius) {
+    const auto sweep = Write("SweepCircleRelimited");
+    sweep->Edit<model::SweepCircle>().radius.start = radius;
+    return sweep;
+  };
+  // Radius 10, up to the pole from a latitude in degrees, over a longitude of 0.02 degrees: 3.5e-3 wide at the equator.
+  const auto lune = [&](double south) {
+    return document.Add(model::Sphere{.center = PointAt(document, 1, 2, 3),
+                                      .radius = 10,
+                                      .mode = ZOLSphereMode::kLimited,
+                                      .startLatitude = south,
+                                      .endLatitude = 90,
+                                      .endLongitude = 0.02});
+  };
+  const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {
+      {"arc of 1e-4 degrees about an axis", arc("CircleCenterAxisArc", 1e-4), "ModelerInput_ERR_ShortEdge"},
+      {"the same about the point", arc("CircleCenterAxisArcAboutPoint", 1e-4), "ModelerInput_ERR_ShortEdge"},
+      {"arc of 1e-7 degrees from a centre", arc("CircleCtrRadArc", 1e-7), "ModelerInput_ERR_ShortEdge"},
+      {"arc of no angle", arc("CircleCtrRadArc", 0), "ModelerInput_ERR_ShortEdge"},
+      {"arc of 1e-4 degrees tangent to a line", arc("CircleCenterTangentAboutPoint", 1e-4),
+       "ModelerInput_ERR_ShortEdge"},
+      {"parallel of 6e-4 at latitude 80", lune(80), "ModelerInput_ERR_ShortEdge"},
+      {"block 3e-6 thick", scaled(1e-7), "ModelerInput_ERR_ShortEdge"},
+      {"ball 2e-6 thick", flattened(1e-7), "ModelerInput_ERR_Thin"},
+      {"tube whose every section lies within the resolution of a point", needle(5e-4), "TopOpInSweep_ERR_NoSection"},
+      {"block of 1.5e-3 by 3e-3 by 4.5e-3", shrunk(1.5e-4), "ModelerInput_ERR_Thin"},
+  };
+  for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
+  const std::string message = std::get<1>(refused[7])->GetUpdateError()->what();
+  EXPECT_NE(message.find("result of the modeler's DynTransformation would be"), std::string::npos) << message;
+
+  // Radius 5 for the arc from a centre.
+  const std::vector<std::tuple<const char*, ZOLISpecObject_var, Answer>> built = {
+      {"arc of 0.02 degrees",
+       arc("CircleCtrRadArc", 0.02),
+       {.dimension = kCurveDimension, .size = 5 * 0.02 * kPi / 180}},
+      {"arc short of a whole turn by 1e-7 degrees",
+       arc("CircleCtrRadArc", 360 - 1e-7),
+       {.dimension = kCurveDimension, .size = 10 * kPi}},
+      {"arc past a whole turn by 1e-7 degrees",
+       arc("CircleCtrRadArc", 360 + 1e-7),
+       {.dimension = kCurveDimension, .size = 10 * kPi}},
+      {"block of 2e-2 by 4e-2 by 6e-2", shrunk(2e-3), {.dimension = kVolumeDimension, .size = 2e-2 * 4e-2 * 6e-2}},
+      {"tube of radius 6e-4", needle(6e-4), {.size = 1.2e-3 * kPi * 50}},
+      {"lune from latitude 70", lune(70), {.size = 100 * 0.02 * kPi / 180 * (1 - std::sin(70 * kPi / 180))}},
+  };
+  for (const auto& [what, feature, answer] : built) EXPECT_TRUE(Gives(feature, answer)) << what;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 /// Makes the image of a body under an affine transformation, the identity unless one is set. The journal takes each
 /// cell to its image. A shell's normals follow the transformation, and a volume stays a volume under a mirror. A
-/// singular transformation is refused.
+/// singular transformation is refused, and so is an image that one which shrinks leaves below the resolution.
 class ZOLIQBLDynTransformation final : public ZOLIQBLOperatorBase {
  public:
   ZOLIQBLDynTransformation(Setting setting, ZOLBody_var body)
@@ -23,6 +23,7 @@ class ZOLIQBLDynTransformation final : public ZOLIQBLOperatorBase {
 
  private:
   ZOLBody_var Compute() override;
+  ZOLResultSizes SizesToCheck() const override;
 
   ZOLBody_var body_;
   ZOLMathTransformation transformation_;

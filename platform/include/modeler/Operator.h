@@ -18,6 +18,7 @@
 #include "modeler/Errors.h"
 #include "modeler/GeoFactory.h"
 #include "modeler/Topology.h"
+#include "modeler/WorkingRange.h"
 #include "object/Enumerator.h"
 
 class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
@@ -58,8 +59,11 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   /// Called first by a query that is answered apart from Run: a watch may raise in its place.
   void Asked(std::string_view query) const;
   /// A result made by `make`, as Run makes one: the kernel's exceptions translated, and the result weighed against the
-  /// working range.
+  /// working range and its resolution.
   ZOLBody_var Made(const std::function<ZOLBody_var()>& make) const;
+  /// What of its result's size is weighed against the resolution. An operator that cannot make anything smaller than
+  /// its operands gives less; one that can flatten a body, more.
+  virtual ZOLResultSizes SizesToCheck() const { return ZOLResultSizes::kEdges; }
 
   /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
   template <class Member, class Value>

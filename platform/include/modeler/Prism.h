@@ -21,6 +21,11 @@ class ZOLIQBLTopPrism final : public ZOLProfileSweep {
   std::optional<ZOLTopOpInError> FindMotionFault() const override;
   ZOLBody_var Compute() override;
   ZOLBody_var ComputeUpToLimits();
+  /// Between two lengths, which are refused below the resolution, every edge is one of the profile's or as long as the
+  /// sweep. A limit may cut a sliver off.
+  ZOLResultSizes SizesToCheck() const override {
+    return startLimit_ || endLimit_ ? ZOLResultSizes::kEdges : ZOLResultSizes::kNone;
+  }
 
   ZOLMathDirection direction_;
   double startOffset_ = 0, endOffset_ = 0;

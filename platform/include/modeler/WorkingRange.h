@@ -1,6 +1,7 @@
 // The working range of the modeler: lengths and coordinates up to ZOLTolerance::kWorkingRange, where the resolution
 // holds. Beyond it the kernel answers shapes that it then finds malformed, or takes a time that grows with the size, so
-// the modeler refuses such values and shapes instead.
+// the modeler refuses such values and shapes instead. Below the resolution it refuses them too: the kernel finds an
+// edge of dust or a solid as thin as paint valid, but no later operation can work on it.
 #pragma once
 
 #include <string_view>
@@ -14,3 +15,16 @@ void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what);
 /// The same for the result of the modeler's operator of that name, as "result of the modeler's TopSkin". The words are
 /// put together only for a result that is refused.
 void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName);
+
+/// What of a result's size is weighed against the resolution. Any operator can leave a short edge; a body thinner than
+/// the resolution with no short edge is the work of few, such as a transformation that flattens.
+enum class ZOLResultSizes { kNone, kEdges, kEdgesAndThickness };
+
+/// Raises "ModelerInput_ERR_ShortEdge" when an edge of the result, other than a pole, is shorter than the resolution,
+/// and "ModelerInput_ERR_Thin" when a solid or a sheet is thinner: twice its volume over its area for a solid or a
+/// closed sheet, twice its area over the length of its free border for an open one. The words name the result as
+/// ZOLCheckResultRange does. Quick for edges whose ends lie apart; thickness needs the body's mass properties.
+void ZOLCheckResultSizes(const ZOLBody& result, std::string_view operatorName,
+                         ZOLResultSizes sizes = ZOLResultSizes::kEdges);
+/// Raises "ModelerInput_ERR_ShortEdge" for an edge of that length, made by `what`.
+[[noreturn]] void ZOLRefuseShortEdge(std::string_view what, double length);

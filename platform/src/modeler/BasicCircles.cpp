@@ -4,6 +4,7 @@
 #include "modeler/TopCircle.h"
 #include "modeler/TopoServices.h"
 #include "modeler/WireQueries.h"
+#include "modeler/WorkingRange.h"
 #include "modeler/kernel/Arcs.h"
 #include "modeler/kernel/Convert.h"
 #include "modeler/kernel/Guard.h"
@@ -66,7 +67,9 @@ struct Arc {
 ZOLBody_var BodyOf(const Arc& arc, const ZOLListPtrZOLBody& operands, const ZOLTopData& data) {
   return Guarded("circle", [&] {
     const TopoDS_Edge edge = MakeArc(arc.circle, arc.start, arc.end, arc.limitation);
-    return Lineage(data.GetJournal(), {.used = operands}).Finish(MakeBody(operands.First()->GetFactory(), edge));
+    const ZOLBody_var body = MakeBody(operands.First()->GetFactory(), edge);
+    ZOLCheckResultSizes(*body, "circle");
+    return Lineage(data.GetJournal(), {.used = operands}).Finish(body);
   });
 }
 

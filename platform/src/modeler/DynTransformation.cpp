@@ -69,6 +69,15 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
   return lineage.FinishCopy(shape, image, result);
 }
 
+ZOLResultSizes ZOLIQBLDynTransformation::SizesToCheck() const {
+  // A move, a turn, a mirror or an enlargement leaves every length and thickness at least what it was: nothing of its
+  // image needs weighing again.
+  constexpr double kRounding = 1e-12;
+  const bool keepsSizes =
+      transformation_.IsSimilarity() && transformation_.GetColumns()[0].SquareNorm() >= 1 - kRounding;
+  return keepsSizes ? ZOLResultSizes::kNone : ZOLResultSizes::kEdgesAndThickness;
+}
+
 ZOLVar<ZOLIQBLDynTransformation> ZOLQBLCreateDynTransformation(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                                const ZOLBody_var& body) {
   if (!body) return nullptr;

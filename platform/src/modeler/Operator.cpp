@@ -25,7 +25,10 @@ long ZOLIQBLOperatorBase::Run() {
 ZOLBody_var ZOLIQBLOperatorBase::Made(const std::function<ZOLBody_var()>& make) const {
   return kernel::Guarded(GetName(), [&] {
     ZOLBody_var result = make();
-    if (result) ZOLCheckResultRange(*result, GetName());
+    if (result) {
+      ZOLCheckResultRange(*result, GetName());
+      ZOLCheckResultSizes(*result, GetName(), SizesToCheck());
+    }
     return result;
   });
 }

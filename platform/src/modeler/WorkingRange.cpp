@@ -1,7 +1,18 @@
 #include "modeler/WorkingRange.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+
 #include "modeler/Errors.h"
 #include "modeler/kernel/CellData.h"
+#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/Shapes.h"
 
 using namespace kernel;
 
@@ -31,12 +42,103 @@ void CheckRange(const ZOLBody& body, const Describe& what) {
                                        {what(), BuildFromNum(reach), BuildFromNum(ZOLTolerance::kWorkingRange)});
 }
 
+std::string ResultOf(std::string_view operatorName) { return "result of the modeler's " + std::string(operatorName); }
+
+/// The length of the edge where it is below the resolution, else a length of at least the resolution: the chord
+/// between its ends clears most edges, a few chords along it most closed ones, and only the others are measured.
+double ShortLengthOf(const TopoDS_Edge& edge) {
+  constexpr int kChords = 4;
+  TopoDS_Vertex first, last;
+  TopExp::Vertices(edge, first, last);
+  if (!first.IsNull() && !last.IsNull()) {
+    const double chord = BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last));
+    if (chord >= ZOLTolerance::kResolution) return chord;
+  }
+  double low = 0, high = 0;
+  TopLoc_Location location;
+  if (const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, low, high)) {
+    double chords = 0;
+    gp_Pnt previous = curve->Value(low);
+    for (int i = 1; i <= kChords; ++i) {
+      const gp_Pnt next = curve->Value(low + (high - low) * i / kChords);
+      chords += previous.Distance(next);
+      previous = next;
+    }
+    // A location moves the curve rigidly, or scales it: the chords scale with it.
+    if (chords * std::abs(location.Transformation().ScaleFactor()) >= ZOLTolerance::kResolution) return chords;
+  }
+  return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
+}
+
+/// Of the edges that bound one face of the sheet, seams and poles left out.
+double FreeBorderLength(const TopoDS_Shape& sheet) {
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  TopExp::MapShapesAndUniqueAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  double length = 0;
+  for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdges.FindKey(i));
+    const TopTools_ListOfShape& faces = facesOfEdges(i);
+    if (faces.Extent() != 1 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First()))) {
+      continue;
+    }
+    length += GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
+  }
+  return length;
+}
+
+/// Of a solid or a sheet; none for a wire or points.
+std::optional<double> ThicknessOf(const ZOLDomain& domain) {
+  if (domain.GetDimension() < kSurfaceDimension) return std::nullopt;
+  const TopoDS_Shape shape = ShapeOf(domain);
+  GProp_GProps area;
+  BRepGProp::SurfaceProperties(shape, area);
+  const double border = domain.GetDimension() == kSurfaceDimension ? FreeBorderLength(shape) : 0;
+  if (border > 0) return 2 * area.Mass() / border;
+  GProp_GProps volume;
+  BRepGProp::VolumeProperties(shape, volume);
+  return 2 * std::abs(volume.Mass()) / area.Mass();
+}
+
+void CheckEdges(const ZOLBody& result, std::string_view operatorName) {
+  // An edge shared by two faces is weighed twice: cheaper than a map of the edges met.
+  ForEachSubShape(ShapeOf(result), TopAbs_EDGE, [&](const TopoDS_Shape& shape) {
+    const TopoDS_Edge& edge = TopoDS::Edge(shape);
+    if (BRep_Tool::Degenerated(edge)) return;
+    if (const double length = ShortLengthOf(edge); length < ZOLTolerance::kResolution) {
+      ZOLRefuseShortEdge(ResultOf(operatorName), length);
+    }
+  });
+}
+
+void CheckThickness(const ZOLBody& result, std::string_view operatorName) {
+  if (HasInfiniteCell(result)) return;
+  for (const ZOLDomain_var& domain : result.GetDomains()) {
+    const std::optional<double> thickness = ThicknessOf(*domain);
+    if (!thickness || *thickness >= ZOLTolerance::kResolution) continue;
+    throw ModelerError<ZOLNTXInputError>(
+        "ModelerInput_ERR_Thin", 0,
+        {ResultOf(operatorName), BuildFromNum(*thickness), BuildFromNum(ZOLTolerance::kResolution)});
+  }
+}
+
 }  // namespace
+
+void ZOLRefuseShortEdge(std::string_view what, double length) {
+  throw ModelerError<ZOLNTXInputError>(
+      "ModelerInput_ERR_ShortEdge", 0,
+      {std::string(what), BuildFromNum(length), BuildFromNum(ZOLTolerance::kResolution)});
+}
+
+void ZOLCheckResultSizes(const ZOLBody& result, std::string_view operatorName, ZOLResultSizes sizes) {
+  if (sizes == ZOLResultSizes::kNone) return;
+  CheckEdges(result, operatorName);
+  if (sizes == ZOLResultSizes::kEdgesAndThickness) CheckThickness(result, operatorName);
+}
 
 void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
   CheckRange(body, [&] { return std::string(what); });
 }
 
 void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName) {
-  CheckRange(result, [&] { return "result of the modeler's " + std::string(operatorName); });
+  CheckRange(result, [&] { return ResultOf(operatorName); });
 }
