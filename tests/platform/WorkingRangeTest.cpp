@@ -4,6 +4,7 @@
 #include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
+#include "shape/features/Revol.h"
 #include "shape/features/RollingOffset.h"
 #include "shape/features/Scaling.h"
 #include "shape/features/Sphere.h"
@@ -170,6 +171,12 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
     sweep->Edit<model::SweepCircle>().radius.start = radius;
     return sweep;
   };
+  // A half circle of radius 3 about its diameter: a wedge of a ball, 3 times the angle wide at most.
+  const auto wedge = [&](double angle) {
+    const auto revolution = Write("RevolClosedByItsAxis");
+    revolution->Edit<model::Revol>().firstAngle = angle;
+    return revolution;
+  };
   // Radius 10, up to the pole from a latitude in degrees, over a longitude of 0.02 degrees: 3.5e-3 wide at the equator.
   const auto lune = [&](double south) {
     return document.Add(model::Sphere{.center = PointAt(document, 1, 2, 3),
@@ -191,6 +198,7 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
       {"ball 2e-6 thick", flattened(1e-7), "ModelerInput_ERR_Thin"},
       {"tube whose every section lies within the resolution of a point", needle(5e-4), "TopOpInSweep_ERR_NoSection"},
       {"block of 1.5e-3 by 3e-3 by 4.5e-3", shrunk(1.5e-4), "ModelerInput_ERR_Thin"},
+      {"wedge of 0.036 degrees", wedge(0.036), "ModelerInput_ERR_Thin"},
   };
   for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
   const std::string message = std::get<1>(refused[7])->GetUpdateError()->what();
@@ -208,6 +216,9 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
        arc("CircleCtrRadArc", 360 + 1e-7),
        {.dimension = kCurveDimension, .size = 10 * kPi}},
       {"block of 2e-2 by 4e-2 by 6e-2", shrunk(2e-3), {.dimension = kVolumeDimension, .size = 2e-2 * 4e-2 * 6e-2}},
+      {"wedge of 0.2 degrees",
+       wedge(0.2),
+       {.dimension = kVolumeDimension, .size = 18 * 0.2 * kPi / 180, .journal = Journal::kPruned}},
       {"tube of radius 6e-4", needle(6e-4), {.size = 1.2e-3 * kPi * 50}},
       {"lune from latitude 70", lune(70), {.size = 100 * 0.02 * kPi / 180 * (1 - std::sin(70 * kPi / 180))}},
   };

@@ -1,8 +1,10 @@
 #include "modeler/Intersect.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include "modeler/kernel/Guard.h"
@@ -20,10 +22,20 @@ TopoDS_Shape OperandFor(const ZOLBody& body, const ZOLBody& other) {
   return HasInfiniteCell(other) ? ShapeOf(body) : SizedTo(body, BoxOf(ShapeOf(other)));
 }
 
-/// Each face, then each edge and each vertex that bounds nothing.
+/// Each face, then each edge and each vertex that bounds nothing. An edge shorter than the resolution is the point
+/// where it lies, as where the operands only touch: a plane within the resolution of an apex meets it there.
 TopoDS_Shape LooseCells(const TopoDS_Shape& shape) {
   Shapes cells = SubShapes(shape, TopAbs_FACE);
-  for (TopExp_Explorer edge(shape, TopAbs_EDGE, TopAbs_FACE); edge.More(); edge.Next()) cells.push_back(edge.Current());
+  for (TopExp_Explorer edge(shape, TopAbs_EDGE, TopAbs_FACE); edge.More(); edge.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(edge.Current()));
+    const double length = GCPnts_AbscissaPoint::Length(curve, ZOLTolerance::LengthEpsilon);
+    if (length >= ZOLTolerance::kResolution) {
+      cells.push_back(edge.Current());
+      continue;
+    }
+    const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+    cells.push_back(MakeVertex(middle, std::max(length, Precision::Confusion())));
+  }
   for (TopExp_Explorer vertex(shape, TopAbs_VERTEX, TopAbs_EDGE); vertex.More(); vertex.Next()) {
     cells.push_back(vertex.Current());
   }
