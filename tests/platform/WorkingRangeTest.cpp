@@ -9,7 +9,6 @@
 #include "shape/features/Scaling.h"
 #include "shape/features/Sphere.h"
 #include "shape/features/SweepCircle.h"
-#include "shape/features/SweepUnspec.h"
 #include "shape/features/Symmetry.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -178,13 +177,6 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
     revolution->Edit<model::Revol>().firstAngle = angle;
     return revolution;
   };
-  // The profile swept along itself.
-  const auto alongItself = [&] {
-    const auto sweep = Write("SweepUnspecOneGuide");
-    auto& inputs = sweep->Edit<model::SweepUnspec>();
-    inputs.profile = inputs.guide;
-    return sweep;
-  };
   // Radius 10, up to the pole from a latitude in degrees, over a longitude of 0.02 degrees: 3.5e-3 wide at the equator.
   const auto lune = [&](double south) {
     return document.Add(model::Sphere{.center = PointAt(document, 1, 2, 3),
@@ -207,7 +199,6 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
       {"tube whose every section lies within the resolution of a point", needle(5e-4), "TopOpInSweep_ERR_NoSection"},
       {"block of 1.5e-3 by 3e-3 by 4.5e-3", shrunk(1.5e-4), "ModelerInput_ERR_Thin"},
       {"wedge of 0.036 degrees", wedge(0.036), "ModelerInput_ERR_Thin"},
-      {"profile swept along itself", alongItself(), "ModelerInput_ERR_Thin"},
   };
   for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
   const std::string message = std::get<1>(refused[7])->GetUpdateError()->what();

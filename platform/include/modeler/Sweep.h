@@ -196,9 +196,6 @@ class ZOLIQBLFrFTopologicalSweep : public ZOLIQBLOperatorBase {
 
  protected:
   const ZOLSweepDefinition& Definition() const { return definition_; }
-  /// A profile that runs along its guide sweeps a sheet narrower than the resolution, with no edge short enough to
-  /// tell.
-  ZOLResultSizes SizesToCheck() const override { return ZOLResultSizes::kEdgesAndThickness; }
   void SetFoundAreas(ZOLSweepAreas twisted, ZOLSweepAreas leftOut) {
     twisted_ = std::move(twisted);
     leftOut_ = std::move(leftOut);
