@@ -16,7 +16,7 @@ Request ReadRequest(const ZOLIRKN3DCurveOffset& inputs) {
   const double offset = Mandatory(inputs.GetOffset())->GetStoredValue();
   const double radius = Mandatory(inputs.GetCornerRadius())->GetStoredValue();
   const double tension = Mandatory(inputs.GetCornerTension())->GetStoredValue();
-  return {.curve = Mandatory(GetFirstBody(curve)),
+  return {.curve = MandatoryFirstBody(curve),
           .direction = UnitVectorOf(*direction),
           .offset = offset,
           .orientation = inputs.GetInvertOrientation() ? kNegative : kPositive,

@@ -37,7 +37,7 @@ using Profiles = std::array<Profile, 2>;
 
 Profiles ReadCurves(const ZOLIRKNCombine& combine) {
   Profiles profiles{{{Mandatory(combine.GetFirstCurve())}, {Mandatory(combine.GetSecondCurve())}}};
-  for (Profile& profile : profiles) profile.body = Mandatory(GetFirstBody(profile.feature));
+  for (Profile& profile : profiles) profile.body = MandatoryFirstBody(profile.feature);
   return profiles;
 }
 

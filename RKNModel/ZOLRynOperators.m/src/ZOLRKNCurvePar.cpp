@@ -63,7 +63,7 @@ ZOLBody_var ReadSupport(BuildRun& run, ZOLIRKNCurvePar& feature, const Inputs& i
   if (in.level >= kCheckCurveOnSupport) {
     ZOLRynUtilitiesOperators::CanBeFullyLaidDown(feature.GetCurve(), support, LayDownToleranceOf(run.Feature()));
   }
-  return Mandatory(GetFirstBody(support));
+  return MandatoryFirstBody(support);
 }
 
 ZOLOrientation ChooseSide(const ZOLIRKNCurvePar& feature, const Inputs& in) {

@@ -60,7 +60,7 @@ ZOLReportInputs CurveReportInputs(const Inputs& in, const Levels& levels) {
   ZOLReportInputs inputs;
   const auto addLimitingCurve = [&](const Limit& limit) {
     if (!levels.hasTwoLimits || !limit.IsUpTo()) return;
-    if (Mandatory(GetFirstBody(limit.upTo))->GetDimension() == kCurveDimension) inputs.Append({limit.upTo});
+    if (MandatoryFirstBody(limit.upTo)->GetDimension() == kCurveDimension) inputs.Append({limit.upTo});
   };
   addLimitingCurve(in.first);
   if (in.support.feature) {

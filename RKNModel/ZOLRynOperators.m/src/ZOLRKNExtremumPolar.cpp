@@ -46,8 +46,8 @@ void BuildPolarExtremum(BuildRun& run) {
   const ZOLMathVector reference = ReadReference(*polar, run.Level(ModifRKNExtremumPolarBuild));
 
   run.OpenReport({{element, kNoCopy}, {origin, kNoCopy}});
-  const CurveOnSupport pair{{Mandatory(GetFirstBody(element)), element}, {Mandatory(GetFirstBody(support)), support}};
-  const ZOLBody_var pole = Mandatory(GetFirstBody(origin));
+  const CurveOnSupport pair{{MandatoryFirstBody(element), element}, {MandatoryFirstBody(support), support}};
+  const ZOLBody_var pole = MandatoryFirstBody(origin);
   const Kind kind = KindOf(polar->GetExtremumType());
   const ZOLBody_var contour =
       LayDownWhole(run, pair, LayDownToleranceOf(run.Feature()),

@@ -10,7 +10,7 @@ namespace rkn {
 namespace {
 
 ZOLMathPoint ReadOrigin(const ZOLISpecObject_var& element) {
-  const ZOLBody_var body = Mandatory(GetFirstBody(element));
+  const ZOLBody_var body = MandatoryFirstBody(element);
   if (ZOLVar<ZOLIRKNGridFace>(element)) {
     return Made(ZOLPlane_var(ZOLRKNGetGeoFromBody(body, kSurfaceDimension)))->GetMathPlane().GetOrigin();
   }

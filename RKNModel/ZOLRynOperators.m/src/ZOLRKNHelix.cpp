@@ -52,8 +52,8 @@ ZOLHelixDefinition ReadDefinition(const ZOLIRKNHelix& helix) {
   const double endAngle = HasPitchLaw(helix) ? ZOL2PI * revolutions : ZOL2PI * height / pitch;
   if (startAngle > endAngle) throw InputError("RKNMODELINPUT_ERR_2500");
 
-  return {.startPoint = Mandatory(GetFirstBody(startPoint)),
-          .axis = Mandatory(GetFirstBody(axis)),
+  return {.startPoint = MandatoryFirstBody(startPoint),
+          .axis = MandatoryFirstBody(axis),
           .direction = helix.GetDirectionInverted() ? kNegative : kPositive,
           .orientation = helix.GetOrientation() ? kNegative : kPositive,
           .startAngle = startAngle,
@@ -63,7 +63,7 @@ ZOLHelixDefinition ReadDefinition(const ZOLIRKNHelix& helix) {
 
 /// A straight profile has no plane of its own, and takes the one that it shares with the axis.
 ZOLBody_var PlaneOfProfile(BuildRun& run, const ZOLISpecObject_var& profile, const ZOLHelixDefinition& definition) {
-  const ZOLBody_var curve = Mandatory(GetFirstBody(profile));
+  const ZOLBody_var curve = MandatoryFirstBody(profile);
   const ZOLIBasicBodyFactory_var bodies(run.Factory());
   return Mandatory(run.Temporary(
       ZOLRynUtilitiesBody::IsAPlanarWire(profile).kind == ZOLWirePlanarity::kStraight

@@ -34,8 +34,8 @@ ZOLBody_var BestDomain(BuildRun& run, const ZOLBody_var& element, const ZOLBody_
 
 void ComputeNear(BuildRun& run) {
   const auto near = run.As<ZOLIRKNNear>();
-  const ZOLBody_var element = Mandatory(GetFirstBody(near->GetMultipleElement()));
-  const ZOLBody_var reference = Mandatory(GetFirstBody(near->GetReferenceElement()));
+  const ZOLBody_var element = MandatoryFirstBody(near->GetMultipleElement());
+  const ZOLBody_var reference = MandatoryFirstBody(near->GetReferenceElement());
   run.RecordFlags({ModifRKNNearBuild});
 
   const ZOLBody_var best = BestDomain(run, element, reference, near->GetNearMode());

@@ -92,7 +92,7 @@ void BuildProjection(BuildRun& run) {
   run.RecordFlags({ModifRKNProjectBuild});
   const int level = run.Level(ModifRKNProjectBuild);
   const auto feature = run.As<ZOLIRKNProject>();
-  const ZOLBody_var element = Mandatory(GetFirstBody(feature->GetElement()));
+  const ZOLBody_var element = MandatoryFirstBody(feature->GetElement());
   const SpecBody support = ReadSupport(run, feature->GetSupport());
   const std::optional<ZOLMathVector> direction = ReadDirection(*feature);
   const CurveSmoothing smoothing(*feature);

@@ -54,7 +54,7 @@ class ZOLRKNReflectLine final : public ZOLRynBaseBuild, public ZOLIBuild {
     return RunBuild(Feature(), {.resetCache = ResetCache::kUnlessReportError}, [](BuildRun& run) {
       run.RecordFlags({ModifRKNReflectLineBuild2, ModifRKNReflectLineBuild});
       const auto inputs = run.As<ZOLIRKNReflectLine>();
-      const ZOLBody_var support = AsShell(run, Mandatory(GetFirstBody(inputs->GetSupport())));
+      const ZOLBody_var support = AsShell(run, MandatoryFirstBody(inputs->GetSupport()));
       const auto op = Mandatory(inputs->GetType() == ZOLSightType::kCylindrical ? AlongDirection(run, *inputs, support)
                                                                                 : FromEye(run, *inputs, support));
       if (run.Level(ModifRKNReflectLineBuild) >= kSetOperatorOption) op->SetOption();

@@ -56,7 +56,7 @@ class ZOLRKNSilhouette final : public ZOLRynBaseBuild, public ZOLIBuild {
     if (!inputs) return E_FAIL;
     const BuildPolicy policy{.resetCache = ResetCache::kUnlessReportError, .onFailure = ShowLastDiagnosis};
     return RunBuild(Feature(), policy, [&](BuildRun& run) {
-      const ZOLBody_var element = AsShell(run, Mandatory(GetFirstBody(inputs->GetElement())));
+      const ZOLBody_var element = AsShell(run, MandatoryFirstBody(inputs->GetElement()));
       const auto op = inputs->GetType() == ZOLSightType::kCylindrical ? AlongDirection(run, *inputs, element)
                                                                       : FromEye(run, *inputs, element);
       op->SetMode(inputs->GetMode());

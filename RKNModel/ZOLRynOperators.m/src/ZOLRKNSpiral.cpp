@@ -8,8 +8,8 @@ namespace rkn {
 namespace {
 
 ZOLSpiralStart ReadStart(const ZOLIRKNSpiral& spiral) {
-  return {.center = Mandatory(GetFirstBody(spiral.GetCenter())),
-          .support = Mandatory(GetFirstBody(spiral.GetSupport())),
+  return {.center = MandatoryFirstBody(spiral.GetCenter()),
+          .support = MandatoryFirstBody(spiral.GetSupport()),
           .reference = VectorOfReadable(spiral.GetReferenceDirection()),
           .radius = StoredValueOr(spiral.GetStartRadius(), 0),
           .clockwise = spiral.GetOrientation()};

@@ -11,7 +11,7 @@ namespace {
 
 ZOLBody_var MakePreview(const ZOLIRKNTransfo& transfo) {
   const ZOLMathTransformation transformation = *Mandatory(transfo.GetTransformation());
-  const ZOLBody_var body = Mandatory(GetFirstBody(transfo.GetElement()));
+  const ZOLBody_var body = MandatoryFirstBody(transfo.GetElement());
   const ZOLTopData data(ZOLNew<ZOLSoftwareConfiguration>());
   if (ZOLMfTopoServices::IsAxisSystem(body)) {
     return ZOLMfTopoServices::DuplicateBodyAxisSystem(body, transformation, data);

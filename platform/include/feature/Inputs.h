@@ -27,6 +27,20 @@ using Feature = ZOLISpecObject_var;
 using Features = ZOLListValZOLISpecObject_var;
 }  // namespace model
 
+/// An input read as the interface that its feature type needs: empty when the input is absent or offers no such
+/// interface, and then it still holds the feature that was given, so that the error that follows can name it.
+template <class Interface>
+class ZOLInputAs : public ZOLVar<Interface> {
+ public:
+  explicit ZOLInputAs(const ZOLISpecObject_var& input) : ZOLVar<Interface>(input), input_(input) {}
+
+  /// The feature given, whether it offers the interface or not.
+  const ZOLISpecObject_var& Given() const { return input_; }
+
+ private:
+  ZOLISpecObject_var input_;
+};
+
 struct ZOLLateType {
   std::string_view name;
   std::string_view parent{};

@@ -39,6 +39,14 @@ inline ZOLRynInternalError InternalError(std::string_view key, Mentions mentions
   return MakeError<ZOLRynInternalError>(key, mentions, position);
 }
 
+/// The error, naming after its sentence the input that it is about; its key and parameters stay as they are. An absent
+/// input adds nothing.
+template <class Error>
+Error Naming(Error error, const ZOLISpecObject_var& input) {
+  if (input) error.SetNLSRequestParams({Mention(input).text});
+  return error;
+}
+
 /// For BuildRun::Warn.
 ZOLNTXDiagnosis Warning(std::string_view key, Mentions mentions = {});
 

@@ -12,12 +12,11 @@ inline ZOLBody_var RequiredBodyOf(const ZOLISpecObject_var& input,
   return BodyOf(input, position);
 }
 
-/// The body with the feature that holds it: error 1100 whether the input or only its body is missing.
+/// The body with the feature that holds it: error 1100 whether the input or only its body is missing, naming the input
+/// in the second case.
 inline ZOLRynUtilitiesBody::SpecBody MandatoryBody(const ZOLISpecObject_var& input,
                                                    ZOLSourcePosition position = ZOLSourcePosition::Here()) {
-  ZOLRynUtilitiesBody::SpecBody found = GetBodyFromSpec(Mandatory(input, position));
-  Mandatory(found.body, position);
-  return found;
+  return {MandatoryFirstBody(Mandatory(input, position), position), input};
 }
 
 /// Error 700, with the name of the input, unless its body is in one piece. Some builds raise it as an internal error.

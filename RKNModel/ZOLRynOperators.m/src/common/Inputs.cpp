@@ -8,6 +8,12 @@ ZOLBody_var BodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position) 
   return body;
 }
 
+ZOLBody_var MandatoryFirstBody(const ZOLISpecObject_var& input, ZOLSourcePosition position) {
+  ZOLBody_var body = GetFirstBody(input);
+  if (!body) throw Naming(InternalError1100(position), input);
+  return body;
+}
+
 ZOLBody_var OptionalBodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position) {
   return input ? BodyOf(input, position) : nullptr;
 }

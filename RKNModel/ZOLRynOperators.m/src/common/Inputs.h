@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Errors.h"
+#include "feature/Inputs.h"
 #include "object/Enumerator.h"
 #include "shape/Services.h"
 
@@ -17,6 +18,22 @@ Input Mandatory(Input input, ZOLSourcePosition position = ZOLSourcePosition::Her
   return input;
 }
 
+/// An input read as the interface that it must offer; error 1100 without it, naming the feature given when it offers
+/// another.
+template <class Interface>
+ZOLVar<Interface> Mandatory(const ZOLInputAs<Interface>& input,
+                            ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  if (!input) throw Naming(InternalError1100(position), input.Given());
+  return input;
+}
+
+/// The same for an input that the build reads as an interface of its own choosing.
+template <class Interface>
+ZOLVar<Interface> MandatoryAs(const ZOLISpecObject_var& input,
+                              ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+  return Mandatory(ZOLInputAs<Interface>(input), position);
+}
+
 /// A mode, type or option that is one of its enumerators; any other value has no meaning and is error 1100.
 template <ZOLFixedEnum Enum>
 Enum Known(Enum value, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
@@ -30,6 +47,9 @@ Object Made(Object object, ZOLSourcePosition position = ZOLSourcePosition::Here(
   if (!object) throw InternalError900(position);
   return object;
 }
+
+/// The body of an input that the build cannot do without: error 1100 without it, naming the input when it is there.
+ZOLBody_var MandatoryFirstBody(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());
 
 /// The body of a mandatory input: error 1100 without the input, error 2100 with its name without the body.
 ZOLBody_var BodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here());

@@ -59,7 +59,7 @@ ZOLBody_var Job::MakePlaneAt(const VertexOnWire& at) const {
 }
 
 ZOLBody_var Job::PrescribedSupport() const {
-  if (support) return Mandatory(GetFirstBody(support));
+  if (support) return MandatoryFirstBody(support);
   return IsProjected() ? MakePlane(ZOLMathPlane(ZOLMathPoint(), *direction)) : nullptr;
 }
 

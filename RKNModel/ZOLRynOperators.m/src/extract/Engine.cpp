@@ -30,7 +30,7 @@ ZOLBody_var ExtractVolume(const Job& job) {
 }
 
 ZOLBody_var ExtractOnSupport(const Job& job) {
-  const ZOLBody_var support = Mandatory(GetFirstBody(job.request.element));
+  const ZOLBody_var support = MandatoryFirstBody(job.request.element);
   job.OpenReport({{job.request.element}});
   ZOLBody_var result = job.run.Temporary(host::ExtrapolationWorkOnSupport(support));
   Journals::ZOLRKNExtractSolidComputeJournalTopoGenerique(host::BodyDim(result), support, result, job.Journal());
@@ -77,7 +77,7 @@ ZOLBody_var Extract(Job& job) {
 }
 
 ZOLBody_var ComputeFacePropagation(const Job& job) {
-  const ZOLBody_var shell = job.run.Temporary(ZOLRKNConvertLumpToShell(Mandatory(GetFirstBody(job.Owner()))));
+  const ZOLBody_var shell = job.run.Temporary(ZOLRKNConvertLumpToShell(MandatoryFirstBody(job.Owner())));
   ZOLListPtrZOLCell faces = TopCells(job.elementBody);
   if (job.constraints && !job.Has(host::ExtractNamingAmbiguity)) faces = {faces.First()};
   Mandatory(host::ZOLRKNExtractGetSupportDomain(shell, faces.First()));

@@ -46,7 +46,7 @@ void Job::OpenReport(const ZOLReportInputs& inputs) const {
 }
 
 void Job::PrepareElement() {
-  const ZOLBody_var body = Mandatory(GetFirstBody(request.element));
+  const ZOLBody_var body = MandatoryFirstBody(request.element);
   elementJournal = ZOLNew<ZOLNTXJournalList>();
   if (run.Level(host::ExtractInitG1) >= kResolveAmbiguity) {
     elementBody = ChooseDomain(body, elementJournal);

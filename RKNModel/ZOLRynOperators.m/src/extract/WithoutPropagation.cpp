@@ -15,7 +15,7 @@ ZOLBody_var RunningWithSupport(const Job& job, const ZOLBody_var& body) {
 
 ZOLBody_var Complement(const Job& job, const ZOLBody_var& element) {
   job.OpenReport({{job.Owner()}});
-  return job.Federated(ComputeComplementary(job, TopCells(element), Mandatory(GetFirstBody(job.Owner()))));
+  return job.Federated(ComputeComplementary(job, TopCells(element), MandatoryFirstBody(job.Owner())));
 }
 
 void OpenElementReport(const Job& job) {

@@ -65,7 +65,7 @@ ZOLBody_var ExtendInCurvature(BuildRun& run, const Inputs& in, const Levels& lev
 ZOLBody_var ExtendInTangency(BuildRun& run, const Inputs& in, const ZOLVertex_var& end) {
   const auto op = ZOLQBLCreateExtrapolateBody(run.Factory(), run.Data(), in.element.body);
   if (in.first.IsUpTo()) {
-    op->SetUpToBody(end, Mandatory(GetFirstBody(in.first.upTo)));
+    op->SetUpToBody(end, MandatoryFirstBody(in.first.upTo));
   } else {
     op->SetLength(end, in.first.length);
   }

@@ -31,7 +31,7 @@ bool TakesWholeLines(const WireExtrapolation& request) {
 
 ZOLBody_var LimitingBody(BuildRun& run, const ZOLTopData& data, const WireExtrapolation& request) {
   if (HasSupport(request) && !request.upTo && request.defaultUpTo) return request.defaultUpTo;
-  const ZOLBody_var body = Mandatory(GetFirstBody(request.upTo));
+  const ZOLBody_var body = MandatoryFirstBody(request.upTo);
   const std::optional<ZOLMathLine> line = TakesWholeLines(request) ? IsALinearCurve(body) : std::nullopt;
   if (!line || IsInfinite(body) != kNotInfinite) return body;
 

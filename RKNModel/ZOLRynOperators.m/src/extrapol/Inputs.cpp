@@ -19,7 +19,7 @@ constexpr double kLengthWithoutValue = 1;
 /// An extension at a constant distance is made this much too long, and cut.
 constexpr double kOvershoot = 10;
 
-SpecBody WithBody(const ZOLISpecObject_var& feature) { return {Mandatory(GetFirstBody(feature)), feature}; }
+SpecBody WithBody(const ZOLISpecObject_var& feature) { return {MandatoryFirstBody(feature), feature}; }
 
 void CheckOneDomain(const SpecBody& input, ZOLExtrapolContinuity continuity, const Inputs& in) {
   if (input.body->GetNbDomains() == 1) return;

@@ -83,7 +83,7 @@ ZOLBody_var ExtendInTangency(BuildRun& run, const Inputs& in, const Levels& leve
   skin->SetMode(kSkinMode);
   skin->SetEdgesToExtend(ReadEdgesToExtend(*in.feature));
   if (in.first.IsUpTo()) {
-    skin->SetUpToBody(Mandatory(GetFirstBody(in.first.upTo)));
+    skin->SetUpToBody(MandatoryFirstBody(in.first.upTo));
   } else {
     skin->SetLength(in.first.length);
   }
@@ -132,7 +132,7 @@ ZOLBody_var ExtendInCurvature(BuildRun& run, const Inputs& in, const Levels& lev
   if (surface->GetNbDomains() > 1 && !in.assemble) fuzzy->SetMultiDomain(true);
   if (in.first.IsUpTo()) {
     run.ReportInputs().Append({in.first.upTo, kNoCopy});
-    fuzzy->SetUpToBody(edges, Mandatory(GetFirstBody(in.first.upTo)));
+    fuzzy->SetUpToBody(edges, MandatoryFirstBody(in.first.upTo));
   } else {
     fuzzy->SetLength(edges, in.first.length);
   }

@@ -33,7 +33,7 @@ void FilletType::ComputeFillet(ZOLBody_var& body) {
 std::vector<ZOLFilletSupport> ReadSupports(std::initializer_list<SupportInput> inputs) {
   std::vector<ZOLFilletSupport> supports;
   for (const auto& [feature, orientation] : inputs) {
-    supports.push_back({Mandatory(GetFirstBody(feature)), orientation == kNegative ? kNegative : kPositive});
+    supports.push_back({MandatoryFirstBody(feature), orientation == kNegative ? kNegative : kPositive});
   }
   for (const SupportInput& input : inputs) {
     RequireOneDomain<ZOLRynInternalError>(GetFirstBody(input.feature), input.feature);

@@ -23,7 +23,7 @@ ZOLListPtrZOLCell ImagesOf(const ZOLCell_var& cell, const ZOLBody_var& element, 
 }  // namespace
 
 ZOLBody_var FilledBodyOf(const ZOLISpecObject_var& feature) {
-  ZOLBody_var body = Mandatory(GetFirstBody(feature));
+  ZOLBody_var body = MandatoryFirstBody(feature);
   if (body->GetNbDomains() == 0) throw InternalError1100();
   return body;
 }

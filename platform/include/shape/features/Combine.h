@@ -32,6 +32,6 @@ class ZOLIRKNCombine : public ZOLInputs<model::Combine> {
   ZOLISpecObject_var GetSecondCurve() const { return in_.secondCurve; }
   ZOLCombineSolutionMode GetSolutionMode() const { return in_.solutionMode; }
   ZOLCombineType GetCombineType() const { return in_.type; }
-  ZOLIRKNDirection_var GetFirstDirection() const { return ZOLIRKNDirection_var(in_.firstDirection); }
-  ZOLIRKNDirection_var GetSecondDirection() const { return ZOLIRKNDirection_var(in_.secondDirection); }
+  ZOLInputAs<ZOLIRKNDirection> GetFirstDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.firstDirection); }
+  ZOLInputAs<ZOLIRKNDirection> GetSecondDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.secondDirection); }
 };

@@ -48,7 +48,7 @@ class ZOLIRKNCorner : public ZOLInputs<model::Corner> {
   ZOLISpecObject_var GetFirstElement() const { return in_.first; }
   ZOLISpecObject_var GetSecondElement() const { return in_.second; }
   ZOLISpecObject_var GetSupport() const { return in_.support; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetRadius() const { return in_.radius; }
   ZOLRKNCornerTrimMode GetTrimMode() const { return in_.trimMode; }
 

@@ -21,7 +21,7 @@ struct CurveEquations {
 
 class ZOLIRKNCurveEquations : public ZOLInputs<model::CurveEquations> {
  public:
-  ZOLIWobLaw_var GetLawX() const { return ZOLIWobLaw_var(in_.x); }
-  ZOLIWobLaw_var GetLawY() const { return ZOLIWobLaw_var(in_.y); }
-  ZOLIWobLaw_var GetLawZ() const { return ZOLIWobLaw_var(in_.z); }
+  ZOLInputAs<ZOLIWobLaw> GetLawX() const { return ZOLInputAs<ZOLIWobLaw>(in_.x); }
+  ZOLInputAs<ZOLIWobLaw> GetLawY() const { return ZOLInputAs<ZOLIWobLaw>(in_.y); }
+  ZOLInputAs<ZOLIWobLaw> GetLawZ() const { return ZOLInputAs<ZOLIWobLaw>(in_.z); }
 };

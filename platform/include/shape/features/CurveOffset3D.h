@@ -53,7 +53,7 @@ class ZOLRynBuildDiagnosisData3DCurveOffset : public ZOLRynBuildDiagnosisData {
 class ZOLIRKN3DCurveOffset : public ZOLInputs<model::CurveOffset3D> {
  public:
   ZOLISpecObject_var GetCurve() const { return in_.curve; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetOffset() const { return in_.offset; }
   ZOLIWobParm_var GetCornerRadius() const { return in_.cornerRadius; }
   ZOLIWobParm_var GetCornerTension() const { return in_.cornerTension; }

@@ -54,7 +54,7 @@ class ZOLIRKNCurvePar : public ZOLSmoothedCurveInputs<model::CurvePar> {
   ZOLParallelCornerType GetCornerType() const { return in_.cornerType; }
   ZOLRKNBasicLawType GetLawType() const { return in_.lawType; }
   bool IsLawFeatureMode() const { return in_.lawFeatureMode; }
-  ZOLIWobLaw_var GetLaw() const { return ZOLIWobLaw_var(in_.law); }
+  ZOLInputAs<ZOLIWobLaw> GetLaw() const { return ZOLInputAs<ZOLIWobLaw>(in_.law); }
   bool IsLawInverted() const { return in_.lawInverted; }
   ZOLMathVector GetPlaneNormal() const { return in_.planeNormal; }
   void SetPlaneNormal(const ZOLMathVector& normal) { in_.planeNormal = normal; }

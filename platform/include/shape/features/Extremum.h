@@ -29,9 +29,9 @@ struct Extremum {
 class ZOLIRKNExtremum : public ZOLInputs<model::Extremum> {
  public:
   ZOLISpecObject_var GetElement() const { return in_.element; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
-  ZOLIRKNDirection_var GetDirection2() const { return ZOLIRKNDirection_var(in_.direction2); }
-  ZOLIRKNDirection_var GetDirection3() const { return ZOLIRKNDirection_var(in_.direction3); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection2() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction2); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection3() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction3); }
   ZOLMinMax GetMinMax() const { return in_.minMax; }
   ZOLMinMax GetMinMax2() const { return in_.minMax2; }
   ZOLMinMax GetMinMax3() const { return in_.minMax3; }

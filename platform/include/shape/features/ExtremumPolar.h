@@ -46,7 +46,7 @@ class ZOLIRKNExtremumPolar : public ZOLInputs<model::ExtremumPolar> {
   ZOLISpecObject_var GetSupport() const { return in_.support; }
   ZOLISpecObject_var GetAxis() const { return in_.origin; }
   ZOLPolarExtremumType GetExtremumType() const { return in_.type; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLOutputParm_var GetRadius() const { return in_.radius; }
   ZOLOutputParm_var GetAngle() const { return in_.angle; }
 };

@@ -50,7 +50,7 @@ struct Cylinder {
 
 class ZOLIRKNExtrude : public ZOLProfileInputs<model::Extrude> {
  public:
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetFirstLength() const { return in_.firstLength; }
   ZOLIWobParm_var GetSecondLength() const { return in_.secondLength; }
   /// None unless the extrusion is automatic.
@@ -62,7 +62,7 @@ class ZOLIRKNExtrude : public ZOLProfileInputs<model::Extrude> {
 class ZOLIRKNCylinder : public ZOLInputs<model::Cylinder> {
  public:
   ZOLISpecObject_var GetCenter() const { return in_.center; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetRadius() const { return in_.radius; }
   ZOLIWobParm_var GetFirstLength() const { return in_.firstLength; }
   ZOLIWobParm_var GetSecondLength() const { return in_.secondLength; }

@@ -35,7 +35,7 @@ struct GridFace {
 
 class ZOLIRKNGridFace : public ZOLInputs<model::GridFace> {
  public:
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   bool GetOrientation() const { return in_.orientation; }
   ZOLISpecObject_var GetOriginElement() const { return in_.originElement; }
   double GetOffset() const { return in_.offset; }

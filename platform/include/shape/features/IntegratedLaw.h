@@ -62,7 +62,7 @@ class ZOLIRKNIntegratedLaw : public ZOLDatum<model::IntegratedLaw> {
   bool GetLawFlag() const { return in_.inverted; }
   ZOLIWobParm_var GetStartValue() const { return in_.start; }
   ZOLIWobParm_var GetEndValue() const { return in_.end; }
-  ZOLIWobLaw_var GetKnowledgeLaw() const { return ZOLIWobLaw_var(in_.knowledgeLaw); }
+  ZOLInputAs<ZOLIWobLaw> GetKnowledgeLaw() const { return ZOLInputAs<ZOLIWobLaw>(in_.knowledgeLaw); }
   ImplicitDefinition GetImplicitDefinition() const { return {in_.points, {in_.values.begin(), in_.values.end()}}; }
   ZOLISpecObject_var GetSpine() const { return in_.spine; }
   ZOLInterpolationMode GetInterpolationMode() const { return in_.interpolation; }

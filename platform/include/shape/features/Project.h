@@ -49,7 +49,7 @@ class ZOLIRKNProject : public ZOLSmoothedCurveInputs<model::Project> {
   ZOLISpecObject_var GetElement() const { return in_.element; }
   ZOLISpecObject_var GetSupport() const { return in_.support; }
   bool IsNormalProjection() const { return in_.normal; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLProjectSolutionMode GetSolutionMode() const { return in_.solutions; }
   ZOLProjectExtrapolation GetExtrapolationMode() const { return in_.extrapolation; }
 };

@@ -37,7 +37,7 @@ class ZOLIRKNReflectLine : public ZOLInputs<model::ReflectLine> {
  public:
   ZOLSightType GetType() const { return in_.type; }
   ZOLISpecObject_var GetSupport() const { return in_.support; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLISpecObject_var GetEyePoint() const { return in_.eyePoint; }
   ZOLIWobParm_var GetAngle() const { return in_.angle; }
   ZOLAngleReference GetAngleReference() const { return in_.angleReference; }

@@ -32,7 +32,7 @@ class ZOLIRKNSilhouette : public ZOLInputs<model::Silhouette> {
  public:
   ZOLSightType GetType() const { return in_.type; }
   ZOLISpecObject_var GetElement() const { return in_.element; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLOrientation GetDirectionOrientation() const { return in_.directionOrientation; }
   ZOLISpecObject_var GetEyePoint() const { return in_.eyePoint; }
   ZOLISpecObject_var GetReference() const { return in_.reference; }

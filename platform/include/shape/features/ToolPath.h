@@ -39,8 +39,8 @@ class ZOLIRKNBodyMotion : public ZOLDatum<model::BodyMotion> {
 class ZOLIRKNToolPath : public ZOLInputs<model::ToolPath> {
  public:
   ZOLISpecObject_var GetProfile() const { return in_.profile; }
-  ZOLVar<ZOLIRKNBodyMotion> GetBodyMotion() const { return ZOLVar<ZOLIRKNBodyMotion>(in_.motion); }
+  ZOLInputAs<ZOLIRKNBodyMotion> GetBodyMotion() const { return ZOLInputAs<ZOLIRKNBodyMotion>(in_.motion); }
   bool GetAxisFromMotion() const { return in_.axisFromMotion; }
   ZOLISpecObject_var GetOrigin() const { return in_.origin; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
 };

@@ -38,7 +38,7 @@ struct Translate {
 class ZOLIRKNTranslate : public ZOLTransfoInputs<model::Translate> {
  public:
   ZOLTranslateMode GetMode() const { return in_.mode; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetDistance() const { return in_.distance; }
   ZOLISpecObject_var GetStartPoint() const { return in_.startPoint; }
   ZOLISpecObject_var GetEndPoint() const { return in_.endPoint; }

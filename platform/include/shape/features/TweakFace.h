@@ -50,7 +50,7 @@ class ZOLIRKNTweakFace : public ZOLInputs<model::TweakFace> {
   ZOLTweakMode GetMode() const { return in_.mode; }
   ZOLISpecObject_var GetReplacingElement() const { return in_.replacing; }
   ZOLTweakTransformation GetTransformationType() const { return in_.transformation; }
-  ZOLIRKNDirection_var GetDirection() const { return ZOLIRKNDirection_var(in_.direction); }
+  ZOLInputAs<ZOLIRKNDirection> GetDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.direction); }
   ZOLIWobParm_var GetDistance() const { return in_.distance; }
   ZOLISpecObject_var GetRotationAxis() const { return in_.axis; }
   ZOLIWobParm_var GetAngle() const { return in_.angle; }
