@@ -30,11 +30,22 @@ struct StandIn {
 };
 const StandIn kStandIns[] = {
     {"bodiless", kNoDimension, [](ZOLDocument& d) { return d.Add(kName, model::Bodiless{}); }},
-    {"point", kPointDimension, [](ZOLDocument& d) { return d.Add(kName, model::Point{{1, 2, 3}}); }},
-    {"segment", kCurveDimension, [](ZOLDocument& d) { return d.Add(kName, model::Segment{{0, 0, 0}, {10, 0, 0}}); }},
+    {"point", kPointDimension,
+     [](ZOLDocument& d) {
+       return d.Add(kName, model::Point{{1, 2, 3}});
+     }},
+    {"segment", kCurveDimension,
+     [](ZOLDocument& d) {
+       return d.Add(kName, model::Segment{{0, 0, 0}, {10, 0, 0}});
+     }},
     {"square", kSurfaceDimension,
-     [](ZOLDocument& d) { return d.Add(kName, model::Polygon{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}}); }},
-    {"box", kVolumeDimension, [](ZOLDocument& d) { return d.Add(kName, model::Box{{0, 0, 0}, {10, 10, 10}}); }},
+     [](ZOLDocument& d) {
+       return d.Add(kName, model::Polygon{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}});
+     }},
+    {"box", kVolumeDimension,
+     [](ZOLDocument& d) {
+       return d.Add(kName, model::Box{{0, 0, 0}, {10, 10, 10}});
+     }},
 };
 
 /// One line for each failure: "named|unnamed <tab> scene <tab> input <tab> stand-in <tab> message".

@@ -49,7 +49,10 @@ ZOLBody_var PlaneAcross(BuildRun& run, const ZOLIRKNDirection& direction, const 
   const std::optional<ZOLMathVector> vector = direction.GetDirection();
   if (!vector || !direction.IsValid()) throw InputError("RKNMODELINPUT_ERR_14100");
   const auto a = ZOLPointOfBody(circle.first), b = ZOLPointOfBody(circle.second);
-  if (!a || !b) throw InputError("RKNMODELINPUT_ERR_14200");
+  if (!a || !b) {
+    const auto inputs = run.As<ZOLIRKNCircle2PointsRad>();
+    throw Naming(InputError("RKNMODELINPUT_ERR_14200"), a ? inputs->GetPoint2() : inputs->GetPoint1());
+  }
   const ZOLMathVector chord = *b - *a, sideways = Cross(chord, *vector);
   if (sideways.SquareNorm() < kSquareResolution) throw InputError("RKNMODELINPUT_ERR_14000");
   return MakeSupportPlane(run, ZOLMathPlane(*a, Cross(sideways, chord)), {}).body;
@@ -109,7 +112,7 @@ class ZOLRKNCircle2PointsRad final : public CircleType, public ZOLIRKNPreviewMul
     construction.support = SettleSupport(run, inputs->GetSupport(), construction);
 
     const ZOLBody_var circle = MakeCircle(run, construction);
-    run.Store(circle);
+    run.Store(circle, {inputs->GetPoint1(), inputs->GetPoint2()});
     return {circle, ZOLIBasicBodyFactory_var(run.Factory())->GetLastCircleData()};
   }
 };

@@ -21,8 +21,10 @@ class ZOLRKNCircle3Points final : public CircleType {
     run.ForceReport(reported);
 
     const ZOLIBasicBodyFactory_var factory(run.Factory());
-    const ZOLBody_var circle = ProjectOnSupport(run, factory->CreateBasicBody(run.Data(), construction), support);
-    run.Store(circle);
+    const ZOLBody_var through = factory->CreateBasicBody(run.Data(), construction);
+    const ZOLBody_var circle =
+        ProjectOnSupport(run, support ? MadeThroughPoints(through, {first, second, third}) : through, support);
+    run.Store(circle, {first, second, third});
     return {circle, factory->GetLastCircleData()};
   }
 };

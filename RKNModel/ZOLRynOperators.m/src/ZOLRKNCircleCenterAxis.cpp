@@ -19,7 +19,7 @@ ZOLBody_var MakeCircle(BuildRun& run, const ZOLBody_var& axis, const ZOLBody_var
   const bool isWhole = generic->GetLimitation() == ZOLCircleLimitation::kWhole;
 
   const std::optional<ZOLMathLine> line = ZOLRynUtilitiesBody::IsALinearCurve(axis);
-  if (!line) throw InputError("RKNMODELINPUT_ERR_12650");
+  if (!line) throw Naming(InputError("RKNMODELINPUT_ERR_12650"), inputs->GetAxis());
   const ZOLMathPoint point = *Mandatory(ZOLRynUtilitiesBody::EstimateFirstCellCenter(pointBody));
   if (!isWhole && line->DistanceTo(point) <= ZOLTolerance::kResolution) throw InputError("RKNMODELINPUT_ERR_12651");
 

@@ -26,9 +26,9 @@ class ZOLRKNCircleCtrPt final : public CircleType {
     ZOLBody_var circle = factory->CreateBasicBody(run.Data(), construction);
     if (inputs->GetGeodesic()) {
       const bool nearestOnly = run.Level(ModifRKNCircleCtrPtBuild) >= kNearestProjection;
-      circle = MakeGeodesic(run, circle, construction.support, nearestOnly);
+      circle = MakeGeodesic(run, MadeThroughPoints(circle, {center, point}), construction.support, nearestOnly);
     }
-    run.Store(circle);
+    run.Store(circle, {center, point});
     return {circle, factory->GetLastCircleData()};
   }
 };

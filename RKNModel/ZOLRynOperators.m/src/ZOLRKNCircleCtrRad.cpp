@@ -75,9 +75,12 @@ class ZOLRKNCircleCtrRad final : public CircleType {
     ZOLBody_var circle = inputs->GetGeodesic() && level < kGeodesicFromOperator
                              ? factory->CreateBasicBody(run.Data(), construction)
                              : CircleFromOperator(run, support, construction);
-    if (inputs->GetGeodesic()) circle = MakeGeodesic(run, circle, construction.support, level >= kNearestProjection);
+    if (inputs->GetGeodesic()) {
+      circle =
+          MakeGeodesic(run, MadeThroughPoints(circle, {center}), construction.support, level >= kNearestProjection);
+    }
     if (circle && level >= kCompleteReport) CompleteReport(*run.Journal(), *circle);
-    run.Store(circle);
+    run.Store(circle, {center});
     return {circle, factory->GetLastCircleData()};
   }
 };

@@ -46,8 +46,11 @@ ZOLBody_var ReadPassingPoint(const ZOLIRKNCurvePar& feature, int level) {
 ZOLBody_var PlaneOfCurve(BuildRun& run, ZOLIRKNCurvePar& feature, const Inputs& in) {
   const ZOLWirePlanarity::Kind kind = ZOLRynUtilitiesBody::IsAPlanarWire(in.curve).kind;
   const bool isStraight = kind == ZOLWirePlanarity::kStraight;
-  if (kind == ZOLWirePlanarity::kNotPlanar || (isStraight && !in.point)) throw InternalError1100();
-  if (in.level >= kRefuseSeveralWiresWithoutSupport && in.curve->GetNbDomains() > 1) throw InternalError1100();
+  if (kind == ZOLWirePlanarity::kNotPlanar || (isStraight && !in.point))
+    throw Naming(InternalError1100(), feature.GetCurve());
+  if (in.level >= kRefuseSeveralWiresWithoutSupport && in.curve->GetNbDomains() > 1) {
+    throw Naming(InternalError1100(), feature.GetCurve());
+  }
 
   const ZOLMathVector kept = feature.GetPlaneNormal();
   const SupportPlane plane = isStraight

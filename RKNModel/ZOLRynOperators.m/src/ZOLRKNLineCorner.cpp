@@ -42,7 +42,8 @@ Outline ReadOutline(const ZOLIRKNPolyline& inputs) {
 
 ZOLBody_var MakeSegment(BuildRun& run, const ZOLISpecObject_var& from, const ZOLISpecObject_var& to) {
   const basic::Segment construction{GetFirstBody(from), GetFirstBody(to)};
-  return run.Temporary(Made(ZOLIBasicBodyFactory_var(run.Factory())->CreateBasicBody(run.Data(), construction)));
+  return run.Temporary(MadeThroughPoints(
+      ZOLIBasicBodyFactory_var(run.Factory())->CreateBasicBody(run.Data(), construction), {from, to}));
 }
 
 /// From the point at that position to the next; from the last, to the first.

@@ -99,10 +99,10 @@ void BuildMidSurface(BuildRun& run) {
   const double value = isAutomatic ? 0 : Mandatory(inputs->GetValue())->GetStoredValue();
   const ZOLISpecObject_var reference = inputs->GetReferenceElement();
   const auto [body, reported] = GetBodyFromSpec(element);
-  if (!body) throw InternalError1100();
+  if (!body) throw Naming(InternalError1100(), element);
   const std::optional<ChosenFaces> chosen = isAutomatic ? std::nullopt : std::optional(ReadChosenFaces(*inputs, value));
   const ZOLBody_var referenceBody = GetFirstBody(reference);
-  if (reference && !referenceBody) throw InternalError1100();
+  if (reference && !referenceBody) throw Naming(InternalError1100(), reference);
 
   ZOLReportInputs reportInputs{{reported, kNoCopy}};
   if (reference) reportInputs.Append({reference, kNoCopy});

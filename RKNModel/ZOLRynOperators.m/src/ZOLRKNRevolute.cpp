@@ -66,7 +66,7 @@ ZOLMathLine AxisOfCurve(const ZOLISpecObject_var& curve, int level) {
   if (const auto line = IsALinearCurve(body)) {
     return level >= kOrientLinearAxisOnce ? *line : ZOLMathLine(line->GetOrigin(), sense * line->GetDirection());
   }
-  if (level >= kRefuseCurvedAxis) throw InputError("RKNMODELINPUT_ERR_12600");
+  if (level >= kRefuseCurvedAxis) throw Naming(InputError("RKNMODELINPUT_ERR_12600"), curve);
   return {};
 }
 

@@ -11,7 +11,7 @@ namespace {
 ZOLBody_var WiresOf(const ZOLISpecObject_var& curve) {
   ZOLBody_var body = BodyOf(curve);
   for (const ZOLDomain_var& domain : body->GetDomains()) {
-    if (domain->GetDimension() != kCurveDimension) throw InternalError1100();
+    if (domain->GetDimension() != kCurveDimension) throw Naming(InternalError1100(), curve);
   }
   return body;
 }

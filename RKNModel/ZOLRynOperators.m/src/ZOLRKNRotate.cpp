@@ -17,13 +17,13 @@ enum RotateLevel {
 };
 
 /// The direction is always the body's, so a reversed axis reverses the rotation.
-ZOLMathLine AxisLine(const ZOLBody_var& axis, int level) {
+ZOLMathLine AxisLine(const ZOLBody_var& axis, const ZOLISpecObject_var& given, int level) {
   const ZOLMathDirection direction = ZOLRKNGetMathDirectionFromBody(axis).value_or(ZOLMathDirection());
   const ZOLWire_var wire(axis->GetDomain(1));
   if (wire && level >= kCanonicalAxis) {
     if (const ZOLLine_var line{wire->GetCell(1)->GetCellGeometry()}) return {line->GetOrigin(), direction};
   }
-  if (level >= kRefuseCurvedAxis) throw InternalError1100();
+  if (level >= kRefuseCurvedAxis) throw Naming(InternalError1100(), given);
   if (wire && level >= kCanonicalAxis) return {};
   return {ZOLRynUtilitiesBody::EstimateFirstCellCenter(axis).value_or(ZOLMathPoint()), direction};
 }
@@ -70,7 +70,7 @@ class ZOLRKNRotate final : public ZOLRKNTransfo {
 
  private:
   ZOLMathTransformation ReadRotation(BuildRun& run, const ZOLIRKNRotate& rotate, int level) const {
-    const auto readAxis = [&] { return AxisLine(ReadReference(run, rotate.GetAxis()), level); };
+    const auto readAxis = [&] { return AxisLine(ReadReference(run, rotate.GetAxis()), rotate.GetAxis(), level); };
     switch (rotate.GetMode()) {
       case ZOLRotateMode::kAxisAndAngle:
         return {StoredValueOr(rotate.GetAngle(), 0) * ZOLDegreeToRadian, readAxis()};

@@ -21,7 +21,8 @@ ZOLMathPoint ReadCenter(const ZOLIRKNSphere& sphere) {
 ZOLMathAxis ReadAxis(const ZOLIRKNSphere& sphere) {
   const ZOLMathPoint center = ReadCenter(sphere);
   const ZOLISpecObject_var axisSystem = sphere.GetAxisSystem();
-  ZOLMathAxis axis = OptionalBodyOf(axisSystem) ? ZOLIMf3DAxisSystem_var(axisSystem)->GetMathAxis() : ZOLMathAxis();
+  ZOLMathAxis axis =
+      OptionalBodyOf(axisSystem) ? ZOLInputAs<ZOLIMf3DAxisSystem>(axisSystem)->GetMathAxis() : ZOLMathAxis();
   axis.SetOrigin(center);
   return axis;
 }

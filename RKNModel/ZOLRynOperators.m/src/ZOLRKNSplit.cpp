@@ -35,12 +35,12 @@ ZOLISpecObject_var InactiveCandidate(const ZOLISpecObject_var& feature, const ZO
 }
 
 /// A point cannot cut a surface or a volume, and only a closed wire can bound a piece of an unbounded plane.
-void CheckCuttingElement(const ZOLBody_var& cutter, const ZOLBody_var& element) {
-  const bool isTooSmall = element->GetDimension() >= kSurfaceDimension && cutter->GetDimension() < kCurveDimension;
+void CheckCuttingElement(const SpecBody& cutter, const ZOLBody_var& element) {
+  const bool isTooSmall = element->GetDimension() >= kSurfaceDimension && cutter.body->GetDimension() < kCurveDimension;
   const bool isUnboundedPlane = ZOLPlane_var(ZOLRKNGetGeoFromBody(element, kSurfaceDimension)) &&
                                 ZOLRynUtilitiesBody::GetFirstCellFromBody(element, kSurfaceDimension)->IsInfinite();
-  if (isTooSmall || (isUnboundedPlane && !ZOLRynUtilitiesBody::IsAClosedWire(cutter))) {
-    throw InputError("RKNMODELINPUT_ERR_6301");
+  if (isTooSmall || (isUnboundedPlane && !ZOLRynUtilitiesBody::IsAClosedWire(cutter.body))) {
+    throw Naming(InputError("RKNMODELINPUT_ERR_6301"), cutter.feature);
   }
 }
 
@@ -60,7 +60,7 @@ void CheckInputsAndOpenReport(BuildRun& run, const ZOLIRKNSplit& split, int leve
   ZOLReportInputs inputs{{element.feature, IsApproximated(run) || split.GetSupport() ? kNoCopy : kCopy}};
   for (int i = 1; i <= split.GetNbCuttingElements(); ++i) {
     const SpecBody cutter = MandatoryBody(split.GetCuttingElement(i));
-    if (level >= kSplitChecksCutters) CheckCuttingElement(cutter.body, element.body);
+    if (level >= kSplitChecksCutters) CheckCuttingElement(cutter, element.body);
     inputs.Append({cutter.feature, kNoCopy});
   }
   if (split.GetSupport()) inputs.Append({MandatoryBody(split.GetSupport()).feature, kNoCopy});

@@ -27,6 +27,9 @@ using Feature = ZOLISpecObject_var;
 using Features = ZOLListValZOLISpecObject_var;
 }  // namespace model
 
+/// The null error, naming the feature after its sentence when there is one.
+[[noreturn]] void ZOLNTXnullNaming(const ZOLISpecObject_var& feature);
+
 /// An input read as the interface that its feature type needs: empty when the input is absent or offers no such
 /// interface, and then it still holds the feature that was given, so that the error that follows can name it.
 template <class Interface>
@@ -36,6 +39,13 @@ class ZOLInputAs : public ZOLVar<Interface> {
 
   /// The feature given, whether it offers the interface or not.
   const ZOLISpecObject_var& Given() const { return input_; }
+
+  /// Using an empty one raises the null error, naming the feature given.
+  Interface* operator->() const {
+    if (!*this) ZOLNTXnullNaming(input_);
+    return this->get();
+  }
+  Interface& operator*() const { return *operator->(); }
 
  private:
   ZOLISpecObject_var input_;

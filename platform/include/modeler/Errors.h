@@ -53,8 +53,14 @@ class ZOLTopOpIntError : public ZOLErrorClass<ZOLTopOpIntError> {
 /// A case that makes sense but is beyond this modeler.
 class ZOLNotSupportedError : public ZOLErrorClass<ZOLNotSupportedError> {
  public:
-  /// `operation` and `whichCase` are plain words: "offset", "a face that collapses".
-  ZOLNotSupportedError(std::string_view operation, std::string_view whichCase);
+  /// `operation` and `whichCase` are plain words: "offset", "a face that collapses". `operand` is the one that the case
+  /// is about, where it is one of the operator's own, so that the feature that gave it can be named.
+  ZOLNotSupportedError(std::string_view operation, std::string_view whichCase, ZOLBody_var operand = nullptr);
+
+  const ZOLBody_var& GetOperand() const { return operand_; }
+
+ private:
+  ZOLBody_var operand_;
 };
 
 /// An error of the modeler's catalog: `throw ModelerError<ZOLTopOpInError>("TopOpInNoContact_ERR_7550", kNoContactId)`.

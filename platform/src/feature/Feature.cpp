@@ -13,6 +13,12 @@ std::vector<std::string> LateTypesOf(const ZOLLateType& lateType) {
 
 }  // namespace
 
+void ZOLNTXnullNaming(const ZOLISpecObject_var& feature) {
+  ZOLError error("System_ERR_Null", "ZOLPlatform");
+  if (feature) error.SetNLSRequestParams({feature->GetName()});
+  throw error;
+}
+
 ZOLISpecObject_var ZOLFeatureExtension::Feature() const { return ZOLISpecObject_var(GetImpl()); }
 
 ZOLISpecObject::ZOLISpecObject(ZOLDocument& document, std::string name, const ZOLLateType& lateType,

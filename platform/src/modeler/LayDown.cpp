@@ -95,7 +95,8 @@ ZOLLayDownDetail WhatWasLost(const ZOLBody_var& whole, const ZOLBody_var& part) 
 }  // namespace
 
 ZOLBody_var ZOLIQBLLayDownOperator::Compute() {
-  if (body_->GetDimension() > kCurveDimension) throw ZOLNotSupportedError("lay-down", "a surface as its element");
+  if (body_->GetDimension() > kCurveDimension)
+    throw ZOLNotSupportedError("lay-down", "a surface as its element", body_);
   const double tolerance = std::max(Finite(tolerance_, "tolerance"), kResolution);
   const Support support(ShapeOf(*support_));
   Survey survey;

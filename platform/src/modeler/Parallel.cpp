@@ -30,8 +30,11 @@ ZOLINTXExtrapolParallelTool_var CornerTool(std::string_view name, const ZOLIQBLT
 }
 
 void CheckDimensions(const ZOLBody& curve, const ZOLBody& support) {
-  if (curve.GetDimension() != kCurveDimension || support.GetDimension() < kSurfaceDimension) {
-    throw ZOLNotSupportedError("parallel", "anything but a curve on a surface");
+  const bool isCurve = curve.GetDimension() == kCurveDimension;
+  if (!isCurve || support.GetDimension() < kSurfaceDimension) {
+    const ZOLBody& wrong = isCurve ? support : curve;
+    throw ZOLNotSupportedError("parallel", "anything but a curve on a surface",
+                               ZOLBody_var(const_cast<ZOLBody*>(&wrong)));
   }
 }
 

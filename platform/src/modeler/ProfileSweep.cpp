@@ -13,7 +13,8 @@ std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
 }
 
 void ZOLProfileSweep::RequireSweepable() const {
-  if (profile_->GetDimension() == kVolumeDimension) throw ZOLNotSupportedError(GetName(), "a volume as its profile");
+  if (profile_->GetDimension() == kVolumeDimension)
+    throw ZOLNotSupportedError(GetName(), "a volume as its profile", profile_);
   if (const auto& fault = MotionFault()) fault->Throw();
 }
 

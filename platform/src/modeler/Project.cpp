@@ -67,7 +67,8 @@ void WeldEdges(Images& images) {
 
 /// The lone vertices and the edges of the element.
 Shapes SourcesOf(const ZOLBody& element, const ZOLBody& support) {
-  if (element.GetDimension() > kCurveDimension) throw ZOLNotSupportedError("projection", "a surface as its element");
+  if (element.GetDimension() > kCurveDimension)
+    throw ZOLNotSupportedError("projection", "a surface as its element", ZOLBody_var(const_cast<ZOLBody*>(&element)));
   if (WholeInfiniteCell(element) && !HasInfiniteCell(support)) return {SizedTo(element, BoxOf(ShapeOf(support)))};
   Shapes sources;
   for (const ZOLDomain_var& domain : element.GetDomains()) {

@@ -36,7 +36,7 @@ class Tool {
         profile->GetDimension() == kSurfaceDimension && profile->GetAllCells(kSurfaceDimension).Size() == 1;
     const Shapes wires = SubShapes(ShapeOf(*profile), TopAbs_WIRE);
     if (wires.size() != 1 || !(isFace || ZOLRynUtilitiesBody::IsAClosedWire(profile))) {
-      throw ZOLNotSupportedError(kOperation, "a tool profile that is not one closed outline");
+      throw ZOLNotSupportedError(kOperation, "a tool profile that is not one closed outline", profile);
     }
     TopoDS_Shape outline = Moved(wires.front(), {tool.profilePlane.GetAxis(), ZOLMathAxis()});
     if (ZOLMeasure::Center(MakeBody(factory, outline)).y < 0) outline = Moved(outline, {ZOLPI, ZOLMathLine()});

@@ -41,6 +41,12 @@ void BuildRun::Store(const ZOLBody_var& result, ZOLSourcePosition position) {
   StoreResult(Made(result, position));
 }
 
+void BuildRun::Store(const ZOLBody_var& result, std::initializer_list<ZOLISpecObject_var> points,
+                     ZOLSourcePosition position) {
+  StoreConfiguration();
+  StoreResult(MadeThroughPoints(result, points, position));
+}
+
 void BuildRun::StoreResult(const ZOLBody_var& result) {
   if (Journal()) {
     ZOLRynBaseBuild::StoreRKNProcReport(feature_, result, reportInputs_);

@@ -64,6 +64,9 @@ class BuildRun {
 
   /// The usual end of a build: stores the configuration, raises error 900 for no body, and stores the result.
   void Store(const ZOLBody_var& result, ZOLSourcePosition position = ZOLSourcePosition::Here());
+  /// The same for a result made through points: error 900 then names the first of them that is no point.
+  void Store(const ZOLBody_var& result, std::initializer_list<ZOLISpecObject_var> points,
+             ZOLSourcePosition position = ZOLSourcePosition::Here());
   /// Only stores the result, with the report if one is open.
   void StoreResult(const ZOLBody_var& result);
   /// A build that fails leaves its feature with the result that the feature had before. This lets the result stored so

@@ -29,8 +29,7 @@ ZOLVar<Interface> Mandatory(const ZOLInputAs<Interface>& input,
 
 /// The same for an input that the build reads as an interface of its own choosing.
 template <class Interface>
-ZOLVar<Interface> MandatoryAs(const ZOLISpecObject_var& input,
-                              ZOLSourcePosition position = ZOLSourcePosition::Here()) {
+ZOLVar<Interface> MandatoryAs(const ZOLISpecObject_var& input, ZOLSourcePosition position = ZOLSourcePosition::Here()) {
   return Mandatory(ZOLInputAs<Interface>(input), position);
 }
 
@@ -61,6 +60,10 @@ ZOLBody_var OptionalBodyOf(const ZOLISpecObject_var& input, ZOLSourcePosition po
 inline double StoredValueOr(const ZOLIWobParm_var& parameter, double absent) {
   return parameter ? parameter->GetStoredValue() : absent;
 }
+
+/// What the modeler made through points: error 900 without it, naming the first of them whose body is no point.
+ZOLBody_var MadeThroughPoints(const ZOLBody_var& made, std::initializer_list<ZOLISpecObject_var> points,
+                              ZOLSourcePosition position = ZOLSourcePosition::Here());
 
 /// Runs an operator and answers its result, which may be none. No operator, or a run that answers a failure, is the
 /// error of that key: whatever the operator left behind a failed run is no result.

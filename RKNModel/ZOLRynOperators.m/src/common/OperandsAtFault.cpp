@@ -24,12 +24,20 @@ bool HoldsAll(const CellSet& holder, const CellSet& held) {
   return std::all_of(held.begin(), held.end(), [&](const ZOLCell_var& cell) { return holder.contains(cell); });
 }
 
+/// Where the error is: the first diagnosis of an operator's refusal, or the operand that an unsupported case is about.
+ZOLListPtrZOLBody LocatedBodies(const ZOLError& error) {
+  if (const auto* refusal = dynamic_cast<const ZOLTopOpInError*>(&error)) {
+    return refusal->GetDiagnosisList().empty() ? ZOLListPtrZOLBody()
+                                               : refusal->GetDiagnosisList().front().GetLocation().bodies;
+  }
+  const auto* unsupported = dynamic_cast<const ZOLNotSupportedError*>(&error);
+  return unsupported && unsupported->GetOperand() ? ZOLListPtrZOLBody{unsupported->GetOperand()} : ZOLListPtrZOLBody();
+}
+
 }  // namespace
 
 ZOLListValZOLISpecObject_var OperandsAtFault(const ZOLError& error, const ZOLISpecObject& feature) {
-  const auto* refusal = dynamic_cast<const ZOLTopOpInError*>(&error);
-  if (!refusal || refusal->GetDiagnosisList().empty()) return {};
-  const CellSet located = CellsOf(refusal->GetDiagnosisList().front().GetLocation().bodies);
+  const CellSet located = CellsOf(LocatedBodies(error));
   if (located.empty()) return {};
 
   std::vector<std::pair<ZOLISpecObject_var, CellSet>> holders;

@@ -73,7 +73,7 @@ ZOLBody_var Extract(Job& job) {
       break;
   }
   host::AddErrorCode(job.run.Feature(), host::ErrorCode::kUnusableElement);
-  throw InternalError1100();
+  throw Naming(InternalError1100(), job.request.element);
 }
 
 ZOLBody_var ComputeFacePropagation(const Job& job) {

@@ -50,7 +50,7 @@ std::optional<ZOLMathVector> FromProfile(const DirectionInputs& inputs, const Di
 
 void CheckProfileCanGiveDirection(const DirectionInputs& inputs, const DirectionRules& rules) {
   if (inputs.IsDefined() || PassesAsSketch(inputs.profile.feature, rules)) return;
-  if (!PlaneOf(inputs.profile.body)) throw InternalError1100();
+  if (!PlaneOf(inputs.profile.body)) throw Naming(InternalError1100(), inputs.profile.feature);
 }
 
 ZOLMathDirection ComputeDirection(const DirectionInputs& inputs, const DirectionRules& rules) {

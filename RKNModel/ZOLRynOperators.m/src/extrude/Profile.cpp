@@ -41,7 +41,7 @@ void Limits::Read(ZOLLimitSide side, ZOLProfileLimitType type, const ZOLISpecObj
   if (Known(type) != ZOLProfileLimitType::kValue) areBothValues = false;
   if (type != ZOLProfileLimitType::kUpToElement) return;
   const ZOLDimension dimension = ZOLRynUtilitiesBody::GetHigherDimFromSpec(Mandatory(element));
-  if (dimension != kPointDimension && dimension != kSurfaceDimension) throw InternalError1100();
+  if (dimension != kPointDimension && dimension != kSurfaceDimension) throw Naming(InternalError1100(), element);
   elements.push_back({side, element, GetFirstBody(element)});
 }
 

@@ -64,7 +64,7 @@ void CheckCurves(const model::FillBoundary& boundary, bool refusesSeveralLoops) 
     const ZOLBody_var body = BodyOf(border.curve);
     for (const ZOLDomain_var& domain : body->GetDomains()) {
       const ZOLWire_var wire(domain);
-      if (!wire || body->GetDimension() != kCurveDimension) throw InternalError1100();
+      if (!wire || body->GetDimension() != kCurveDimension) throw Naming(InternalError1100(), border.curve);
       if (refusesSeveralLoops && body->GetNbDomains() > 1 && wire->IsClosed())
         throw InputError("RKNMODELINPUT_ERR_11001");
     }

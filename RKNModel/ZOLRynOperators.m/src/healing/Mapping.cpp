@@ -24,7 +24,7 @@ ZOLListPtrZOLCell ImagesOf(const ZOLCell_var& cell, const ZOLBody_var& element, 
 
 ZOLBody_var FilledBodyOf(const ZOLISpecObject_var& feature) {
   ZOLBody_var body = MandatoryFirstBody(feature);
-  if (body->GetNbDomains() == 0) throw InternalError1100();
+  if (body->GetNbDomains() == 0) throw Naming(InternalError1100(), feature);
   return body;
 }
 
@@ -32,8 +32,8 @@ ZOLBody_var SoundBodyOf(const ZOLISpecObject_var& feature, Dimensions accepted) 
   ZOLBody_var body = FilledBodyOf(feature);
   const ZOLBodyAnalysis analysis = ZOLAnalyzeBody(body);
   const bool isAccepted = std::find(accepted.begin(), accepted.end(), analysis.dimension) != accepted.end();
-  if (!isAccepted || !analysis.isHomogeneous) throw InputError("RKNMODELINPUT_ERR_300");
-  if (!analysis.IsManifold()) throw InputError("RKNMODELINPUT_ERR_500");
+  if (!isAccepted || !analysis.isHomogeneous) throw Naming(InputError("RKNMODELINPUT_ERR_300"), feature);
+  if (!analysis.IsManifold()) throw Naming(InputError("RKNMODELINPUT_ERR_500"), feature);
   return body;
 }
 

@@ -9,15 +9,18 @@ namespace {
 
 ZOLBody_var BodyOfDimension(const ZOLISpecObject_var& feature, ZOLDimension dimension) {
   ZOLBody_var body = BodyOf(feature);
-  if (body->GetDimension() != dimension || !ZOLAnalyzeBody(body).isHomogeneous)
-    throw InputError("RKNMODELINPUT_ERR_300");
+  if (body->GetDimension() != dimension || !ZOLAnalyzeBody(body).isHomogeneous) {
+    throw Naming(InputError("RKNMODELINPUT_ERR_300"), feature);
+  }
   return body;
 }
 
 ZOLDimension ReadDimension(const ZOLListValZOLISpecObject_var& elements) {
   if (elements.IsEmpty()) return kNoDimension;
   const ZOLDimension dimension = BodyOf(elements.First())->GetDimension();
-  if (dimension != kCurveDimension && dimension != kSurfaceDimension) throw InputError("RKNMODELINPUT_ERR_300");
+  if (dimension != kCurveDimension && dimension != kSurfaceDimension) {
+    throw Naming(InputError("RKNMODELINPUT_ERR_300"), elements.First());
+  }
   return dimension;
 }
 

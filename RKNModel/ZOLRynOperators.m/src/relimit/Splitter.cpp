@@ -50,7 +50,8 @@ Splitter::Step Splitter::ReadStep(int index) {
     throw InputError("RKNMODELINPUT_ERR_6200");
   }
   if (split_.GetSupport() && (ofElement != kCurveDimension || ofCutter != kCurveDimension)) {
-    throw InputError("RKNMODELINPUT_ERR_6300");
+    throw Naming(InputError("RKNMODELINPUT_ERR_6300"),
+                 ofCutter != kCurveDimension ? cuttingElement : split_.GetElementToCut());
   }
   const ZOLOrientation usual = ofElement == kCurveDimension ? kNegative : kPositive;
   return {.element = element,

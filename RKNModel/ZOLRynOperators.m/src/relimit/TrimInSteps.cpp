@@ -23,8 +23,10 @@ class PairTrim {
     first_.body = AsShell(run_, first_.body);
     second_.body = AsShell(run_, second_.body);
     const bool areAlike = Dimension() == GetHigherDimFromBody(second_.body);
-    if (support_ && !(areAlike && Dimension() == kCurveDimension)) throw InputError("RKNMODELINPUT_ERR_6400");
-    if (!areAlike) throw InputError("RKNMODELINPUT_ERR_6500");
+    if (support_ && !(areAlike && Dimension() == kCurveDimension)) {
+      throw Naming(InputError("RKNMODELINPUT_ERR_6400"), areAlike ? first_.element : second_.element);
+    }
+    if (!areAlike) throw Naming(InputError("RKNMODELINPUT_ERR_6500"), second_.element);
 
     cells_ = CollectCells(trim.trim.GetElemsToKeep(), trim.trim.GetElemsToRemove(), [&](const ZOLBody& body) {
       const ZOLListPtrZOLCell cells =

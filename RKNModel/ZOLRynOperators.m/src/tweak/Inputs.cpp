@@ -18,7 +18,7 @@ ZOLMathTransformation ReadMotion(const ZOLIRKNTweakFace& tweak) {
     }
     case ZOLTweakTransformation::kRotation: {
       const std::optional<ZOLMathLine> axis = ZOLRynUtilitiesBody::IsALinearCurve(Mandatory(tweak.GetRotationAxis()));
-      if (!axis) throw InputError("RKNMODELINPUT_ERR_12650");
+      if (!axis) throw Naming(InputError("RKNMODELINPUT_ERR_12650"), tweak.GetRotationAxis());
       return {Mandatory(tweak.GetAngle())->GetStoredValue() * ZOLDegreeToRadian, *axis};
     }
     case ZOLTweakTransformation::kAxisToAxis:
@@ -31,7 +31,7 @@ ZOLMathTransformation ReadMotion(const ZOLIRKNTweakFace& tweak) {
 
 ZOLISpecObject_var ReadEditedFeature(const ZOLIRKNTweakFace& tweak) {
   ZOLListValZOLISpecObject_var owners;
-  for (const ZOLISpecObject_var& face : tweak.GetFaces()) owners.Append(Mandatory(ZOLIMfBRep_var(face))->GetFeature());
+  for (const ZOLISpecObject_var& face : tweak.GetFaces()) owners.Append(MandatoryAs<ZOLIMfBRep>(face)->GetFeature());
   if (const ZOLIShapeFeatureBody_var step{tweak.Feature()}) owners.Append(step->GetBodyIN());
   owners.RemoveDuplicates();
   if (tweak.GetFaces().IsEmpty() || owners.Size() != 1) throw InternalError1100();

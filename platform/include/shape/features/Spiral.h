@@ -36,7 +36,9 @@ class ZOLIRKNSpiral : public ZOLInputs<model::Spiral> {
   ZOLSpiralType GetSpiralType() const { return in_.type; }
   ZOLISpecObject_var GetSupport() const { return in_.support; }
   ZOLISpecObject_var GetCenter() const { return in_.center; }
-  ZOLInputAs<ZOLIRKNDirection> GetReferenceDirection() const { return ZOLInputAs<ZOLIRKNDirection>(in_.referenceDirection); }
+  ZOLInputAs<ZOLIRKNDirection> GetReferenceDirection() const {
+    return ZOLInputAs<ZOLIRKNDirection>(in_.referenceDirection);
+  }
   ZOLIWobParm_var GetStartRadius() const { return in_.startRadius; }
   double GetRevolutions() const { return in_.revolutions; }
   ZOLIWobParm_var GetEndAngle() const { return in_.endAngle; }

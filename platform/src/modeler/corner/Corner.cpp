@@ -77,7 +77,9 @@ ZOLBody_var ZOLIQBLTopCorner::Compute() {
   RewindSolutions();
   if (problem_.radius) PositiveLength(*problem_.radius, "radius");
   for (const ZOLCornerProblem::Element& element : problem_.elements) {
-    if (element.body->GetDimension() > kCurveDimension) throw ZOLNotSupportedError("corner", "a surface as an element");
+    if (element.body->GetDimension() > kCurveDimension) {
+      throw ZOLNotSupportedError("corner", "a surface as an element", element.body);
+    }
   }
 
   std::vector<Solution> all;

@@ -27,7 +27,7 @@ Points SamplesOf(const ZOLCornerProblem& problem) {
 std::optional<ZOLMathPlane> PlaneOfCorner(const ZOLCornerProblem& problem) {
   if (problem.support) {
     const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(problem.support);
-    if (!plane) throw ZOLNotSupportedError("corner", "a support that is not a flat surface");
+    if (!plane) throw ZOLNotSupportedError("corner", "a support that is not a flat surface", problem.support);
     return plane;
   }
   const Points points = SamplesOf(problem);

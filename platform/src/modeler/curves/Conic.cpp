@@ -182,7 +182,7 @@ bool ZOLIQBLTopPConicOperator::Accept(Conditions conditions) {
 ZOLBody_var ZOLIQBLTopPConicOperator::Compute() {
   if (!conditions_) RefuseConditions();
   const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(support_);
-  if (!plane) throw ZOLNotSupportedError("conic", "a support that is not a flat surface");
+  if (!plane) throw ZOLNotSupportedError("conic", "a support that is not a flat surface", support_);
   const TopoDS_Edge arc = Solve(*conditions_, ChordFrame(*plane, start_, end_));
 
   Lineage lineage(Journal(), {.used = {support_, start_, end_}});

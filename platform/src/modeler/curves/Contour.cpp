@@ -8,6 +8,7 @@
 #include "modeler/kernel/CurveRuler.h"
 #include "modeler/kernel/Guard.h"
 #include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/Refusal.h"
 
 using namespace kernel;
 
@@ -107,7 +108,8 @@ ZOLBody_var ZOLIRKNContourTopOperator::MakeContour() const {
       return status == ZOLLayDownDiagnostic::kAlreadyOn || status == ZOLLayDownDiagnostic::kLaidDown;
     };
     if (curves_[i]->GetDimension() != kCurveDimension || !liesOnSupport()) {
-      throw ModelerError<ZOLTopOpInError>("TopOpInContour_ERR_OffSupport", 0, {BuildFromNum(i)});
+      throw kernel::LocatedOn({curves_[i]},
+                              ModelerError<ZOLTopOpInError>("TopOpInContour_ERR_OffSupport", 0, {BuildFromNum(i)}));
     }
     curves.push_back(ShapeOf(*curves_[i]));
   }

@@ -320,7 +320,7 @@ ZOLBody_var ZOLIQBLTopSilhouette::Compute() {
   if (reference_) {
     const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(reference_);
     const std::optional<ZOLMathDirection> normal = ZOLRKNGetNormale(reference_);
-    if (!plane || !normal) throw ZOLNotSupportedError(kOperation, "a reference that is not flat");
+    if (!plane || !normal) throw ZOLNotSupportedError(kOperation, "a reference that is not flat", reference_);
     if (alignment_ != Alignment::kOblique) sight = ZOLMathVector(static_cast<int>(alignment_) * *normal);
     side = HalfSpace{ToPnt(plane->GetOrigin()), ToDir(static_cast<int>(orientation_) * *normal)};
   }

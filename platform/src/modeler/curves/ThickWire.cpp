@@ -187,7 +187,7 @@ Shapes Within(const Shapes& edges, const ZOLBody& support) {
 ZOLBody_var ZOLIQBLTopThickWire::Compute() {
   PositiveLength(offset_, "offset");
   const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(support_);
-  if (!plane) throw ZOLNotSupportedError(kOperation, "a support that is not flat");
+  if (!plane) throw ZOLNotSupportedError(kOperation, "a support that is not flat", support_);
   // A curve given again adds nothing to the outline, and would cost as much as the first time.
   ZOLListPtrZOLBody curves = curves_;
   curves.RemoveDuplicates();

@@ -176,7 +176,7 @@ ZOLBody_var ZOLIQBLTopHelixOperator::Compute() {
 
 ZOLBody_var ZOLIQBLTopSpiralOperator::Compute() {
   const std::optional<ZOLMathPlane> plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(start_.support);
-  if (!plane) throw ZOLNotSupportedError("spiral", "a support that is not flat");
+  if (!plane) throw ZOLNotSupportedError("spiral", "a support that is not flat", start_.support);
   const ZOLMathVector across = Cross(plane->GetNormal(), start_.reference);
   if (!(across.Norm() > 1e-6 * start_.reference.Norm())) throw Refusal("TopOpInSpiral_ERR_Reference");
   CheckAngle(end_.angle);

@@ -128,7 +128,7 @@ ZOLBody_var ZOLSkinExtrapolator::Extend(bool withSurface) const {
     throw ModelerError<ZOLTopOpInError>("TopOpInExtrapol_ERR_BadLimit", kExtrapolBadLimitId);
   }
   if (limit_ && limit_->GetDimension() < kSurfaceDimension) {
-    throw ZOLNotSupportedError(kOperation, "a surface up to a limit that is no surface");
+    throw ZOLNotSupportedError(kOperation, "a surface up to a limit that is no surface", limit_);
   }
   const std::vector<Stretch> border = FreeBorderOf(*surface_);
   CheckOnBorder(border, edges_, kOperation);

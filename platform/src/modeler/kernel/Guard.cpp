@@ -3,8 +3,8 @@
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
 
-ZOLNotSupportedError::ZOLNotSupportedError(std::string_view operation, std::string_view whichCase)
-    : ZOLErrorClass("Modeler_ERR_NotSupported", kModelerCatalog) {
+ZOLNotSupportedError::ZOLNotSupportedError(std::string_view operation, std::string_view whichCase, ZOLBody_var operand)
+    : ZOLErrorClass("Modeler_ERR_NotSupported", kModelerCatalog), operand_(std::move(operand)) {
   SetNLSDiagnosticParams({std::string(operation), std::string(whichCase)});
 }
 

@@ -21,7 +21,10 @@ using Orientation = ZOLIQBLTopSpine::Orientation;
 
 constexpr double kResolution = ZOLTolerance::kResolution;
 
-ZOLNotSupportedError Refusal(std::string_view whichCase) { return {"spine", whichCase}; }
+/// About the operand given, where the case is about one.
+ZOLNotSupportedError Refusal(std::string_view whichCase, ZOLBody_var operand = nullptr) {
+  return {"spine", whichCase, std::move(operand)};
+}
 
 struct FlatSection {
   ZOLMathPlane plane;  ///< From the centre of a bounded one.
@@ -33,7 +36,7 @@ FlatSection ReadSection(const ZOLBody_var& body) {
   if (const ZOLWirePlanarity wire = IsAPlanarWire(body); !plane && wire.kind == ZOLWirePlanarity::kPlanar) {
     plane = wire.plane;
   }
-  if (!plane) throw Refusal("a section that does not fix a plane");
+  if (!plane) throw Refusal("a section that does not fix a plane", body);
   const bool isBounded = !IsInfinite(body);
   if (isBounded) plane->SetOrigin(plane->Project(ZOLMeasure::Center(body)));
   return {*plane, isBounded};
@@ -83,7 +86,7 @@ std::optional<Leg> FirstLeg(const ZOLMathPlane& start, const FlatSection& to, Or
 Shapes ThroughSections(const ZOLListPtrZOLBody& sections, const ZOLBody_var& startPoint, Orientation orientation) {
   ZOLMathPlane at = ReadSection(sections.First()).plane;
   if (startPoint) {
-    if (startPoint->GetDimension() != kPointDimension) throw Refusal("a start that is not a point");
+    if (startPoint->GetDimension() != kPointDimension) throw Refusal("a start that is not a point", startPoint);
     at.SetOrigin(at.Project(ZOLMeasure::Center(startPoint)));
   }
   Shapes edges;
