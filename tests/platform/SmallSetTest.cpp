@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modeler/kernel/SmallSet.h"
+#include "modeler/kernel/containers/SmallSet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modeler/kernel/Memo.h"
+#include "modeler/kernel/containers/Memo.h"
 
 namespace {
 

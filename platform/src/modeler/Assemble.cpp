@@ -5,11 +5,11 @@
 
 #include "modeler/Domains.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Overlap.h"
-#include "modeler/kernel/Seams.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Overlap.h"
+#include "modeler/kernel/adapters/Seams.h"
+#include "modeler/kernel/adapters/Sew.h"
 
 using namespace kernel;
 

@@ -5,10 +5,10 @@
 #include "modeler/TopoServices.h"
 #include "modeler/WireQueries.h"
 #include "modeler/WorkingRange.h"
-#include "modeler/kernel/Arcs.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Arcs.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

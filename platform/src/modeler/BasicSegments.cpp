@@ -5,9 +5,9 @@
 #include "modeler/Points.h"
 #include "modeler/TopoServices.h"
 #include "modeler/WireExtrapolation.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -3,8 +3,8 @@
 #include <BRepAdaptor_Curve.hxx>
 
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
 
 using namespace kernel;
 

@@ -3,12 +3,12 @@
 #include <deque>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Seams.h"
-#include "modeler/kernel/Sew.h"
-#include "modeler/kernel/SmallSet.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/adapters/Seams.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/containers/SmallSet.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

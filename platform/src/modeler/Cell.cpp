@@ -5,10 +5,10 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <TopExp.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

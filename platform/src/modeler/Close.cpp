@@ -7,9 +7,9 @@
 #include <GProp_GProps.hxx>
 #include <ShapeFix_ShapeTolerance.hxx>
 
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/Sew.h"
-#include "modeler/kernel/Solids.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/adapters/Solids.h"
 
 using namespace kernel;
 

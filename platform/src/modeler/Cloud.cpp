@@ -1,7 +1,7 @@
 #include "modeler/Cloud.h"
 
 #include "modeler/GeoFactory.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 void ZOLTransfoManager::Run() {
   images_.RemoveAll();

@@ -2,8 +2,8 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

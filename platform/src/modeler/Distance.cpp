@@ -3,10 +3,10 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Footing.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

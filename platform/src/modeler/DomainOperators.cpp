@@ -1,7 +1,7 @@
 #include "modeler/Domains.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Sew.h"
 
 using namespace kernel;
 

@@ -4,7 +4,7 @@
 
 #include "modeler/GeoFactory.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/SmallSet.h"
+#include "modeler/kernel/containers/SmallSet.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <gp_GTrsf.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -7,12 +7,12 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Tool.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Footing.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Tracing.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/Tracing.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

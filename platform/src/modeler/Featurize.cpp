@@ -1,9 +1,9 @@
 #include "shape/Featurize.h"
 
 #include "feature/Document.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Shapes.h"
 #include "shape/Services.h"
 
 using namespace kernel;

@@ -3,9 +3,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

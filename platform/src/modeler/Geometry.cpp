@@ -2,9 +2,9 @@
 
 #include <GeomLProp_SLProps.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "modeler/Errors.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 namespace {
 

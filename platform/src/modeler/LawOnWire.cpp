@@ -3,8 +3,8 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

@@ -4,13 +4,13 @@
 
 #include "modeler/Measure.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Footing.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Samples.h"
-#include "modeler/kernel/Tracing.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/Samples.h"
+#include "modeler/kernel/numerics/Tracing.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

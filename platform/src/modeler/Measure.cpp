@@ -17,10 +17,10 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/CurveRuler.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "modeler/WorkingRange.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 namespace {
 ZOLOperatorWatch* currentWatch = nullptr;

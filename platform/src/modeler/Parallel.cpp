@@ -2,9 +2,9 @@
 
 #include "modeler/Smoothing.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Parallels.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Parallels.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -2,10 +2,10 @@
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

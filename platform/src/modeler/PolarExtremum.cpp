@@ -7,9 +7,9 @@
 
 #include "modeler/BodyQueries.h"
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -4,13 +4,13 @@
 
 #include <BRepPrimAPI_MakePrism.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Samples.h"
-#include "modeler/kernel/Solids.h"
-#include "modeler/kernel/Swept.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/adapters/Solids.h"
+#include "modeler/kernel/adapters/Swept.h"
+#include "modeler/kernel/numerics/Samples.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

@@ -1,8 +1,8 @@
 #include "modeler/ProfileSweep.h"
 
 #include "modeler/Profiles.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Refusal.h"
 
 std::vector<ZOLTopOpInError> ZOLProfileSweep::CheckInputs() const {
   std::vector<ZOLTopOpInError> errors;

@@ -5,13 +5,13 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/Swept.h"
-#include "modeler/kernel/Tracing.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/adapters/Swept.h"
+#include "modeler/kernel/numerics/Tracing.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

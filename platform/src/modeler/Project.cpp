@@ -1,10 +1,10 @@
 #include "modeler/Project.h"
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Shadows.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Shadows.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -14,13 +14,13 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Farthest.h"
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/Samples.h"
-#include "modeler/kernel/Solids.h"
-#include "modeler/kernel/Swept.h"
-#include "modeler/kernel/Tracing.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/adapters/Solids.h"
+#include "modeler/kernel/adapters/Swept.h"
+#include "modeler/kernel/numerics/Farthest.h"
+#include "modeler/kernel/numerics/Samples.h"
+#include "modeler/kernel/numerics/Tracing.h"
 
 using namespace kernel;
 

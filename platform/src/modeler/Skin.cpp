@@ -2,7 +2,7 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -9,11 +9,11 @@
 #include <TopoDS.hxx>
 
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

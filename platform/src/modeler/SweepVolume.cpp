@@ -10,11 +10,11 @@
 #include "modeler/Extremum.h"
 #include "modeler/Measure.h"
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "modeler/Propagation.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 ZOLListPtrZOLCell ZOLRynUtilitiesBody::CustomizedEdgePropagation(const ZOLBody_var& body, const ZOLCell_var& seed) {
   if (!body || !seed) return {};

@@ -1,7 +1,7 @@
 #include "modeler/TopoServices.h"
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

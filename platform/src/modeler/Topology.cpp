@@ -2,9 +2,9 @@
 
 #include <BRepBndLib.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/CellData.h"
 
 namespace {
 

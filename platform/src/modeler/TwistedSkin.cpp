@@ -6,8 +6,8 @@
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <TopoDS.hxx>
 
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 namespace {
 

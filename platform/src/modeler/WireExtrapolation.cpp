@@ -5,12 +5,12 @@
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/SurfaceWalk.h"
-#include "modeler/kernel/Tracing.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/SurfaceWalk.h"
+#include "modeler/kernel/numerics/Tracing.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -3,9 +3,9 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 
 #include "modeler/Journal.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 

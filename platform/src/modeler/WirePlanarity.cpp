@@ -3,10 +3,10 @@
 #include <BRepBuilderAPI_Copy.hxx>
 
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Farthest.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/Farthest.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 

@@ -1,8 +1,8 @@
 #include "modeler/WireQueries.h"
 
 #include "modeler/Measure.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 

@@ -10,9 +10,9 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 
 #include "modeler/Errors.h"
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

@@ -3,7 +3,7 @@
 #include "feature/Document.h"
 #include "modeler/Cloud.h"
 #include "modeler/WorkingRange.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/SmallSet.h"
+#include "modeler/kernel/containers/SmallSet.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 #include "shape/features/Extract.h"

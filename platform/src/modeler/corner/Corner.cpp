@@ -3,10 +3,10 @@
 #include "modeler/CornerServices.h"
 #include "modeler/corner/CornerPlane.h"
 #include "modeler/corner/TangentCircles.h"
-#include "modeler/kernel/Arcs.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Arcs.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

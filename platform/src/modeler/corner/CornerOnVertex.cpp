@@ -1,9 +1,9 @@
 #include "modeler/CornerOnVertex.h"
 
 #include "modeler/BasicBodyFactory.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -1,8 +1,8 @@
 #include "modeler/corner/CornerPlane.h"
 
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Farthest.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/Farthest.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel {
 namespace {

@@ -7,8 +7,8 @@
 #include <gp_Circ.hxx>
 
 #include "modeler/corner/Apollonius.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
 
 namespace kernel {
 namespace {

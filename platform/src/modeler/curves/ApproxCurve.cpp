@@ -2,9 +2,9 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

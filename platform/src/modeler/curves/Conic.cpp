@@ -6,10 +6,10 @@
 #include <TopExp.hxx>
 
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

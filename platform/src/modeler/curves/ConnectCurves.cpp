@@ -7,9 +7,9 @@
 
 #include "modeler/WireQueries.h"
 #include "modeler/curves/Link.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 

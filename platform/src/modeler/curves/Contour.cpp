@@ -4,11 +4,11 @@
 #include <TopExp.hxx>
 
 #include "modeler/LayDown.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/CurveRuler.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

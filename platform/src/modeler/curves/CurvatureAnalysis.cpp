@@ -1,7 +1,7 @@
 #include "modeler/CurvatureAnalysis.h"
 
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 ZOLStCurvatureFunctional::Extremums ZOLStCurvatureFunctional::GetMinMaxExtremums(const ZOLCell& edge) {
   constexpr int kSteps = 20;

@@ -3,10 +3,10 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Roots.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/numerics/Roots.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 using ZOLTolerance::kResolution;

@@ -2,7 +2,7 @@
 
 #include "modeler/TopoServices.h"
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <Geom2dAPI_Interpolate.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 
-#include "modeler/kernel/Roots.h"
+#include "modeler/kernel/numerics/Roots.h"
 
 namespace kernel {
 namespace {

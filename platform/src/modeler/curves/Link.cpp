@@ -1,7 +1,7 @@
 #include "modeler/curves/Link.h"
 
 #include "modeler/Errors.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel {
 namespace {

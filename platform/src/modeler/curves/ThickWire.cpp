@@ -10,13 +10,13 @@
 #include <TopExp.hxx>
 
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Roots.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/Roots.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 using ZOLTolerance::kResolution;

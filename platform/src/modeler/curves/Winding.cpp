@@ -3,12 +3,12 @@
 #include "modeler/Points.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Roots.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/Roots.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 using ZOLTolerance::kResolution;

@@ -12,8 +12,8 @@
 
 #include "modeler/cutting/Locator.h"
 #include "modeler/cutting/Pieces.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
 
 namespace kernel::cutting {
 namespace {

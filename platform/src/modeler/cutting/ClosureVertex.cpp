@@ -2,7 +2,7 @@
 
 #include "modeler/cutting/Imprint.h"
 #include "modeler/cutting/Locator.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 using namespace kernel;
 using namespace kernel::cutting;

@@ -10,7 +10,7 @@
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 namespace kernel::cutting {
 namespace {

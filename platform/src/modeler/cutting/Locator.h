@@ -4,7 +4,7 @@
 
 #include <TopExp.hxx>
 
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 namespace kernel::cutting {
 

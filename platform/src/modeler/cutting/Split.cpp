@@ -2,7 +2,7 @@
 
 #include "modeler/cutting/Locator.h"
 #include "modeler/cutting/Pieces.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 using namespace kernel;
 using namespace kernel::cutting;

@@ -7,9 +7,9 @@
 
 #include "modeler/cutting/Locator.h"
 #include "modeler/cutting/Pieces.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/adapters/Refusal.h"
 
 using namespace kernel;
 using namespace kernel::cutting;

@@ -6,9 +6,9 @@
 
 #include "modeler/cutting/Imprint.h"
 #include "modeler/cutting/Locator.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Sew.h"
 
 namespace kernel::cutting {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "modeler/Measure.h"
 #include "modeler/Propagation.h"
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
 

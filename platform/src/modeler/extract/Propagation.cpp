@@ -12,11 +12,11 @@
 #include <BRepLProp_CLProps.hxx>
 #include <BRep_Tool.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Shapes.h"
-#include "modeler/kernel/SmallSet.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/containers/SmallSet.h"
+#include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
 

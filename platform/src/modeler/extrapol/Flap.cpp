@@ -10,9 +10,9 @@
 
 #include "modeler/Errors.h"
 #include "modeler/WireExtrapolation.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Skinning.h"
+#include "modeler/kernel/numerics/FacePlace.h"
 
 namespace kernel::extrapol {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/extrapol/Stretch.h"
-#include "modeler/kernel/Footing.h"
+#include "modeler/kernel/numerics/Footing.h"
 
 namespace kernel::extrapol {
 

@@ -6,10 +6,10 @@
 #include "modeler/Split.h"
 #include "modeler/TopoServices.h"
 #include "modeler/extrapol/Flap.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 using namespace kernel::extrapol;

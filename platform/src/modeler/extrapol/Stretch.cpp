@@ -3,10 +3,10 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <TopoDS.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 namespace kernel::extrapol {
 namespace {

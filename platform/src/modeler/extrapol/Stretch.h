@@ -4,7 +4,7 @@
 #include <BRepAdaptor_Curve2d.hxx>
 #include <BRepAdaptor_Surface.hxx>
 
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel::extrapol {
 

@@ -10,13 +10,13 @@
 #include <ShapeFix_Edge.hxx>
 
 #include "modeler/fill/Rim.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Footing.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Planar.h"
-#include "modeler/kernel/Samples.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/Samples.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 using namespace kernel;
 using namespace kernel::fill;

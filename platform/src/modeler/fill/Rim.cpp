@@ -3,9 +3,9 @@
 #include <BRep_Builder.hxx>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel::fill {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/Fill.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 namespace kernel::fill {
 

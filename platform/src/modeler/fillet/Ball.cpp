@@ -1,6 +1,6 @@
 #include "modeler/fillet/Ball.h"
 
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 namespace kernel::fillet {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "modeler/kernel/Footing.h"
+#include "modeler/kernel/numerics/Footing.h"
 
 namespace kernel::fillet {
 

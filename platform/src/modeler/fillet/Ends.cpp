@@ -17,9 +17,9 @@
 
 #include "modeler/Split.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 namespace kernel::fillet {
 namespace {

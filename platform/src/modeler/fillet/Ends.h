@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/fillet/Tracks.h"
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Skinning.h"
 
 namespace kernel::fillet {
 

@@ -6,11 +6,11 @@
 #include "modeler/Assemble.h"
 #include "modeler/Split.h"
 #include "modeler/fillet/Ends.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Quilt.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Quilt.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/adapters/Skinning.h"
+#include "modeler/kernel/numerics/FacePlace.h"
 
 namespace kernel::fillet {
 namespace {

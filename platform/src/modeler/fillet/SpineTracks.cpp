@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "modeler/fillet/Tracks.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel::fillet {
 namespace {

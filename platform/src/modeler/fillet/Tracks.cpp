@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Skinning.h"
 
 namespace kernel::fillet {
 namespace {

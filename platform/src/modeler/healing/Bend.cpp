@@ -6,7 +6,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <math_Matrix.hxx>
 
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 namespace kernel::healing {
 namespace {

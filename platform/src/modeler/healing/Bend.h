@@ -5,7 +5,7 @@
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
 
-#include "modeler/kernel/Shapes.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 namespace kernel::healing {
 

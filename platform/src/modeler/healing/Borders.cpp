@@ -6,7 +6,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 
-#include "modeler/kernel/Seams.h"
+#include "modeler/kernel/adapters/Seams.h"
 
 namespace kernel::healing {
 namespace {

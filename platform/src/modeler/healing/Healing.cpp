@@ -7,9 +7,9 @@
 #include "modeler/TopoServices.h"
 #include "modeler/healing/Borders.h"
 #include "modeler/healing/Resurface.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Seams.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Seams.h"
 
 using namespace kernel;
 using namespace kernel::healing;

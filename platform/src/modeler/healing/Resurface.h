@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 namespace kernel::healing {
 

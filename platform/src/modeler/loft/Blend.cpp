@@ -1,8 +1,8 @@
 #include "modeler/Blend.h"
 
 #include "modeler/Law.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Planar.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Planar.h"
 #include "modeler/loft/Departure.h"
 #include "modeler/loft/Panels.h"
 #include "modeler/sweep/Spine.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "modeler/LayDown.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/adapters/Sew.h"
 
 namespace kernel::loft {
 namespace {

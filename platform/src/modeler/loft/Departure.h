@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "modeler/kernel/Footing.h"
+#include "modeler/kernel/numerics/Footing.h"
 #include "modeler/loft/Matching.h"
 
 namespace kernel::loft {

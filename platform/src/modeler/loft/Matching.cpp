@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Refusal.h"
 
 namespace kernel::loft {
 namespace {

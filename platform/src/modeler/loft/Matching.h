@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/MultiSectionsSweep.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel::loft {
 

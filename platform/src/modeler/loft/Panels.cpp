@@ -10,9 +10,9 @@
 #include <math.hxx>
 #include <math_Vector.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Quilt.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Quilt.h"
 
 namespace kernel::loft {
 namespace {

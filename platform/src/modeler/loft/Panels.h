@@ -2,8 +2,8 @@
 // the ratio from the first section to the last.
 #pragma once
 
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Skinning.h"
+#include "modeler/kernel/topology/Lineage.h"
 #include "modeler/loft/Matching.h"
 
 namespace kernel::loft {

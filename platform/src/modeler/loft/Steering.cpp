@@ -5,10 +5,10 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <gp_Quaternion.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Refusal.h"
-#include "modeler/kernel/Roots.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/Roots.h"
 
 namespace kernel::loft {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/loft/Departure.h"
 
 namespace kernel::loft {

@@ -7,9 +7,9 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Planar.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Planar.h"
+#include "modeler/kernel/topology/CellData.h"
 #include "modeler/midsurface/Walls.h"
 
 using namespace kernel;

@@ -11,12 +11,12 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Lin.hxx>
 
-#include "modeler/kernel/CellData.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Poles.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/numerics/Poles.h"
+#include "modeler/kernel/topology/CellData.h"
 
 namespace kernel::midsurface {
 namespace {

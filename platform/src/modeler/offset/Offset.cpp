@@ -10,12 +10,12 @@
 #include "modeler/Errors.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/Poles.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/numerics/Poles.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 using namespace kernel;
 

@@ -2,7 +2,7 @@
 
 #include "modeler/Propagation.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 ZOLBody_var ZOLIQBLRemoveFacesInShell::Compute() {
   ZOLOrientedCells kept = ZOLGetCellUses(*body_, kSurfaceDimension);

@@ -3,7 +3,7 @@
 #include <TopExp.hxx>
 
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/smoothing/Splice.h"
 
 using namespace kernel;

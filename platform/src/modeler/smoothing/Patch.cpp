@@ -5,8 +5,8 @@
 #include <Geom_BezierCurve.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 namespace kernel::smoothing {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "modeler/CleanCurve.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/WireView.h"
 
 namespace kernel::smoothing {
 

@@ -3,8 +3,8 @@
 #include "modeler/CleanCurve.h"
 #include "modeler/TopoServices.h"
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Seams.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Seams.h"
 
 using namespace kernel;
 

@@ -9,7 +9,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
 
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 namespace kernel::smoothing {
 namespace {

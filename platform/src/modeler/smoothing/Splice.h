@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 #include "modeler/smoothing/Patch.h"
 
 namespace kernel::smoothing {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modeler/kernel/Guard.h"
+#include "modeler/kernel/adapters/Guard.h"
 
 ZOLSweepAreas ZOLRynUtilitiesSweep::GetAreasWithSetback(double setback, ZOLSweepAreas areas) {
   const double widening = std::max(0.0, setback);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "modeler/Law.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Refusal.h"
 
 namespace kernel::sweep {
 namespace {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Skinning.h"
 #include "modeler/sweep/Spine.h"
 
 namespace kernel::sweep {

@@ -5,9 +5,9 @@
 
 #include "modeler/Errors.h"
 #include "modeler/SurfaceQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Refusal.h"
 #include "modeler/sweep/Roots.h"
 
 namespace kernel::sweep {

@@ -6,7 +6,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 
-#include "modeler/kernel/Footing.h"
+#include "modeler/kernel/numerics/Footing.h"
 
 namespace kernel::sweep {
 

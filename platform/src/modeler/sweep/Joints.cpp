@@ -2,7 +2,7 @@
 
 #include "modeler/Errors.h"
 #include "modeler/GeoFactory.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 
 namespace kernel::sweep {
 namespace {

@@ -1,7 +1,7 @@
 // Making the skins of two stretches end on one section.
 #pragma once
 
-#include "modeler/kernel/Skinning.h"
+#include "modeler/kernel/adapters/Skinning.h"
 
 namespace kernel::sweep {
 

@@ -6,10 +6,10 @@
 #include <Geom_TrimmedCurve.hxx>
 
 #include "modeler/Measure.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Refusal.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Refusal.h"
+#include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/sweep/Hinge.h"
 #include "modeler/sweep/SpineSweep.h"
 

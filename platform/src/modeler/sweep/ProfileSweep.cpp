@@ -1,7 +1,7 @@
 // The sweep of an explicit profile.
 #include <algorithm>
 
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/sweep/Profile.h"
 #include "modeler/sweep/SpineSweep.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/sweep/Roots.h"
 
 namespace kernel::sweep {

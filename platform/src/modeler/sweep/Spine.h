@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/Sweep.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/numerics/WireView.h"
 #include "modeler/sweep/Guide.h"
 
 namespace kernel::sweep {

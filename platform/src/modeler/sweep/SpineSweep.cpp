@@ -6,7 +6,7 @@
 #include <TopExp.hxx>
 
 #include "modeler/Close.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/sweep/Joints.h"
 
 namespace kernel::sweep {

@@ -1,8 +1,8 @@
 // The engine behind every sweep along a spine. A kind of sweep derives from SpineSweep and gives it a section rule.
 #pragma once
 
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Quilt.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Quilt.h"
 #include "modeler/sweep/Areas.h"
 
 namespace kernel::sweep {

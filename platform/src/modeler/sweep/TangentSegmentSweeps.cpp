@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "modeler/SweepWireSkin.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/sweep/Contacts.h"
 
 namespace kernel::sweep {

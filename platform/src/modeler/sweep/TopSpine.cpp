@@ -7,10 +7,10 @@
 #include "modeler/Measure.h"
 #include "modeler/SurfaceQueries.h"
 #include "modeler/WireQueries.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FitCurve.h"
-#include "modeler/kernel/Lineage.h"
-#include "modeler/kernel/WireView.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/numerics/FitCurve.h"
+#include "modeler/kernel/numerics/WireView.h"
+#include "modeler/kernel/topology/Lineage.h"
 #include "modeler/sweep/Hinge.h"
 
 namespace kernel::sweep {

@@ -3,7 +3,7 @@
 
 #include "modeler/Law.h"
 #include "modeler/SweepWireSkin.h"
-#include "modeler/kernel/Convert.h"
+#include "modeler/kernel/adapters/Convert.h"
 #include "modeler/sweep/Arcs.h"
 #include "modeler/sweep/Contacts.h"
 #include "modeler/sweep/SpineSweep.h"

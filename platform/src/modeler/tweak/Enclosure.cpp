@@ -6,9 +6,9 @@
 #include <BOPTools_AlgoTools.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 
-#include "modeler/kernel/Guard.h"
-#include "modeler/kernel/Sew.h"
-#include "modeler/kernel/Solids.h"
+#include "modeler/kernel/adapters/Guard.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/adapters/Solids.h"
 
 namespace kernel::tweak {
 namespace {

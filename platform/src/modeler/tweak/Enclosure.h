@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "modeler/kernel/Lineage.h"
+#include "modeler/kernel/topology/Lineage.h"
 
 namespace kernel::tweak {
 

@@ -17,11 +17,11 @@
 #include <gp_Lin.hxx>
 
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/Convert.h"
-#include "modeler/kernel/FacePlace.h"
-#include "modeler/kernel/Infinite.h"
-#include "modeler/kernel/Poles.h"
-#include "modeler/kernel/Sew.h"
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Sew.h"
+#include "modeler/kernel/numerics/FacePlace.h"
+#include "modeler/kernel/numerics/Poles.h"
 #include "modeler/tweak/Enclosure.h"
 
 namespace kernel::tweak {

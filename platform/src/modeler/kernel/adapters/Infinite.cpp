@@ -1,0 +1,94 @@
+#include "modeler/kernel/adapters/Infinite.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Lin.hxx>
+
+#include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/topology/CellData.h"
+
+namespace kernel {
+namespace {
+
+TopoDS_Edge Stretch(const ZOLMathLine& line, double reach) {
+  return BRepBuilderAPI_MakeEdge(gp_Lin(ToPnt(line.GetOrigin()), ToDir(line.GetDirection())), -reach, reach);
+}
+
+TopoDS_Face Square(const ZOLMathPlane& plane, double reach) {
+  return BRepBuilderAPI_MakeFace(ToPln(plane), -reach, reach, -reach, reach);
+}
+
+ZOLBody_var Marked(const ZOLBody_var& body) {
+  for (const ZOLCell_var& cell : body->GetAllCells()) cell->GetKernel().infinite = true;
+  return body;
+}
+
+bool IsFar(const ZOLCell_var& vertex) {
+  return ZOLVertex_var(vertex)->GetCellPoint().AsVector().Norm() > kInfiniteReach / 2;
+}
+
+bool ReachesFar(const ZOLCell& cell) {
+  const ZOLListPtrZOLCell vertices = cell.GetAllCells(kPointDimension);
+  return std::any_of(vertices.begin(), vertices.end(), IsFar);
+}
+
+}  // namespace
+
+std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body) {
+  if (body.GetNbDomains() != 1 || body.GetDomain(1)->GetNbCells() != 1) return std::nullopt;
+  const ZOLOrientedCell only = body.GetDomain(1)->GetOrientedCells().First();
+  if (!only.cell->IsInfinite()) return std::nullopt;
+  const Bnd_Box& box = ExactBoxOf(*only.cell);
+  const gp_Pnt middle((box.CornerMin().XYZ() + box.CornerMax().XYZ()) / 2);
+  return ToMath(middle).AsVector().Norm() < kInfiniteReach / 4 ? std::optional(only) : std::nullopt;
+}
+
+ZOLBody_var MakeInfiniteLine(const ZOLGeoFactory_var& factory, const ZOLMathLine& line) {
+  return Marked(MakeBody(factory, Stretch(line, kInfiniteReach)));
+}
+
+ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane) {
+  return Marked(MakeBody(factory, Square(plane, kInfiniteReach)));
+}
+
+ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane) {
+  return Marked(
+      MakeBody(factory, BRepBuilderAPI_MakeFace(ToPln(plane), -kInfiniteReach, kInfiniteReach, 0, kInfiniteReach)));
+}
+
+bool HasInfiniteCell(const ZOLBody& body) {
+  for (const ZOLDomain_var& domain : body.GetDomains()) {
+    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+      if (use.cell->IsInfinite()) return true;
+    }
+  }
+  return false;
+}
+
+void MarkFarCells(const ZOLBody& result) {
+  // A cell reaches far through a vertex of the result. Most results have none, and their cells need not be walked.
+  const std::span<const ZOLCell_var> vertices = IndexedCells(result, kPointDimension);
+  if (std::none_of(vertices.begin(), vertices.end(), IsFar)) return;
+  for (const ZOLCell_var& cell : result.GetAllCells()) {
+    if (ReachesFar(*cell)) cell->GetKernel().infinite = true;
+  }
+}
+
+TopoDS_Shape SizedTo(const ZOLBody& body, const Bnd_Box& box) {
+  const std::optional<ZOLOrientedCell> whole = WholeInfiniteCell(body);
+  if (!whole || box.IsVoid()) return ShapeOf(body);
+  const ZOLMathPoint middle = Midpoint(ToMath(box.CornerMin()), ToMath(box.CornerMax()));
+  const double reach = std::sqrt(box.SquareExtent()) + 1;
+  const TopAbs_Orientation orientation = ShapeOf(*whole).Orientation();
+  if (const ZOLLine_var line{whole->cell->GetCellGeometry()}) {
+    return Stretch({line->GetMathLine().Project(middle), line->GetDirection()}, reach).Oriented(orientation);
+  }
+  if (const ZOLPlane_var flat{whole->cell->GetCellGeometry()}) {
+    ZOLMathPlane plane = flat->GetMathPlane();
+    plane.SetOrigin(plane.Project(middle));
+    return Square(plane, reach).Oriented(orientation);
+  }
+  return ShapeOf(body);
+}
+
+}  // namespace kernel

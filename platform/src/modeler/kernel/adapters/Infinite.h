@@ -1,0 +1,30 @@
+// Infinite lines and planes.
+//
+// The kernel handles unbounded shapes badly, so their cells are marked and stand on a large bounded shape. That serves
+// most algorithms as it is; those that sample their operands ask for one that is sized to the other operand.
+#pragma once
+
+#include "modeler/kernel/topology/Shapes.h"
+
+namespace kernel {
+
+/// How far the bounded shape reaches from its origin.
+inline constexpr double kInfiniteReach = 1e5;
+
+ZOLBody_var MakeInfiniteLine(const ZOLGeoFactory_var& factory, const ZOLMathLine& line);
+ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
+/// The half into which the plane's second direction points.
+ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
+
+bool HasInfiniteCell(const ZOLBody& body);
+/// The cell of a body that is one infinite line or plane, not cut anywhere.
+std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body);
+
+/// Marks the cells of a result that still reach out as far as the infinite operand that they come from.
+void MarkFarCells(const ZOLBody& result);
+
+/// For a whole infinite line or plane, a new edge or face on it, oriented like it, that covers the box with room to
+/// spare. For any other body, its own shape.
+TopoDS_Shape SizedTo(const ZOLBody& body, const Bnd_Box& box);
+
+}  // namespace kernel

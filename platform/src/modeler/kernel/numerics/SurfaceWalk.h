@@ -1,0 +1,64 @@
+// Walking over a surface: straight ahead, which is a geodesic, or in a steady turn.
+#pragma once
+
+#include "modeler/kernel/numerics/Footing.h"
+
+namespace kernel {
+
+/// A walker on the surface of a face. It takes no notice of the face's border.
+///
+/// It walks in space, with its point and heading, and comes back onto the surface after each step. The parameters of
+/// the surface serve only to find the surface's normal and curvature where it is, so the walk passes over a seam, and
+/// over or next to a pole, where those parameters turn singular, like anywhere else.
+class SurfaceWalker {
+ public:
+  /// `turn` is the curvature within the surface, towards the left as seen against the face's normal.
+  SurfaceWalker(const Footing& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn = 0);
+
+  const gp_Pnt2d& Parameters() const { return here_.uv; }
+  const gp_Pnt& Point() const { return here_.point; }
+  /// The curvature in space of the way just ahead.
+  double Curvature() const;
+
+  /// One Runge-Kutta step, which should be short beside the radius of curvature. It may go backwards.
+  SurfaceWalker After(double length) const;
+
+ private:
+  /// The surface where a point in space comes down onto it.
+  struct Local {
+    gp_Pnt2d uv;
+    gp_Pnt point;
+    gp_Vec normal;                 ///< Of length 1, that of the surface's parameters, whatever the face's orientation.
+    gp_Vec du, dv, duu, duv, dvv;  ///< Read a little off a pole, where the parameters are singular.
+    bool isSingular = false;
+
+    gp_Vec Tangential(const gp_Vec& vector) const { return vector - (vector * normal) * normal; }
+    /// Of a tangent vector, along the two derivatives.
+    gp_XY Components(const gp_Vec& tangent) const;
+    /// The normal curvature along a tangent vector, times its square length.
+    double Bending(const gp_Vec& tangent) const;
+    /// Where the parameters would be after that move, to the first order.
+    gp_Pnt2d Ahead(const gp_Vec& move) const { return isSingular ? uv : uv.Translated(Components(move)); }
+  };
+
+  /// From parameters near its foot. The foot is as precise as the rounding allows, or within 1e-7 for a `rough` one.
+  Local Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough = false) const;
+  /// Newton's method for the foot. None where it stops, at `uv`, because the parameters are singular there, or because
+  /// it does not settle.
+  std::optional<Local> Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const;
+  /// Of points round the pole at `uv`, as far from it as the point, the nearest.
+  gp_Pnt2d RoundThePole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
+  /// Within the bounds of the surface, not of the face.
+  gp_Pnt2d Inside(const gp_Pnt2d& uv) const;
+  Local At(const gp_Pnt2d& uv) const;
+  /// The second derivative of the point by the length, for a heading that need not be quite tangent nor of length 1.
+  gp_Vec Acceleration(const Local& at, const gp_Vec& heading) const;
+
+  const Footing* face_;
+  gp_XY low_, high_;  ///< The bounds of the parameters of the surface.
+  double turn_;
+  Local here_;
+  gp_Vec heading_;  ///< Of length 1, in the tangent plane.
+};
+
+}  // namespace kernel

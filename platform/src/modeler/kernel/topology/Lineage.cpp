@@ -1,0 +1,465 @@
+#include "modeler/kernel/topology/Lineage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <ranges>
+
+#include <TopoDS_Iterator.hxx>
+
+#include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/topology/CellData.h"
+
+namespace kernel {
+namespace {
+
+constexpr TopAbs_ShapeEnum kCellTypes[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
+
+/// How far a cell may have moved and still be taken for a modification of the one that it lies on.
+constexpr double kMatchDistance = 2 * ZOLTolerance::kResolution;
+
+/// The distance from a point to a box, 0 inside it; quicker than a box's distance to another.
+double DistanceToBox(const gp_Pnt& point, const Bnd_Box& box) {
+  if (box.IsVoid()) return std::numeric_limits<double>::infinity();
+  if (box.IsOpen()) return 0;
+  double low[3], high[3];
+  box.Get(low[0], low[1], low[2], high[0], high[1], high[2]);
+  double square = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double coordinate = point.Coord(axis + 1);
+    const double outside = std::max({low[axis] - coordinate, coordinate - high[axis], 0.0});
+    square += outside * outside;
+  }
+  return std::sqrt(square);
+}
+
+struct Nearest {
+  ZOLCell_var cell;
+  double distance = std::numeric_limits<double>::infinity();
+};
+
+/// Finds the cell of a list that is nearest to a point, measuring only those whose boxes leave them a chance.
+class NearestCell {
+ public:
+  explicit NearestCell(ZOLListPtrZOLCell cells) : cells_(std::move(cells)) {}
+
+  /// None when no cell is nearer than `within`.
+  Nearest Find(const gp_Pnt& point, double within) {
+    PrepareBoxes();
+    std::vector<std::pair<double, int>> candidates;
+    for (int i = 1; i <= cells_.Size(); ++i) {
+      const double bound = DistanceToBox(point, boxes_[i - 1]);
+      if (bound <= within) candidates.emplace_back(bound, i);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    Nearest nearest{nullptr, within};
+    for (const auto& [bound, position] : candidates) {
+      if (bound >= nearest.distance) break;
+      const double distance = Distance(ShapeOf(*cells_[position]), point);
+      if (distance < nearest.distance) nearest = {cells_[position], distance};
+    }
+    return nearest.cell ? nearest : Nearest{};
+  }
+
+  /// Holds all the cells.
+  const Bnd_Box& Box() {
+    PrepareBoxes();
+    return box_;
+  }
+
+ private:
+  void PrepareBoxes() {
+    if (!boxes_.empty() || cells_.IsEmpty()) return;
+    for (const ZOLCell_var& cell : cells_) box_.Add(boxes_.emplace_back(BoxOf(ShapeOf(*cell))));
+  }
+
+  ZOLListPtrZOLCell cells_;
+  std::vector<Bnd_Box> boxes_;
+  Bnd_Box box_;
+};
+
+ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
+  // The cells of one body come each once.
+  if (bodies.Size() == 1) return bodies.First()->GetAllCells(dimension);
+  ZOLListPtrZOLCell cells;
+  for (const ZOLBody_var& body : bodies) cells.AppendAll(body->GetAllCells(dimension));
+  cells.RemoveDuplicates();
+  return cells;
+}
+
+/// Walks a copy beside the body that it was made from, and finds in it the image of each cell of the body: the one
+/// shape at the cell's place.
+class ParallelCopy {
+ public:
+  explicit ParallelCopy(const ZOLBody& operand)
+      : cells_(IndexedCells(operand, kAnyDimension)), images_(cells_.size()) {}
+
+  /// The body's cells, from the highest dimension down.
+  std::span<const ZOLCell_var> Cells() const { return cells_; }
+
+  /// The images, in the order of the body's cells. None unless each shape of the copy is a new one, of the type of the
+  /// shape at its place and with as many parts, and each cell has one image.
+  std::optional<std::vector<TopoDS_Shape>> ImagesOf(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+    if (!Walk(original, copy)) return std::nullopt;
+    if (std::any_of(images_.begin(), images_.end(), [](const TopoDS_Shape& image) { return image.IsNull(); })) {
+      return std::nullopt;
+    }
+    return std::move(images_);
+  }
+
+ private:
+  bool Walk(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+    if (copy.IsNull() || original.IsNull() || copy.IsSame(original)) return false;
+    // Without locations, the kernel shape alone tells a shape apart.
+    if (!copy.Location().IsIdentity()) return false;
+    if (!met_.Insert(copy.TShape().get()).second) return true;  // Walked already.
+    if (copy.ShapeType() != original.ShapeType()) return false;
+    if (const int at = PositionOf(original); at >= 0) {
+      TopoDS_Shape& image = images_[static_cast<std::size_t>(at)];
+      if (!image.IsNull()) return false;
+      image = copy;
+    }
+    if (original.ShapeType() == TopAbs_VERTEX) return true;  // Nothing below.
+    TopoDS_Iterator from(original), to(copy);
+    for (; from.More() && to.More(); from.Next(), to.Next()) {
+      if (!Walk(from.Value(), to.Value())) return false;
+    }
+    return !from.More() && !to.More();
+  }
+
+  /// Among the body's cells, from 0; -1 for a shape that is no cell of the body.
+  int PositionOf(const TopoDS_Shape& shape) {
+    if (CellDimensionOf(shape.ShapeType()) == kNoDimension) return -1;
+    if (positions_.Size() == 0) {
+      // The cells' shapes side by side: the factory's table, among the cells of every body, and the cells themselves
+      // lie in memory that is cold by then.
+      positions_.Reserve(cells_.size());
+      for (std::size_t i = 0; i < cells_.size(); ++i) positions_.TryEmplace(ShapeOf(*cells_[i]), static_cast<int>(i));
+    }
+    const int* found = positions_.Find(shape);
+    return found ? *found : -1;
+  }
+
+  /// The body's own cells, which last while no cell joins its domains.
+  std::span<const ZOLCell_var> cells_;
+  /// Sized at once: growing an empty vector runs code that no other step of a copy needs.
+  std::vector<TopoDS_Shape> images_;
+  SmallSet<const TopoDS_TShape*> met_;  ///< The kernel shapes of the copy that the walk has met.
+  SmallShapeMap<int> positions_;        ///< Of each cell's shape, made when first asked.
+};
+
+}  // namespace
+
+class Lineage::Writer {
+ public:
+  Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
+    changedCells_ = ChangedCells();
+    // The cells of the used operands are read where their bodies keep them: a cell that two of them share is
+    // assigned twice, the same value.
+    const ZOLListPtrZOLBody& used = lineage.operands_.used;
+    std::size_t usedCount = 0;
+    for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
+    operandCells_.Reserve(usedCount + changedCells_.size());
+    for (const ZOLBody_var& body : used) {
+      for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension))
+        operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
+    }
+    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i];
+      operandCells_.Assign(ShapeOf(*cell), {cell, static_cast<int>(i)});
+    }
+  }
+
+  void Write() {
+    images_.resize(changedCells_.size());
+    // From the highest dimension down, so that a cell can fall back on those that it bounds.
+    const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
+    explained_.reserve(resultCells.size());
+    explainedOrigins_.reserve(resultCells.size());
+    for (const ZOLCell_var& cell : resultCells) {
+      if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
+    }
+    // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
+    // doubling its room from one entry.
+    if (resultCells.size() <= kListedItems) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
+    for (Explained& each : explained_) Explain(each);
+    ZOLListPtrZOLCell deleted;
+    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
+      const ZOLCell_var& cell = changedCells_[i];
+      if (ZOLListPtrZOLCell& images = images_[i]; !images.IsEmpty()) {
+        const auto type = images.Size() > 1 ? Type::kSubdivision : Type::kModification;
+        lineage_.journal_->Report(type, {cell}, std::move(images));
+      } else if (!cell->BelongsTo(result_)) {
+        deleted.Append(cell);
+      }
+    }
+    if (!deleted.IsEmpty()) lineage_.journal_->ReportDeletion(deleted);
+  }
+
+ private:
+  using Type = ZOLNTXJournal::Type;
+
+  std::span<const ZOLCell_var> ChangedCells() {
+    const ZOLListPtrZOLBody& changed = lineage_.operands_.changed;
+    if (changed.Size() == 1) return IndexedCells(*changed.First(), kAnyDimension);
+    severalChanged_ = CellsOf(changed, kAnyDimension);
+    const ZOLListView<ZOLCell_var> cells = severalChanged_;
+    return {cells.begin(), cells.end()};
+  }
+
+  static constexpr int kUsed = -1;
+  struct OperandCell {
+    ZOLCell_var cell;
+    int changed = kUsed;  ///< Its position among the changed cells, from 0.
+  };
+  struct Origins {
+    ZOLListPtrZOLCell modified, sources;
+    ZOLNTXJournalInfo info;
+
+    bool IsEmpty() const { return modified.IsEmpty() && sources.IsEmpty(); }
+  };
+  /// A result cell that is no operand's own, in the result's list, and once it is explained, where its origins lie in
+  /// `explainedOrigins_`.
+  struct Explained {
+    const ZOLCell_var* cell;
+    std::size_t first = 0, count = 0;
+  };
+
+  void Explain(Explained& explained) {
+    const ZOLCell_var& cell = *explained.cell;
+    // One for all cells, so that its lists keep their allocations.
+    Origins& origins = origins_;
+    origins.modified.RemoveAll();
+    origins.sources.RemoveAll();
+    origins.info = {};
+    TraceBack(cell, origins);
+    if (origins.IsEmpty()) Match(cell, origins);
+    origins.modified.RemoveDuplicates();
+    origins.sources.RemoveDuplicates();
+    for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
+    if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
+    const ZOLListPtrZOLCell& kept = origins.modified.IsEmpty() ? origins.sources : origins.modified;
+    explained.first = explainedOrigins_.size();
+    explained.count = static_cast<std::size_t>(kept.Size());
+    explainedOrigins_.insert(explainedOrigins_.end(), kept.begin(), kept.end());
+  }
+
+  /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
+  void TraceBack(const ZOLCell_var& cell, Origins& origins) {
+    trail_.clear();
+    trail_.push_back({&ShapeOf(*cell), false});
+    followed_.Clear();
+    for (std::size_t i = 0; i < trail_.size(); ++i) {
+      const auto [passed, isCreation] = trail_[i];
+      const TopoDS_Shape& shape = *passed;
+      if (const OperandCell* operand = operandCells_.Find(shape)) {
+        const auto& [origin, changed] = *operand;
+        const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
+        (isImage ? origins.modified : origins.sources).Append(origin);
+        continue;
+      }
+      const Ends* steps = lineage_.stepsTo_.Find(shape);
+      if (!steps || !followed_.Insert(&shape).second) continue;
+      for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
+        const Step& step = lineage_.steps_[at];
+        if (!origins.info) origins.info = step.info;
+        trail_.push_back({&step.origin, isCreation || step.isCreation});
+      }
+    }
+  }
+
+  void Match(const ZOLCell_var& cell, Origins& origins) {
+    PrepareMatching();
+    const gp_Pnt point = SamplePoint(ShapeOf(*cell));
+    const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance).cell;
+    if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
+
+    for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_))
+      AppendOriginsOf(*bounded, origins.sources);
+    if (!origins.sources.IsEmpty()) return;
+    // From each operand that comes about as near as the nearest: within that distance of the cell's box. Among many
+    // operands, those far off have no part in the cell, and are not measured.
+    const double nearest = allOperands_.Find(point, std::numeric_limits<double>::infinity()).distance;
+    Bnd_Box reach = BoxOf(ShapeOf(*cell));
+    reach.Enlarge(std::isfinite(nearest) ? nearest + kMatchDistance : 0);
+    for (NearestCell& operand : byOperand_) {
+      if (operand.Box().IsOut(reach)) continue;
+      if (auto source = operand.Find(point, std::numeric_limits<double>::infinity()).cell)
+        origins.sources.Append(source);
+    }
+  }
+
+  /// Appends what a result cell explained before comes from; nothing for a cell that is an operand's own.
+  void AppendOriginsOf(const ZOLCell& cell, ZOLListPtrZOLCell& origins) {
+    // Only matching asks, and few cells are matched: the index is made then. A cell yet to be explained has no origins.
+    for (std::size_t i = explainedAt_.Size(); i < explained_.size(); ++i) {
+      explainedAt_.TryEmplace(explained_[i].cell->get(), i);
+    }
+    const std::size_t* found = explainedAt_.Find(&cell);
+    if (!found) return;
+    const auto [_, first, count] = explained_[*found];
+    const auto begin = explainedOrigins_.begin() + static_cast<std::ptrdiff_t>(first);
+    origins.AppendAll(std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(count)));
+  }
+
+  /// Only a result cell that no step explains needs them.
+  void PrepareMatching() {
+    if (!changedByDimension_.empty()) return;
+    const Operands& operands = lineage_.operands_;
+    for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
+      changedByDimension_.emplace_back(CellsOf(operands.changed, dimension));
+    }
+    ZOLListPtrZOLCell all;
+    for (const auto* bodies : {&operands.changed, &operands.used}) {
+      for (const ZOLBody_var& body : *bodies) {
+        const ZOLListPtrZOLCell cells = body->GetAllCells(body->GetDimension());
+        all.AppendAll(cells);
+        byOperand_.emplace_back(cells);
+      }
+    }
+    allOperands_ = NearestCell(all);
+  }
+
+  const Lineage& lineage_;
+  ZOLBody_var result_;
+  ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, each once.
+  /// The changed operands' cells: those of a lone one where its body keeps them, which no cell joins meanwhile.
+  std::span<const ZOLCell_var> changedCells_;
+  SmallShapeMap<OperandCell> operandCells_;
+  std::vector<NearestCell> changedByDimension_, byOperand_;
+  NearestCell allOperands_{{}};
+  std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
+  Origins origins_;
+  /// Each result cell to explain, in order, and the origins of those explained, one after the other: a list each would
+  /// be an allocation each.
+  std::vector<Explained> explained_;
+  std::vector<ZOLCell_var> explainedOrigins_;
+  SmallMap<const ZOLCell*, std::size_t> explainedAt_;
+  // The shapes that the steps back from one result cell pass, and those whose steps were followed: used for one cell
+  // after another, so that they keep their allocations. They point to the shapes of cells and steps, which stay put
+  // while the journal is written, and so copy no shape: a copy counts two references up and down.
+  std::vector<std::pair<const TopoDS_Shape*, bool>> trail_;  ///< With whether a creation was passed on the way.
+  SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed_;
+};
+
+Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
+    : journal_(std::move(journal)), operands_(std::move(operands)) {
+  // An operand given again has nothing more to tell.
+  for (auto* bodies : {&operands_.changed, &operands_.used}) {
+    bodies->RemoveIf([](const ZOLBody_var& body) { return !body; });
+    bodies->RemoveDuplicates();
+  }
+}
+
+void Lineage::ReserveSteps() {
+  // For the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
+  constexpr std::size_t kSmallShape = 16;
+  if (steps_.capacity() > 0) return;
+  steps_.reserve(kSmallShape);
+  stepsTo_.Reserve(kSmallShape);
+}
+
+void Lineage::Add(const TopoDS_Shape& image, Step step) {
+  ReserveSteps();
+  const int at = static_cast<int>(steps_.size());
+  steps_.push_back(std::move(step));
+  const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
+  if (isFirst) return;
+  steps_[ends.last].next = at;
+  ends.last = at;
+}
+
+void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
+  hasSteps_ = true;
+  if (journal_ && !image.IsNull() && !image.IsSame(origin)) Add(image, {origin, false, {}});
+}
+
+void Lineage::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
+  hasSteps_ = true;
+  if (journal_ && !created.IsNull() && !created.IsSame(origin)) Add(created, {origin, true, info});
+}
+
+template <class History>
+void Lineage::FollowEach(History& history, const TopoDS_Shape& input) {
+  if (!journal_) return;
+  for (const TopAbs_ShapeEnum type : kCellTypes) {
+    for (const TopoDS_Shape& cell : SubShapes(input, type)) {
+      for (const TopoDS_Shape& image : history.Modified(cell)) Modified(cell, image);
+      for (const TopoDS_Shape& created : history.Generated(cell)) Generated(cell, created);
+    }
+  }
+}
+
+void Lineage::Follow(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input) { FollowEach(algorithm, input); }
+
+void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input) { FollowEach(history, input); }
+
+void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+  hasSteps_ = true;
+  if (!journal_) return;
+  ReserveSteps();
+  WalkCopy(original, copy);
+}
+
+void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+  if (!copy.IsNull() && !copy.IsSame(original)) {
+    const int at = static_cast<int>(steps_.size());
+    if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Walked already.
+    steps_.push_back({original, false, {}});
+  } else if (stepsTo_.Contains(copy)) {
+    return;
+  }
+  if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // Nothing below.
+  TopoDS_Iterator from(original), to(copy);
+  for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
+}
+
+bool Lineage::Prepare(const ZOLBody_var& result) const {
+  if (!result) return false;
+  const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
+  if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
+      std::any_of(operands_.used.begin(), operands_.used.end(), isInfinite)) {
+    MarkFarCells(*result);
+  }
+  return true;
+}
+
+ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
+  if (!Prepare(result)) return nullptr;
+  if (journal_) Writer(*this, result).Write();
+  return result;
+}
+
+ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+  const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
+  if (isOnlyStep && result) {
+    // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
+    CopyClosedness(*operands_.changed.First(), *result);
+    if (journal_ && JournalWalkedCopy(original, copy, result)) return result;
+  }
+  FollowCopy(original, copy);
+  return Finish(result);
+}
+
+bool Lineage::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+  const ZOLBody& operand = *operands_.changed.First();
+  ParallelCopy walk(operand);
+  const std::optional<Shapes> images = walk.ImagesOf(original, copy);
+  if (!images) return false;
+  Prepare(result);
+  const ZOLGeoFactory_var& factory = result->GetFactory();
+  std::vector<ZOLCell_var> imageCells;
+  imageCells.reserve(images->size());
+  for (const TopoDS_Shape& image : *images) imageCells.push_back(CellOf(factory, image));
+  const std::span<const ZOLCell_var> cells = walk.Cells();
+  journal_->Reserve(static_cast<int>(cells.size()));
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {imageCells[at]});
+  }
+  // The next operation on the result, often another copy, finds its cells without a walk of its shape.
+  if (CanLayOutCopy(operand, *result)) LayOutCopy(operand, *result, std::move(imageCells));
+  return true;
+}
+
+}  // namespace kernel
