@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 #include "shape/AxisSystem.h"
+#include "shape/Context.h"
 #include "shape/features/PositionTransfo.h"
 
 namespace scenes {
@@ -40,6 +41,18 @@ const Register kScenes{
                                        .secondGuide = Line(d, {20, 0}, {40, 0, 100})});
      },
      {.size = 4747.478, .through = {{10, 10, 0}, {20, 20, 100}}}},
+    // The guide lies within the lay-down tolerance of the tube, 5 above the origin, and the direction keeps the
+    // sections level: a quarter ring at that height.
+    {"SweepUnspecAlongDirection",
+     [](ZOLDocument& d) {
+       const model::SweepUnspec inputs{.profile = Line(d, {45, 0, 5}, {55, 0, 5}),
+                                       .guide = d.Add(model::Arc{.center = {0, 0, 5}, .radius = 50.05, .end = 90}),
+                                       .referenceKind = ZOLSweepReferenceKind::kDirection,
+                                       .referenceSurface = Tube(d, 50, 9, -30, 120),
+                                       .referenceDirection = d.Add(model::Direction{{0, 0, 1}})};
+       return d.Add(model::Sweep{}, inputs, model::LayDownTolerance{0.1});
+     },
+     {.size = 250 * kPi, .through = {{0, 55, 5}, {45, 0, 5}, {25 * std::sqrt(2), 25 * std::sqrt(2), 5}}}},
     {"SweepUnspecPositioned",
      [](ZOLDocument& d) {
        const auto circle = d.Add(model::Arc{.radius = 5});

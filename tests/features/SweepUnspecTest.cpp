@@ -323,10 +323,9 @@ TEST_F(SweepCompanionTest, OlderLevelsLayTheGuideDown) {
 
 // A plane normal to the reference direction replaces the curved reference surface, whose tolerance both keep.
 TEST_F(SweepCompanionTest, ACurvedReferenceKeepsItsToleranceUnderAReferenceDirection) {
-  // The guide lies in the plane, for the operators hold it to their reference within the tolerance.
   const auto pulled = [&] {
-    const SweepUnspec inputs{.profile = Line(document, {45, 0}, {55, 0}),
-                             .guide = document.Add(model::Arc{.radius = 50.05, .end = 90}),
+    const SweepUnspec inputs{.profile = Line(document, {45, 0, 5}, {55, 0, 5}),
+                             .guide = document.Add(model::Arc{.center = {0, 0, 5}, .radius = 50.05, .end = 90}),
                              .referenceKind = ZOLSweepReferenceKind::kDirection,
                              .referenceSurface = Tube(document, 50, 9, -30, 120),
                              .referenceDirection = document.Add(model::Direction{{0, 0, 1}})};
@@ -342,13 +341,13 @@ TEST_F(SweepCompanionTest, ACurvedReferenceKeepsItsToleranceUnderAReferenceDirec
   EXPECT_TRUE(Builds(pulled()));
   EXPECT_EQ(tolerances, std::vector{0.1});
 
-  // The companion's operators only compute frames. With the tolerance, they hold the guide to the plane, which it is
-  // off.
+  // The companion's operators only compute frames, with the tolerance or without: a direction holds the guide, 5
+  // above the origin, to no plane.
   for (const int level : {4, 5}) {
     const auto sweep = NearTube();
     sweep->Edit<SweepUnspec>().referenceKind = ZOLSweepReferenceKind::kDirection;
     sweep->Edit<SweepUnspec>().referenceDirection = document.Add(model::Direction{{0, 0, 1}});
-    EXPECT_EQ(CompanionOf(AtLevel(sweep, kFlag, level))->GetSecondDefaultAxis(axis), level == 4 ? S_OK : E_FAIL);
+    EXPECT_EQ(CompanionOf(AtLevel(sweep, kFlag, level))->GetSecondDefaultAxis(axis), S_OK) << level;
   }
 }
 

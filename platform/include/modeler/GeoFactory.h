@@ -34,10 +34,8 @@ class ZOLGeoFactory : public ZOLExtensible {
 
   ZOLBody_var CreateBody();
   ZOLPlane_var CreatePlane(const ZOLMathPlane& plane);
-  /// The plane direction . x + constant = 0.
-  ZOLPlane_var CreateDirectionGeometry(const ZOLMathDirection& direction, double constant) {
-    return CreatePlane({ZOLMathPoint() - constant * direction, direction});
-  }
+  /// The plane direction . x + constant = 0, which also stands for the direction (ZOLPlane::IsDirection).
+  ZOLPlane_var CreateDirectionGeometry(const ZOLMathDirection& direction, double constant);
   ZOLSphere_var CreateSphere(const ZOLMathAxis& axis, double radius);
   /// The two longitudes, and the two latitudes, may come in either order.
   ZOLSphere_var CreateSphere(const ZOLMathAxis& axis, double radius, double startLongitude, double endLongitude,

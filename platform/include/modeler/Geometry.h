@@ -104,13 +104,18 @@ class ZOLSurface : public ZOLGeometry {
 /// Any flat surface, however it is represented. The plane's normal is the surface's.
 class ZOLPlane : public ZOLSurface {
  public:
-  ZOLPlane(ZOLGeoFactory_var factory, std::shared_ptr<const Kernel> kernel, const ZOLMathPlane& plane)
-      : ZOLSurface(std::move(factory), std::move(kernel)), plane_(plane) {}
+  ZOLPlane(ZOLGeoFactory_var factory, std::shared_ptr<const Kernel> kernel, const ZOLMathPlane& plane,
+           bool isDirection = false)
+      : ZOLSurface(std::move(factory), std::move(kernel)), plane_(plane), isDirection_(isDirection) {}
 
   const ZOLMathPlane& GetMathPlane() const { return plane_; }
+  /// Made by CreateDirectionGeometry. A sweep given it as its reference takes its normal alone: a direction has no
+  /// place, so no guide is held to the plane.
+  bool IsDirection() const { return isDirection_; }
 
  private:
   ZOLMathPlane plane_;
+  bool isDirection_;
 };
 
 /// u is the longitude and v the latitude; the normal points outwards.

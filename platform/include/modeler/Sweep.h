@@ -110,7 +110,8 @@ class ZOLIQBLFrFTopologicalSweep : public ZOLIQBLOperatorBase {
   /// The planes of the stations hold this direction: they are normal to the spine as it is seen along it.
   void SetDirection(const ZOLMathVector& direction) { Set(definition_.direction, direction); }
   /// A plane, or the body of a surface on which the first guide lies. With N its normal and T the tangent, the first
-  /// direction of the frame is T x N; angles count from there, counter-clockwise about T.
+  /// direction of the frame is T x N; angles count from there, counter-clockwise about T. A plane that stands for a
+  /// direction (ZOLPlane::IsDirection) gives N alone, wherever the guide lies.
   void SetReferenceElement(const ZOLGeometry_var& reference) { Set(definition_.reference, reference); }
   /// How far a guide may be from its support. Without it the resolution holds, and an infinite plane may be anywhere.
   void SetLayDownTolerance(double distance) { Set(definition_.layDownTolerance, distance); }

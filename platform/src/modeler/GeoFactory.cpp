@@ -23,10 +23,22 @@ ZOLGeoFactory::~ZOLGeoFactory() = default;
 
 ZOLBody_var ZOLGeoFactory::CreateBody() { return Create<ZOLBody>(); }
 
-ZOLPlane_var ZOLGeoFactory::CreatePlane(const ZOLMathPlane& plane) {
+namespace {
+
+std::shared_ptr<ZOLSurface::Kernel> InfinitePlane(const ZOLMathPlane& plane) {
   const ZOLSurLimits limits{{-kInfiniteReach, -kInfiniteReach}, {kInfiniteReach, kInfiniteReach}};
-  const ZOLSurface::Kernel surface{new Geom_Plane(ToPln(plane)), limits};
-  return Create<ZOLPlane>(std::make_shared<ZOLSurface::Kernel>(surface), plane);
+  return std::make_shared<ZOLSurface::Kernel>(ZOLSurface::Kernel{new Geom_Plane(ToPln(plane)), limits});
+}
+
+}  // namespace
+
+ZOLPlane_var ZOLGeoFactory::CreatePlane(const ZOLMathPlane& plane) {
+  return Create<ZOLPlane>(InfinitePlane(plane), plane);
+}
+
+ZOLPlane_var ZOLGeoFactory::CreateDirectionGeometry(const ZOLMathDirection& direction, double constant) {
+  const ZOLMathPlane plane(ZOLMathPoint() - constant * direction, direction);
+  return Create<ZOLPlane>(InfinitePlane(plane), plane, /*isDirection=*/true);
 }
 
 ZOLSphere_var ZOLGeoFactory::CreateSphere(const ZOLMathAxis& axis, double radius) {

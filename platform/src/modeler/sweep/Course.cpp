@@ -51,7 +51,12 @@ Course::Course(const ZOLSweepDefinition& definition)
   for (const ZOLBody_var& body : CurvesOf(definition)) {
     curves_.push_back({body, body == spineBody_ ? std::nullopt : std::optional(Guide(*body))});
   }
-  if (definition.reference) reference_.emplace(definition.reference, definition.layDownTolerance);
+  if (definition.reference) {
+    // A direction gives the sections their normal, from anywhere.
+    const ZOLPlane_var direction{definition.reference};
+    const bool isDirection = direction && direction->IsDirection();
+    reference_.emplace(definition.reference, isDirection ? std::nullopt : definition.layDownTolerance);
+  }
   for (const auto& [guide, given] : definition.guideSupports) {
     if (!given.support || guide < 1 || guide > guideCount_) continue;
     tangencies_.push_back({guide, SupportSurface(given.support, definition.layDownTolerance), given.angle});
