@@ -109,6 +109,24 @@ TEST_F(TransformationsTest, AnAffinityNamesItsThirdReferenceFirstAndFailsWithout
   EXPECT_TRUE(FailsWith(document.Add(model::Affinity{.element = point}), "RKNMODELINTERNAL_ERR_1100"));
 }
 
+// References that are not given are the document's own axes, which its placement moves as it moves every datum.
+TEST_F(TransformationsTest, WhatIsNotGivenIsTheDocumentsOwnAxesWhereverItIsPlaced) {
+  const ZOLMathTransformation far(ZOLMathAxis(), ZOLMathAxis({600, -500, 700}, {1, 2, 3}, {-2, 5, 1}));
+  for (const ZOLMathTransformation& placement : {ZOLMathTransformation(), far}) {
+    ZOLDocument placed(placement);
+    const auto ball = placed.Add(model::Ball{.radius = 10});
+    const auto stretched = placed.Add(model::Affinity{
+        .element = ball, .xRatio = 2, .yRatio = 1, .zRatio = 0.5, .resultMode = ZOLTransfoResultMode::kVolume});
+    EXPECT_TRUE(
+        Gives(stretched,
+              {.dimension = kVolumeDimension, .size = 4000 * kPi / 3, .through = {{20, 0, 0}, {0, 10, 0}, {0, 0, 5}}}));
+    const auto onto = placed.Add(model::AxisSystem{{10, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
+    const auto moved =
+        placed.Add(model::PositionTransfo{PointAt(placed, 1, 2, 3), ZOLPositionMode::kAxisToAxis, {}, onto});
+    EXPECT_TRUE(Gives(moved, At({8, 1, 3})));
+  }
+}
+
 TEST_F(TransformationsTest, OnlyAnEmptySectionMayBeMovedFromAxisToAxis) {
   const auto moved = Write("AxisToAxis");
   ASSERT_TRUE(Builds(moved));

@@ -1,6 +1,7 @@
 // What the host itself knows of transformations.
 #include "shape/features/Transfo.h"
 
+#include "feature/Document.h"
 #include "math/Scaling.h"
 #include "shape/AxisSystem.h"
 #include "shape/Queries.h"
@@ -30,9 +31,15 @@ std::optional<ZOLMathAxis> FrameOf(const ZOLISpecObject_var& feature) {
   return axisSystem ? std::optional(axisSystem->GetMathAxis()) : std::nullopt;
 }
 
-std::optional<ZOLMathAxis> FrameOf(const model::Affinity& affinity) {
-  const auto origin = affinity.origin ? EstimateFirstCellCenter(affinity.origin) : ZOLMathPoint();
-  const auto plane = affinity.xyPlane ? IsBodyAPlanarShell(GetFirstBody(affinity.xyPlane)) : ZOLMathPlane();
+/// What stands for a reference that is not given: the document's own axes, which its placement moves as it moves
+/// every datum.
+ZOLMathAxis OwnAxes(const ZOLISpecObject& feature) { return feature.GetContainer().GetPlacement() * ZOLMathAxis(); }
+
+std::optional<ZOLMathAxis> FrameOf(const model::Affinity& affinity, const ZOLMathAxis& own) {
+  const auto origin = affinity.origin ? EstimateFirstCellCenter(affinity.origin) : own.GetOrigin();
+  const auto plane = affinity.xyPlane
+                         ? IsBodyAPlanarShell(GetFirstBody(affinity.xyPlane))
+                         : ZOLMathPlane(own.GetOrigin(), own.GetFirstDirection(), own.GetSecondDirection());
   if (!origin || !plane) return std::nullopt;
   const auto line = affinity.xAxis ? IsALinearCurve(affinity.xAxis) : ZOLMathLine({}, plane->GetFirstDirection());
   if (!line || line->GetDirection().IsParallel(plane->GetNormal())) return std::nullopt;
@@ -59,7 +66,7 @@ double GetAngleForAxisTwoElementsMode(const AngleElement& first, const AngleElem
 }  // namespace ZOLRynUtilitiesBodyPrivate
 
 std::optional<ZOLMathTransformation> ZOLIRKNAffinity::GetTransformation() const {
-  const std::optional<ZOLMathAxis> frame = FrameOf(in_);
+  const std::optional<ZOLMathAxis> frame = FrameOf(in_, OwnAxes(*Feature()));
   if (!frame || !in_.xRatio || !in_.yRatio || !in_.zRatio) return std::nullopt;
   return ZOLMathScaling(*frame, {in_.xRatio->AsReal(), in_.yRatio->AsReal(), in_.zRatio->AsReal()});
 }
@@ -70,7 +77,9 @@ std::optional<ZOLMathTransformation> ZOLIRKNAxisToAxis::GetTransformation() cons
 }
 
 ZOLMathAxis ZOLIRKNPositionTransfo::GetReferenceAxis() const {
-  return FrameOf(in_.referenceAxis).value_or(ZOLMathAxis());
+  return FrameOf(in_.referenceAxis).value_or(OwnAxes(*Feature()));
 }
 
-ZOLMathAxis ZOLIRKNPositionTransfo::GetTargetAxis() const { return FrameOf(in_.targetAxis).value_or(ZOLMathAxis()); }
+ZOLMathAxis ZOLIRKNPositionTransfo::GetTargetAxis() const {
+  return FrameOf(in_.targetAxis).value_or(OwnAxes(*Feature()));
+}
