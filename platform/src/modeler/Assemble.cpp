@@ -92,13 +92,13 @@ std::optional<Pair> FindSharpJoint(const Shapes& sewn, const std::vector<int>& o
   return std::nullopt;
 }
 
-ZOLBody_var Simplified(const ZOLBody& body, Lineage& lineage) {
+ZOLBody_var Simplified(const ZOLBody& body, JournalRecorder& recorder) {
   if (body.GetDimension() == kNoDimension) return body.GetFactory()->CreateBody();
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false);
-  lineage.FollowCopy(ShapeOf(body), copy);
+  recorder.RecordCopy(ShapeOf(body), copy);
   ShapeUpgrade_UnifySameDomain unifier(copy);
   unifier.Build();
-  lineage.Follow(*unifier.History(), copy);
+  recorder.RecordHistory(*unifier.History(), copy);
   CheckValid(unifier.Shape(), "simplification");
   return MakeBody(body.GetFactory(), unifier.Shape());
 }
@@ -113,7 +113,7 @@ ZOLVar<ZOLIQBLHybAssemble> CreateAssemble(ZOLIQBLOperatorBase::Setting setting, 
 ZOLBody_var ZOLIQBLHybAssemble::Compute() {
   const double distance = std::max(Finite(distance_, "merging distance"), ZOLTolerance::kResolution);
   const double sharpest = Finite(threshold_, "angular threshold") * ZOLDegreeToRadian + ZOLTolerance::AngularEpsilon;
-  Lineage lineage(Journal(), {.changed = bodies_});
+  JournalRecorder recorder(Journal(), {.changed = bodies_});
   suppressed_.RemoveAll();
 
   ZOLOrientedCells cells;
@@ -127,7 +127,7 @@ ZOLBody_var ZOLIQBLHybAssemble::Compute() {
       }
       for (const TopoDS_Shape& cell : Suppress(pieces, overlaps)) suppressed_.Append(OrientedCellOf(Factory(), cell));
 
-      sewn = (dimension == kSurfaceDimension ? SewFaces : SewEdges)(pieces.cells, distance, lineage);
+      sewn = (dimension == kSurfaceDimension ? SewFaces : SewEdges)(pieces.cells, distance, recorder);
       if (const auto conflict = OrientAlike(sewn)) {
         throw Refusal(Factory(), "TopOpInAssemble_ERR_NotOrientable", kNotOrientableId, pieces, *conflict);
       }
@@ -139,10 +139,10 @@ ZOLBody_var ZOLIQBLHybAssemble::Compute() {
   }
 
   const ZOLBody_var joined = ZOLCreateBodyOnCells(Factory(), cells);
-  if (!simplify_) return lineage.Finish(joined);
-  const ZOLBody_var simplified = Simplified(*joined, lineage);
+  if (!simplify_) return recorder.Finish(joined);
+  const ZOLBody_var simplified = Simplified(*joined, recorder);
   Factory()->Remove(joined);
-  return lineage.Finish(simplified);
+  return recorder.Finish(simplified);
 }
 
 ZOLBody_var ZOLIQBLHybAssemble::GetSuppressedBody() const {
@@ -160,8 +160,8 @@ ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateNewTopAssemble(const ZOLGeoFactory_var& f
 }
 
 ZOLBody_var ZOLIQBLTopSimplify::Compute() {
-  Lineage lineage(Journal(), {.changed = {body_}});
-  return lineage.Finish(Simplified(*body_, lineage));
+  JournalRecorder recorder(Journal(), {.changed = {body_}});
+  return recorder.Finish(Simplified(*body_, recorder));
 }
 
 ZOLVar<ZOLIQBLTopSimplify> ZOLQBLCreateTopSimplify(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

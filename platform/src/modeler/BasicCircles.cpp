@@ -8,7 +8,7 @@
 #include "modeler/kernel/adapters/Arcs.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -69,7 +69,7 @@ ZOLBody_var BodyOf(const Arc& arc, const ZOLListPtrZOLBody& operands, const ZOLT
     const TopoDS_Edge edge = MakeArc(arc.circle, arc.start, arc.end, arc.limitation);
     const ZOLBody_var body = MakeBody(operands.First()->GetFactory(), edge);
     ZOLCheckResultSizes(*body, "circle");
-    return Lineage(data.GetJournal(), {.used = operands}).Finish(body);
+    return JournalRecorder(data.GetJournal(), {.used = operands}).Finish(body);
   });
 }
 

@@ -37,7 +37,7 @@ ZOLBody_var ZOLIBasicBodyFactory::MakePlane(const ZOLTopData& data, const ZOLLis
   referenceNormal_ = ZOLMathDirection(hasReference && Dot(normal, referenceNormal_) < 0 ? -normal : normal);
   return Guarded("plane", [&] {
     const ZOLBody_var plane = MakeInfinitePlane(Factory(), {origin, referenceNormal_});
-    return Lineage(data.GetJournal(), {.used = operands}).Finish(plane);
+    return JournalRecorder(data.GetJournal(), {.used = operands}).Finish(plane);
   });
 }
 
@@ -73,7 +73,7 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const 
   const ZOLMathPoint foot = line->Project(*point);
   return Guarded("plane", [&] {
     const ZOLBody_var body = MakeInfiniteHalfPlane(Factory(), {foot, line->GetDirection(), *point - foot});
-    return Lineage(data.GetJournal(), {.used = {half.point, half.line}}).Finish(body);
+    return JournalRecorder(data.GetJournal(), {.used = {half.point, half.line}}).Finish(body);
   });
 }
 

@@ -7,7 +7,7 @@
 #include "modeler/WireExtrapolation.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -26,7 +26,7 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBasicBody(const ZOLTopData& data, const 
   added.RemoveIf([&](const ZOLOrientedCell& use) { return use.cell->BelongsTo(segment.curve); });
   if (added.IsEmpty()) return nullptr;
   return Guarded("segment", [&] {
-    return Lineage(data.GetJournal(), {.used = {segment.point, segment.curve}})
+    return JournalRecorder(data.GetJournal(), {.used = {segment.point, segment.curve}})
         .Finish(ZOLCreateBodyOnCells(Factory(), added));
   });
 }
@@ -42,17 +42,17 @@ ZOLBody_var ZOLIBasicBodyFactory::CreateBodyFromPoints(const ZOLTopData& data, c
   if (corners.size() < 2) return nullptr;
 
   return Guarded("segment", [&] {
-    Lineage lineage(data.GetJournal(), {.used = points});
+    JournalRecorder recorder(data.GetJournal(), {.used = points});
     const auto source = [&](int position) { return ShapeOf(*points[position]->GetAllCells(kPointDimension).First()); };
     BRepBuilderAPI_MakePolygon polygon;
     polygon.Add(ToPnt(corners.front()));
-    lineage.Generated(source(1), polygon.FirstVertex());
+    recorder.Generated(source(1), polygon.FirstVertex());
     for (int i = 2; i <= points.Size(); ++i) {
       polygon.Add(ToPnt(corners[i - 1]));
-      lineage.Generated(source(i), polygon.LastVertex());
-      lineage.Generated(source(i - 1), polygon.Edge());
-      lineage.Generated(source(i), polygon.Edge());
+      recorder.Generated(source(i), polygon.LastVertex());
+      recorder.Generated(source(i - 1), polygon.Edge());
+      recorder.Generated(source(i), polygon.Edge());
     }
-    return lineage.Finish(MakeBody(Factory(), polygon.Wire()));
+    return recorder.Finish(MakeBody(Factory(), polygon.Wire()));
   });
 }

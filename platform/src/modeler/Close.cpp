@@ -49,20 +49,20 @@ bool EnclosesSomething(const TopoDS_Shape& solid) {
 ZOLBody_var ZOLIQBLCloseOperator::Compute() {
   if (shells_->GetDimension() != kSurfaceDimension) throw NotClosable();
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*shells_), /*copyGeom=*/false);
-  Lineage lineage(Journal(), {.changed = {shells_}});
-  lineage.FollowCopy(ShapeOf(*shells_), copy);
+  JournalRecorder recorder(Journal(), {.changed = {shells_}});
+  recorder.RecordCopy(ShapeOf(*shells_), copy);
 
   Shapes faces = SubShapes(copy, TopAbs_FACE);
   for (const TopoDS_Shape& cap : MakeCaps(FlatOpenings(Factory(), copy))) {
-    for (const TopoDS_Shape& edge : SubShapes(cap, TopAbs_EDGE)) lineage.Generated(edge, cap);
+    for (const TopoDS_Shape& edge : SubShapes(cap, TopAbs_EDGE)) recorder.Generated(edge, cap);
     faces.push_back(cap);
   }
   const Shapes solids = MakeSolids(faces);
   for (const TopoDS_Shape& solid : solids) {
     if (!EnclosesSomething(solid)) throw NotClosable();
-    lineage.Generated(SubShapes(solid, TopAbs_FACE).front(), solid);
+    recorder.Generated(SubShapes(solid, TopAbs_FACE).front(), solid);
   }
-  return lineage.Finish(MakeBody(Factory(), MakeCompound(solids)));
+  return recorder.Finish(MakeBody(Factory(), MakeCompound(solids)));
 }
 
 ZOLVar<ZOLIQBLCloseOperator> ZOLQBLCreateCloseOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

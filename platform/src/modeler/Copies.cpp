@@ -3,7 +3,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -12,7 +12,7 @@ ZOLBody_var ZOLIQBLTopologicalOperator::CopyBody(const ZOLTopData& data, const Z
   if (body->GetDimension() == kNoDimension) return body->GetFactory()->CreateBody();
   return Guarded("copy", [&] {
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*body), /*copyGeom=*/false);
-    Lineage lineage(data.GetJournal(), {.changed = {body}});
-    return lineage.FinishCopy(ShapeOf(*body), copy, MakeBody(body->GetFactory(), copy));
+    JournalRecorder recorder(data.GetJournal(), {.changed = {body}});
+    return recorder.FinishCopy(ShapeOf(*body), copy, MakeBody(body->GetFactory(), copy));
   });
 }

@@ -6,7 +6,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/Footing.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -52,15 +52,15 @@ ZOLBody_var ZOLRynUtilitiesBody::GetDistanceMinBody(const ZOLGeoFactory_var& fac
   if (!factory || !wire || !points) return nullptr;
   return Guarded("distance", [&] {
     const Support support(ShapeOf(*wire));
-    Lineage lineage(data.GetJournal(), {.used = {wire, points}});
+    JournalRecorder recorder(data.GetJournal(), {.used = {wire, points}});
     Shapes feet;
     for (const TopoDS_Shape& vertex : SubShapes(ShapeOf(*points), TopAbs_VERTEX)) {
       const Support::Place place = support.Nearest(SamplePoint(vertex));
       feet.push_back(BRepBuilderAPI_MakeVertex(place.foot.point));
-      lineage.Generated(vertex, feet.back());
-      lineage.Generated(place.cell->Cell(), feet.back());
+      recorder.Generated(vertex, feet.back());
+      recorder.Generated(place.cell->Cell(), feet.back());
     }
-    return lineage.Finish(MakeBody(factory, MakeCompound(feet)));
+    return recorder.Finish(MakeBody(factory, MakeCompound(feet)));
   });
 }
 

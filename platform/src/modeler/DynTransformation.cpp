@@ -6,7 +6,7 @@
 
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Infinite.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -49,10 +49,10 @@ ZOLBody_var InfiniteImage(const ZOLBody& body, const ZOLMathTransformation& tran
 ZOLBody_var ZOLIQBLDynTransformation::Compute() {
   CheckRegular(transformation_);
   const TopoDS_Shape& shape = ShapeOf(*body_);
-  Lineage lineage(Journal(), {.changed = {body_}});
+  JournalRecorder recorder(Journal(), {.changed = {body_}});
   if (const ZOLBody_var image = InfiniteImage(*body_, transformation_)) {
-    lineage.FollowCopy(shape, ShapeOf(*image));
-    return lineage.Finish(image);
+    recorder.RecordCopy(shape, ShapeOf(*image));
+    return recorder.Finish(image);
   }
   const bool isSimilarity = transformation_.IsSimilarity();
   const TopoDS_Shape image = isSimilarity
@@ -66,7 +66,7 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
     if (moved) SetKnownEnclosure(*result, *moved);
   }
-  return lineage.FinishCopy(shape, image, result);
+  return recorder.FinishCopy(shape, image, result);
 }
 
 ZOLResultSizes ZOLIQBLDynTransformation::SizesToCheck() const {

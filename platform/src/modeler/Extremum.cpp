@@ -12,7 +12,7 @@
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/numerics/Footing.h"
 #include "modeler/kernel/numerics/Tracing.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -133,7 +133,7 @@ ZOLBody_var ZOLIQBLBodyExtremum::Compute() {
   Shapes edges, others;
   for (const TopoDS_Shape& cell : summit.Cells()) (cell.ShapeType() == TopAbs_EDGE ? edges : others).push_back(cell);
   const TopoDS_Shape top = MakeCompound({BRepBuilderAPI_Copy(MakeCompound(others)), MakeCompound(Welded(edges))});
-  return Lineage(Journal(), {.used = {body_}}).Finish(MakeBody(Factory(), top));
+  return JournalRecorder(Journal(), {.used = {body_}}).Finish(MakeBody(Factory(), top));
 }
 
 ZOLVar<ZOLIQBLBodyExtremum> ZOLQBLCreateDirBodyExtremumCoord(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

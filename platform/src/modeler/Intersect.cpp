@@ -9,7 +9,7 @@
 
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -68,13 +68,13 @@ ZOLBody_var ZOLIQBLHybIntersect::Compute() {
   // The boolean answers fitted section curves; as for the volume cuts, the kernel's own check decides.
   CheckValid(shared, "intersection");
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shared, /*copyGeom=*/false);
-  Lineage lineage(Journal(), {.used = {first_, second_}});
+  JournalRecorder recorder(Journal(), {.used = {first_, second_}});
   for (const auto& [body, operand] : {std::pair(first_, arguments.First()), {second_, tools.First()}}) {
-    if (const auto whole = WholeInfiniteCell(*body)) lineage.Generated(ShapeOf(*whole), operand);
-    lineage.Follow(operation, operand);
+    if (const auto whole = WholeInfiniteCell(*body)) recorder.Generated(ShapeOf(*whole), operand);
+    recorder.RecordHistory(operation, operand);
   }
-  lineage.FollowCopy(shared, copy);
-  return lineage.Finish(MakeBody(Factory(), copy));
+  recorder.RecordCopy(shared, copy);
+  return recorder.Finish(MakeBody(Factory(), copy));
 }
 
 ZOLBody_var ZOLIRKNIntersectOperator::Compute() {

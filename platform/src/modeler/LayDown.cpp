@@ -10,7 +10,7 @@
 #include "modeler/kernel/numerics/Footing.h"
 #include "modeler/kernel/numerics/Samples.h"
 #include "modeler/kernel/numerics/Tracing.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -57,7 +57,7 @@ TopoDS_Shape Laid(const Contact& contact, const Support& support) {
 }
 
 ZOLBody_var BodyOfContacts(const ZOLGeoFactory_var& factory, const Survey& survey, const Support& support,
-                           Lineage& lineage) {
+                           JournalRecorder& recorder) {
   Shapes laid, edges;
   for (const Contact& contact : survey.contacts) {
     laid.push_back(Laid(contact, support));
@@ -67,10 +67,10 @@ ZOLBody_var BodyOfContacts(const ZOLGeoFactory_var& factory, const Survey& surve
   ZOLOrientedCells cells;
   for (std::size_t i = 0, edge = 0; i < laid.size(); ++i) {
     const TopoDS_Shape& image = laid[i].ShapeType() == TopAbs_EDGE ? edges[edge++] : laid[i];
-    lineage.Modified(survey.contacts[i].origin, image);
+    recorder.Modified(survey.contacts[i].origin, image);
     cells.Append(OrientedCellOf(factory, image));
   }
-  return lineage.Finish(ZOLCreateBodyOnCells(factory, cells));
+  return recorder.Finish(ZOLCreateBodyOnCells(factory, cells));
 }
 
 bool IsLoop(const ZOLBody& body) {
@@ -115,8 +115,8 @@ ZOLBody_var ZOLIQBLLayDownOperator::Compute() {
     diagnostic_ = ZOLLayDownDiagnostic::kAlreadyOn;
     return body_;
   }
-  Lineage lineage(Journal(), {.changed = {body_}, .used = {support_}});
-  const ZOLBody_var result = BodyOfContacts(Factory(), survey, support, lineage);
+  JournalRecorder recorder(Journal(), {.changed = {body_}, .used = {support_}});
+  const ZOLBody_var result = BodyOfContacts(Factory(), survey, support, recorder);
   diagnostic_ = survey.isWhole ? ZOLLayDownDiagnostic::kLaidDown : ZOLLayDownDiagnostic::kPartlyLaidDown;
   if (!survey.isWhole) detail_ = WhatWasLost(body_, result);
   return result;

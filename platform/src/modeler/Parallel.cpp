@@ -4,7 +4,7 @@
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Parallels.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -73,7 +73,7 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
                           .isGeodesic = tool.measure_ == Measure::kGeodesic,
                           .roundsCorners = tool_->roundsCorners};
 
-  Lineage lineage(Journal(), {.used = {curve_, tool_->support}});
+  JournalRecorder recorder(Journal(), {.used = {curve_, tool_->support}});
   ZOLOrientedCells cells;
   for (const WireView& wire : WireView::AllOf(*curve_)) {
     CheckLiesOn(support, wire, std::max(tolerance_, ZOLTolerance::kResolution));
@@ -84,12 +84,12 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
     }
     edges = Welded(edges);
     for (std::size_t i = 0; i < edges.size(); ++i) {
-      lineage.Generated(origins[i], edges[i]);
+      recorder.Generated(origins[i], edges[i]);
       cells.Append(OrientedCellOf(Factory(), edges[i]));
     }
   }
   if (cells.IsEmpty()) return nullptr;
-  const ZOLBody_var parallel = lineage.Finish(ZOLCreateBodyOnCells(Factory(), cells));
+  const ZOLBody_var parallel = recorder.Finish(ZOLCreateBodyOnCells(Factory(), cells));
   if (!tool.smooths_) return parallel;
   const ZOLBody_var smoothed = ZOLRynUtilitiesBody::SmoothBody(
       Data(),

@@ -5,7 +5,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -13,7 +13,7 @@ ZOLBody_var ZOLNTXCreateTopPointXYZ(const ZOLGeoFactory_var& factory, const ZOLT
                                     const ZOLMathPoint& point) {
   if (!factory) return nullptr;
   return Guarded("point", [&] {
-    return Lineage(data.GetJournal(), {}).Finish(MakeBody(factory, BRepBuilderAPI_MakeVertex(ToPnt(point))));
+    return JournalRecorder(data.GetJournal(), {}).Finish(MakeBody(factory, BRepBuilderAPI_MakeVertex(ToPnt(point))));
   });
 }
 
@@ -42,7 +42,8 @@ ZOLBody_var ZOLNTXCreateTopInfiniteLineFromDirection(const ZOLGeoFactory_var& fa
   const std::optional<ZOLMathPoint> origin = ZOLPointOfBody(point);
   if (!factory || !origin) return nullptr;
   return Guarded("line", [&] {
-    return Lineage(data.GetJournal(), {.used = {point}}).Finish(MakeInfiniteLine(factory, {*origin, direction}));
+    return JournalRecorder(data.GetJournal(), {.used = {point}})
+        .Finish(MakeInfiniteLine(factory, {*origin, direction}));
   });
 }
 

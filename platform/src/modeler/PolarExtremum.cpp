@@ -9,7 +9,7 @@
 #include "modeler/SurfaceQueries.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -114,7 +114,7 @@ ZOLBody_var ZOLIQBLTopPolarExtremumOperator::Compute() {
   }
   value_ = best.value().value;
   const ZOLBody_var vertex = MakeBody(Factory(), BRepBuilderAPI_MakeVertex(ToPnt(best->point)));
-  return Lineage(Journal(), {.used = {element, origin}}).Finish(vertex);
+  return JournalRecorder(Journal(), {.used = {element, origin}}).Finish(vertex);
 }
 
 ZOLVar<ZOLIQBLTopPolarExtremumOperator> ZOLQBLCreateTopPolarExtremumOperator(

@@ -78,11 +78,11 @@ bool FoldsBack(const ZOLDomain& wire, const ZOLMathDirection& direction) {
 }
 
 Swept Extruded(const ZOLBody& profile, const ZOLMathDirection& direction, double start, double end, Caps caps,
-               Lineage& lineage) {
+               JournalRecorder& recorder) {
   const gp_Vec stroke = ToVec(PositiveLength(std::abs(end - start), "length of the prism") * direction);
   gp_Trsf shift;
   if (const double low = std::min(start, end); low != 0) shift.SetTranslation(ToVec(low * direction));
-  Swept swept = SweepCopy(ShapeOf(profile), CellsToSweep(profile), shift, start < end, caps, lineage,
+  Swept swept = SweepCopy(ShapeOf(profile), CellsToSweep(profile), shift, start < end, caps, recorder,
                           [&](const TopoDS_Shape& base) { return BRepPrimAPI_MakePrism(base, stroke, /*Copy=*/true); });
   // The kernel's normal is direction x tangent.
   if (profile.GetDimension() == kCurveDimension) swept.shape.Reverse();
@@ -150,8 +150,8 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
 ZOLBody_var ZOLIQBLTopPrism::Compute() {
   RequireSweepable();
   if (startLimit_ || endLimit_) return ComputeUpToLimits();
-  Lineage lineage(Journal(), {.used = {profile_}});
-  const Swept swept = Extruded(*profile_, direction_, start_, end_, Caps::kLeftOut, lineage);
+  JournalRecorder recorder(Journal(), {.used = {profile_}});
+  const Swept swept = Extruded(*profile_, direction_, start_, end_, Caps::kLeftOut, recorder);
   const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(swept.shape));
   // The sweep lies between the profile's box at either end.
   if (const auto known = HasInfiniteCell(*profile_) ? std::nullopt : KnownEnclosure(*profile_); known && result) {
@@ -159,7 +159,7 @@ ZOLBody_var ZOLIQBLTopPrism::Compute() {
       SetKnownEnclosure(*result, *hull);
     }
   }
-  return lineage.Finish(result);
+  return recorder.Finish(result);
 }
 
 ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {
@@ -167,13 +167,13 @@ ZOLBody_var ZOLIQBLTopPrism::ComputeUpToLimits() {
   const double toEnd = ReachTo(endLimit_, *profile_, direction_) + std::abs(endLimit_ ? endOffset_ : end_);
   const double far = toStart + toEnd + 1;
   for (const double ahead : {far, -far}) {
-    Lineage lineage(Journal(), {.used = {profile_, startLimit_, endLimit_}});
+    JournalRecorder recorder(Journal(), {.used = {profile_, startLimit_, endLimit_}});
     const Swept swept =
-        Extruded(*profile_, direction_, startLimit_ ? -ahead : start_, endLimit_ ? ahead : end_, Caps::kKept, lineage);
-    const Stops stops{MakeStop(startLimit_, ToVec(-startOffset_ * direction_), swept, kStartCapInfo, lineage),
-                      MakeStop(endLimit_, ToVec(endOffset_ * direction_), swept, kEndCapInfo, lineage)};
-    if (const auto cut = CutAtStops(swept, stops, ShapeOf(*profile_), lineage)) {
-      return lineage.Finish(MakeBody(Factory(), WithoutInnerWalls(*cut)));
+        Extruded(*profile_, direction_, startLimit_ ? -ahead : start_, endLimit_ ? ahead : end_, Caps::kKept, recorder);
+    const Stops stops{MakeStop(startLimit_, ToVec(-startOffset_ * direction_), swept, kStartCapInfo, recorder),
+                      MakeStop(endLimit_, ToVec(endOffset_ * direction_), swept, kEndCapInfo, recorder)};
+    if (const auto cut = CutAtStops(swept, stops, ShapeOf(*profile_), recorder)) {
+      return recorder.Finish(MakeBody(Factory(), WithoutInnerWalls(*cut)));
     }
   }
   throw LimitNotReached(startLimit_, endLimit_);

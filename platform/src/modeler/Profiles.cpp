@@ -11,7 +11,7 @@
 #include "modeler/kernel/adapters/Swept.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -55,9 +55,9 @@ std::vector<Range> SmallLoopsOf(const WireView& wire) {
   return loops;
 }
 
-Shapes Without(const WireView& wire, const std::vector<Range>& loops, Lineage& lineage) {
+Shapes Without(const WireView& wire, const std::vector<Range>& loops, JournalRecorder& recorder) {
   const auto traced = [&](const std::vector<WireView::Piece>& pieces) {
-    for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
+    for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
     return EdgesOf(pieces);
   };
   Shapes edges;
@@ -74,15 +74,15 @@ Shapes Without(const WireView& wire, const std::vector<Range>& loops, Lineage& l
 
 ZOLBody_var ZOLIQBLTopWireHealerOperator::Compute() {
   if (wires_->GetDimension() != kCurveDimension) return nullptr;
-  Lineage lineage(Journal(), {.changed = {wires_}});
+  JournalRecorder recorder(Journal(), {.changed = {wires_}});
   Shapes edges;
   bool isHealed = false;
   for (const WireView& wire : WireView::AllOf(*wires_)) {
     const std::vector<Range> loops = SmallLoopsOf(wire);
     isHealed = isHealed || !loops.empty();
-    for (const TopoDS_Shape& edge : Without(wire, loops, lineage)) edges.push_back(edge);
+    for (const TopoDS_Shape& edge : Without(wire, loops, recorder)) edges.push_back(edge);
   }
-  return isHealed ? lineage.Finish(MakeBody(Factory(), MakeCompound(edges))) : nullptr;
+  return isHealed ? recorder.Finish(MakeBody(Factory(), MakeCompound(edges))) : nullptr;
 }
 
 ZOLVar<ZOLIQBLTopWireHealerOperator> ZOLQBLCreateWireHealerOperator(const ZOLGeoFactory_var& factory,
@@ -116,8 +116,8 @@ bool ZOLRynUtilitiesBody::IsProfileClosableWithAxis(const ZOLBody& profile, cons
 ZOLBody_var ZOLRynUtilitiesOperators::CreateFace(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                  const ZOLBody_var& wires, const ZOLMathPlane& plane) {
   return Guarded("flat face", [&] {
-    Lineage lineage(data.GetJournal(), {.used = {wires}});
-    const Shapes faces = FillInPlane(SubShapes(ShapeOf(*wires), TopAbs_WIRE), ToPln(plane), lineage);
-    return lineage.Finish(MakeBody(factory, MakeCompound(faces)));
+    JournalRecorder recorder(data.GetJournal(), {.used = {wires}});
+    const Shapes faces = FillInPlane(SubShapes(ShapeOf(*wires), TopAbs_WIRE), ToPln(plane), recorder);
+    return recorder.Finish(MakeBody(factory, MakeCompound(faces)));
   });
 }

@@ -4,7 +4,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/adapters/Shadows.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -104,12 +104,12 @@ ZOLBody_var ZOLIQBLHybProject::Compute() {
   if (images.empty()) return nullptr;
   WeldEdges(images);
 
-  Lineage lineage(Journal(), {.used = {element_, support_}});
+  JournalRecorder recorder(Journal(), {.used = {element_, support_}});
   ZOLOrientedCells cells;
   for (const Image& image : images) {
     cells.Append(OrientedCellOf(Factory(), image.shape));
-    lineage.Generated(image.source, image.shape);
-    lineage.Generated(image.target, image.shape);
+    recorder.Generated(image.source, image.shape);
+    recorder.Generated(image.target, image.shape);
   }
   const ZOLBody_var result = ZOLCreateBodyOnCells(Factory(), cells);
   distances_ = DistancesOf(*result, images);
@@ -119,7 +119,7 @@ ZOLBody_var ZOLIQBLHybProject::Compute() {
     result->RemoveDomain(domain);
     result->AddDomain(domain);
   }
-  return lineage.Finish(result);
+  return recorder.Finish(result);
 }
 
 ZOLVar<ZOLIQBLHybProject> ZOLQBLCreateTopProject(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -63,7 +63,7 @@ bool TurnsWithinItself(const ZOLCell& cell, const ZOLMathLine& axis) {
 }
 
 /// The flat faces inside the wires, of which the open ones are closed by a segment.
-TopoDS_Shape Enclosed(const ZOLBody_var& profile, Lineage& lineage) {
+TopoDS_Shape Enclosed(const ZOLBody_var& profile, JournalRecorder& recorder) {
   Shapes loops;
   for (const ZOLDomain_var& domain : profile->GetDomains()) {
     TopoDS_Shape loop = ShapeOf(*domain);
@@ -78,11 +78,11 @@ TopoDS_Shape Enclosed(const ZOLBody_var& profile, Lineage& lineage) {
       const TopoDS_Edge chord =
           BRepBuilderAPI_MakeEdge(TopoDS::Vertex(ShapeOf(*ends.last)), TopoDS::Vertex(ShapeOf(*ends.first)));
       BRep_Builder().Add(loop, chord);
-      for (const ZOLVertex_var& end : {ends.first, ends.last}) lineage.Generated(ShapeOf(*end), chord);
+      for (const ZOLVertex_var& end : {ends.first, ends.last}) recorder.Generated(ShapeOf(*end), chord);
     }
     loops.push_back(loop);
   }
-  return MakeCompound(FillInPlane(loops, ToPln(ZOLRynUtilitiesBody::IsAPlanarWire(profile).plane), lineage));
+  return MakeCompound(FillInPlane(loops, ToPln(ZOLRynUtilitiesBody::IsAPlanarWire(profile).plane), recorder));
 }
 
 /// The edge, from the curve of `edge` with the ends moved to the vertices, which lie within the resolution of them.
@@ -101,7 +101,7 @@ TopoDS_Edge Reached(const TopoDS_Edge& edge, const TopoDS_Vertex& first, const T
 /// The profile, with each vertex that lies off the axis by no more than the resolution moved onto it, and the edges
 /// that end there bent to reach it: the kernel then makes a pole there, as it does where the profile reaches the
 /// axis, and not a circle too small to be an edge. A profile with faces is left as it is.
-TopoDS_Shape OntoAxis(const TopoDS_Shape& profile, const gp_Ax1& axis, Lineage& lineage) {
+TopoDS_Shape OntoAxis(const TopoDS_Shape& profile, const gp_Ax1& axis, JournalRecorder& recorder) {
   if (!SubShapes(profile, TopAbs_FACE).empty()) return profile;
   const gp_Lin line(axis);
   ShapeMap<TopoDS_Vertex> moved;
@@ -113,7 +113,7 @@ TopoDS_Shape OntoAxis(const TopoDS_Shape& profile, const gp_Ax1& axis, Lineage& 
     TopoDS_Vertex onAxis;
     BRep_Builder().MakeVertex(onAxis, foot, Precision::Confusion());
     moved[vertex] = onAxis;
-    lineage.Modified(vertex, onAxis);
+    recorder.Modified(vertex, onAxis);
   }
   if (moved.empty()) return profile;
   BRepTools_ReShape reshape;
@@ -128,7 +128,7 @@ TopoDS_Shape OntoAxis(const TopoDS_Shape& profile, const gp_Ax1& axis, Lineage& 
     if (!moved.contains(first) && !moved.contains(last)) continue;
     const TopoDS_Edge reached = Reached(edge, onAxis(first), onAxis(last));
     reshape.Replace(edge, reached);
-    lineage.Modified(edge, reached);
+    recorder.Modified(edge, reached);
   }
   return reshape.Apply(profile);
 }
@@ -139,7 +139,8 @@ double WholeIfClosing(double turn, const TopoDS_Shape& profile, const ZOLMathLin
   return (kFullTurn - turn) * ZOLDegreeToRadian * reach <= kResolution ? kFullTurn : turn;
 }
 
-Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& degrees, Caps caps, Lineage& lineage) {
+Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& degrees, Caps caps,
+             JournalRecorder& recorder) {
   const double turn =
       WholeIfClosing(std::min(Finite(std::abs(degrees.last - degrees.first), "angle"), kFullTurn), profile, axis);
   if (turn == 0) throw ModelerError<ZOLTopOpInError>("TopOpInRevol_ERR_NoTurn");
@@ -148,7 +149,7 @@ Swept Turned(const TopoDS_Shape& profile, const ZOLMathLine& axis, const Range& 
   if (const double low = std::min(degrees.first, degrees.last); low != 0) {
     rotation.SetRotation(line, low * ZOLDegreeToRadian);
   }
-  Swept swept = SweepCopy(profile, CellsToSweep(profile), rotation, degrees.first < degrees.last, caps, lineage,
+  Swept swept = SweepCopy(profile, CellsToSweep(profile), rotation, degrees.first < degrees.last, caps, recorder,
                           [&](const TopoDS_Shape& base) {
                             return BRepPrimAPI_MakeRevol(base, line, turn * ZOLDegreeToRadian, /*Copy=*/true);
                           });
@@ -186,26 +187,26 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopRevol::FindMotionFault() const {
 
 ZOLBody_var ZOLIQBLTopRevol::Compute() {
   RequireSweepable();
-  Lineage lineage(Journal(), {.used = {profile_, startLimit_, endLimit_}});
+  JournalRecorder recorder(Journal(), {.used = {profile_, startLimit_, endLimit_}});
   const TopoDS_Shape profile =
-      OntoAxis(mode_ == LimitMode::kCloseWithAxis ? Enclosed(profile_, lineage) : ShapeOf(*profile_),
-               gp_Ax1(ToPnt(axis_.GetOrigin()), ToDir(axis_.GetDirection())), lineage);
+      OntoAxis(mode_ == LimitMode::kCloseWithAxis ? Enclosed(profile_, recorder) : ShapeOf(*profile_),
+               gp_Ax1(ToPnt(axis_.GetOrigin()), ToDir(axis_.GetDirection())), recorder);
   const auto finish = [&](const TopoDS_Shape& shape) {
     const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(shape));
     if (result) CheckValid(ShapeOf(*result), "revolution");
-    return lineage.Finish(result);
+    return recorder.Finish(result);
   };
-  if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, Caps::kLeftOut, lineage).shape);
+  if (!startLimit_ && !endLimit_) return finish(Turned(profile, axis_, {start_, end_}, Caps::kLeftOut, recorder).shape);
 
   const gp_Pnt onProfile = ToPnt(FarthestFrom(axis_, PointsOf(profile), 0));
   const auto unless = [](const ZOLBody_var& limit, double angle) {
     return limit ? std::nullopt : std::optional(angle);
   };
   for (const Range& turn : OverlongTurns(unless(startLimit_, start_), unless(endLimit_, end_))) {
-    const Swept swept = Turned(profile, axis_, turn, Caps::kKept, lineage);
-    const Stops stops{MakeStop(startLimit_, {}, swept, kStartCapInfo, lineage),
-                      MakeStop(endLimit_, {}, swept, kEndCapInfo, lineage)};
-    const auto cut = CutAtStops(swept, stops, profile, lineage);
+    const Swept swept = Turned(profile, axis_, turn, Caps::kKept, recorder);
+    const Stops stops{MakeStop(startLimit_, {}, swept, kStartCapInfo, recorder),
+                      MakeStop(endLimit_, {}, swept, kEndCapInfo, recorder)};
+    const auto cut = CutAtStops(swept, stops, profile, recorder);
     if (cut && (!startLimit_ || !endLimit_ || Distance(*cut, onProfile) <= kResolution)) return finish(*cut);
   }
   throw LimitNotReached(startLimit_, endLimit_);

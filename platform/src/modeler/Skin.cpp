@@ -2,14 +2,14 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
 ZOLBody_var ZOLIQBLTopSkin::Compute() {
   const auto& [low, high] = limits_;
   BRepBuilderAPI_MakeFace face(surface_->GetKernel().surface, low.u, high.u, low.v, high.v, Precision::Confusion());
-  return Lineage(Journal(), {}).Finish(MakeBody(Factory(), face.Face()));
+  return JournalRecorder(Journal(), {}).Finish(MakeBody(Factory(), face.Face()));
 }
 
 ZOLVar<ZOLIQBLTopSkin> ZOLQBLCreateTopSkin(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

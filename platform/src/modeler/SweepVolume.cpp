@@ -14,7 +14,7 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Planar.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -145,7 +145,7 @@ ZOLBody_var ZOLIQBLTopSweepVolume::Compute() {
   }
   const TopoDS_Shape volume = Fused(legs);
   CheckValid(volume, kOperation);
-  return Lineage(Journal(), {.used = {revolved_.profile}}).Finish(MakeBody(Factory(), volume));
+  return JournalRecorder(Journal(), {.used = {revolved_.profile}}).Finish(MakeBody(Factory(), volume));
 }
 
 ZOLVar<ZOLIQBLTopSweepVolume> ZOLQBLCreateTopSweepVolume(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

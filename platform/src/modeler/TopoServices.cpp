@@ -65,9 +65,9 @@ ZOLBody_var DuplicateBodyAxisSystem(const ZOLBody_var& body, const ZOLMathTransf
            hand * square.GetThirdDirection()};
 
   const ZOLBody_var image = CreateAxisSystemBody(body->GetFactory(), moved);
-  Lineage lineage(data.GetJournal(), {.changed = {body}});
-  lineage.FollowCopy(ShapeOf(*body), ShapeOf(*image));
-  return lineage.Finish(image);
+  JournalRecorder recorder(data.GetJournal(), {.changed = {body}});
+  recorder.RecordCopy(ShapeOf(*body), ShapeOf(*image));
+  return recorder.Finish(image);
 }
 
 }  // namespace ZOLMfTopoServices

@@ -10,7 +10,7 @@
 #include "modeler/kernel/numerics/SurfaceWalk.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -180,7 +180,7 @@ void ZOLWireExtrapolator::SetUpToBody(const ZOLVertex_var& end, const ZOLBody_va
 
 ZOLBody_var ZOLWireExtrapolator::Compute() {
   const std::optional<Support> support = support_ ? std::optional(Support(ShapeOf(*support_))) : std::nullopt;
-  Lineage lineage(Journal(), {.changed = {wire_}});
+  JournalRecorder recorder(Journal(), {.changed = {wire_}});
   std::unordered_map<ZOLDomain_var, ZOLOrientedCells> before, after;
   for (const Request& request : requests_) {
     WireEnd end = EndAt(*wire_, request.end->GetCellPoint());
@@ -191,7 +191,7 @@ ZOLBody_var ZOLWireExtrapolator::Compute() {
       throw Refusal("TopOpInExtrapol_ERR_ClosesOnItself", kExtrapolClosesOnItselfId);
     }
     const TopoDS_Edge edge = Attached(*extension, end.vertex, end.opposite);
-    lineage.Generated(end.vertex, edge);
+    recorder.Generated(end.vertex, edge);
     (end.isStart ? before : after)[end.wire] = {{CellOf(Factory(), edge), end.isStart ? kNegative : kPositive}};
   }
 
@@ -202,7 +202,7 @@ ZOLBody_var ZOLWireExtrapolator::Compute() {
       for (const ZOLOrientedCell& use : cells) domain->AddCell(use.cell, use.orientation);
     }
   }
-  return lineage.Finish(result);
+  return recorder.Finish(result);
 }
 
 ZOLBody_var ZOLIQBLTopExtrapolWireOpe::Compute() {

@@ -6,7 +6,7 @@
 #include "modeler/kernel/adapters/Arcs.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -130,17 +130,17 @@ ZOLBody_var ZOLIQBLTopCorner::MakeCurve(const Solution& solution, const ZOLNTXJo
   const ZOLCircleData data{circle.center, circle.radius, isTurned ? -circle.normal : ZOLMathVector(circle.normal)};
   const TopoDS_Edge arc = MakeArc(data, start.point, end.point, limitation);
 
-  Lineage::Operands operands;
+  JournalRecorder::Operands operands;
   for (const ZOLCornerProblem::Element& element : problem_.elements) operands.used.Append(element.body);
-  Lineage lineage(journal, operands);
-  for (const Contact& contact : circle.contacts) lineage.Generated(ShapeOf(*contact.cell), arc);
+  JournalRecorder recorder(journal, operands);
+  for (const Contact& contact : circle.contacts) recorder.Generated(ShapeOf(*contact.cell), arc);
   for (const TopoDS_Shape& vertex : SubShapes(arc, TopAbs_VERTEX)) {
     for (const Contact* contact : {&start, &end}) {
       if (Distance(vertex, ToPnt(contact->point)) > ZOLTolerance::kResolution) continue;
-      lineage.Generated(ShapeOf(*contact->cell), vertex);
+      recorder.Generated(ShapeOf(*contact->cell), vertex);
     }
   }
-  return lineage.Finish(MakeBody(Factory(), arc));
+  return recorder.Finish(MakeBody(Factory(), arc));
 }
 
 ZOLBody_var ZOLIQBLTopCorner::GetSolutionBody(const ZOLNTXJournalList_var& journal) const {

@@ -11,7 +11,7 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -63,9 +63,9 @@ TopoDS_Edge LiftedArc(const ZOLTangentCircle& circle, int choice, const std::arr
 
 ZOLBody_var ReportedCorner(const ZOLGeoFactory_var& factory, const ZOLNTXJournalList_var& journal,
                            const Elements& elements, const ZOLTangentCircle& circle, const TopoDS_Edge& edge) {
-  Lineage lineage(journal, {.used = {elements[0], elements[1]}});
-  for (const Contact& contact : circle.contacts) lineage.Generated(ShapeOf(*contact.cell), edge);
-  return lineage.Finish(MakeBody(factory, edge));
+  JournalRecorder recorder(journal, {.used = {elements[0], elements[1]}});
+  for (const Contact& contact : circle.contacts) recorder.Generated(ShapeOf(*contact.cell), edge);
+  return recorder.Finish(MakeBody(factory, edge));
 }
 
 TopoDS_Edge SegmentBetween(const ZOLMathPoint& from, const ZOLMathPoint& to) {
@@ -210,7 +210,7 @@ ZOLRKN3DCorner ZOLRKN3DCornerOpe::Create3DCorner(const ZOLBody_var& projected) c
     const ZOLMathPoint& root = prolongations_[i].root;
     if (root.DistanceTo(contact.point) <= kResolution) return nullptr;
     const TopoDS_Edge segment = i == 0 ? SegmentBetween(root, contact.point) : SegmentBetween(contact.point, root);
-    return Lineage(data_.GetJournal(), {.used = {elements_[i]}}).Finish(MakeBody(factory_, segment));
+    return JournalRecorder(data_.GetJournal(), {.used = {elements_[i]}}).Finish(MakeBody(factory_, segment));
   };
   return Guarded("corner", [&] {
     const TopoDS_Edge edge = LiftedArc(solution->circle, solution->choice, tensions_);
@@ -229,10 +229,10 @@ ZOLBody_var ZOLRKNCornerOpe::RunTrimWireOperation(const ZOLGeoFactory_var& facto
     for (const ZOLBody_var& part : parts) {
       if (part) edges.push_back(WireView(*part).Spans().front().edge);
     }
-    Lineage lineage(data.GetJournal(), {.changed = parts});
+    JournalRecorder recorder(data.GetJournal(), {.changed = parts});
     const std::vector<WireView::Piece> pieces = ChainInOrder(edges, kResolution);
-    for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
-    return lineage.Finish(MakeWireBody(factory, EdgesOf(pieces)));
+    for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
+    return recorder.Finish(MakeWireBody(factory, EdgesOf(pieces)));
   });
   if (mode == ZOLRKNCornerTrimMode::kNone) return bridge;
   const ZOLBody_var trimmed = TrimCornerOnSupport(factory, data, bridge, first, second, mode);

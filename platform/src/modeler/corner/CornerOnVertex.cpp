@@ -3,7 +3,7 @@
 #include "modeler/BasicBodyFactory.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -88,12 +88,12 @@ Sides ZOLIRKNCornerOnVertexOperator::GetBodiesFromSplit(const ZOLGeoFactory_var&
     if (stretches[0].empty() || stretches[1].empty()) return {};
 
     Scratch scratch;
-    Lineage lineage(data.GetJournal(), {.changed = {scratch.Add(BodyOn(factory, {wire}))}});
+    JournalRecorder recorder(data.GetJournal(), {.changed = {scratch.Add(BodyOn(factory, {wire}))}});
     for (const auto& stretch : stretches) {
-      for (const WireView::Piece& piece : stretch) lineage.Modified(piece.origin, piece.edge);
+      for (const WireView::Piece& piece : stretch) recorder.Modified(piece.origin, piece.edge);
     }
     const Sides sides{MakeWireBody(factory, EdgesOf(stretches[0])), MakeWireBody(factory, EdgesOf(stretches[1]))};
-    lineage.Finish(scratch.Add(BodyOn(factory, {sides[0]->GetDomain(1), sides[1]->GetDomain(1)})));
+    recorder.Finish(scratch.Add(BodyOn(factory, {sides[0]->GetDomain(1), sides[1]->GetDomain(1)})));
     return sides;
   });
 }
@@ -127,9 +127,9 @@ ZOLBody_var ZOLIRKNCornerOnVertexOperator::Compute() {
   if (!MoveToNearest(*corner, sides)) return nullptr;
 
   ZOLBody_var result = corner->GetSolutionBody();
-  Lineage lineage(Journal(), {.used = {whole}});
-  lineage.Generated(ShapeOf(*vertex_), ShapeOf(*result->GetDomain(1)->GetCell(1)));
-  lineage.Finish(result);
+  JournalRecorder recorder(Journal(), {.used = {whole}});
+  recorder.Generated(ShapeOf(*vertex_), ShapeOf(*result->GetDomain(1)->GetCell(1)));
+  recorder.Finish(result);
   if (trimMode_ != ZOLRKNCornerTrimMode::kNone) {
     // On the wire itself, not on its sides: a closed one would keep the vertex at which it was halved.
     result = ZOLRKNCornerOpe::TrimCornerOnSupport(Factory(), Data(), scratch.Add(result), whole, whole, trimMode_);

@@ -1,7 +1,7 @@
 #include "modeler/CornerServices.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -63,15 +63,15 @@ Shapes ReversedRun(const Shapes& edges) {
   return reversed;
 }
 
-Shapes Traced(const std::vector<WireView::Piece>& pieces, Lineage& lineage) {
-  for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
+Shapes Traced(const std::vector<WireView::Piece>& pieces, JournalRecorder& recorder) {
+  for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
   return EdgesOf(pieces);
 }
 
 /// Running away from the corner.
-Shapes EdgesOf(const Leg& leg, Lineage& lineage) {
+Shapes EdgesOf(const Leg& leg, JournalRecorder& recorder) {
   if (!leg.wire || leg.to - leg.from <= ZOLTolerance::kResolution) return {};
-  const Shapes edges = Traced(WireView(*leg.wire).Cut(leg.from, leg.to), lineage);
+  const Shapes edges = Traced(WireView(*leg.wire).Cut(leg.from, leg.to), recorder);
   return leg.leaves ? edges : ReversedRun(edges);
 }
 
@@ -86,14 +86,14 @@ ZOLBody_var Trim(const ZOLGeoFactory_var& factory, const ZOLTopData& data, const
   if (mode != ZOLRKNCornerTrimMode::kBoth && mode != ZOLRKNCornerTrimMode::kSecond) legs.second = {};
   if (std::max(legs.first.gap, legs.second.gap) > ZOLTolerance::kResolution) return nullptr;
 
-  Lineage lineage(data.GetJournal(), {.changed = {corner, legs.first.wire ? elements[0] : nullptr,
-                                                  legs.second.wire ? elements[1] : nullptr}});
+  JournalRecorder recorder(data.GetJournal(), {.changed = {corner, legs.first.wire ? elements[0] : nullptr,
+                                                           legs.second.wire ? elements[1] : nullptr}});
   RemoveOverlap(legs);
-  Shapes edges = ReversedRun(EdgesOf(legs.first, lineage));
+  Shapes edges = ReversedRun(EdgesOf(legs.first, recorder));
   for (const WireView::Span& span : (isTurned ? turned : given).Spans()) edges.push_back(span.edge);
-  for (const TopoDS_Shape& edge : EdgesOf(legs.second, lineage)) edges.push_back(edge);
+  for (const TopoDS_Shape& edge : EdgesOf(legs.second, recorder)) edges.push_back(edge);
   if (legs.first.wire ? legs.first.leaves : !legs.second.leaves) edges = ReversedRun(edges);
-  return lineage.Finish(MakeWireBody(factory, Traced(ChainInOrder(edges, ZOLTolerance::kResolution), lineage)));
+  return recorder.Finish(MakeWireBody(factory, Traced(ChainInOrder(edges, ZOLTolerance::kResolution), recorder)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Refusal.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -185,13 +185,13 @@ ZOLBody_var ZOLIQBLTopPConicOperator::Compute() {
   if (!plane) throw ZOLNotSupportedError("conic", "a support that is not a flat surface", support_);
   const TopoDS_Edge arc = Solve(*conditions_, ChordFrame(*plane, start_, end_));
 
-  Lineage lineage(Journal(), {.used = {support_, start_, end_}});
+  JournalRecorder recorder(Journal(), {.used = {support_, start_, end_}});
   const TopoDS_Shape from = ShapeOf(*VertexOf(start_)), to = ShapeOf(*VertexOf(end_));
-  lineage.Generated(from, arc);
-  lineage.Generated(to, arc);
-  lineage.Generated(from, TopExp::FirstVertex(arc));
-  lineage.Generated(to, TopExp::LastVertex(arc));
-  return lineage.Finish(MakeBody(Factory(), arc));
+  recorder.Generated(from, arc);
+  recorder.Generated(to, arc);
+  recorder.Generated(from, TopExp::FirstVertex(arc));
+  recorder.Generated(to, TopExp::LastVertex(arc));
+  return recorder.Finish(MakeBody(Factory(), arc));
 }
 
 ZOLVar<ZOLIQBLTopPConicOperator> ZOLQBLCreateTopPConicOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

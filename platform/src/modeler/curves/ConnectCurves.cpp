@@ -43,7 +43,7 @@ std::array<ZOLMathPoint, 3> PolesAt(const ZOLSplineEnd& end, const ZOLMathPoint&
   return {point, point + step, point + 2 * step + bend};
 }
 
-TopoDS_Edge MakeSpline(const std::array<ZOLSplineEnd, 2>& ends, Lineage& lineage) {
+TopoDS_Edge MakeSpline(const std::array<ZOLSplineEnd, 2>& ends, JournalRecorder& recorder) {
   const ZOLCell_var from = VerticesOf(ends[0].point).First(), to = VerticesOf(ends[1].point).First();
   const double chord = ChordBetween(PlaceOf(from), PlaceOf(to));
   const int degree = PolesTakenBy(ends[0]) + PolesTakenBy(ends[1]) - 1;
@@ -54,10 +54,10 @@ TopoDS_Edge MakeSpline(const std::array<ZOLSplineEnd, 2>& ends, Lineage& lineage
 
   const TopoDS_Edge edge = degree == 1 ? BRepBuilderAPI_MakeEdge(poles(1), poles(2))
                                        : BRepBuilderAPI_MakeEdge(Handle(Geom_Curve)(new Geom_BezierCurve(poles)));
-  lineage.Generated(ShapeOf(*from), edge);
-  lineage.Generated(ShapeOf(*to), edge);
-  lineage.Generated(ShapeOf(*from), TopExp::FirstVertex(edge));
-  lineage.Generated(ShapeOf(*to), TopExp::LastVertex(edge));
+  recorder.Generated(ShapeOf(*from), edge);
+  recorder.Generated(ShapeOf(*to), edge);
+  recorder.Generated(ShapeOf(*from), TopExp::FirstVertex(edge));
+  recorder.Generated(ShapeOf(*to), TopExp::LastVertex(edge));
   return edge;
 }
 
@@ -86,8 +86,8 @@ ZOLMathTransformation LeastRotation(const ZOLMathVector& from, const ZOLMathVect
 }  // namespace
 
 ZOLBody_var ZOLIQBLTopSplineOperator::Compute() {
-  Lineage lineage(Journal(), {.used = {ends_[0].point, ends_[1].point}});
-  return lineage.Finish(MakeBody(Factory(), MakeSpline(ends_, lineage)));
+  JournalRecorder recorder(Journal(), {.used = {ends_[0].point, ends_[1].point}});
+  return recorder.Finish(MakeBody(Factory(), MakeSpline(ends_, recorder)));
 }
 
 ZOLVar<ZOLIQBLTopSplineOperator> ZOLQBLCreateTopStableSplineOperator(const ZOLGeoFactory_var& factory,
@@ -101,11 +101,11 @@ ZOLBody_var ZOLQBLDoSmoothTgts(const ZOLGeoFactory_var& factory, const ZOLTopDat
                                const ZOLBody_var& first, const ZOLBody_var& second) {
   if (!wire || wire->GetNbDomains() == 0) return nullptr;
   return Guarded("joining of tangent curves", [&] {
-    Lineage lineage(data.GetJournal(), {.changed = {wire, first, second}});
+    JournalRecorder recorder(data.GetJournal(), {.changed = {wire, first, second}});
     const Shapes link = EdgesOf(WireView(*wire->GetDomain(1)));
-    const ZOLBody_var result = JoinLink(factory, link, {first}, {second}, RunLike::kFirstCurve, lineage);
+    const ZOLBody_var result = JoinLink(factory, link, {first}, {second}, RunLike::kFirstCurve, recorder);
     for (int i = 2; i <= wire->GetNbDomains(); ++i) result->AddDomain(wire->GetDomain(i));
-    return lineage.Finish(result);
+    return recorder.Finish(result);
   });
 }
 
@@ -127,9 +127,10 @@ ZOLBody_var ZOLIQBLTopologicalBlendCurve::Compute() {
   const End &start = ends_[1], &end = ends_[2];
   const Neighbour first{start.trim ? start.limit.curve : nullptr, start.orientation};
   const Neighbour second{end.trim ? end.limit.curve : nullptr, Reversed(end.orientation)};
-  Lineage lineage(Journal(), {.changed = {first.curve, second.curve}, .used = {start.limit.point, end.limit.point}});
-  const TopoDS_Edge spline = MakeSpline({ConditionAt(start, kPositive), ConditionAt(end, kNegative)}, lineage);
-  return lineage.Finish(JoinLink(Factory(), {spline}, first, second, RunLike::kLink, lineage));
+  JournalRecorder recorder(Journal(),
+                           {.changed = {first.curve, second.curve}, .used = {start.limit.point, end.limit.point}});
+  const TopoDS_Edge spline = MakeSpline({ConditionAt(start, kPositive), ConditionAt(end, kNegative)}, recorder);
+  return recorder.Finish(JoinLink(Factory(), {spline}, first, second, RunLike::kLink, recorder));
 }
 
 ZOLVar<ZOLIQBLTopologicalBlendCurve> ZOLQBLCreateTopologicalBlendCurve(const ZOLGeoFactory_var& factory,
@@ -150,10 +151,11 @@ ZOLBody_var ZOLIQBLTopSimilarCurve::Compute() {
   similarity.SetVector(start - similarity * baseStart);
 
   const Neighbour first{trim_ ? first_.curve : nullptr}, second{trim_ ? second_.curve : nullptr};
-  Lineage lineage(Journal(), {.changed = {first.curve, second.curve}, .used = {base_, first_.point, second_.point}});
+  JournalRecorder recorder(Journal(),
+                           {.changed = {first.curve, second.curve}, .used = {base_, first_.point, second_.point}});
   const TopoDS_Shape image = BRepBuilderAPI_Transform(ShapeOf(*base_), ToTrsf(similarity), /*Copy=*/true);
-  lineage.FollowCopy(ShapeOf(*base_), image);
-  return lineage.Finish(JoinLink(Factory(), SubShapes(image, TopAbs_EDGE), first, second, RunLike::kLink, lineage));
+  recorder.RecordCopy(ShapeOf(*base_), image);
+  return recorder.Finish(JoinLink(Factory(), SubShapes(image, TopAbs_EDGE), first, second, RunLike::kLink, recorder));
 }
 
 ZOLVar<ZOLIQBLTopSimilarCurve> ZOLQBLCreateTopSimilarCurve(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

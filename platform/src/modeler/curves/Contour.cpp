@@ -8,14 +8,14 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Refusal.h"
 #include "modeler/kernel/numerics/CurveRuler.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
 namespace {
 
 /// The pieces of the edges between their meetings, each once and oriented like its edge.
-Shapes CutAtMeetings(const Shapes& edges, double gap, Lineage& lineage) {
+Shapes CutAtMeetings(const Shapes& edges, double gap, JournalRecorder& recorder) {
   if (edges.size() == 1) return edges;
   TopTools_ListOfShape arguments;
   for (const TopoDS_Shape& edge : edges) arguments.Append(edge);
@@ -25,7 +25,7 @@ Shapes CutAtMeetings(const Shapes& edges, double gap, Lineage& lineage) {
   fuse.SetFuzzyValue(gap);
   fuse.Build();
   if (fuse.HasErrors()) throw Failure("contour", "the curves cannot be cut by each other");
-  lineage.Follow(fuse, MakeCompound(edges));
+  recorder.RecordHistory(fuse, MakeCompound(edges));
 
   Shapes pieces;
   for (const TopoDS_Shape& edge : edges) {
@@ -114,12 +114,12 @@ ZOLBody_var ZOLIRKNContourTopOperator::MakeContour() const {
     curves.push_back(ShapeOf(*curves_[i]));
   }
 
-  Lineage lineage(Journal(), {.changed = curves_});
-  Network network(CutAtMeetings(SubShapes(MakeCompound(curves), TopAbs_EDGE), gap, lineage));
+  JournalRecorder recorder(Journal(), {.changed = curves_});
+  Network network(CutAtMeetings(SubShapes(MakeCompound(curves), TopAbs_EDGE), gap, recorder));
   while (network.Branches()) {
     if (!network.DropShortestOverhang()) throw ModelerError<ZOLTopOpInError>("TopOpInContour_ERR_Branch");
   }
-  return lineage.Finish(MakeBody(Factory(), MakeCompound(network.Edges())));
+  return recorder.Finish(MakeBody(Factory(), MakeCompound(network.Edges())));
 }
 
 ZOLBody_var ZOLIRKNContourTopOperator::Compute() {

@@ -53,17 +53,17 @@ void ShareOverlap(Stretch& first, std::optional<Stretch>& second) {
   second.reset();
 }
 
-Shapes Followed(const std::vector<WireView::Piece>& pieces, Lineage& lineage) {
-  for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
+Shapes Followed(const std::vector<WireView::Piece>& pieces, JournalRecorder& recorder) {
+  for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
   return EdgesOf(pieces);
 }
 
-Shapes EdgesAlongLink(const std::optional<Stretch>& stretch, Lineage& lineage) {
+Shapes EdgesAlongLink(const std::optional<Stretch>& stretch, JournalRecorder& recorder) {
   if (!stretch) return {};
   const bool isWholeLoop =
       stretch->view.IsClosed() && stretch->to - stretch->from > stretch->view.Length() - kResolution;
   if (isWholeLoop) throw ModelerError<ZOLTopOpInError>("TopOpInConnect_ERR_Branch");
-  const Shapes edges = Followed(stretch->view.Cut(stretch->from, stretch->to), lineage);
+  const Shapes edges = Followed(stretch->view.Cut(stretch->from, stretch->to), recorder);
   return stretch->sense == kPositive ? edges : Turned(edges);
 }
 
@@ -78,17 +78,18 @@ void AddOtherWires(ZOLBody& result, const ZOLListPtrZOLBody& curves, const ZOLLi
 }  // namespace
 
 ZOLBody_var JoinLink(const ZOLGeoFactory_var& factory, const Shapes& link, const Neighbour& first,
-                     const Neighbour& second, RunLike direction, Lineage& lineage) {
+                     const Neighbour& second, RunLike direction, JournalRecorder& recorder) {
   const WireView view(link);
   std::optional<Stretch> before = StretchAt(first, view.At(0), kNegative);
   std::optional<Stretch> after = StretchAt(second, view.At(view.Length()), kPositive);
   const ZOLListPtrZOLDomain cut{before ? before->wire : nullptr, after ? after->wire : nullptr};
   if (before && after) ShareOverlap(*before, after);
 
-  Shapes edges = EdgesAlongLink(before, lineage);
-  for (const Shapes& more : {link, EdgesAlongLink(after, lineage)}) edges.insert(edges.end(), more.begin(), more.end());
+  Shapes edges = EdgesAlongLink(before, recorder);
+  for (const Shapes& more : {link, EdgesAlongLink(after, recorder)})
+    edges.insert(edges.end(), more.begin(), more.end());
   // A cut may have moved by the resolution, to a vertex.
-  edges = Followed(ChainInOrder(edges, 2 * kResolution), lineage);
+  edges = Followed(ChainInOrder(edges, 2 * kResolution), recorder);
   const bool isToTurn = direction == RunLike::kFirstCurve && before && before->sense == kNegative;
   const ZOLBody_var result = MakeWireBody(factory, isToTurn ? Turned(edges) : edges);
   AddOtherWires(*result, {first.curve, second.curve}, cut);

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 
@@ -20,6 +20,6 @@ enum class RunLike { kLink, kFirstCurve };
 /// One wire through the link, and the curves' other wires. Where both ends are on one wire and what is kept of it
 /// overlaps, the result is the closed wire through the overlap. Raises when an end of the link is off its curve.
 ZOLBody_var JoinLink(const ZOLGeoFactory_var& factory, const Shapes& link, const Neighbour& first,
-                     const Neighbour& second, RunLike direction, Lineage& lineage);
+                     const Neighbour& second, RunLike direction, JournalRecorder& recorder);
 
 }  // namespace kernel

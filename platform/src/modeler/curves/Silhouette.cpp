@@ -16,7 +16,7 @@
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/Roots.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -300,7 +300,7 @@ ZOLBody_var Trace(const ZOLBody_var& body, const Lighting& lighting, const ZOLNT
   Shapes curves = CurvesOn(ShapeOf(*body), lighting);
   if (keeping) curves = keeping->PiecesOf(curves);
   const Shapes wires = ChainEdges(curves, ZOLTolerance::kResolution);
-  return Lineage(journal, {.used = {body}}).Finish(MakeBody(body->GetFactory(), MakeCompound(wires)));
+  return JournalRecorder(journal, {.used = {body}}).Finish(MakeBody(body->GetFactory(), MakeCompound(wires)));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/Roots.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 using ZOLTolerance::kResolution;
@@ -214,7 +214,7 @@ ZOLBody_var ZOLIQBLTopThickWire::Compute() {
 
   const Nearby nearby(std::move(wires), offset_);
   const Shapes border = ChainEdges(Within(Border(nearby, plane->GetNormal(), offset_), *support_), kResolution);
-  return Lineage(Journal(), {.used = curves_}).Finish(MakeBody(Factory(), MakeCompound(border)));
+  return JournalRecorder(Journal(), {.used = curves_}).Finish(MakeBody(Factory(), MakeCompound(border)));
 }
 
 ZOLVar<ZOLIQBLTopThickWire> ZOLQBLCreateTopThickWire(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -8,7 +8,7 @@
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/Roots.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 using ZOLTolerance::kResolution;
@@ -171,7 +171,7 @@ ZOLBody_var ZOLIQBLTopHelixOperator::Compute() {
   const Shapes edges =
       profile_ ? AlongProfile(ClimbingFrom(*profile_, start, frame.GetThirdDirection()), frame, climb, angles)
                : Shapes{OnCone(frame, radius, slope, climb, angles)};
-  return Lineage(Journal(), {.used = {definition_.axis, profile_}}).Finish(MakeWireBody(Factory(), edges));
+  return JournalRecorder(Journal(), {.used = {definition_.axis, profile_}}).Finish(MakeWireBody(Factory(), edges));
 }
 
 ZOLBody_var ZOLIQBLTopSpiralOperator::Compute() {
@@ -190,7 +190,7 @@ ZOLBody_var ZOLIQBLTopSpiralOperator::Compute() {
     return Wound(frame, angle, std::lerp(start_.radius, end_.radius, angle / end_.angle), 0);
   };
   const TopoDS_Edge edge = FitEdge({.point = point, .last = end_.angle, .spans = SpansFor(end_.angle)}, "spiral");
-  return Lineage(Journal(), {.used = {start_.support}}).Finish(MakeBody(Factory(), edge));
+  return JournalRecorder(Journal(), {.used = {start_.support}}).Finish(MakeBody(Factory(), edge));
 }
 
 ZOLVar<ZOLIQBLTopHelixOperator> ZOLQBLCreateTopHelixOperator(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

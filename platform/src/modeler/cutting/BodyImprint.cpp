@@ -33,7 +33,7 @@ class Fuse {
     // The builder's own context already knows the operands' faces.
     context_ = builder_.Builder()->Context();
     if (context_.IsNull()) context_ = new IntTools_Context;
-    for (const TopoDS_Shape& argument : arguments) setting.lineage.Follow(builder_, argument);
+    for (const TopoDS_Shape& argument : arguments) setting.recorder.RecordHistory(builder_, argument);
   }
 
   /// What the cells have become, oriented like them.
@@ -208,10 +208,10 @@ std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& given, const Shapes&
   return ForEach(given, bodies, std::move(imprints));
 }
 
-TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, Lineage& lineage) {
+TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, JournalRecorder& recorder) {
   if (!WholeInfiniteCell(cutter) || HasInfiniteCell(element)) return ShapeOf(cutter);
   TopoDS_Shape sized = SizedTo(cutter, BoxOf(ShapeOf(element)));
-  lineage.Generated(TopCells(cutter).front(), sized);
+  recorder.Generated(TopCells(cutter).front(), sized);
   return sized;
 }
 

@@ -17,13 +17,13 @@ ZOLClosureResult ZOLQBLTopInsertClosureVertex(const ZOLGeoFactory_var& factory, 
   if (!ZOLWire_var(wire->GetDomain(1))->IsClosed()) return {kOpenWire};
 
   return Guarded("closure vertex", [&]() -> ZOLClosureResult {
-    Lineage lineage(data.GetJournal(), {.changed = {wire}, .used = {point}});
-    Imprint imprint = ImprintOnWire(wire, point, {.lineage = lineage});
+    JournalRecorder recorder(data.GetJournal(), {.changed = {wire}, .used = {point}});
+    Imprint imprint = ImprintOnWire(wire, point, {.recorder = recorder});
     Shapes& edges = imprint.domains.front();
     const auto startsThere = [&](const TopoDS_Shape& edge) { return imprint.cuts.contains(StartOf(edge)); };
     const auto first = std::find_if(edges.begin(), edges.end(), startsThere);
     if (first == edges.end()) return {kPointOffWire};
     std::rotate(edges.begin(), first, edges.end());
-    return {kDone, lineage.Finish(MakeBody(factory, MakeCompound(edges)))};
+    return {kDone, recorder.Finish(MakeBody(factory, MakeCompound(edges)))};
   });
 }

@@ -3,7 +3,7 @@
 
 #include <unordered_set>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::cutting {
 
@@ -19,7 +19,7 @@ struct Imprint {
 };
 
 struct ImprintSetting {
-  Lineage& lineage;
+  JournalRecorder& recorder;
   double tolerance = ZOLTolerance::kResolution;
   bool prolongs = false;  ///< Cuts that end inside a shell and leave it in one piece go on to the border of their face.
   bool prefersCorners = false;  ///< Where a wire ends tangent on another, only meetings at their ends count.
@@ -37,6 +37,6 @@ void OpenAtClosureVertices(Imprint& wire);
 std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
                                    const ImprintSetting& setting);
 /// The shape with which `cutter` cuts `element`: an infinite one is brought down to size.
-TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, Lineage& lineage);
+TopoDS_Shape CutterShape(const ZOLBody& cutter, const ZOLBody& element, JournalRecorder& recorder);
 
 }  // namespace kernel::cutting

@@ -60,8 +60,8 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
   for (const ZOLBody_var& wire : wires_) {
     if (wire->GetDimension() != kCurveDimension) throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_Dimension");
   }
-  Lineage lineage(Journal(), {.changed = wires_});
-  const std::vector<Imprint> imprints = ImprintWires(wires_, {.lineage = lineage});
+  JournalRecorder recorder(Journal(), {.changed = wires_});
+  const std::vector<Imprint> imprints = ImprintWires(wires_, {.recorder = recorder});
   // Two wires meet at the cuts that they share: only those that share one are counted.
   positions_.clear();
   meetings_.clear();
@@ -82,7 +82,7 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
     if (number < 1 || number > std::ssize(pieces)) return nullptr;
     kept.push_back(pieces[number - 1]);
   }
-  return lineage.Finish(JoinPieces(Factory(), std::move(kept)));
+  return recorder.Finish(JoinPieces(Factory(), std::move(kept)));
 }
 
 int ZOLIQBLTopWireMultiTrim::GetNbIntersections(const ZOLBody_var& wire, const ZOLBody_var& other) const {
@@ -95,16 +95,16 @@ int ZOLIQBLTopWireMultiTrim::GetNbIntersections(const ZOLBody_var& wire, const Z
 }
 
 ZOLBody_var ZOLIQBLTopTrimMultiShellByWires::Compute() {
-  Lineage lineage(Journal(), {.changed = bodies_, .used = cutters_});
+  JournalRecorder recorder(Journal(), {.changed = bodies_, .used = cutters_});
   const std::vector<Imprint> divided =
-      ImprintBodies(bodies_, ShapesOf(cutters_), {.lineage = lineage, .prolongs = prolongs_});
+      ImprintBodies(bodies_, ShapesOf(cutters_), {.recorder = recorder, .prolongs = prolongs_});
   const ZOLList<Imprint> imprints(divided.begin(), divided.end());
   if (keepsAll_) {
     Shapes cells;
     for (int i = 1; i <= bodies_.Size(); ++i) {
       if (bodies_[i]->GetDimension() >= kSurfaceDimension) cells.push_back(MakeCompound(CellsOf(imprints[i])));
     }
-    return lineage.Finish(MakeBody(Factory(), MakeCompound(cells)));
+    return recorder.Finish(MakeBody(Factory(), MakeCompound(cells)));
   }
   Pieces kept;
   for (const ZOLPieceToKeep& description : pieces_) {
@@ -112,15 +112,15 @@ ZOLBody_var ZOLIQBLTopTrimMultiShellByWires::Compute() {
     if (fitting.empty()) return nullptr;
     kept.insert(kept.end(), fitting.begin(), fitting.end());
   }
-  return lineage.Finish(JoinPieces(Factory(), std::move(kept)));
+  return recorder.Finish(JoinPieces(Factory(), std::move(kept)));
 }
 
 ZOLBody_var ZOLIQBLDisconnectOneCellOnly::Compute() {
   if (!face_ || !face_->BelongsTo(body_)) throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_NoFace");
   const ZOLNTXJournalList_var plain = Journal() ? ZOLNew<ZOLNTXJournalList>() : nullptr;
-  Lineage lineage(plain, {.changed = {body_}, .used = wires_});
-  const Imprint imprint = ImprintBodies({body_}, ShapesOf(wires_), {.lineage = lineage}).front();
-  const ZOLBody_var result = lineage.Finish(MakeBody(Factory(), MakeCompound(CellsOf(imprint))));
+  JournalRecorder recorder(plain, {.changed = {body_}, .used = wires_});
+  const Imprint imprint = ImprintBodies({body_}, ShapesOf(wires_), {.recorder = recorder}).front();
+  const ZOLBody_var result = recorder.Finish(MakeBody(Factory(), MakeCompound(CellsOf(imprint))));
   if (plain) ReportRanked(*plain, face_, *Journal());
   return result;
 }

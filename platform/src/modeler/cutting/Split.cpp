@@ -16,13 +16,13 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
   if (cutter->GetDimension() == kNoDimension) Refuse(kCutterMissesId);
   CheckSupport();
 
-  Lineage lineage(Journal(), {.changed = {element}, .used = {cutter}});
-  const ImprintSetting setting{.lineage = lineage,
+  JournalRecorder recorder(Journal(), {.changed = {element}, .used = {cutter}});
+  const ImprintSetting setting{.recorder = recorder,
                                .tolerance = std::max(Finite(tolerance, "tolerance"), Precision::Confusion()),
                                .prolongs = extrapolation == ZOLHybExtrapolationMode::kTangent};
   Imprint imprint = dimension == kCurveDimension
                         ? ImprintOnWire(element, cutter, setting)
-                        : ImprintBodies({element}, {CutterShape(*cutter, *element, lineage)}, setting).front();
+                        : ImprintBodies({element}, {CutterShape(*cutter, *element, recorder)}, setting).front();
   if (dimension == kCurveDimension && closedWire_ == ClosedWire::kOpensAtClosureVertex) OpenAtClosureVertices(imprint);
 
   Division division = DivisionOf(imprint);
@@ -32,7 +32,7 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
       sides ? KeepSide(SidedPieces(imprint, std::move(division.pieces), TopCells(*cutter), support, setting.tolerance),
                        FirstSide(*sides))
             : KeepChosen({division.pieces}, cells_);
-  return lineage.Finish(MakeBody(Factory(), MakeCompound(CellsOf(kept))));
+  return recorder.Finish(MakeBody(Factory(), MakeCompound(CellsOf(kept))));
 }
 
 namespace {

@@ -13,8 +13,8 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
     throw ModelerError<ZOLTopOpInError>("TopOpInCut_ERR_Dimension");
   }
   CheckSupport();
-  Lineage lineage(Journal(), {.changed = {first, second}});
-  const ImprintSetting setting{.lineage = lineage,
+  JournalRecorder recorder(Journal(), {.changed = {first, second}});
+  const ImprintSetting setting{.recorder = recorder,
                                .prolongs = operands_.extrapolation == ZOLHybExtrapolationMode::kTangent,
                                .prefersCorners = true};
   std::vector<Imprint> imprints = dimension == kCurveDimension ? ImprintWires({first, second}, setting)
@@ -31,7 +31,7 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
     if (division.outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
   }
   if (!operands_.sides) {
-    return lineage.Finish(JoinPieces(Factory(), KeepChosen({divisions[0].pieces, divisions[1].pieces}, cells_)));
+    return recorder.Finish(JoinPieces(Factory(), KeepChosen({divisions[0].pieces, divisions[1].pieces}, cells_)));
   }
 
   const auto keep = [&](std::size_t operand, const ZOLBody& other, ZOLOrientation side) {
@@ -43,7 +43,7 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
   };
   Pieces kept = keep(0, *second, FirstSide(*operands_.sides));
   for (Piece& piece : keep(1, *first, SecondSide(*operands_.sides))) kept.push_back(std::move(piece));
-  return lineage.Finish(JoinPieces(Factory(), std::move(kept)));
+  return recorder.Finish(JoinPieces(Factory(), std::move(kept)));
 }
 
 namespace {

@@ -20,8 +20,8 @@ void CheckIsVolume(const ZOLBody_var& body) {
   if (body->GetDimension() != kVolumeDimension) throw RefusalOf(body, "TopOpInCut_ERR_NoVolume");
 }
 
-TopoDS_Shape CuttingFaces(const ZOLBody& cutter, const ZOLBody& volume, Lineage& lineage) {
-  if (cutter.GetDimension() >= kSurfaceDimension) return CutterShape(cutter, volume, lineage);
+TopoDS_Shape CuttingFaces(const ZOLBody& cutter, const ZOLBody& volume, JournalRecorder& recorder) {
+  if (cutter.GetDimension() >= kSurfaceDimension) return CutterShape(cutter, volume, recorder);
   Shapes faces;
   for (const ZOLDomain_var& domain : cutter.GetDomains()) {
     const ZOLWire_var wire(domain);
@@ -33,7 +33,7 @@ TopoDS_Shape CuttingFaces(const ZOLBody& cutter, const ZOLBody& volume, Lineage&
 }
 
 /// The plane of a flat cutter, facing like it and large enough for the volume.
-TopoDS_Shape Extended(const TopoDS_Shape& cutter, const ZOLBody& volume, Lineage& lineage) {
+TopoDS_Shape Extended(const TopoDS_Shape& cutter, const ZOLBody& volume, JournalRecorder& recorder) {
   const Shapes faces = SubShapes(cutter, TopAbs_FACE);
   const gp_Pnt origin = SamplePoint(faces.front());
   const gp_Pln plane(origin, NormalOf(faces.front(), origin));
@@ -48,12 +48,12 @@ TopoDS_Shape Extended(const TopoDS_Shape& cutter, const ZOLBody& volume, Lineage
   box.Add(origin);
   const double reach = std::sqrt(box.SquareExtent()) + 1;
   TopoDS_Shape extended = BRepBuilderAPI_MakeFace(plane, -reach, reach, -reach, reach).Face();
-  for (const TopoDS_Shape& face : faces) lineage.Generated(face, extended);
+  for (const TopoDS_Shape& face : faces) recorder.Generated(face, extended);
   return extended;
 }
 
-Imprint ImprintOnVolume(const ZOLBody_var& volume, const TopoDS_Shape& cutter, Lineage& lineage) {
-  return ImprintBodies({volume}, {cutter}, {.lineage = lineage}).front();
+Imprint ImprintOnVolume(const ZOLBody_var& volume, const TopoDS_Shape& cutter, JournalRecorder& recorder) {
+  return ImprintBodies({volume}, {cutter}, {.recorder = recorder}).front();
 }
 
 }  // namespace
@@ -61,36 +61,36 @@ Imprint ImprintOnVolume(const ZOLBody_var& volume, const TopoDS_Shape& cutter, L
 ZOLBody_var ZOLIQBLDynSplit::Compute() {
   CheckIsVolume(volume_);
   if (!cutter_ || cutter_->GetDimension() == kNoDimension) return nullptr;
-  Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
-  TopoDS_Shape cutter = CuttingFaces(*cutter_, *volume_, lineage);
-  Imprint imprint = ImprintOnVolume(volume_, cutter, lineage);
+  JournalRecorder recorder(Journal(), {.changed = {volume_}, .used = {cutter_}});
+  TopoDS_Shape cutter = CuttingFaces(*cutter_, *volume_, recorder);
+  Imprint imprint = ImprintOnVolume(volume_, cutter, recorder);
   Division division = DivisionOf(imprint);
   if (extrapolation_ != Extrapolation::kNone && division.outcome == Outcome::kEntered) {
-    cutter = Extended(cutter, *volume_, lineage);
-    imprint = ImprintOnVolume(volume_, cutter, lineage);
+    cutter = Extended(cutter, *volume_, recorder);
+    imprint = ImprintOnVolume(volume_, cutter, recorder);
     division = DivisionOf(imprint);
   }
   if (division.outcome != Outcome::kSeparated) return nullptr;
   const Pieces kept =
       KeepSide(SidedPieces(imprint, std::move(division.pieces), {cutter}, nullptr, ZOLTolerance::kResolution),
                side_ == ZOLDynSplitType::kPlus ? kPositive : kNegative);
-  return lineage.Finish(JoinPieces(Factory(), kept));
+  return recorder.Finish(JoinPieces(Factory(), kept));
 }
 
 ZOLBody_var ZOLIQBLDynBooleanTrim::Compute() {
   CheckIsVolume(volume_);
-  Lineage lineage(Journal(), {.changed = {volume_}, .used = {cutter_}});
-  const Imprint imprint = ImprintOnVolume(volume_, CuttingFaces(*cutter_, *volume_, lineage), lineage);
+  JournalRecorder recorder(Journal(), {.changed = {volume_}, .used = {cutter_}});
+  const Imprint imprint = ImprintOnVolume(volume_, CuttingFaces(*cutter_, *volume_, recorder), recorder);
   const Division division = DivisionOf(imprint);
   if (division.outcome != Outcome::kSeparated) return nullptr;
-  return lineage.Finish(JoinPieces(Factory(), KeepChosen({division.pieces}, cells_)));
+  return recorder.Finish(JoinPieces(Factory(), KeepChosen({division.pieces}, cells_)));
 }
 
 ZOLBody_var ZOLIQBLDynBoolean::Compute() {
   CheckIsVolume(first_);
   CheckIsVolume(second_);
-  Lineage lineage(Journal(), {.changed = {first_, second_}});
-  if (type_ == ZOLDynBooleanType::kNone) return lineage.Finish(MakeBody(Factory(), ShapeOf(*first_)));
+  JournalRecorder recorder(Journal(), {.changed = {first_, second_}});
+  if (type_ == ZOLDynBooleanType::kNone) return recorder.Finish(MakeBody(Factory(), ShapeOf(*first_)));
 
   TopTools_ListOfShape objects, tools;
   objects.Append(MakeCompound({ShapeOf(*first_)}));
@@ -103,9 +103,9 @@ ZOLBody_var ZOLIQBLDynBoolean::Compute() {
   boolean.Build();
   if (boolean.HasErrors()) throw Failure("boolean", "the volumes cannot be intersected");
   CheckValid(boolean.Shape(), "boolean");
-  lineage.Follow(boolean, ShapeOf(*first_));
-  lineage.Follow(boolean, ShapeOf(*second_));
-  return lineage.Finish(MakeBody(Factory(), boolean.Shape()));
+  recorder.RecordHistory(boolean, ShapeOf(*first_));
+  recorder.RecordHistory(boolean, ShapeOf(*second_));
+  return recorder.Finish(MakeBody(Factory(), boolean.Shape()));
 }
 
 ZOLVar<ZOLIQBLDynSplit> ZOLQBLCreateDynSplit(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -132,7 +132,7 @@ TopoDS_Vertex Junction(const gp_Pnt& point, const std::vector<Operand>& wires, c
   }
   const TopoDS_Vertex vertex = MakeVertex(center.point, width);
   for (const Foot& foot : feet) {
-    if (!isVertex(foot)) setting.lineage.Generated(foot.cell, vertex);
+    if (!isVertex(foot)) setting.recorder.Generated(foot.cell, vertex);
   }
   return vertex;
 }
@@ -147,7 +147,7 @@ class WireDivider {
     const std::vector<Foot> own = wire_.vertices.Nearest(point, BRep_Tool::Tolerance(junction) + setting_.tolerance);
     for (const Foot& foot : own) {
       replaced_[foot.cell] = junction;
-      setting_.lineage.Modified(foot.cell, junction);
+      setting_.recorder.Modified(foot.cell, junction);
       cuts_.insert(junction);
     }
     if (!own.empty()) return;
@@ -197,7 +197,7 @@ class WireDivider {
       const Stop &from = stops[i - 1], &to = stops[i];
       TopoDS_Edge part;
       BOPTools_AlgoTools::MakeSplitEdge(edge, from.vertex, from.parameter, to.vertex, to.parameter, part);
-      setting_.lineage.Modified(edge, part);
+      setting_.recorder.Modified(edge, part);
       parts.push_back(part);
     }
     return parts;
@@ -230,7 +230,7 @@ Imprint ImprintOnWire(const ZOLBody_var& wire, const ZOLBody_var& cutter, const 
   WireDivider divider(wires.front(), setting);
   for (const Meeting& meeting : MeetingFinder(wires.front(), other, setting.tolerance).Find()) {
     const TopoDS_Vertex junction = Junction(meeting.point, wires, boxes, setting);
-    setting.lineage.Generated(other.cells.Nearest(meeting.point).front().cell, junction);
+    setting.recorder.Generated(other.cells.Nearest(meeting.point).front().cell, junction);
     divider.Mark(junction);
   }
   return divider.Divide();

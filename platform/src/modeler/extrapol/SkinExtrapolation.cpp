@@ -9,7 +9,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Sew.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 using namespace kernel::extrapol;
@@ -133,8 +133,8 @@ ZOLBody_var ZOLSkinExtrapolator::Extend(bool withSurface) const {
   const std::vector<Stretch> border = FreeBorderOf(*surface_);
   CheckOnBorder(border, edges_, kOperation);
 
-  Lineage lineage(Journal(),
-                  withSurface ? Lineage::Operands{.changed = {surface_}} : Lineage::Operands{.used = {surface_}});
+  JournalRecorder recorder(Journal(), withSurface ? JournalRecorder::Operands{.changed = {surface_}}
+                                                  : JournalRecorder::Operands{.used = {surface_}});
   Shapes faces;
   if (limit_ || length_ >= kResolution) {
     const std::optional<Support> limit = limit_ ? std::optional(Support(ShapeOf(*limit_))) : std::nullopt;
@@ -147,14 +147,14 @@ ZOLBody_var ZOLSkinExtrapolator::Extend(bool withSurface) const {
     }
     for (const Flap& flap : flaps) {
       faces.push_back(flap.MakeFace());
-      lineage.Generated(flap.stretch.Edge(), faces.back());
+      recorder.Generated(flap.stretch.Edge(), faces.back());
     }
   }
   if (withSurface) std::ranges::copy(SubShapes(ShapeOf(*surface_), TopAbs_FACE), std::back_inserter(faces));
   if (faces.empty()) return nullptr;
-  const TopoDS_Shape sewn = MakeCompound(SewFaces(faces, kResolution, lineage));
+  const TopoDS_Shape sewn = MakeCompound(SewFaces(faces, kResolution, recorder));
   CheckValid(sewn, kOperation);
-  return lineage.Finish(MakeBody(Factory(), sewn));
+  return recorder.Finish(MakeBody(Factory(), sewn));
 }
 
 ZOLIQBLSkinExtrapolation::ZOLIQBLSkinExtrapolation(Setting setting, ZOLBody_var surface, const ZOLBody_var& boundary)

@@ -6,7 +6,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Sew.h"
 #include "modeler/kernel/numerics/FacePlace.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::extrapol {
 namespace {

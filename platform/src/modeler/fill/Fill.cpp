@@ -93,12 +93,13 @@ std::optional<gp_Pln> PlaneOf(const Conditions& conditions) {
 }
 
 /// The kernel writes on the edges that it is given, so it gets copies.
-void AddRim(BRepOffsetAPI_MakeFilling& filling, const Rim& rim, bool isOuter, double tolerance, Lineage& lineage) {
+void AddRim(BRepOffsetAPI_MakeFilling& filling, const Rim& rim, bool isOuter, double tolerance,
+            JournalRecorder& recorder) {
   const TopoDS_Wire wire = WireOf(EdgesOf(rim));
   const BRepBuilderAPI_Copy copier(wire);
   for (const RimEdge& rimEdge : rim) {
     const TopoDS_Edge edge = TopoDS::Edge(copier.ModifiedShape(rimEdge.edge).Oriented(rimEdge.edge.Orientation()));
-    lineage.Modified(rimEdge.edge, edge);
+    recorder.Modified(rimEdge.edge, edge);
     if (!rimEdge.IsTangent()) {
       filling.Add(edge, GeomAbs_C0, isOuter);
       continue;
@@ -109,10 +110,10 @@ void AddRim(BRepOffsetAPI_MakeFilling& filling, const Rim& rim, bool isOuter, do
   }
 }
 
-TopoDS_Face WithHole(const TopoDS_Face& face, const Rim& rim, Lineage& lineage) {
+TopoDS_Face WithHole(const TopoDS_Face& face, const Rim& rim, JournalRecorder& recorder) {
   const TopoDS_Wire wire = WireOf(EdgesOf(rim));
   const TopoDS_Shape hole = BRepBuilderAPI_Copy(wire);
-  lineage.FollowCopy(wire, hole);
+  recorder.RecordCopy(wire, hole);
   for (const TopoDS_Shape& edge : SubShapes(hole, TopAbs_EDGE)) {
     ShapeFix_Edge().FixAddPCurve(TopoDS::Edge(edge), face, /*isSeam=*/false, Precision::Confusion());
   }
@@ -122,12 +123,12 @@ TopoDS_Face WithHole(const TopoDS_Face& face, const Rim& rim, Lineage& lineage) 
   return AreaOf(asGiven) < AreaOf(face) ? asGiven : pierced(hole.Reversed());
 }
 
-TopoDS_Face FittedFace(const Conditions& conditions, Lineage& lineage) {
+TopoDS_Face FittedFace(const Conditions& conditions, JournalRecorder& recorder) {
   BRepOffsetAPI_MakeFilling filling(/*Degree=*/3, /*NbPtsOnCur=*/30, /*NbIter=*/3, /*Anisotropie=*/false,
                                     /*Tol2d=*/1e-5,
                                     /*Tol3d=*/1e-5, /*TolAng=*/0.01, /*TolCurv=*/0.1, /*MaxDeg=*/8, /*MaxSegments=*/40);
   const Rim& outer = conditions.rims.front();
-  for (const Rim& rim : conditions.rims) AddRim(filling, rim, &rim == &outer, conditions.tolerance, lineage);
+  for (const Rim& rim : conditions.rims) AddRim(filling, rim, &rim == &outer, conditions.tolerance, recorder);
   for (const gp_Pnt& point : conditions.points) filling.Add(point);
   for (const TopoDS_Shape& curve : conditions.curves) {
     filling.Add(TopoDS::Edge(BRepBuilderAPI_Copy(curve).Shape()), GeomAbs_C0, /*IsBound=*/false);
@@ -135,14 +136,14 @@ TopoDS_Face FittedFace(const Conditions& conditions, Lineage& lineage) {
   filling.Build();
   if (!filling.IsDone()) throw Failure("fill", "no surface was found");
   TopoDS_Face face = TopoDS::Face(filling.Shape());
-  for (std::size_t i = 1; i < conditions.rims.size(); ++i) face = WithHole(face, conditions.rims[i], lineage);
+  for (std::size_t i = 1; i < conditions.rims.size(); ++i) face = WithHole(face, conditions.rims[i], recorder);
   CheckValid(face, "fill");
 
   // The kernel chooses the side by itself, and makes edges of its own.
   const WireView border(EdgesOf(outer));
   for (const TopoDS_Shape& edge : SubShapes(face, TopAbs_EDGE)) {
     const WireView::Foot foot = border.Project(ToMath(SamplePoint(edge)));
-    if (foot.distance <= 2 * kResolution) lineage.Modified(outer[border.SpanIndexAt(foot.length)].edge, edge);
+    if (foot.distance <= 2 * kResolution) recorder.Modified(outer[border.SpanIndexAt(foot.length)].edge, edge);
   }
   const WireView first(Shapes{SubShapes(BRepTools::OuterWire(face), TopAbs_EDGE).front()});
   const WireView::Station middle = first.At(first.Length() / 2);
@@ -198,16 +199,16 @@ ZOLBody_var ZOLIQBLTopologicalAutomaticFill::Compute() {
   loops.insert(loops.begin(), boundary_);
   std::erase_if(loops, [](const ZOLFillLoop& loop) { return loop.empty(); });
   if (loops.empty()) throw ZOLNotSupportedError("fill", "constraints without a boundary");
-  Lineage::Operands operands;
+  JournalRecorder::Operands operands;
   for (const ZOLFillLoop& loop : loops) {
     for (const ZOLFillBorder& border : loop) operands.used.Append(border.wire);
   }
-  Lineage lineage(Journal(), operands);
+  JournalRecorder recorder(Journal(), operands);
 
   Conditions conditions;
   conditions.tolerance = std::max(Finite(tolerance_, "tolerance"), kResolution);
   const double widestGap = 2 * std::max(Finite(allowedDeviation_, "deviation"), 100 * kResolution);
-  for (const ZOLFillLoop& loop : loops) conditions.rims.push_back(MakeRim(loop, widestGap, lineage));
+  for (const ZOLFillLoop& loop : loops) conditions.rims.push_back(MakeRim(loop, widestGap, recorder));
   if (vertex_) conditions.points.push_back(SamplePoint(ShapeOf(*vertex_)));
   for (const ZOLBody_var& point : points_) conditions.points.push_back(SamplePoint(ShapeOf(*point)));
   for (const ZOLBody_var& curve : curves_) {
@@ -217,19 +218,19 @@ ZOLBody_var ZOLIQBLTopologicalAutomaticFill::Compute() {
   const std::optional<gp_Pln> plane = PlaneOf(conditions);
   Shapes wires;
   for (const Rim& rim : conditions.rims) wires.push_back(WireOf(EdgesOf(rim)));
-  const Shapes faces = plane ? FillInPlane(wires, *plane, lineage) : Shapes{FittedFace(conditions, lineage)};
+  const Shapes faces = plane ? FillInPlane(wires, *plane, recorder) : Shapes{FittedFace(conditions, recorder)};
 
   Gauge gauge(TopoDS::Face(faces.front()));
   maxDeviation_ = gauge.Farthest(conditions.InnerSamples()).distance;
   for (const RimEdge& rimEdge : conditions.AllEdges()) {
-    if (!plane) lineage.Generated(rimEdge.origin, faces.front());
+    if (!plane) recorder.Generated(rimEdge.origin, faces.front());
     const auto worst =
         std::ranges::max(rimEdge.pull, gauge.Farthest(SamplesOf(rimEdge.origin)), {}, &ZOLFillDeviation::distance);
     deviations_[CellOf(Factory(), rimEdge.origin)] = worst;
     maxDeviation_ = std::max(maxDeviation_, worst.distance);
   }
   SetStatus(StatusOf(conditions, gauge, plane.has_value()));
-  return lineage.Finish(MakeBody(Factory(), MakeCompound(faces)));
+  return recorder.Finish(MakeBody(Factory(), MakeCompound(faces)));
 }
 
 ZOLFillDeviation ZOLIQBLTopologicalAutomaticFill::GetMaxDeviationOnEdge(const ZOLCell_var& edge) const {

@@ -5,7 +5,7 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -62,10 +62,10 @@ ZOLBody_var ZOLStRelimitWiresOperator::Compute() {
                                         ContactsOf(*wire, view, *wires_[i % count + 1]));
     if (!stretch || (stretch->first <= kResolution && stretch->last >= view.Length() - kResolution)) continue;
 
-    Lineage lineage(Journal(), {.changed = {wire}});
+    JournalRecorder recorder(Journal(), {.changed = {wire}});
     const std::vector<WireView::Piece> pieces = view.Cut(stretch->first, stretch->last);
-    for (const WireView::Piece& piece : pieces) lineage.Modified(piece.origin, piece.edge);
-    if (!pieces.empty()) relimited_[i] = lineage.Finish(MakeWireBody(Factory(), EdgesOf(pieces)));
+    for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
+    if (!pieces.empty()) relimited_[i] = recorder.Finish(MakeWireBody(Factory(), EdgesOf(pieces)));
   }
   return nullptr;
 }

@@ -49,7 +49,7 @@ void Pull(RimEdge& rimEdge, const ZOLMathVector& atStart, const ZOLMathVector& a
 
 }  // namespace
 
-Rim MakeRim(const ZOLFillLoop& loop, double widestGap, Lineage& lineage) {
+Rim MakeRim(const ZOLFillLoop& loop, double widestGap, JournalRecorder& recorder) {
   Rim rim = InOrder(loop);
   const std::size_t count = rim.size();
   std::vector<ZOLMathVector> halfGaps;  // After each edge.
@@ -68,7 +68,7 @@ Rim MakeRim(const ZOLFillLoop& loop, double widestGap, Lineage& lineage) {
   const std::vector<WireView::Piece> chained = ChainInOrder(EdgesOf(rim), 2 * kResolution);
   for (std::size_t i = 0; i < count; ++i) {
     rim[i].edge = chained[i].edge;
-    lineage.Modified(rim[i].origin, rim[i].edge);
+    recorder.Modified(rim[i].origin, rim[i].edge);
   }
   return rim;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/Fill.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::fill {
 
@@ -17,7 +17,7 @@ struct RimEdge {
 using Rim = std::vector<RimEdge>;
 
 /// Turns the wires to follow each other and closes their gaps. One wider than `widestGap` raises a located error.
-Rim MakeRim(const ZOLFillLoop& loop, double widestGap, Lineage& lineage);
+Rim MakeRim(const ZOLFillLoop& loop, double widestGap, JournalRecorder& recorder);
 
 Shapes EdgesOf(const Rim& rim);
 TopoDS_Wire WireOf(const Shapes& edges);

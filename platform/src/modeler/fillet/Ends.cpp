@@ -19,7 +19,7 @@
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::fillet {
 namespace {

@@ -83,19 +83,19 @@ void CheckEnds(const std::vector<Track>& tracks, const std::deque<Support>& supp
   }
 }
 
-Quilt MakeQuilt(const std::vector<Track>& tracks, const Ribbon& ribbon, Lineage& lineage) {
+Quilt MakeQuilt(const std::vector<Track>& tracks, const Ribbon& ribbon, JournalRecorder& recorder) {
   enum EndInfo { kStart = 1, kEnd = 2 };
   Quilt quilt;
   for (const Track& track : tracks) {
     const auto sectionAt = [&](double parameter) { return Sections{SectionOn(track.At(parameter), ribbon)}; };
     const Skin skin = FitSections(sectionAt, track.First(), track.Last());
     const Quilt::Patch patch = quilt.Add(skin.surfaces.front(), skin.error);
-    lineage.Generated(track.rails[0].face->Cell(), patch.firstU);
-    lineage.Generated(track.rails[1].face->Cell(), patch.lastU);
+    recorder.Generated(track.rails[0].face->Cell(), patch.firstU);
+    recorder.Generated(track.rails[1].face->Cell(), patch.lastU);
     for (const Rail& rail : track.rails) {
-      lineage.Generated(rail.face->Cell(), patch.face);
-      lineage.Generated(rail.face->Cell(), patch.firstV, kStart);
-      lineage.Generated(rail.face->Cell(), patch.lastV, kEnd);
+      recorder.Generated(rail.face->Cell(), patch.face);
+      recorder.Generated(rail.face->Cell(), patch.firstV, kStart);
+      recorder.Generated(rail.face->Cell(), patch.lastV, kEnd);
     }
   }
   return quilt;
@@ -118,7 +118,8 @@ ZOLBody_var Trim(const ZOLBody_var& body, std::size_t support, const std::vector
   const Shapes edges = TrimPath(tracks, contacts, support, ribbon);
   if (edges.empty()) throw ZOLNotSupportedError("fillet", "trimming a surface that it touches in one point");
   // The path's new edges come from the support that they lie on.
-  const ZOLBody_var path = Lineage(data.GetJournal(), {.used = {body}}).Finish(MakeBody(factory, MakeCompound(edges)));
+  const ZOLBody_var path =
+      JournalRecorder(data.GetJournal(), {.used = {body}}).Finish(MakeBody(factory, MakeCompound(edges)));
 
   // With the skin's normal, normal x tangent points back along the section, towards the first support.
   const auto side = facesAlike == (support == 0) ? ZOLHybSelectionMode::kPlus : ZOLHybSelectionMode::kMinus;
@@ -149,8 +150,8 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   if (tracks.empty()) throw ModelerError<ZOLTopOpInError>("TopOpInFillet_ERR_NoRoom");
   CheckEnds(tracks, supports);
 
-  Lineage lineage(data.GetJournal(), {.used = bodies});
-  const Quilt quilt = MakeQuilt(tracks, ribbon, lineage);
+  JournalRecorder recorder(data.GetJournal(), {.used = bodies});
+  const Quilt quilt = MakeQuilt(tracks, ribbon, recorder);
   const auto facesLike = [&](std::size_t i) { return FacesLike(i, tracks.front(), quilt.Patches().front()); };
   Shapes faces;
   const TopAbs_Orientation orientation = facesLike(0) ? TopAbs_FORWARD : TopAbs_REVERSED;
@@ -158,7 +159,7 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   // Fitted through the ball's sections, as a sweep's skin is, and checked as one.
   const TopoDS_Compound ribbonFaces = MakeCompound(faces);
   CheckValid(ribbonFaces, "fillet");
-  ZOLListPtrZOLBody parts = CutEnds(lineage.Finish(MakeBody(factory, ribbonFaces)), tracks, faces, ribbon, data);
+  ZOLListPtrZOLBody parts = CutEnds(recorder.Finish(MakeBody(factory, ribbonFaces)), tracks, faces, ribbon, data);
   for (std::size_t i = 0; i < ribbon.isTrimmed.size(); ++i) {
     if (!ribbon.isTrimmed[i]) continue;
     if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, tracks, quilt, facesLike(i), ribbon, data))

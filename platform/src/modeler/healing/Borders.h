@@ -5,7 +5,7 @@
 
 #include "modeler/Healing.h"
 #include "modeler/healing/Bend.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::healing {
 

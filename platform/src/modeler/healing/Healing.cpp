@@ -115,9 +115,9 @@ ZOLBody_var ZOLIQBLHealing::Compute() {
     modifiedFaces_.Append({images[face], deviation});
   }
 
-  Lineage lineage(Journal(), {.changed = {body_}});
-  lineage.FollowCopy(shape, healed);
-  return lineage.Finish(MakeBody(Factory(), healed));
+  JournalRecorder recorder(Journal(), {.changed = {body_}});
+  recorder.RecordCopy(shape, healed);
+  return recorder.Finish(MakeBody(Factory(), healed));
 }
 
 ZOLCellValues ZOLIQBLHealing::Gaps() const { return MeasureSeams(*Measured(), &Seam::Gap, 1); }

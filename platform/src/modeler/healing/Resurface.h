@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::healing {
 

@@ -160,14 +160,14 @@ ZOLBody_var ZOLIQBLTopBlend::Compute() {
     RequireDevelopable(matching);
   }
 
-  kernel::Lineage lineage(Journal(), {.used = operands});
-  const TopoDS_Shape shell = MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, lineage);
+  kernel::JournalRecorder recorder(Journal(), {.used = operands});
+  const TopoDS_Shape shell = MakeShell(Bridge(matching, sides_[1], sides_[2]), matching, recorder);
   // Ruled between curves along one line, as a curve and itself reversed, the ribs lie along the curves: a surface of
   // no area, which the kernel finds malformed at times and not at others.
   const double longer = std::max(matching.Sections()[0].Length(), matching.Sections()[1].Length());
   if (kernel::AreaOf(shell) <= kResolution * longer) throw NoSurface("they lie along one another");
   kernel::CheckValid(shell, "blend");
-  return lineage.Finish(kernel::MakeBody(Factory(), shell));
+  return recorder.Finish(kernel::MakeBody(Factory(), shell));
 }
 
 ZOLVar<ZOLIQBLTopBlend> ZOLQBLCreateTopBlend(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -192,8 +192,8 @@ ZOLBody_var MultiSectionsSweep::Compute() {
     throw ModelerError<ZOLTopOpInError>("TopOpInLoft_ERR_7027", kTwistedSweepId);
   }
 
-  Lineage lineage(Journal(), {.used = operands});
-  const TopoDS_Shape faces = MakeShell(panels_, *matching_, lineage);
+  JournalRecorder recorder(Journal(), {.used = operands});
+  const TopoDS_Shape faces = MakeShell(panels_, *matching_, recorder);
   // Between a curve and itself reversed the ribs lie along the curve, and each face folds onto itself.
   CheckNoFolds(faces, kOperation);
   // Between sections along one line that overlap, the ribs run along the line too: a surface of no area.
@@ -201,7 +201,7 @@ ZOLBody_var MultiSectionsSweep::Compute() {
     const double longer = std::ranges::max_element(matching_->Sections(), {}, &WireView::Length)->Length();
     if (AreaOf(faces) <= kResolution * longer) throw NoSurface("they lie along one another");
   }
-  ZOLBody_var shell = lineage.Finish(MakeBody(Factory(), faces));
+  ZOLBody_var shell = recorder.Finish(MakeBody(Factory(), faces));
   if (!definition.isCapped) return shell;
   const auto close = ZOLQBLCreateCloseOperator(Factory(), Data(), shell);
   close->Run();

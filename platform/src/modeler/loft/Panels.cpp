@@ -51,15 +51,15 @@ std::pair<ZOLMathPoint, ZOLMathVector> Evaluate(const Section& curve, double fra
   return {Midpoint(before, after), (after - before) / (2 * kStep)};
 }
 
-void Explain(const Quilt::Patch& patch, const Strip& strip, Lineage& lineage) {
+void Explain(const Quilt::Patch& patch, const Strip& strip, JournalRecorder& recorder) {
   for (const Piece& piece : strip.pieces) {
-    lineage.Generated(piece.edge, patch.face);
+    recorder.Generated(piece.edge, patch.face);
     const WireView::Span& span = piece.wire->Spans()[piece.wire->SpanIndexAt(std::midpoint(piece.from, piece.to))];
     const auto origin = [&](double gap, const TopoDS_Shape& vertex) -> TopoDS_Shape {
       return gap <= ZOLTolerance::kResolution ? vertex : piece.edge;
     };
-    lineage.Generated(origin(piece.from - span.start, TopExp::FirstVertex(piece.edge, /*CumOri=*/true)), patch.firstU);
-    lineage.Generated(origin(span.end - piece.to, TopExp::LastVertex(piece.edge, /*CumOri=*/true)), patch.lastU);
+    recorder.Generated(origin(piece.from - span.start, TopExp::FirstVertex(piece.edge, /*CumOri=*/true)), patch.firstU);
+    recorder.Generated(origin(span.end - piece.to, TopExp::LastVertex(piece.edge, /*CumOri=*/true)), patch.lastU);
   }
 }
 
@@ -167,14 +167,14 @@ bool IsTwisted(const Panels& panels) {
   });
 }
 
-TopoDS_Shape MakeShell(const Panels& panels, const Matching& matching, Lineage& lineage) {
+TopoDS_Shape MakeShell(const Panels& panels, const Matching& matching, JournalRecorder& recorder) {
   Quilt quilt;
   const std::size_t height = panels.columns.front().size();
   for (std::size_t i = 0; i < panels.columns.size(); ++i) {
     const Strip& strip = matching.Strips()[i];
-    for (const Panel& panel : panels.columns[i]) Explain(quilt.Add(panel, panels.error), strip, lineage);
-    lineage.Generated(strip.pieces.front().edge, quilt.Patches()[i * height].firstV, kSweepStartEdge);
-    lineage.Generated(strip.pieces.back().edge, quilt.Patches().back().lastV, kSweepEndEdge);
+    for (const Panel& panel : panels.columns[i]) Explain(quilt.Add(panel, panels.error), strip, recorder);
+    recorder.Generated(strip.pieces.front().edge, quilt.Patches()[i * height].firstV, kSweepStartEdge);
+    recorder.Generated(strip.pieces.back().edge, quilt.Patches().back().lastV, kSweepEndEdge);
   }
   const std::vector<Quilt::Patch>& patches = quilt.Patches();
   for (std::size_t i = 0; i + (matching.IsClosed() ? 0 : height) < patches.size(); ++i) {

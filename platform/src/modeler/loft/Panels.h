@@ -3,7 +3,7 @@
 #pragma once
 
 #include "modeler/kernel/adapters/Skinning.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 #include "modeler/loft/Matching.h"
 
 namespace kernel::loft {
@@ -59,6 +59,6 @@ SectionMeasure Measure(const Sections& pieces);
 bool IsTwisted(const Panels& panels);
 
 /// The shell of the panels, each explained by the edges of its strip. Raises when two columns do not meet.
-TopoDS_Shape MakeShell(const Panels& panels, const Matching& matching, Lineage& lineage);
+TopoDS_Shape MakeShell(const Panels& panels, const Matching& matching, JournalRecorder& recorder);
 
 }  // namespace kernel::loft

@@ -128,17 +128,17 @@ ZOLBody_var Sink(const std::vector<Sinking>& sinkings, const ZOLBody_var& body, 
   for (const Sinking& sinking : sinkings) {
     if (byFace.try_emplace(sinking.wall.face, &sinking).second) faces.push_back(sinking.wall.face);
   }
-  Lineage lineage(journal, {.used = {body}});
+  JournalRecorder recorder(journal, {.used = {body}});
   ZOLListPtrZOLCell labelled;  // A cell, and its attribute, only lasts while it is held.
   for (const Shapes& group : ConnectedGroups(faces)) {
     Shapes images = OffsetGroup(group, byFace);
     for (std::size_t i = 0; i < group.size(); ++i) {
       labelled.Append(Label(body->GetFactory(), images[i], *byFace.at(group[i])));
-      lineage.Generated(group[i], images[i]);
+      recorder.Generated(group[i], images[i]);
       result.push_back(images[i]);
     }
   }
-  return lineage.Finish(MakeBody(body->GetFactory(), MakeCompound(result)));
+  return recorder.Finish(MakeBody(body->GetFactory(), MakeCompound(result)));
 }
 
 }  // namespace kernel::midsurface

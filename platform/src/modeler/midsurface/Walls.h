@@ -4,7 +4,7 @@
 #include <IntCurvesFace_ShapeIntersector.hxx>
 
 #include "modeler/MidSurface.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::midsurface {
 

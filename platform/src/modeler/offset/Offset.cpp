@@ -15,7 +15,7 @@
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/numerics/FacePlace.h"
 #include "modeler/kernel/numerics/Poles.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
@@ -96,11 +96,11 @@ TopoDS_Shape FacingLike(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
   return Dot(from.normal, to.normal) < 0 ? image.Reversed() : image;
 }
 
-/// Offsets one body, and tells the lineage where each cell has gone.
+/// Offsets one body, and tells the recorder where each cell has gone.
 class Offsetter {
  public:
-  Offsetter(double distance, Lineage& lineage, bool createsCells)
-      : distance_(distance), lineage_(lineage), createsCells_(createsCells) {}
+  Offsetter(double distance, JournalRecorder& recorder, bool createsCells)
+      : distance_(distance), recorder_(recorder), createsCells_(createsCells) {}
 
   ZOLBody_var Offset(const ZOLBody_var& body) {
     if (const auto plane = ZOLRynUtilitiesBody::IsBodyAPlanarShell(body); plane && WholeInfiniteCell(*body)) {
@@ -109,21 +109,21 @@ class Offsetter {
       const ZOLBody_var image =
           MakeInfinitePlane(body->GetFactory(), {origin, axis.GetFirstDirection(), axis.GetSecondDirection()});
       LinkAlike(ShapeOf(*body), ShapeOf(*image));
-      return lineage_.Finish(image);
+      return recorder_.Finish(image);
     }
     Shapes faces;
     for (const TopoDS_Shape& shell : SubShapes(ShapeOf(*body), TopAbs_SHELL)) {
       const Shapes images = OffsetShell(shell);
       faces.insert(faces.end(), images.begin(), images.end());
     }
-    return lineage_.Finish(MakeBody(body->GetFactory(), MakeCompound(faces)));
+    return recorder_.Finish(MakeBody(body->GetFactory(), MakeCompound(faces)));
   }
 
  private:
   static constexpr TopAbs_ShapeEnum kCellTypes[] = {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
 
   void Link(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
-    createsCells_ ? lineage_.Generated(origin, image) : lineage_.Modified(origin, image);
+    createsCells_ ? recorder_.Generated(origin, image) : recorder_.Modified(origin, image);
   }
 
   /// For two shapes of one structure.
@@ -151,7 +151,7 @@ class Offsetter {
 
     for (const TopAbs_ShapeEnum type : kCellTypes) {
       for (const TopoDS_Shape& cell : SubShapes(copy, type)) {
-        for (const TopoDS_Shape& image : offset.Generated(cell)) lineage_.Modified(cell, image);
+        for (const TopoDS_Shape& image : offset.Generated(cell)) recorder_.Modified(cell, image);
       }
     }
     return ImagesOfFaces(offset, copy);
@@ -172,7 +172,7 @@ class Offsetter {
   }
 
   double distance_;
-  Lineage& lineage_;
+  JournalRecorder& recorder_;
   bool createsCells_;
 };
 
@@ -182,15 +182,15 @@ ZOLBody_var ZOLIQBLThickPlus::Compute() {
   const ZOLOrientedCells collapsing = CollapsingFaces(*body_, Finite(distance_, "offset"));
   for (const ZOLOrientedCell& face : collapsing) nonOffsetable_.Append(face.cell);
   RefuseAny(collapsing, smooths_);
-  Lineage lineage(Journal(), {.changed = {body_}});
-  return Offsetter(distance_, lineage, reportType_ == ZOLNTXJournal::Type::kCreation).Offset(body_);
+  JournalRecorder recorder(Journal(), {.changed = {body_}});
+  return Offsetter(distance_, recorder, reportType_ == ZOLNTXJournal::Type::kCreation).Offset(body_);
 }
 
 ZOLBody_var ZOLIQBLFuzzySurfaceOffsetOper::Compute() {
   RefuseAny(CollapsingFaces(*body_, Finite(distance_, "offset")));
-  Lineage lineage(Journal(), {.used = {body_}});
+  JournalRecorder recorder(Journal(), {.used = {body_}});
   try {
-    return Guarded(kOperation, [&] { return Offsetter(distance_, lineage, /*createsCells=*/true).Offset(body_); });
+    return Guarded(kOperation, [&] { return Offsetter(distance_, recorder, /*createsCells=*/true).Offset(body_); });
   } catch (const ZOLTopOpIntError&) {
     outcome_ = Status::kFailed;
     return nullptr;

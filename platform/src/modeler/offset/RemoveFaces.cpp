@@ -2,12 +2,12 @@
 
 #include "modeler/Propagation.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 ZOLBody_var ZOLIQBLRemoveFacesInShell::Compute() {
   ZOLOrientedCells kept = ZOLGetCellUses(*body_, kSurfaceDimension);
   kept.RemoveIf([&](const ZOLOrientedCell& use) { return faces_.Contains(use.cell); });
-  return kernel::Lineage(Journal(), {.changed = {body_}}).Finish(ZOLCreateBodyOnCells(Factory(), kept));
+  return kernel::JournalRecorder(Journal(), {.changed = {body_}}).Finish(ZOLCreateBodyOnCells(Factory(), kept));
 }
 
 ZOLVar<ZOLIQBLRemoveFacesInShell> ZOLQBLCreateRemoveFacesInShell(const ZOLGeoFactory_var& factory,

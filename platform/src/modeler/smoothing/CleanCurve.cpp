@@ -149,12 +149,12 @@ ZOLBody_var ZOLIQBLTopCleanCrvOperator::Compute() {
   for (const ZOLWireJoint& joint : ZOLRynUtilitiesBody::GetWireJoints(curve_)) measured[ShapeOf(*joint.vertex)] = joint;
   const Vertices kept = VerticesOf(kept_);
 
-  Lineage lineage(Journal(), {.changed = {curve_}});
+  JournalRecorder recorder(Journal(), {.changed = {curve_}});
   ShapeMap<TopoDS_Shape> corners;
   const ZOLBody_var result = Factory()->CreateBody();
   for (const WireView& wire : WireView::AllOf(*curve_)) {
     const auto [patches, dropped] = PlanWire(wire, measured, kept, rules_, support_);
-    Spliced spliced = Splice(wire, patches, dropped, lineage);
+    Spliced spliced = Splice(wire, patches, dropped, recorder);
     const ZOLDomain_var domain = result->CreateDomain(kCurveDimension);
     for (const TopoDS_Shape& edge : spliced.edges) {
       const auto [cell, orientation] = OrientedCellOf(Factory(), edge);
@@ -170,13 +170,13 @@ ZOLBody_var ZOLIQBLTopCleanCrvOperator::Compute() {
   for (const ZOLCell_var& vertex : curve_->GetAllCells(kPointDimension)) {
     const auto corner = corners.find(ShapeOf(*vertex));
     const ZOLCell_var image = corner == corners.end() ? vertex : CellOf(Factory(), corner->second);
-    lineage.Modified(ShapeOf(*vertex), ShapeOf(*image));
+    recorder.Modified(ShapeOf(*vertex), ShapeOf(*image));
     images_[vertex] =
         image->BelongsTo(result)
             ? VertexImage{rough.Contains(image) ? VertexImage::kDiscontinuous : VertexImage::kSmooth, image}
             : VertexImage{VertexImage::kRemoved};
   }
-  return lineage.Finish(result);
+  return recorder.Finish(result);
 }
 
 ZOLIQBLTopCleanCrvOperator::VertexImage ZOLIQBLTopCleanCrvOperator::GetVertexImage(const ZOLCell_var& vertex) const {

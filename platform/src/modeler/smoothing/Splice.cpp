@@ -83,7 +83,8 @@ TopoDS_Shape MakeEdge(std::span<const Link> links, const TopoDS_Vertex& end) {
 
 }  // namespace
 
-Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Vertices& dropped, Lineage& lineage) {
+Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Vertices& dropped,
+               JournalRecorder& recorder) {
   // A patch over the vertex at which a closed wire starts is the last, and the new wire starts where it ends.
   const double overrun = patches.empty() ? 0 : std::max(0.0, patches.back().to - wire.Length());
   LinkList list(wire, dropped);
@@ -108,7 +109,7 @@ Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Ve
     next = std::find_if(first + 1, links.end(), startsEdge);
     spliced.edges.push_back(MakeEdge({first, next}, next == links.end() ? finish : next->start));
     for (const Link& link : std::span(first, next)) {
-      for (const TopoDS_Shape& origin : link.origins) lineage.Modified(origin, spliced.edges.back());
+      for (const TopoDS_Shape& origin : link.origins) recorder.Modified(origin, spliced.edges.back());
     }
   }
   return spliced;

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 #include "modeler/smoothing/Patch.h"
 
 namespace kernel::smoothing {
@@ -16,6 +16,7 @@ struct Spliced {
 
 /// The wire with the patches, which are in order, in place. Edges become one across a patch and at the `dropped`
 /// vertices; the others stay the same cells.
-Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Vertices& dropped, Lineage& lineage);
+Spliced Splice(const WireView& wire, const std::vector<Patch>& patches, const Vertices& dropped,
+               JournalRecorder& recorder);
 
 }  // namespace kernel::smoothing

@@ -201,12 +201,12 @@ std::vector<Branch> FollowBranches(const Course& course, CandidateFinder find) {
 }
 
 ZOLBody_var MakeContactSweep(const Course& course, const SectionRule& rule, const ContactSweep& request) {
-  Lineage lineage(request.data.GetJournal(), {.used = {request.guide}});
-  const Quilt quilt = Skinner(course, rule, lineage).Make(RunsOutside(course, {}, /*mayClose=*/true).at(0));
+  JournalRecorder recorder(request.data.GetJournal(), {.used = {request.guide}});
+  const Quilt quilt = Skinner(course, rule, recorder).Make(RunsOutside(course, {}, /*mayClose=*/true).at(0));
   // Fitted through its sections as every sweep is, and checked as one.
   const TopoDS_Shell shell = quilt.Shell();
   CheckValid(shell, "sweep");
-  ZOLBody_var swept = lineage.Finish(MakeBody(request.factory, shell));
+  ZOLBody_var swept = recorder.Finish(MakeBody(request.factory, shell));
   if (!request.skinAtStart && !request.skinAtEnd) return swept;
 
   ZOLListPtrZOLBody parts;

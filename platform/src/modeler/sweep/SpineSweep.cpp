@@ -76,19 +76,19 @@ Quilt Skinner::Make(const Run& run, double gap) const {
 
 void Skinner::Explain(const Quilt::Patch& patch, const TopoDS_Edge& guide, std::size_t piece, bool isLastPiece) const {
   const int rank = static_cast<int>(piece) + 1;
-  lineage_.Generated(guide, patch.face);
-  lineage_.Generated(guide, patch.firstU, rank);
-  lineage_.Generated(guide, patch.lastU, isLastPiece ? kSweepFarEdge : rank + 1);
-  lineage_.Generated(guide, patch.firstV, kSweepStartEdge);
-  lineage_.Generated(guide, patch.lastV, kSweepEndEdge);
+  recorder_.Generated(guide, patch.face);
+  recorder_.Generated(guide, patch.firstU, rank);
+  recorder_.Generated(guide, patch.lastU, isLastPiece ? kSweepFarEdge : rank + 1);
+  recorder_.Generated(guide, patch.firstV, kSweepStartEdge);
+  recorder_.Generated(guide, patch.lastV, kSweepEndEdge);
   if (profileEdges_.empty()) return;
 
   const TopoDS_Edge& profile = TopoDS::Edge(profileEdges_.at(piece));
-  lineage_.Generated(profile, patch.face);
-  lineage_.Generated(profile, patch.firstV);
-  lineage_.Generated(profile, patch.lastV);
-  lineage_.Generated(TopExp::FirstVertex(profile, /*CumOri=*/true), patch.firstU);
-  lineage_.Generated(TopExp::LastVertex(profile, /*CumOri=*/true), patch.lastU);
+  recorder_.Generated(profile, patch.face);
+  recorder_.Generated(profile, patch.firstV);
+  recorder_.Generated(profile, patch.lastV);
+  recorder_.Generated(TopExp::FirstVertex(profile, /*CumOri=*/true), patch.firstU);
+  recorder_.Generated(TopExp::LastVertex(profile, /*CumOri=*/true), patch.lastU);
 }
 
 std::optional<ZOLMathAxis> SpineSweep::ComputeMovingFrame(double ratio) const {
@@ -136,15 +136,15 @@ std::vector<Run> SpineSweep::ChooseRuns(const Course& course, const SectionRule&
 ZOLBody_var SpineSweep::Compute() {
   const Course course(Definition());
   const SectionRule rule = MakeRule(course);
-  Lineage lineage(Journal(), {.used = OperandsOf(Definition())});
-  const Skinner skinner(course, rule, lineage, ProfileEdges());
+  JournalRecorder recorder(Journal(), {.used = OperandsOf(Definition())});
+  const Skinner skinner(course, rule, recorder, ProfileEdges());
   const double gap = std::max(ZOLTolerance::kResolution, 2 * Definition().deviation);
 
   Shapes shells;
   for (const sweep::Run& run : ChooseRuns(course, rule)) shells.push_back(skinner.Make(run, gap).Shell());
   // A section that lies along the spine, such as a profile that is also a guide, is skinned into faces of no area.
   CheckValid(MakeCompound(shells), "sweep");
-  ZOLBody_var swept = lineage.Finish(MakeBody(Factory(), MakeCompound(shells)));
+  ZOLBody_var swept = recorder.Finish(MakeBody(Factory(), MakeCompound(shells)));
   if (!swept || !Definition().isCapped) return swept;
 
   const auto close = ZOLQBLCreateCloseOperator(Factory(), Data(), swept);

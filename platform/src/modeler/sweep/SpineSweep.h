@@ -11,8 +11,8 @@ namespace kernel::sweep {
 class Skinner {
  public:
   /// `profileEdges`: for each piece of the section, the edge of an operand that it is a copy of; or none at all.
-  Skinner(const Course& course, SectionRule rule, Lineage& lineage, Shapes profileEdges = {})
-      : course_(course), rule_(std::move(rule)), lineage_(lineage), profileEdges_(std::move(profileEdges)) {}
+  Skinner(const Course& course, SectionRule rule, JournalRecorder& recorder, Shapes profileEdges = {})
+      : course_(course), rule_(std::move(rule)), recorder_(recorder), profileEdges_(std::move(profileEdges)) {}
 
   /// The faces of a run, mitred at its corners. `gap`: how far two faces may be moved to meet elsewhere.
   Quilt Make(const Run& run, double gap = ZOLTolerance::kResolution) const;
@@ -23,7 +23,7 @@ class Skinner {
 
   const Course& course_;
   SectionRule rule_;
-  Lineage& lineage_;
+  JournalRecorder& recorder_;
   Shapes profileEdges_;
 };
 

@@ -10,7 +10,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/WireView.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 #include "modeler/sweep/Hinge.h"
 
 namespace kernel::sweep {
@@ -157,8 +157,8 @@ ZOLBody_var ZOLIQBLTopSpine::Compute() {
 
   const Shapes edges =
       hasGuides ? MeanOf(RunningAlike(guides_, orientation_)) : ThroughSections(sections_, start_, orientation_);
-  const Lineage lineage(Journal(), {.used = hasGuides ? guides_ : sections_});
-  return lineage.Finish(MakeWireBody(Factory(), EdgesOf(ChainInOrder(edges, kResolution))));
+  const JournalRecorder recorder(Journal(), {.used = hasGuides ? guides_ : sections_});
+  return recorder.Finish(MakeWireBody(Factory(), EdgesOf(ChainInOrder(edges, kResolution))));
 }
 
 ZOLVar<ZOLIQBLTopSpine> ZOLQBLCreateTopSpine(const ZOLGeoFactory_var& factory, const ZOLTopData& data,

@@ -16,13 +16,13 @@ namespace {
 /// The cells into which the walls divide space.
 class Partition {
  public:
-  Partition(const std::vector<Wall>& walls, Lineage& lineage) {
+  Partition(const std::vector<Wall>& walls, JournalRecorder& recorder) {
     for (const Wall& wall : walls) maker_.AddArgument(wall.face);
     maker_.SetAvoidInternalShapes(true);
     maker_.SetNonDestructive(true);
     maker_.Perform();
     if (maker_.HasErrors()) throw Failure("face edit", "the faces cannot be intersected");
-    for (const Wall& wall : walls) lineage.Follow(*maker_.History(), wall.face);
+    for (const Wall& wall : walls) recorder.RecordHistory(*maker_.History(), wall.face);
   }
 
   Shapes Cells() const { return SubShapes(maker_.Shape(), TopAbs_SOLID); }
@@ -83,8 +83,8 @@ bool IsBuried(const Shapes& pieces, const Shapes& cells) {
 
 // Oversize walls also close off holes and slots. Those cells lie in front of a wall, and once they are gone, so does
 // whatever else is left of the hole.
-std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, Lineage& lineage) {
-  Partition partition(walls, lineage);
+std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, JournalRecorder& recorder) {
+  Partition partition(walls, recorder);
   Shapes cells = partition.Cells(), allPieces;
   std::vector<Shapes> piecesByWall;
   for (const Wall& wall : walls) {
@@ -106,7 +106,7 @@ std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, Lineage& lin
   const TopoDS_Shape pieced = MakeCompound(MakeSolids(SkinOf(cells)));
   ShapeUpgrade_UnifySameDomain unifier(pieced);
   unifier.Build();
-  lineage.Follow(*unifier.History(), pieced);
+  recorder.RecordHistory(*unifier.History(), pieced);
   return unifier.Shape();
 }
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::tweak {
 
@@ -21,6 +21,6 @@ struct Wall {
 };
 
 /// The solids, with the pieces of each wall made one again. None when a wall has no part in them.
-std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, Lineage& lineage);
+std::optional<TopoDS_Shape> Enclose(const std::vector<Wall>& walls, JournalRecorder& recorder);
 
 }  // namespace kernel::tweak

@@ -72,8 +72,8 @@ FacePlace MiddleOf(const TopoDS_Shape& face) { return NearestFacePlace(face, ToM
 /// The faces of a body, and what an edit makes of them.
 class Edit {
  public:
-  Edit(const ZOLBody_var& body, const ZOLListPtrZOLCell& faces, Lineage& lineage)
-      : shape_(ShapeOf(*body)), lineage_(lineage) {
+  Edit(const ZOLBody_var& body, const ZOLListPtrZOLCell& faces, JournalRecorder& recorder)
+      : shape_(ShapeOf(*body)), recorder_(recorder) {
     for (const TopoDS_Shape& face : SubShapes(shape_, TopAbs_FACE)) {
       (faces.Contains(CellOf(body->GetFactory(), face)) ? edited_ : others_).push_back(face);
     }
@@ -84,7 +84,7 @@ class Edit {
     const gp_Trsf motion = ToTrsf(transformation);
     if (others_.empty()) {
       const TopoDS_Shape moved = BRepBuilderAPI_Transform(shape_, motion, /*Copy=*/true);
-      lineage_.FollowCopy(shape_, moved);
+      recorder_.RecordCopy(shape_, moved);
       return moved;
     }
     const double reach = Reach(BoxOf(shape_).Transformed(motion));
@@ -121,7 +121,7 @@ class Edit {
       Wall wall{faces.size() == 1 ? Extended(face, reach) : TopoDS::Face(face),
                 isNearest ? Wall::kEdited : Wall::kNeighbour, isNearest ? ToPnt(image.point) : SamplePoint(face)};
       if (Dot(old.normal, image.normal) < 0) wall.face.Reverse();
-      for (const TopoDS_Shape& replaced : edited_) lineage_.Generated(replaced, wall.face);
+      for (const TopoDS_Shape& replaced : edited_) recorder_.Generated(replaced, wall.face);
       walls_.push_back(wall);
     }
     return Close(reach);
@@ -141,7 +141,7 @@ class Edit {
   bool HasFreeEditedEdge() const { return Share(UsedOnce(shape_, TopAbs_EDGE), MakeCompound(edited_), TopAbs_EDGE); }
 
   void AddImage(const TopoDS_Shape& face, const Wall& wall) {
-    lineage_.Modified(face, wall.face);
+    recorder_.Modified(face, wall.face);
     walls_.push_back(wall);
   }
 
@@ -159,7 +159,7 @@ class Edit {
         AddImage(face, {TopoDS::Face(face), Wall::kExact, {}});
       }
     }
-    const std::optional<TopoDS_Shape> solids = Enclose(walls_, lineage_);
+    const std::optional<TopoDS_Shape> solids = Enclose(walls_, recorder_);
     if (!solids) throw Impossible();
     if (SubShapes(*solids, TopAbs_FACE).size() > walls_.size()) {
       throw ZOLNotSupportedError(kOperation, "an edit that divides a face");
@@ -169,7 +169,7 @@ class Edit {
   }
 
   TopoDS_Shape shape_;
-  Lineage& lineage_;
+  JournalRecorder& recorder_;
   Shapes edited_, others_;
   std::vector<Wall> walls_;
 };
@@ -205,9 +205,9 @@ ZOLBody_var ZOLIQBLQuilformOpe::Compute() {
   if (!cells_.IsEmpty() && cells_.First()->GetDimension() != kSurfaceDimension) {
     throw ZOLNotSupportedError(tweak::kOperation, "moving edges or vertices");
   }
-  Lineage lineage(Journal(), {.changed = {body_}});
+  JournalRecorder recorder(Journal(), {.changed = {body_}});
   const ZOLBody_var result =
-      lineage.Finish(MakeBody(Factory(), std::visit(tweak::Edit(body_, cells_, lineage), parameter_)));
+      recorder.Finish(MakeBody(Factory(), std::visit(tweak::Edit(body_, cells_, recorder), parameter_)));
   if (Journal()) tweak::SeparateDeletions(*Journal());
   return result;
 }

@@ -25,7 +25,7 @@ TopoDS_Wire Turning(const TopoDS_Shape& wire, const gp_Pln& plane, bool counterC
 }
 
 /// The wire, or a copy whose tolerances reach the plane.
-TopoDS_Shape Reaching(const TopoDS_Shape& wire, const gp_Pln& plane, Lineage& lineage) {
+TopoDS_Shape Reaching(const TopoDS_Shape& wire, const gp_Pln& plane, JournalRecorder& recorder) {
   double uncovered = 0;
   for (const TopoDS_Shape& edge : SubShapes(wire, TopAbs_EDGE)) {
     const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
@@ -38,7 +38,7 @@ TopoDS_Shape Reaching(const TopoDS_Shape& wire, const gp_Pln& plane, Lineage& li
   if (uncovered > ZOLTolerance::kResolution) throw Failure("flat face", "the outline is not in the plane");
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(wire, /*copyGeom=*/false);
   ShapeFix_ShapeTolerance().LimitTolerance(copy, 2 * uncovered);
-  lineage.FollowCopy(wire, copy);
+  recorder.RecordCopy(wire, copy);
   return copy;
 }
 
@@ -76,17 +76,17 @@ Shapes NestFlatFaces(Shapes discs) {
   return faces;
 }
 
-Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, Lineage& lineage) {
+Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, JournalRecorder& recorder) {
   Shapes discs;
   for (const TopoDS_Shape& wire : wires) {
     if (!BRep_Tool::IsClosed(wire)) throw Failure("flat face", "the outline is open");
-    const TopoDS_Wire outline = Turning(Reaching(wire, plane, lineage), plane, /*counterClockwise=*/true);
+    const TopoDS_Wire outline = Turning(Reaching(wire, plane, recorder), plane, /*counterClockwise=*/true);
     discs.push_back(BRepBuilderAPI_MakeFace(plane, outline, /*Inside=*/false).Face());
   }
   Shapes faces = NestFlatFaces(discs);
   for (const TopoDS_Shape& face : faces) {
     CheckValid(face, "flat face");
-    for (const TopoDS_Shape& edge : SubShapes(face, TopAbs_EDGE)) lineage.Generated(edge, face);
+    for (const TopoDS_Shape& edge : SubShapes(face, TopAbs_EDGE)) recorder.Generated(edge, face);
   }
   return faces;
 }

@@ -2,7 +2,7 @@
 
 #include <gp_Pln.hxx>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 
@@ -16,7 +16,7 @@ Shapes NestFlatFaces(Shapes discs);
 /// The faces that closed wires bound in a plane, oriented like it and created from their edges. A wire that lies in the
 /// plane within its own tolerances is used as it is, and any other is copied. Raises for one that is open, or off the
 /// plane by more than the resolution.
-Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, Lineage& lineage);
+Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, JournalRecorder& recorder);
 
 double AreaOf(const TopoDS_Shape& shape);
 

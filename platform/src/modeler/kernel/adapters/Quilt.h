@@ -6,7 +6,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <TopoDS_Shell.hxx>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 

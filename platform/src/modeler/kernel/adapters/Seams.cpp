@@ -8,7 +8,7 @@
 #include <Extrema_LocateExtPC.hxx>
 #include <TopExp.hxx>
 
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 namespace {

@@ -119,7 +119,7 @@ TopoDS_Shape OnNewVertices(const TopoDS_Shape& edge, const ShapeMap<TopoDS_Verte
 }
 
 /// One pass of the kernel's sewing, which writes on the faces.
-Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Lineage& lineage) {
+Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, JournalRecorder& recorder) {
   BRepBuilderAPI_Sewing sewing(distance + ZOLTolerance::LengthEpsilon);
   sewing.SetNonManifoldMode(nonManifold);
   for (const TopoDS_Shape& face : faces) sewing.Add(face);
@@ -127,14 +127,14 @@ Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Lineag
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_VERTEX}) {
     for (const TopoDS_Shape& cell : SubShapes(MakeCompound(faces), type)) {
       // An edge that was cut becomes several.
-      for (const TopoDS_Shape& piece : SubShapes(sewing.ModifiedSubShape(cell), type)) lineage.Modified(cell, piece);
+      for (const TopoDS_Shape& piece : SubShapes(sewing.ModifiedSubShape(cell), type)) recorder.Modified(cell, piece);
     }
   }
   Shapes sewn;
   for (const TopoDS_Shape& face : faces) {
     const Shapes images = SubShapes(sewing.Modified(face), TopAbs_FACE);
     sewn.push_back((images.empty() ? face : images.front()).Oriented(face.Orientation()));
-    lineage.Modified(face, sewn.back());
+    recorder.Modified(face, sewn.back());
   }
   return sewn;
 }
@@ -172,30 +172,30 @@ bool HasBranch(const Shapes& faces, double distance) {
 
 }  // namespace
 
-Shapes SewEdges(const Shapes& edges, double distance, Lineage& lineage) {
+Shapes SewEdges(const Shapes& edges, double distance, JournalRecorder& recorder) {
   const ShapeMap<TopoDS_Vertex> replacements = VertexClusters(edges, distance).Replacements();
   Shapes sewn;
   for (const TopoDS_Shape& edge : edges) {
     sewn.push_back(OnNewVertices(edge, replacements));
-    lineage.Modified(edge, sewn.back());
+    recorder.Modified(edge, sewn.back());
     for (const TopoDS_Shape& vertex : SubShapes(edge, TopAbs_VERTEX)) {
       if (const auto found = replacements.find(vertex); found != replacements.end()) {
-        lineage.Modified(vertex, found->second);
+        recorder.Modified(vertex, found->second);
       }
     }
   }
   return sewn;
 }
 
-Shapes SewFaces(const Shapes& faces, double distance, Lineage& lineage) {
+Shapes SewFaces(const Shapes& faces, double distance, JournalRecorder& recorder) {
   if (faces.empty()) return {};
   const TopoDS_Compound original = MakeCompound(faces);
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(original, /*copyGeom=*/false);
-  lineage.FollowCopy(original, copy);
+  recorder.RecordCopy(original, copy);
 
   // The kernel is more reliable while it may assume two faces to an edge, so branches get a pass of their own.
-  Shapes sewn = SewInPlace(SubShapes(copy, TopAbs_FACE), distance, /*nonManifold=*/false, lineage);
-  if (HasBranch(sewn, distance)) sewn = SewInPlace(sewn, distance, /*nonManifold=*/true, lineage);
+  Shapes sewn = SewInPlace(SubShapes(copy, TopAbs_FACE), distance, /*nonManifold=*/false, recorder);
+  if (HasBranch(sewn, distance)) sewn = SewInPlace(sewn, distance, /*nonManifold=*/true, recorder);
 
   return CountEdges(MakeCompound(sewn)) == CountEdges(original) ? faces : sewn;
 }

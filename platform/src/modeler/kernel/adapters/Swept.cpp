@@ -121,19 +121,19 @@ const Shapes& CellsToSweep(const ZOLBody& profile) {
 }
 
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
-                      Lineage& lineage) {
+                      JournalRecorder& recorder) {
   if (!limit) return {};
   gp_Trsf move;
   move.SetTranslation(shift);
   const TopoDS_Shape sized = SizedTo(*limit, BoxOf(swept.shape).Transformed(move.Inverted()));
   const TopoDS_Shape stop = BRepBuilderAPI_Transform(sized, move, /*Copy=*/true);
   const Shapes origins = SubShapes(ShapeOf(*limit), TopAbs_FACE), faces = SubShapes(stop, TopAbs_FACE);
-  for (std::size_t i = 0; i < faces.size(); ++i) lineage.Generated(origins[i], faces[i], cap);
+  for (std::size_t i = 0; i < faces.size(); ++i) recorder.Generated(origins[i], faces[i], cap);
   return stop;
 }
 
 std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, const TopoDS_Shape& profile,
-                                       Lineage& lineage) {
+                                       JournalRecorder& recorder) {
   TopTools_ListOfShape arguments, tools;
   arguments.Append(swept.shape);
   for (const TopoDS_Shape& stop : {stops.start, stops.end}) {
@@ -144,8 +144,8 @@ std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, c
   splitter.SetTools(tools);
   splitter.Build();
   if (splitter.HasErrors()) throw Failure("sweep up to a limit", "the limit could not be cut in");
-  lineage.Follow(splitter, swept.shape);
-  for (const TopoDS_Shape& stop : tools) lineage.Follow(splitter, stop);
+  recorder.RecordHistory(splitter, swept.shape);
+  for (const TopoDS_Shape& stop : tools) recorder.RecordHistory(splitter, stop);
 
   // The history does not tell how a piece is oriented; the result does.
   const TopAbs_ShapeEnum type = CellTypesOf(profile).second;

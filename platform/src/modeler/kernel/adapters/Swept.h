@@ -8,7 +8,7 @@
 
 #include "modeler/ProfileSweep.h"
 #include "modeler/kernel/topology/CellData.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 
@@ -40,15 +40,15 @@ const Shapes& CellsToSweep(const ZOLBody& profile);
 /// move is a location, so the profile's geometry is shared, not copied twice. `cells` are the profile's CellsToSweep.
 template <class Sweep>
 Swept SweepCopy(const TopoDS_Shape& profile, const Shapes& cells, const gp_Trsf& toLow, bool ascends, Caps caps,
-                Lineage& lineage, const Sweep& sweep) {
+                JournalRecorder& recorder, const Sweep& sweep) {
   const TopLoc_Location move = toLow.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(toLow);
   auto algorithm = sweep(profile.Moved(move));
 
   for (const TopoDS_Shape& cell : cells) {
     const TopoDS_Shape copy = cell.Moved(move);
-    for (const TopoDS_Shape& side : algorithm.Generated(copy)) lineage.Generated(cell, side);
-    lineage.Generated(cell, algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
-    lineage.Generated(cell, algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
+    for (const TopoDS_Shape& side : algorithm.Generated(copy)) recorder.Generated(cell, side);
+    recorder.Generated(cell, algorithm.FirstShape(copy), ascends ? kStartCapInfo : kEndCapInfo);
+    recorder.Generated(cell, algorithm.LastShape(copy), ascends ? kEndCapInfo : kStartCapInfo);
   }
   Swept swept{algorithm.Shape(), {}, {}};
   if (caps == Caps::kKept) {
@@ -62,7 +62,7 @@ Swept SweepCopy(const TopoDS_Shape& profile, const Shapes& cells, const gp_Trsf&
 /// A copy of a limit's faces, moved by `shift` and wide enough to cut the sweep if they are infinite. Null for no
 /// limit.
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
-                      Lineage& lineage);
+                      JournalRecorder& recorder);
 
 /// A side without a stop ends at its cap.
 struct Stops {
@@ -72,7 +72,7 @@ struct Stops {
 /// The part of the sweep from its one cap to the stop; between two stops, the part nearest to the profile. None unless
 /// the stops cut right through.
 std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, const TopoDS_Shape& profile,
-                                       Lineage& lineage);
+                                       JournalRecorder& recorder);
 
 ZOLTopOpInError LimitNotReached();
 /// The same about the limits given: it is located on the limit where there is only one, and so about it.

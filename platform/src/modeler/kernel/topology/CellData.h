@@ -15,7 +15,7 @@
 #include "modeler/Errors.h"
 #include "modeler/kernel/containers/Memo.h"
 #include "modeler/kernel/containers/SmallSet.h"
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
 

@@ -1,4 +1,4 @@
-#include "modeler/kernel/topology/Lineage.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 #include <algorithm>
 #include <array>
@@ -151,13 +151,13 @@ class ParallelCopy {
 
 }  // namespace
 
-class Lineage::Writer {
+class JournalRecorder::Writer {
  public:
-  Writer(const Lineage& lineage, ZOLBody_var result) : lineage_(lineage), result_(std::move(result)) {
+  Writer(const JournalRecorder& recorder, ZOLBody_var result) : recorder_(recorder), result_(std::move(result)) {
     changedCells_ = ChangedCells();
     // The cells of the used operands are read where their bodies keep them: a cell that two of them share is
     // assigned twice, the same value.
-    const ZOLListPtrZOLBody& used = lineage.operands_.used;
+    const ZOLListPtrZOLBody& used = recorder.operands_.used;
     std::size_t usedCount = 0;
     for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
     operandCells_.Reserve(usedCount + changedCells_.size());
@@ -182,26 +182,26 @@ class Lineage::Writer {
     }
     // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
     // doubling its room from one entry.
-    if (resultCells.size() <= kListedItems) lineage_.journal_->Reserve(static_cast<int>(explained_.size()));
+    if (resultCells.size() <= kListedItems) recorder_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (std::size_t i = 0; i < changedCells_.size(); ++i) {
       const ZOLCell_var& cell = changedCells_[i];
       if (ZOLListPtrZOLCell& images = images_[i]; !images.IsEmpty()) {
         const auto type = images.Size() > 1 ? Type::kSubdivision : Type::kModification;
-        lineage_.journal_->Report(type, {cell}, std::move(images));
+        recorder_.journal_->Report(type, {cell}, std::move(images));
       } else if (!cell->BelongsTo(result_)) {
         deleted.Append(cell);
       }
     }
-    if (!deleted.IsEmpty()) lineage_.journal_->ReportDeletion(deleted);
+    if (!deleted.IsEmpty()) recorder_.journal_->ReportDeletion(deleted);
   }
 
  private:
   using Type = ZOLNTXJournal::Type;
 
   std::span<const ZOLCell_var> ChangedCells() {
-    const ZOLListPtrZOLBody& changed = lineage_.operands_.changed;
+    const ZOLListPtrZOLBody& changed = recorder_.operands_.changed;
     if (changed.Size() == 1) return IndexedCells(*changed.First(), kAnyDimension);
     severalChanged_ = CellsOf(changed, kAnyDimension);
     const ZOLListView<ZOLCell_var> cells = severalChanged_;
@@ -238,7 +238,7 @@ class Lineage::Writer {
     origins.modified.RemoveDuplicates();
     origins.sources.RemoveDuplicates();
     for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
-    if (origins.modified.IsEmpty()) lineage_.journal_->ReportCreation(origins.sources, cell, origins.info);
+    if (origins.modified.IsEmpty()) recorder_.journal_->ReportCreation(origins.sources, cell, origins.info);
     const ZOLListPtrZOLCell& kept = origins.modified.IsEmpty() ? origins.sources : origins.modified;
     explained.first = explainedOrigins_.size();
     explained.count = static_cast<std::size_t>(kept.Size());
@@ -259,10 +259,10 @@ class Lineage::Writer {
         (isImage ? origins.modified : origins.sources).Append(origin);
         continue;
       }
-      const Ends* steps = lineage_.stepsTo_.Find(shape);
+      const Ends* steps = recorder_.stepsTo_.Find(shape);
       if (!steps || !followed_.Insert(&shape).second) continue;
-      for (int at = steps->first; at >= 0; at = lineage_.steps_[at].next) {
-        const Step& step = lineage_.steps_[at];
+      for (int at = steps->first; at >= 0; at = recorder_.steps_[at].next) {
+        const Step& step = recorder_.steps_[at];
         if (!origins.info) origins.info = step.info;
         trail_.push_back({&step.origin, isCreation || step.isCreation});
       }
@@ -306,7 +306,7 @@ class Lineage::Writer {
   /// Only a result cell that no step explains needs them.
   void PrepareMatching() {
     if (!changedByDimension_.empty()) return;
-    const Operands& operands = lineage_.operands_;
+    const Operands& operands = recorder_.operands_;
     for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension, kVolumeDimension}) {
       changedByDimension_.emplace_back(CellsOf(operands.changed, dimension));
     }
@@ -321,7 +321,7 @@ class Lineage::Writer {
     allOperands_ = NearestCell(all);
   }
 
-  const Lineage& lineage_;
+  const JournalRecorder& recorder_;
   ZOLBody_var result_;
   ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, each once.
   /// The changed operands' cells: those of a lone one where its body keeps them, which no cell joins meanwhile.
@@ -343,7 +343,7 @@ class Lineage::Writer {
   SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed_;
 };
 
-Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
+JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operands)
     : journal_(std::move(journal)), operands_(std::move(operands)) {
   // An operand given again has nothing more to tell.
   for (auto* bodies : {&operands_.changed, &operands_.used}) {
@@ -352,7 +352,7 @@ Lineage::Lineage(ZOLNTXJournalList_var journal, Operands operands)
   }
 }
 
-void Lineage::ReserveSteps() {
+void JournalRecorder::ReserveSteps() {
   // For the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
   constexpr std::size_t kSmallShape = 16;
   if (steps_.capacity() > 0) return;
@@ -360,7 +360,7 @@ void Lineage::ReserveSteps() {
   stepsTo_.Reserve(kSmallShape);
 }
 
-void Lineage::Add(const TopoDS_Shape& image, Step step) {
+void JournalRecorder::Add(const TopoDS_Shape& image, Step step) {
   ReserveSteps();
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
@@ -370,18 +370,18 @@ void Lineage::Add(const TopoDS_Shape& image, Step step) {
   ends.last = at;
 }
 
-void Lineage::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
+void JournalRecorder::Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image) {
   hasSteps_ = true;
   if (journal_ && !image.IsNull() && !image.IsSame(origin)) Add(image, {origin, false, {}});
 }
 
-void Lineage::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
+void JournalRecorder::Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info) {
   hasSteps_ = true;
   if (journal_ && !created.IsNull() && !created.IsSame(origin)) Add(created, {origin, true, info});
 }
 
 template <class History>
-void Lineage::FollowEach(History& history, const TopoDS_Shape& input) {
+void JournalRecorder::RecordEach(History& history, const TopoDS_Shape& input) {
   if (!journal_) return;
   for (const TopAbs_ShapeEnum type : kCellTypes) {
     for (const TopoDS_Shape& cell : SubShapes(input, type)) {
@@ -391,18 +391,22 @@ void Lineage::FollowEach(History& history, const TopoDS_Shape& input) {
   }
 }
 
-void Lineage::Follow(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input) { FollowEach(algorithm, input); }
+void JournalRecorder::RecordHistory(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input) {
+  RecordEach(algorithm, input);
+}
 
-void Lineage::Follow(const BRepTools_History& history, const TopoDS_Shape& input) { FollowEach(history, input); }
+void JournalRecorder::RecordHistory(const BRepTools_History& history, const TopoDS_Shape& input) {
+  RecordEach(history, input);
+}
 
-void Lineage::FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+void JournalRecorder::RecordCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   hasSteps_ = true;
   if (!journal_) return;
   ReserveSteps();
   WalkCopy(original, copy);
 }
 
-void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
+void JournalRecorder::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   if (!copy.IsNull() && !copy.IsSame(original)) {
     const int at = static_cast<int>(steps_.size());
     if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Walked already.
@@ -415,7 +419,7 @@ void Lineage::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
 }
 
-bool Lineage::Prepare(const ZOLBody_var& result) const {
+bool JournalRecorder::Prepare(const ZOLBody_var& result) const {
   if (!result) return false;
   const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
   if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
@@ -425,24 +429,26 @@ bool Lineage::Prepare(const ZOLBody_var& result) const {
   return true;
 }
 
-ZOLBody_var Lineage::Finish(const ZOLBody_var& result) const {
+ZOLBody_var JournalRecorder::Finish(const ZOLBody_var& result) const {
   if (!Prepare(result)) return nullptr;
   if (journal_) Writer(*this, result).Write();
   return result;
 }
 
-ZOLBody_var Lineage::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+ZOLBody_var JournalRecorder::FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy,
+                                        const ZOLBody_var& result) {
   const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
   if (isOnlyStep && result) {
     // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
     CopyClosedness(*operands_.changed.First(), *result);
     if (journal_ && JournalWalkedCopy(original, copy, result)) return result;
   }
-  FollowCopy(original, copy);
+  RecordCopy(original, copy);
   return Finish(result);
 }
 
-bool Lineage::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result) {
+bool JournalRecorder::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy,
+                                        const ZOLBody_var& result) {
   const ZOLBody& operand = *operands_.changed.First();
   ParallelCopy walk(operand);
   const std::optional<Shapes> images = walk.ImagesOf(original, copy);

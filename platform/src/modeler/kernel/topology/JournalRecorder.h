@@ -13,15 +13,15 @@ namespace kernel {
 
 /// Turns what an operator knows about the origins of its result into a complete journal.
 ///
-///   Lineage lineage(Journal(), {.changed = {body}, .used = {cutter}});
-///   lineage.Follow(splitter, ShapeOf(*body));   // as many steps as the computation has, or none
-///   return lineage.Finish(MakeBody(Factory(), pieces));
+///   JournalRecorder recorder(Journal(), {.changed = {body}, .used = {cutter}});
+///   recorder.RecordHistory(splitter, ShapeOf(*body));   // as many steps as the computation has, or none
+///   return recorder.Finish(MakeBody(Factory(), pieces));
 ///
 /// Steps may pass through shapes that are neither operand nor result. A result cell that no step explains is matched by
 /// position: it is a modification of the changed cell that it lies on, else a creation from the origins of the cells
 /// that it bounds, else from the nearest cell of each operand that comes within the distance of the nearest of all to
 /// the cell's box. Without a journal the steps cost nothing.
-class Lineage {
+class JournalRecorder {
  public:
   /// Absent bodies are ignored, and one given again counts once.
   struct Operands {
@@ -29,21 +29,21 @@ class Lineage {
     ZOLListPtrZOLBody used{};     ///< Result cells are only created from theirs.
   };
 
-  Lineage(ZOLNTXJournalList_var journal, Operands operands);
+  JournalRecorder(ZOLNTXJournalList_var journal, Operands operands);
 
   /// `image` is `origin`, changed.
   void Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image);
   /// `created` is something new, made from `origin`.
   void Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info = {});
   /// Takes over what an algorithm says of each cell of `input`.
-  void Follow(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input);
-  void Follow(const BRepTools_History& history, const TopoDS_Shape& input);
+  void RecordHistory(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input);
+  void RecordHistory(const BRepTools_History& history, const TopoDS_Shape& input);
   /// `copy` has the structure of `original`: each cell is the image of the one at the same place.
-  void FollowCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
+  void RecordCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
 
   /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
-  /// FollowCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, `original`
+  /// RecordCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, `original`
   /// is the shape of the one changed operand, and the result's shells and wires take the operand's closedness. When,
   /// besides, the copy has its own image of each shape of the operand, of its type and with as many parts, and each
   /// cell of the operand has one image, the journal follows from a walk of the two side by side: it is the one that
@@ -66,7 +66,7 @@ class Lineage {
   void Add(const TopoDS_Shape& image, Step step);
   /// What the algorithm or history says of each cell of `input`.
   template <class History>
-  void FollowEach(History& history, const TopoDS_Shape& input);
+  void RecordEach(History& history, const TopoDS_Shape& input);
   void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
   /// Journals a copy of the one changed operand from a walk of the two side by side, and lays out its cells as the
   /// operand's; false, having changed nothing, where the copy has no image of its own for each cell of the operand.
