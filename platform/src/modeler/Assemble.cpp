@@ -5,10 +5,10 @@
 
 #include "modeler/Domains.h"
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/adapters/Continuity.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Overlap.h"
-#include "modeler/kernel/adapters/Seams.h"
 #include "modeler/kernel/adapters/Sew.h"
 
 using namespace kernel;

@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "modeler/TopoServices.h"
+#include "modeler/kernel/adapters/Continuity.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/adapters/Refusal.h"
-#include "modeler/kernel/adapters/Seams.h"
 #include "modeler/kernel/adapters/Sew.h"
 #include "modeler/kernel/containers/SmallSet.h"
 #include "modeler/kernel/topology/CellData.h"

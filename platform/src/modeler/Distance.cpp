@@ -5,7 +5,7 @@
 
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;

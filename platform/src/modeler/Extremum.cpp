@@ -10,7 +10,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/topology/JournalRecorder.h"
 
@@ -34,7 +34,7 @@ class Summit {
     if (!search.IsDone()) throw Failure("extremum", "no highest point was found");
     height_ = above.XYZ() * up.XYZ() - search.Value();
     for (int i = 1; i <= search.NbSolution(); ++i) {
-      peaks_.push_back(Polished(search.PointOnShape1(i), Footing(search.SupportOnShape1(i))));
+      peaks_.push_back(Polished(search.PointOnShape1(i), PreparedCell(search.SupportOnShape1(i))));
     }
   }
 
@@ -44,19 +44,19 @@ class Summit {
 
   /// A ridge, such as the top of a lying cylinder, passes through a peak.
   void AddRidges(const TopoDS_Face& face) {
-    const Footing footing(face);
-    const BRepAdaptor_Surface& box = footing.Surface();
+    const PreparedCell prepared(face);
+    const BRepAdaptor_Surface& box = prepared.Surface();
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
     std::vector<gp_Pnt> touching;
     for (const gp_Pnt& peak : peaks_) {
-      const Foot foot = footing.Nearest(peak);
+      const Foot foot = prepared.Nearest(peak);
       if (foot.distance > kResolution) continue;
       touching.push_back(peak);
-      AddRidge(footing, surface->UIso(foot.uv.X()), {box.FirstVParameter(), box.LastVParameter()});
-      AddRidge(footing, surface->VIso(foot.uv.Y()), {box.FirstUParameter(), box.LastUParameter()});
+      AddRidge(prepared, surface->UIso(foot.uv.X()), {box.FirstVParameter(), box.LastVParameter()});
+      AddRidge(prepared, surface->VIso(foot.uv.Y()), {box.FirstUParameter(), box.LastUParameter()});
     }
     for (std::size_t i = 1; i < touching.size(); ++i) {
-      const gp_Pnt between = footing.Nearest((touching[0].XYZ() + touching[i].XYZ()) / 2).point;
+      const gp_Pnt between = prepared.Nearest((touching[0].XYZ() + touching[i].XYZ()) / 2).point;
       const bool isApart = between.Distance(touching[0]) > kResolution && between.Distance(touching[i]) > kResolution;
       if (isApart && IsTop(between) && !Holds(between)) {
         throw ZOLNotSupportedError("extremum", "a ridge that runs askew over a face");
@@ -72,13 +72,13 @@ class Summit {
 
   Shapes Cells() const {
     Shapes cells;
-    for (const Footing& cell : found_) cells.push_back(cell.Cell());
+    for (const PreparedCell& cell : found_) cells.push_back(cell.Cell());
     return cells;
   }
 
  private:
   /// The kernel finds the height well, but the place only roughly. The foot of a point far above it is much nearer.
-  gp_Pnt Polished(gp_Pnt peak, const Footing& cell) const {
+  gp_Pnt Polished(gp_Pnt peak, const PreparedCell& cell) const {
     for (int i = 0; i < 2; ++i) {
       const std::optional<Foot> foot = cell.Perpendicular(peak.Translated(100 * size_ * gp_Vec(up_)));
       if (foot && foot->point.Distance(peak) < 10 * kResolution) peak = foot->point;
@@ -100,10 +100,11 @@ class Summit {
   }
 
   bool Holds(const gp_Pnt& point) const {
-    return std::ranges::any_of(found_, [&](const Footing& cell) { return cell.Nearest(point).distance < kResolution; });
+    return std::ranges::any_of(found_,
+                               [&](const PreparedCell& cell) { return cell.Nearest(point).distance < kResolution; });
   }
 
-  void AddRidge(const Footing& face, const Handle(Geom_Curve) & curve, const Range& range) {
+  void AddRidge(const PreparedCell& face, const Handle(Geom_Curve) & curve, const Range& range) {
     if (curve->Value(range.first).Distance(curve->Value(range.At(0.4))) < 10 * kResolution) return;  // A pole.
     const TopoDS_Edge line = BRepBuilderAPI_MakeEdge(curve, range.first, range.last);
     if (!IsLevel(line)) return;
@@ -113,7 +114,7 @@ class Summit {
   gp_Dir up_;
   double size_ = 0, height_ = 0;
   std::vector<gp_Pnt> peaks_;
-  std::vector<Footing> found_;
+  std::vector<PreparedCell> found_;
 };
 
 }  // namespace

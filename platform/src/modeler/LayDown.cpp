@@ -7,7 +7,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/numerics/FitCurve.h"
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/kernel/numerics/Samples.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/topology/JournalRecorder.h"

@@ -19,7 +19,7 @@
 
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/numerics/ArcLengthTable.h"
 #include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
@@ -68,7 +68,7 @@ Mass MassOf(const TopoDS_Shape& cell) {
       return {1, ToMath(SamplePoint(cell))};
     case TopAbs_EDGE:
       return {GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(cell)), kPrecision),
-              ToMath(CurveRuler(TopoDS::Edge(cell)).Center())};
+              ToMath(ArcLengthTable(TopoDS::Edge(cell)).Center())};
     case TopAbs_FACE:
       BRepGProp::SurfaceProperties(WithShortSpans(cell), properties, kPrecision);
       break;

@@ -3,28 +3,28 @@
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Infinite.h"
-#include "modeler/kernel/adapters/Shadows.h"
+#include "modeler/kernel/adapters/Projection.h"
 #include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 
 namespace {
 
-/// A shadow, with the cell of the element that casts it and the cell of the support that it falls on.
-struct Image : Shadow {
+/// A projected piece, with the cell of the element that it comes from and the cell of the support that it lies on.
+struct Image : ProjectedPiece {
   TopoDS_Shape source, target;
 
   bool IsEdge() const { return shape.ShapeType() == TopAbs_EDGE; }
 };
 using Images = std::vector<Image>;
 
-/// What falls on the border between two cells is cast on both, and an edge that is seen end-on adds nothing to its
-/// neighbours.
+/// What lands on the border between two cells is projected onto both, and an edge that lies along the direction adds
+/// nothing to its neighbours.
 bool IsCovered(const Image& image, const Images& others) {
   std::vector<gp_Pnt> points{SamplePoint(image.shape)};
   for (const TopoDS_Shape& vertex : SubShapes(image.shape, TopAbs_VERTEX)) points.push_back(SamplePoint(vertex));
   return std::any_of(others.begin(), others.end(), [&](const Image& other) {
-    const Footing cover(other.shape);
+    const PreparedCell cover(other.shape);
     return std::all_of(points.begin(), points.end(),
                        [&](const gp_Pnt& point) { return cover.Nearest(point).distance < ZOLTolerance::kResolution; });
   });
@@ -35,9 +35,9 @@ Images ImagesOf(const Shapes& sources, const Support& support, const Rays& rays)
   Images edges, vertices;
   for (const TopoDS_Shape& source : sources) {
     Images cast;
-    for (const Footing& target : support.Cells()) {
-      for (const Shadow& shadow : CastShadows(source, target, rays)) {
-        const Image image{shadow, source, target.Cell()};
+    for (const PreparedCell& target : support.Cells()) {
+      for (const ProjectedPiece& piece : ProjectOnto(source, target, rays)) {
+        const Image image{piece, source, target.Cell()};
         if (!image.IsEdge()) {
           vertices.push_back(image);
         } else if (!IsCovered(image, cast)) {

@@ -44,7 +44,7 @@ Path FreePath(const WireView::Station& end, double length) {
 Path PathOn(const Support& support, const WireView::Station& end, double length) {
   const gp_Pnt start = ToPnt(end.point);
   const gp_Vec ahead = ToVec(end.tangent);
-  const Footing& face = *support.Nearest(start.Translated(10 * kResolution * ahead)).cell;
+  const PreparedCell& face = *support.Nearest(start.Translated(10 * kResolution * ahead)).cell;
   if (!face.IsFace()) throw ZOLNotSupportedError("extrapolation", "a support that is no surface");
   if (face.Surface().GetType() == GeomAbs_Plane) return FreePath(end, length);
 

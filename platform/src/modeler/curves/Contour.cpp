@@ -7,7 +7,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Refusal.h"
-#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/numerics/ArcLengthTable.h"
 #include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
@@ -84,7 +84,7 @@ class Network {
     Overhang overhang;
     for (TopoDS_Shape edge = edgesAt_.at(vertex).front();;) {
       overhang.edges.push_back(edge);
-      overhang.length += CurveRuler(TopoDS::Edge(edge)).Length();
+      overhang.length += ArcLengthTable(TopoDS::Edge(edge)).Length();
       vertex = EndsOf(edge)[EndsOf(edge)[0].IsSame(vertex) ? 1 : 0];
       const Shapes& meeting = edgesAt_.at(vertex);
       if (meeting.size() != 2) return meeting.size() > 2 ? std::optional(overhang) : std::nullopt;

@@ -129,11 +129,11 @@ ZOLMathFunctionX ZOLQBLCreateLawEquationDistCrv(const ZOLDistanceLawPiece& piece
 
 ZOLMathFunctionX ZOLQBLCreateLawEquationDistLnCrvParamOnCrv(const ZOLDistanceLawPiece& piece, const ZOLMathLine& axis,
                                                             const std::optional<ZOLMathDirection>& positive) {
-  const auto ruler = Guarded(kOperation, [&] {
+  const auto table = Guarded(kOperation, [&] {
     const auto [low, high] = std::minmax(piece.from, piece.to);
-    return std::make_shared<const CurveRuler>(BRepBuilderAPI_MakeEdge(piece.curve->GetKernel().curve, low, high));
+    return std::make_shared<const ArcLengthTable>(BRepBuilderAPI_MakeEdge(piece.curve->GetKernel().curve, low, high));
   });
-  return Equation(piece, axis, positive, [ruler, ascends = piece.from < piece.to](double share) {
-    return ruler->ParameterAt((ascends ? share : 1 - share) * ruler->Length());
+  return Equation(piece, axis, positive, [table, ascends = piece.from < piece.to](double share) {
+    return table->ParameterAt((ascends ? share : 1 - share) * table->Length());
   });
 }

@@ -26,7 +26,7 @@ constexpr int kSamples = 32;
 
 std::optional<double> FirstHit(const Path& line, const Support& limit) {
   std::optional<double> first;
-  for (const Footing& face : limit.Cells()) {
+  for (const PreparedCell& face : limit.Cells()) {
     for (const gp_Pnt& hit : face.Hits(gp_Lin(ToPnt(line.start), ToDir(line.direction)))) {
       const double along = Dot(ToMath(hit) - line.start, line.direction);
       if (along > -kResolution && (!first || along < *first)) first = std::max(along, 0.0);

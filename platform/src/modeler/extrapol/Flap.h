@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/extrapol/Stretch.h"
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 namespace kernel::extrapol {
 

@@ -14,7 +14,7 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Planar.h"
 #include "modeler/kernel/numerics/FacePlace.h"
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/kernel/numerics/Samples.h"
 #include "modeler/kernel/numerics/WireView.h"
 
@@ -69,7 +69,7 @@ bool KeepsTangency(const Conditions& conditions, const NormalAt& normalAt) {
 TopoDS_Face FaceUnder(const RimEdge& rimEdge, double tolerance) {
   const auto place = NearestFacePlace(ShapeOf(*rimEdge.border->support), ToMath(SamplePoint(rimEdge.origin)));
   if (place) {
-    const Footing face(place->face);
+    const PreparedCell face(place->face);
     const auto isOn = [&](const gp_Pnt& point) { return face.Nearest(point).distance <= tolerance; };
     if (std::ranges::all_of(SamplesOf(rimEdge.origin), isOn)) return place->face;
   }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 namespace kernel::fillet {
 
@@ -18,7 +18,7 @@ struct Touch {
 
 /// One side of a face.
 struct Rail {
-  const Footing* face;
+  const PreparedCell* face;
   ZOLOrientation side;
   const Support* support;  ///< That the face belongs to.
 

@@ -91,7 +91,7 @@ ZOLMathPoint AtShareOfLength(const Section& section, double share) {
 }
 
 /// The tangent of the border of the support at a point on it; none where the point is on no border of its face.
-std::optional<ZOLMathVector> BorderAt(const Footing& face, const ZOLMathPoint& point) {
+std::optional<ZOLMathVector> BorderAt(const PreparedCell& face, const ZOLMathPoint& point) {
   double nearest = std::numeric_limits<double>::infinity();
   gp_Vec tangent;
   for (const TopoDS_Shape& edge : SubShapes(face.Cell(), TopAbs_EDGE)) {

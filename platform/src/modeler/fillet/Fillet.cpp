@@ -7,9 +7,9 @@
 #include "modeler/Split.h"
 #include "modeler/fillet/Ends.h"
 #include "modeler/kernel/adapters/Convert.h"
-#include "modeler/kernel/adapters/Quilt.h"
 #include "modeler/kernel/adapters/Refusal.h"
 #include "modeler/kernel/adapters/Skinning.h"
+#include "modeler/kernel/adapters/SplineShell.h"
 #include "modeler/kernel/numerics/FacePlace.h"
 
 namespace kernel::fillet {
@@ -64,7 +64,7 @@ std::vector<Track> FindTracks(const Ribbon& ribbon, const std::deque<Support>& s
   const std::size_t next = chosen.size();
   if (next == supports.size()) return ribbon.spine ? TracksAlongSpine(chosen, ribbon) : FreeTracks(chosen, ribbon);
   std::vector<Track> tracks;
-  for (const Footing& face : supports[next].Cells()) {
+  for (const PreparedCell& face : supports[next].Cells()) {
     Rails rails = chosen;
     rails.push_back({&face, ribbon.supports[next].side, &supports[next]});
     for (Track& track : FindTracks(ribbon, supports, rails)) tracks.push_back(std::move(track));
@@ -83,13 +83,13 @@ void CheckEnds(const std::vector<Track>& tracks, const std::deque<Support>& supp
   }
 }
 
-Quilt MakeQuilt(const std::vector<Track>& tracks, const Ribbon& ribbon, JournalRecorder& recorder) {
+SplineShell MakeSplineShell(const std::vector<Track>& tracks, const Ribbon& ribbon, JournalRecorder& recorder) {
   enum EndInfo { kStart = 1, kEnd = 2 };
-  Quilt quilt;
+  SplineShell splineShell;
   for (const Track& track : tracks) {
     const auto sectionAt = [&](double parameter) { return Sections{SectionOn(track.At(parameter), ribbon)}; };
     const Skin skin = FitSections(sectionAt, track.First(), track.Last());
-    const Quilt::Patch patch = quilt.Add(skin.surfaces.front(), skin.error);
+    const SplineShell::Patch patch = splineShell.Add(skin.surfaces.front(), skin.error);
     recorder.Generated(track.rails[0].face->Cell(), patch.firstU);
     recorder.Generated(track.rails[1].face->Cell(), patch.lastU);
     for (const Rail& rail : track.rails) {
@@ -98,11 +98,11 @@ Quilt MakeQuilt(const std::vector<Track>& tracks, const Ribbon& ribbon, JournalR
       recorder.Generated(rail.face->Cell(), patch.lastV, kEnd);
     }
   }
-  return quilt;
+  return splineShell;
 }
 
 /// Whether the skin, whose own normal is across x along, faces like one of the supports where the two meet.
-bool FacesLike(std::size_t support, const Track& track, const Quilt::Patch& patch) {
+bool FacesLike(std::size_t support, const Track& track, const SplineShell::Patch& patch) {
   const double middle = (track.First() + track.Last()) / 2;
   const ZOLMathVector normal = track.rails[support].side * track.At(middle).touches[support].normal;
   return Dot(normal, PlaceOn(patch.face, {static_cast<double>(support), middle}).normal) > 0;
@@ -110,11 +110,12 @@ bool FacesLike(std::size_t support, const Track& track, const Quilt::Patch& patc
 
 /// What is left of a support beyond the fillet; none when the fillet reaches its far border. It is cut along the
 /// ribbon's edge on it, and across at the ends of that edge, so that what lies beyond the ends is kept.
-ZOLBody_var Trim(const ZOLBody_var& body, std::size_t support, const std::vector<Track>& tracks, const Quilt& quilt,
-                 bool facesAlike, const Ribbon& ribbon, const ZOLTopData& data) {
+ZOLBody_var Trim(const ZOLBody_var& body, std::size_t support, const std::vector<Track>& tracks,
+                 const SplineShell& splineShell, bool facesAlike, const Ribbon& ribbon, const ZOLTopData& data) {
   const ZOLGeoFactory_var& factory = body->GetFactory();
   std::vector<TopoDS_Edge> contacts;
-  for (const Quilt::Patch& patch : quilt.Patches()) contacts.push_back(support == 0 ? patch.firstU : patch.lastU);
+  for (const SplineShell::Patch& patch : splineShell.Patches())
+    contacts.push_back(support == 0 ? patch.firstU : patch.lastU);
   const Shapes edges = TrimPath(tracks, contacts, support, ribbon);
   if (edges.empty()) throw ZOLNotSupportedError("fillet", "trimming a surface that it touches in one point");
   // The path's new edges come from the support that they lie on.
@@ -151,18 +152,18 @@ ZOLBody_var MakeFillet(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
   CheckEnds(tracks, supports);
 
   JournalRecorder recorder(data.GetJournal(), {.used = bodies});
-  const Quilt quilt = MakeQuilt(tracks, ribbon, recorder);
-  const auto facesLike = [&](std::size_t i) { return FacesLike(i, tracks.front(), quilt.Patches().front()); };
+  const SplineShell splineShell = MakeSplineShell(tracks, ribbon, recorder);
+  const auto facesLike = [&](std::size_t i) { return FacesLike(i, tracks.front(), splineShell.Patches().front()); };
   Shapes faces;
   const TopAbs_Orientation orientation = facesLike(0) ? TopAbs_FORWARD : TopAbs_REVERSED;
-  for (const Quilt::Patch& patch : quilt.Patches()) faces.push_back(patch.face.Oriented(orientation));
+  for (const SplineShell::Patch& patch : splineShell.Patches()) faces.push_back(patch.face.Oriented(orientation));
   // Fitted through the ball's sections, as a sweep's skin is, and checked as one.
   const TopoDS_Compound ribbonFaces = MakeCompound(faces);
   CheckValid(ribbonFaces, "fillet");
   ZOLListPtrZOLBody parts = CutEnds(recorder.Finish(MakeBody(factory, ribbonFaces)), tracks, faces, ribbon, data);
   for (std::size_t i = 0; i < ribbon.isTrimmed.size(); ++i) {
     if (!ribbon.isTrimmed[i]) continue;
-    if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, tracks, quilt, facesLike(i), ribbon, data))
+    if (const ZOLBody_var rest = Trim(ribbon.supports[i].body, i, tracks, splineShell, facesLike(i), ribbon, data))
       parts.Append(rest);
   }
   return Join(parts, data);

@@ -6,7 +6,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 
-#include "modeler/kernel/adapters/Seams.h"
+#include "modeler/kernel/adapters/Continuity.h"
 
 namespace kernel::healing {
 namespace {
@@ -81,12 +81,13 @@ Targets::Targets(const ZOLBody& body, const ZOLIQBLHealing::Rules& rules) {
 }
 
 void Targets::Decide(const ZOLBody& body, const ZOLIQBLHealing::Rules& rules) {
-  for (const Seam& seam : SeamsOf(ShapeOf(body))) {
-    Joint& joint = joints_.at(seam.edge);
+  for (const SharedEdge& shared : SharedEdgesOf(ShapeOf(body))) {
+    Joint& joint = joints_.at(shared.edge);
     if (joint.borders.front().isFrozen && joint.borders.back().isFrozen) continue;
-    joint.closes = seam.Gap() > std::max(rules.distance, Precision::Confusion());
-    const double kink = seam.Kink() * ZOLRadianToDegree;
-    const bool staysSharp = kink > rules.sharpAngle && rules.sharpEdges.contains(CellOf(body.GetFactory(), seam.edge));
+    joint.closes = shared.Gap() > std::max(rules.distance, Precision::Confusion());
+    const double kink = shared.Kink() * ZOLRadianToDegree;
+    const bool staysSharp =
+        kink > rules.sharpAngle && rules.sharpEdges.contains(CellOf(body.GetFactory(), shared.edge));
     joint.isTangent = rules.makesTangent && !staysSharp && kink <= std::max(rules.continuityAngle, rules.tangencyAngle);
     joint.flattens = joint.isTangent && kink > rules.tangencyAngle;
   }

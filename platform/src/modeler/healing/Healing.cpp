@@ -7,9 +7,9 @@
 #include "modeler/TopoServices.h"
 #include "modeler/healing/Borders.h"
 #include "modeler/healing/Resurface.h"
+#include "modeler/kernel/adapters/Continuity.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/adapters/Seams.h"
 
 using namespace kernel;
 using namespace kernel::healing;
@@ -62,11 +62,11 @@ double Greatest(const ZOLCellValues& values) {
   return greatest;
 }
 
-ZOLCellValues MeasureSeams(const ZOLBody& body, double (Seam::*measure)() const, double unit) {
+ZOLCellValues MeasureSharedEdges(const ZOLBody& body, double (SharedEdge::*measure)() const, double unit) {
   return Guarded("healing", [&] {
     ZOLCellValues values;
-    for (const Seam& seam : SeamsOf(ShapeOf(body)))
-      values.Append({CellOf(body.GetFactory(), seam.edge), (seam.*measure)() * unit});
+    for (const SharedEdge& shared : SharedEdgesOf(ShapeOf(body)))
+      values.Append({CellOf(body.GetFactory(), shared.edge), (shared.*measure)() * unit});
     return values;
   });
 }
@@ -120,10 +120,10 @@ ZOLBody_var ZOLIQBLHealing::Compute() {
   return recorder.Finish(MakeBody(Factory(), healed));
 }
 
-ZOLCellValues ZOLIQBLHealing::Gaps() const { return MeasureSeams(*Measured(), &Seam::Gap, 1); }
+ZOLCellValues ZOLIQBLHealing::Gaps() const { return MeasureSharedEdges(*Measured(), &SharedEdge::Gap, 1); }
 
 ZOLCellValues ZOLIQBLHealing::Kinks() const {
-  ZOLCellValues kinks = MeasureSeams(*Measured(), &Seam::Kink, ZOLRadianToDegree);
+  ZOLCellValues kinks = MeasureSharedEdges(*Measured(), &SharedEdge::Kink, ZOLRadianToDegree);
   kinks.RemoveIf([&](const ZOLCellValue& kink) {
     return kink.value > rules_.sharpAngle && rules_.sharpEdges.contains(kink.cell);
   });

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/loft/Matching.h"
 
 namespace kernel::loft {
@@ -35,7 +35,7 @@ class Departure {
   struct Place {
     ZOLMathPoint point;
     ZOLMathDirection tangent, normal, across;
-    const Footing* face = nullptr;
+    const PreparedCell* face = nullptr;
     gp_Pnt2d uv{};
   };
 

@@ -12,7 +12,7 @@
 
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/adapters/Quilt.h"
+#include "modeler/kernel/adapters/SplineShell.h"
 
 namespace kernel::loft {
 namespace {
@@ -51,7 +51,7 @@ std::pair<ZOLMathPoint, ZOLMathVector> Evaluate(const Section& curve, double fra
   return {Midpoint(before, after), (after - before) / (2 * kStep)};
 }
 
-void Explain(const Quilt::Patch& patch, const Strip& strip, JournalRecorder& recorder) {
+void Explain(const SplineShell::Patch& patch, const Strip& strip, JournalRecorder& recorder) {
   for (const Piece& piece : strip.pieces) {
     recorder.Generated(piece.edge, patch.face);
     const WireView::Span& span = piece.wire->Spans()[piece.wire->SpanIndexAt(std::midpoint(piece.from, piece.to))];
@@ -168,21 +168,21 @@ bool IsTwisted(const Panels& panels) {
 }
 
 TopoDS_Shape MakeShell(const Panels& panels, const Matching& matching, JournalRecorder& recorder) {
-  Quilt quilt;
+  SplineShell splineShell;
   const std::size_t height = panels.columns.front().size();
   for (std::size_t i = 0; i < panels.columns.size(); ++i) {
     const Strip& strip = matching.Strips()[i];
-    for (const Panel& panel : panels.columns[i]) Explain(quilt.Add(panel, panels.error), strip, recorder);
-    recorder.Generated(strip.pieces.front().edge, quilt.Patches()[i * height].firstV, kSweepStartEdge);
-    recorder.Generated(strip.pieces.back().edge, quilt.Patches().back().lastV, kSweepEndEdge);
+    for (const Panel& panel : panels.columns[i]) Explain(splineShell.Add(panel, panels.error), strip, recorder);
+    recorder.Generated(strip.pieces.front().edge, splineShell.Patches()[i * height].firstV, kSweepStartEdge);
+    recorder.Generated(strip.pieces.back().edge, splineShell.Patches().back().lastV, kSweepEndEdge);
   }
-  const std::vector<Quilt::Patch>& patches = quilt.Patches();
+  const std::vector<SplineShell::Patch>& patches = splineShell.Patches();
   for (std::size_t i = 0; i + (matching.IsClosed() ? 0 : height) < patches.size(); ++i) {
     if (!patches[i].lastU.IsSame(patches[(i + height) % patches.size()].firstU)) {
       throw ZOLNotSupportedError("skinning", "supports that lead the faces apart at a corner of a curve");
     }
   }
-  return quilt.Shell();
+  return splineShell.Shell();
 }
 
 }  // namespace kernel::loft

@@ -3,8 +3,8 @@
 #include "modeler/CleanCurve.h"
 #include "modeler/TopoServices.h"
 #include "modeler/WireQueries.h"
+#include "modeler/kernel/adapters/Continuity.h"
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/adapters/Seams.h"
 
 using namespace kernel;
 
@@ -20,8 +20,8 @@ bool FallsShort(const ZOLWireJoint& joint, ZOLContinuityOrder order) {
 /// Unlike a walk along the wires, this takes branches in its stride: it passes them over.
 ZOLListPtrZOLCell SharpCells(const ZOLBody_var& body) {
   ZOLListPtrZOLCell cells;
-  for (const Seam& seam : SeamsOf(ShapeOf(*body))) {
-    if (seam.Kink() > ZOLTolerance::kAngularResolution) cells.Append(CellOf(body->GetFactory(), seam.edge));
+  for (const SharedEdge& shared : SharedEdgesOf(ShapeOf(*body))) {
+    if (shared.Kink() > ZOLTolerance::kAngularResolution) cells.Append(CellOf(body->GetFactory(), shared.edge));
   }
   if (body->GetDimension() != kCurveDimension) return cells;
   for (const ZOLCell_var& vertex : body->GetAllCells(kPointDimension)) {

@@ -95,15 +95,15 @@ SectionRule RuleOf(Trail trail, const std::shared_ptr<Candidates>& candidates) {
 }
 
 /// The part of a skin that carries on from one end of the section.
-ZOLBody_var Beyond(const ZOLBody_var& skin, const Quilt& quilt, bool atEnd, const ContactSweep& request) {
+ZOLBody_var Beyond(const ZOLBody_var& skin, const SplineShell& splineShell, bool atEnd, const ContactSweep& request) {
   Shapes edges;
-  for (const Quilt::Patch& patch : quilt.Patches()) edges.push_back(atEnd ? patch.lastU : patch.firstU);
+  for (const SplineShell::Patch& patch : splineShell.Patches()) edges.push_back(atEnd ? patch.lastU : patch.firstU);
   std::erase_if(edges, [](const TopoDS_Shape& edge) { return edge.IsNull(); });
   if (edges.empty()) throw ZOLNotSupportedError("sweep", "trimming a surface that it touches in one point");
   const ZOLBody_var contact = MakeWireBody(request.factory, edges);
 
   // With the sweep's normal, normal x tangent points back along the section; the skin's normal may be the opposite.
-  const Quilt::Patch& first = quilt.Patches().front();
+  const SplineShell::Patch& first = splineShell.Patches().front();
   const ZOLMathPoint point = ToMath(SamplePoint(edges.front()));
   const bool facesAlike = Dot(*ZOLRKNGetNormale(skin, point), NearestFacePlace(first.face, point)->normal) > 0;
   const auto side = facesAlike == atEnd ? ZOLHybSelectionMode::kMinus : ZOLHybSelectionMode::kPlus;
@@ -202,16 +202,17 @@ std::vector<Branch> FollowBranches(const Course& course, CandidateFinder find) {
 
 ZOLBody_var MakeContactSweep(const Course& course, const SectionRule& rule, const ContactSweep& request) {
   JournalRecorder recorder(request.data.GetJournal(), {.used = {request.guide}});
-  const Quilt quilt = Skinner(course, rule, recorder).Make(RunsOutside(course, {}, /*mayClose=*/true).at(0));
+  const SplineShell splineShell =
+      Skinner(course, rule, recorder).Make(RunsOutside(course, {}, /*mayClose=*/true).at(0));
   // Fitted through its sections as every sweep is, and checked as one.
-  const TopoDS_Shell shell = quilt.Shell();
+  const TopoDS_Shell shell = splineShell.Shell();
   CheckValid(shell, "sweep");
   ZOLBody_var swept = recorder.Finish(MakeBody(request.factory, shell));
   if (!request.skinAtStart && !request.skinAtEnd) return swept;
 
   ZOLListPtrZOLBody parts;
-  if (request.skinAtStart) parts.Append(Beyond(request.skinAtStart, quilt, /*atEnd=*/false, request));
-  if (request.skinAtEnd) parts.Append(Beyond(request.skinAtEnd, quilt, /*atEnd=*/true, request));
+  if (request.skinAtStart) parts.Append(Beyond(request.skinAtStart, splineShell, /*atEnd=*/false, request));
+  if (request.skinAtEnd) parts.Append(Beyond(request.skinAtEnd, splineShell, /*atEnd=*/true, request));
   parts.Append(swept);
   parts.RemoveIf([](const ZOLBody_var& part) { return !part; });
   const auto join = ZOLQBLCreateTopAssemble(request.factory, request.data, parts);

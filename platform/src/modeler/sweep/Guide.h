@@ -6,7 +6,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 namespace kernel::sweep {
 

@@ -51,7 +51,7 @@ Skin Skinner::Fit(const Stretch& stretch) const {
   return skin;
 }
 
-Quilt Skinner::Make(const Run& run, double gap) const {
+SplineShell Skinner::Make(const Run& run, double gap) const {
   std::vector<Skin> skins;
   for (const Stretch& stretch : run.stretches) skins.push_back(Fit(stretch));
   for (std::size_t i = 1; i < skins.size(); ++i) {
@@ -63,18 +63,19 @@ Quilt Skinner::Make(const Run& run, double gap) const {
     Mitre(skins.back(), skins.front());
   }
 
-  Quilt quilt;
+  SplineShell splineShell;
   for (std::size_t i = 0; i < skins.size(); ++i) {
     const TopoDS_Edge guide = course_.LeadingEdge(run.stretches[i]);
     const auto& surfaces = skins[i].surfaces;
     for (std::size_t piece = 0; piece < surfaces.size(); ++piece) {
-      Explain(quilt.Add(surfaces[piece], skins[i].error), guide, piece, piece + 1 == surfaces.size());
+      Explain(splineShell.Add(surfaces[piece], skins[i].error), guide, piece, piece + 1 == surfaces.size());
     }
   }
-  return quilt;
+  return splineShell;
 }
 
-void Skinner::Explain(const Quilt::Patch& patch, const TopoDS_Edge& guide, std::size_t piece, bool isLastPiece) const {
+void Skinner::Explain(const SplineShell::Patch& patch, const TopoDS_Edge& guide, std::size_t piece,
+                      bool isLastPiece) const {
   const int rank = static_cast<int>(piece) + 1;
   recorder_.Generated(guide, patch.face);
   recorder_.Generated(guide, patch.firstU, rank);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modeler/kernel/adapters/Guard.h"
-#include "modeler/kernel/adapters/Quilt.h"
+#include "modeler/kernel/adapters/SplineShell.h"
 #include "modeler/sweep/Areas.h"
 
 namespace kernel::sweep {
@@ -15,11 +15,11 @@ class Skinner {
       : course_(course), rule_(std::move(rule)), recorder_(recorder), profileEdges_(std::move(profileEdges)) {}
 
   /// The faces of a run, mitred at its corners. `gap`: how far two faces may be moved to meet elsewhere.
-  Quilt Make(const Run& run, double gap = ZOLTolerance::kResolution) const;
+  SplineShell Make(const Run& run, double gap = ZOLTolerance::kResolution) const;
 
  private:
   Skin Fit(const Stretch& stretch) const;
-  void Explain(const Quilt::Patch& patch, const TopoDS_Edge& guide, std::size_t piece, bool isLastPiece) const;
+  void Explain(const SplineShell::Patch& patch, const TopoDS_Edge& guide, std::size_t piece, bool isLastPiece) const;
 
   const Course& course_;
   SectionRule rule_;

@@ -16,7 +16,7 @@ constexpr double kResolution = ZOLTolerance::kResolution;
 
 ZOLNotSupportedError Refusal(std::string_view whichCase) { return {"parallel", whichCase}; }
 
-bool IsFlat(const Footing& face) { return face.Surface().GetType() == GeomAbs_Plane; }
+bool IsFlat(const PreparedCell& face) { return face.Surface().GetType() == GeomAbs_Plane; }
 
 /// Steps sideways from the places of a wire.
 class Stepper {
@@ -24,7 +24,7 @@ class Stepper {
   Stepper(const WireView& wire, const Support& support) : wire_(wire), support_(support) {}
 
   /// Of the faces under that place, the one that lies on the side of `sense`.
-  const Footing& FaceBeside(const WireView::Span& span, double length, double sense) const {
+  const PreparedCell& FaceBeside(const WireView::Span& span, double length, double sense) const {
     if (support_.Cells().size() == 1) return support_.Cells().front();
     const double inset = std::min(20 * kResolution, (span.end - span.start) / 2);
     const WireView::Station station = wire_.At(std::clamp(length, span.start + inset, span.end - inset));
@@ -32,7 +32,7 @@ class Stepper {
     const gp_Vec across = gp_Vec(under.cell->NormalAt(under.foot.uv)).Crossed(ToVec(station.tangent));
     const gp_Pnt probe = under.foot.point.Translated(std::copysign(inset / 2, sense) * across);
     if (under.cell->Nearest(probe).distance < inset / 4) return *under.cell;
-    for (const Footing& face : support_.Cells()) {
+    for (const PreparedCell& face : support_.Cells()) {
       if (&face != under.cell && face.Nearest(under.foot.point).distance < kResolution) return face;
     }
     return *under.cell;
@@ -41,7 +41,7 @@ class Stepper {
   gp_Pnt Step(const WireView::Span& span, double length, double distance, bool isGeodesic) const {
     const auto side = length > (span.start + span.end) / 2 ? WireView::kArriving : WireView::kLeaving;
     const WireView::Station station = wire_.At(length, side);
-    const Footing& face = FaceBeside(span, length, distance);
+    const PreparedCell& face = FaceBeside(span, length, distance);
     const gp_Pnt point = ToPnt(station.point);
     const Foot foot = IsFlat(face) ? *face.Perpendicular(point) : face.Nearest(point);
     const gp_Vec tangent = ToVec(station.tangent);

@@ -1,7 +1,7 @@
 // The parallel of one wire on a support.
 #pragma once
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 #include "modeler/kernel/numerics/Tracing.h"
 #include "modeler/kernel/numerics/WireView.h"
 

@@ -78,7 +78,7 @@ gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
           s.IsVPeriodic() ? uv.Y() : std::clamp(uv.Y(), low_.Y(), high_.Y())};
 }
 
-/// Newton's steps from the last place. Footing's steps of this kind, from a start near the foot, cost 4.3 us on a
+/// Newton's steps from the last place. PreparedCell's steps of this kind, from a start near the foot, cost 4.3 us on a
 /// spline surface where the kernel's local search costs 15 us, for the same feet.
 std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
   // The convergence is quadratic, or at least fast for a point close to the surface, so a step this short leaves far
@@ -146,7 +146,7 @@ gp_Vec SurfaceWalker::Acceleration(const Local& at, const gp_Vec& heading) const
   return at.Bending(tangent) * at.normal + sideways;
 }
 
-SurfaceWalker::SurfaceWalker(const Footing& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn)
+SurfaceWalker::SurfaceWalker(const PreparedCell& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn)
     : face_(&face), turn_(face.Cell().Orientation() == TopAbs_REVERSED ? -turn : turn) {
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   BRep_Tool::Surface(TopoDS::Face(face.Cell()))->Bounds(u0, u1, v0, v1);

@@ -1,7 +1,7 @@
 // Walking over a surface: straight ahead, which is a geodesic, or in a steady turn.
 #pragma once
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 namespace kernel {
 
@@ -13,7 +13,7 @@ namespace kernel {
 class SurfaceWalker {
  public:
   /// `turn` is the curvature within the surface, towards the left as seen against the face's normal.
-  SurfaceWalker(const Footing& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn = 0);
+  SurfaceWalker(const PreparedCell& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn = 0);
 
   const gp_Pnt2d& Parameters() const { return here_.uv; }
   const gp_Pnt& Point() const { return here_.point; }
@@ -54,7 +54,7 @@ class SurfaceWalker {
   /// The second derivative of the point by the length, for a heading that need not be quite tangent nor of length 1.
   gp_Vec Acceleration(const Local& at, const gp_Vec& heading) const;
 
-  const Footing* face_;
+  const PreparedCell* face_;
   gp_XY low_, high_;  ///< The bounds of the parameters of the surface.
   double turn_;
   Local here_;

@@ -8,7 +8,7 @@
 #include <math_BrentMinimum.hxx>
 #include <math_Function.hxx>
 
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 namespace kernel {
 namespace {

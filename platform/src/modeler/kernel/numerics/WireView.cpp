@@ -83,8 +83,8 @@ WireView::WireView(const Shapes& edges) {
   if (edges.empty()) throw Failure("walk along a wire", "the curve has no edge");
   for (const TopoDS_Shape& edge : edges) {
     const double start = spans_.empty() ? 0 : Length();
-    rulers_.emplace_back(TopoDS::Edge(edge));
-    spans_.push_back({TopoDS::Edge(edge), start, start + rulers_.back().Length()});
+    lengthTables_.emplace_back(TopoDS::Edge(edge));
+    spans_.push_back({TopoDS::Edge(edge), start, start + lengthTables_.back().Length()});
   }
   const gp_Pnt first = BRep_Tool::Pnt(StartOf(spans_.front().edge)), last = BRep_Tool::Pnt(EndOf(spans_.back().edge));
   closed_ = first.Distance(last) <= kResolution && Length() > 2 * kResolution;
@@ -116,18 +116,18 @@ std::size_t WireView::SpanIndexAt(double length, Side side) const {
 
 double WireView::ParameterAt(std::size_t index, double length) const {
   const Span& span = spans_[index];
-  return rulers_[index].ParameterAt(RunsBackwards(span.edge) ? span.end - length : length - span.start);
+  return lengthTables_[index].ParameterAt(RunsBackwards(span.edge) ? span.end - length : length - span.start);
 }
 
 double WireView::LengthAt(std::size_t index, double parameter) const {
   const Span& span = spans_[index];
-  const double along = rulers_[index].LengthAt(parameter);
+  const double along = lengthTables_[index].LengthAt(parameter);
   return std::clamp(RunsBackwards(span.edge) ? span.end - along : span.start + along, span.start, span.end);
 }
 
 WireView::Station WireView::StationOn(std::size_t index, double parameter) const {
   constexpr double kLeastCurvature = 1e-9;
-  const GeomAdaptor_Curve& curve = rulers_[index].Curve();
+  const GeomAdaptor_Curve& curve = lengthTables_[index].Curve();
   const double low = curve.FirstParameter(), high = curve.LastParameter();
   gp_Pnt point, beside;
   gp_Vec velocity, acceleration;
@@ -151,10 +151,10 @@ WireView::Foot WireView::Project(const ZOLMathPoint& point) const {
   const gp_Pnt target = ToPnt(point);
   Foot nearest{0, std::numeric_limits<double>::infinity(), {}};
   for (std::size_t index = 0; index < spans_.size(); ++index) {
-    std::vector<double> feet = rulers_[index].FeetOf(target);
+    std::vector<double> feet = lengthTables_[index].FeetOf(target);
     if (RunsBackwards(spans_[index].edge)) std::reverse(feet.begin(), feet.end());
     for (const double parameter : feet) {
-      const gp_Pnt place = rulers_[index].Curve().Value(parameter);
+      const gp_Pnt place = lengthTables_[index].Curve().Value(parameter);
       if (place.Distance(target) >= nearest.distance - ZOLTolerance::LengthEpsilon) continue;
       nearest = {LengthAt(index, parameter), place.Distance(target), ToMath(place)};
     }
@@ -176,9 +176,10 @@ std::vector<WireView::Joint> WireView::Joints() const {
 std::vector<ZOLMathPoint> WireView::SamplePoints() const {
   std::vector<ZOLMathPoint> points;
   for (std::size_t index = 0; index < spans_.size(); ++index) {
-    const CurveRuler& ruler = rulers_[index];
-    for (const double mark : ruler.Marks()) points.push_back(ToMath(ruler.Curve().Value(mark)));
-    if (RunsBackwards(spans_[index].edge)) std::reverse(points.end() - std::ssize(ruler.Marks()), points.end());
+    const ArcLengthTable& table = lengthTables_[index];
+    for (const double parameter : table.SampleParameters()) points.push_back(ToMath(table.Curve().Value(parameter)));
+    if (RunsBackwards(spans_[index].edge))
+      std::reverse(points.end() - std::ssize(table.SampleParameters()), points.end());
   }
   return points;
 }
@@ -200,7 +201,7 @@ std::vector<WireView::Piece> WireView::Cut(double from, double to) const {
   const auto cutAt = [&](std::size_t index, double length) {
     const double parameter = ParameterAt(index, length);
     if (firstCut.IsNull() || !isWholeLoop) {
-      firstCut = MakeVertex(rulers_[index].Curve().Value(parameter), BRep_Tool::Tolerance(spans_[index].edge));
+      firstCut = MakeVertex(lengthTables_[index].Curve().Value(parameter), BRep_Tool::Tolerance(spans_[index].edge));
     }
     return Bound{parameter, firstCut};
   };

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/numerics/ArcLengthTable.h"
 #include "modeler/kernel/topology/Shapes.h"
 
 namespace kernel {
@@ -95,7 +95,7 @@ class WireView {
   Station StationOn(std::size_t index, double parameter) const;
 
   std::vector<Span> spans_;
-  std::vector<CurveRuler> rulers_;
+  std::vector<ArcLengthTable> lengthTables_;
   bool closed_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "modeler/kernel/adapters/Quilt.h"
+#include "modeler/kernel/adapters/SplineShell.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ struct Path {
   gp_Pnt At(double fraction) const { return curve->Value(std::lerp(first, last, fraction)); }
 };
 
-using Points = Quilt::Points;
+using Points = SplineShell::Points;
 
 Points PointsAlong(const Path& path) {
   Points points;
@@ -89,7 +89,7 @@ TopoDS_Edge Visible(const TopoDS_Edge& edge) { return BRep_Tool::Degenerated(edg
 
 }  // namespace
 
-TopoDS_Vertex Quilt::VertexAt(const gp_Pnt& point) {
+TopoDS_Vertex SplineShell::VertexAt(const gp_Pnt& point) {
   const BRep_Builder builder;
   const auto end = verticesByX_.upper_bound(point.X() + kResolution);
   for (auto near = verticesByX_.lower_bound(point.X() - kResolution); near != end; ++near) {
@@ -101,7 +101,7 @@ TopoDS_Vertex Quilt::VertexAt(const gp_Pnt& point) {
   return verticesByX_.emplace(point.X(), MakeVertex(point, Precision::Confusion()))->second;
 }
 
-TopoDS_Edge Quilt::EdgeOn(const Handle(Geom_Curve) & border, double tolerance) {
+TopoDS_Edge SplineShell::EdgeOn(const Handle(Geom_Curve) & border, double tolerance) {
   const BRep_Builder builder;
   const Path path{border};
   const Points along = PointsAlong(path);
@@ -134,7 +134,7 @@ TopoDS_Edge Quilt::EdgeOn(const Handle(Geom_Curve) & border, double tolerance) {
   return edge;
 }
 
-Quilt::Patch Quilt::Add(const Handle(Geom_BSplineSurface) & surface, double error) {
+SplineShell::Patch SplineShell::Add(const Handle(Geom_BSplineSurface) & surface, double error) {
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   surface->Bounds(u0, u1, v0, v1);
   const std::array<Border, 4> borders{{{surface->VIso(v0), {u0, v0}, {u1, v0}, TopAbs_FORWARD},
@@ -162,7 +162,7 @@ Quilt::Patch Quilt::Add(const Handle(Geom_BSplineSurface) & surface, double erro
   return patches_.back();
 }
 
-TopoDS_Shell Quilt::Shell() const {
+TopoDS_Shell SplineShell::Shell() const {
   const BRep_Builder builder;
   TopoDS_Shell shell;
   builder.MakeShell(shell);

@@ -22,9 +22,9 @@ struct Foot {
 };
 
 /// A vertex, an edge or a face, prepared for finding feet on it.
-class Footing {
+class PreparedCell {
  public:
-  explicit Footing(const TopoDS_Shape& cell);
+  explicit PreparedCell(const TopoDS_Shape& cell);
 
   const TopoDS_Shape& Cell() const { return cell_; }
   const Bnd_Box& Box() const { return box_; }
@@ -66,7 +66,7 @@ class Footing {
   Handle(BRepAdaptor_Surface) surface_;
   std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
   std::vector<std::pair<gp_Pnt2d, gp_Pnt>> grid_;  ///< Where a search starts on a surface without a formula for feet.
-  std::vector<Footing> border_;
+  std::vector<PreparedCell> border_;
   std::vector<Pole> poles_;
   mutable std::unique_ptr<IntCurvesFace_Intersector> intersector_;  ///< Made when first needed.
 };
@@ -77,11 +77,11 @@ class Support {
   /// Raises when the shape has no cell.
   explicit Support(const TopoDS_Shape& shape);
 
-  const std::vector<Footing>& Cells() const { return cells_; }
+  const std::vector<PreparedCell>& Cells() const { return cells_; }
 
   struct Place {
     Foot foot;
-    const Footing* cell = nullptr;
+    const PreparedCell* cell = nullptr;
   };
   Place Nearest(const gp_Pnt& point) const;
   double Distance(const gp_Pnt& point) const { return Nearest(point).foot.distance; }
@@ -91,8 +91,8 @@ class Support {
 
  private:
   TopoDS_Shape shape_;
-  std::vector<Footing> cells_;
-  mutable std::optional<std::vector<Footing>> freeEdges_;
+  std::vector<PreparedCell> cells_;
+  mutable std::optional<std::vector<PreparedCell>> freeEdges_;
 };
 
 }  // namespace kernel

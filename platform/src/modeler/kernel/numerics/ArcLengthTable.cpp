@@ -1,4 +1,4 @@
-#include "modeler/kernel/numerics/CurveRuler.h"
+#include "modeler/kernel/numerics/ArcLengthTable.h"
 
 #include <algorithm>
 #include <array>
@@ -58,11 +58,11 @@ std::size_t IntervalOf(const std::vector<double>& table, double value) {
 
 }  // namespace
 
-CurveRuler::CurveRuler(const TopoDS_Edge& edge) {
+ArcLengthTable::ArcLengthTable(const TopoDS_Edge& edge) {
   double low = 0, high = 0;
   const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, low, high);
   curve_ = new GeomAdaptor_Curve(curve, low, high);
-  marks_ = {low};
+  parameters_ = {low};
   lengths_ = {0};
 
   const int count = curve_->NbIntervals(GeomAbs_CN);
@@ -70,15 +70,15 @@ CurveRuler::CurveRuler(const TopoDS_Edge& edge) {
   curve_->Intervals(knots, GeomAbs_CN);
   const int steps = curve_->GetType() == GeomAbs_Line ? 1 : std::max(2, kLeastSteps / count);
   for (int knot = 1; knot <= count; ++knot) {
-    const double from = marks_.back(), to = knot == count ? high : std::clamp(knots(knot + 1), from, high);
+    const double from = parameters_.back(), to = knot == count ? high : std::clamp(knots(knot + 1), from, high);
     for (int step = 1; step <= steps && to > from; ++step) {
       const double mark = std::lerp(from, to, static_cast<double>(step) / steps);
-      MarkUpTo(mark, Integral(marks_.back(), mark), 0);
+      SubdivideUpTo(mark, Integral(parameters_.back(), mark), 0);
     }
   }
 }
 
-double CurveRuler::Integral(double low, double high) const {
+double ArcLengthTable::Integral(double low, double high) const {
   if (curve_->GetType() == GeomAbs_Line) return high - low;
   if (curve_->GetType() == GeomAbs_Circle) return (high - low) * curve_->Circle().Radius();
   double length = 0;
@@ -86,43 +86,44 @@ double CurveRuler::Integral(double low, double high) const {
   return length;
 }
 
-gp_Pnt CurveRuler::Center() const {
-  const gp_XYZ start = curve_->Value(marks_.front()).XYZ();
+gp_Pnt ArcLengthTable::Center() const {
+  const gp_XYZ start = curve_->Value(parameters_.front()).XYZ();
   gp_XYZ moment;
   const auto add = [&](const gp_Pnt& point, double step) { moment += step * (point.XYZ() - start); };
-  for (std::size_t i = 1; i < marks_.size(); ++i) Integrate(*curve_, marks_[i - 1], marks_[i], add);
+  for (std::size_t i = 1; i < parameters_.size(); ++i) Integrate(*curve_, parameters_[i - 1], parameters_[i], add);
   return start + moment / Length();
 }
 
-void CurveRuler::MarkUpTo(double high, double estimate, int depth) {
-  const double low = marks_.back(), middle = (low + high) / 2;
+void ArcLengthTable::SubdivideUpTo(double high, double estimate, int depth) {
+  const double low = parameters_.back(), middle = (low + high) / 2;
   const double first = Integral(low, middle), second = Integral(middle, high);
   if (depth < kMostHalvings && std::abs(first + second - estimate) > kPrecision * (1 + estimate)) {
-    MarkUpTo(middle, first, depth + 1);
-    MarkUpTo(high, second, depth + 1);
+    SubdivideUpTo(middle, first, depth + 1);
+    SubdivideUpTo(high, second, depth + 1);
     return;
   }
-  marks_.push_back(high);
+  parameters_.push_back(high);
   lengths_.push_back(lengths_.back() + estimate);
 }
 
-double CurveRuler::LengthAt(double parameter) const {
-  const std::size_t i = IntervalOf(marks_, parameter);
-  return lengths_[i] + Integral(marks_[i], parameter);
+double ArcLengthTable::LengthAt(double parameter) const {
+  const std::size_t i = IntervalOf(parameters_, parameter);
+  return lengths_[i] + Integral(parameters_[i], parameter);
 }
 
-double CurveRuler::ParameterAt(double length) const {
-  if (length <= 0) return marks_.front();
-  if (length >= Length()) return marks_.back();
+double ArcLengthTable::ParameterAt(double length) const {
+  if (length <= 0) return parameters_.front();
+  if (length >= Length()) return parameters_.back();
   const std::size_t i = IntervalOf(lengths_, length);
   const auto excess = [&](double parameter) {
-    return ValueAndSlope{lengths_[i] + Integral(marks_[i], parameter) - length, curve_->DN(parameter, 1).Magnitude()};
+    return ValueAndSlope{lengths_[i] + Integral(parameters_[i], parameter) - length,
+                         curve_->DN(parameter, 1).Magnitude()};
   };
   const double share = (length - lengths_[i]) / (lengths_[i + 1] - lengths_[i]);
-  return RisingZero(excess, marks_[i], marks_[i + 1], std::lerp(marks_[i], marks_[i + 1], share));
+  return RisingZero(excess, parameters_[i], parameters_[i + 1], std::lerp(parameters_[i], parameters_[i + 1], share));
 }
 
-std::vector<double> CurveRuler::FeetOf(const gp_Pnt& point) const {
+std::vector<double> ArcLengthTable::FeetOf(const gp_Pnt& point) const {
   const auto recession = [&](double parameter) {
     gp_Pnt place;
     gp_Vec velocity, acceleration;
@@ -130,16 +131,17 @@ std::vector<double> CurveRuler::FeetOf(const gp_Pnt& point) const {
     const gp_Vec away(point, place);
     return ValueAndSlope{away.Dot(velocity), velocity.SquareMagnitude() + away.Dot(acceleration)};
   };
-  std::vector<double> feet{marks_.front()};
-  double before = recession(marks_.front()).value;
-  for (std::size_t i = 1; i < marks_.size(); ++i) {
-    const double after = recession(marks_[i]).value;
+  std::vector<double> feet{parameters_.front()};
+  double before = recession(parameters_.front()).value;
+  for (std::size_t i = 1; i < parameters_.size(); ++i) {
+    const double after = recession(parameters_[i]).value;
     if (before <= 0 && after >= 0) {
-      feet.push_back(RisingZero(recession, marks_[i - 1], marks_[i], (marks_[i - 1] + marks_[i]) / 2));
+      feet.push_back(
+          RisingZero(recession, parameters_[i - 1], parameters_[i], (parameters_[i - 1] + parameters_[i]) / 2));
     }
     before = after;
   }
-  feet.push_back(marks_.back());
+  feet.push_back(parameters_.back());
   return feet;
 }
 

@@ -13,7 +13,7 @@ double KinkBetween(const TopoDS_Shape& arriving, const TopoDS_Shape& leaving);
 double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b);
 
 /// An edge between two different faces, which are oriented as in their shell.
-struct Seam {
+struct SharedEdge {
   TopoDS_Edge edge;
   std::array<TopoDS_Face, 2> faces;
 
@@ -24,6 +24,6 @@ struct Seam {
 };
 
 /// Those of a shape, in the order of its edges.
-std::vector<Seam> SeamsOf(const TopoDS_Shape& shape);
+std::vector<SharedEdge> SharedEdgesOf(const TopoDS_Shape& shape);
 
 }  // namespace kernel

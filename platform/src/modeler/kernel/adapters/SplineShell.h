@@ -14,7 +14,7 @@ namespace kernel {
 /// skins of one sweep do. Unlike sewing it is quick, changes no surface, and tells which edge is which.
 ///
 /// A border that runs evenly along a line or a circle gets that exact curve. One that is a point gets no edge.
-class Quilt {
+class SplineShell {
  public:
   /// An edge is null where the border is a point.
   struct Patch {

@@ -1,4 +1,4 @@
-#include "modeler/kernel/adapters/Shadows.h"
+#include "modeler/kernel/adapters/Projection.h"
 
 #include <limits>
 
@@ -19,36 +19,36 @@ constexpr double kResolution = ZOLTolerance::kResolution;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 /// Far enough for a ray from anywhere in the source to pass the target.
-double ReachOf(const TopoDS_Shape& source, const Footing& target) {
+double ReachOf(const TopoDS_Shape& source, const PreparedCell& target) {
   Bnd_Box both = BoxOf(source);
   both.Add(target.Box());
   return std::sqrt(both.SquareExtent()) + 1;
 }
 
-std::vector<gp_Pnt> ImagesOf(const gp_Pnt& point, const Footing& target, const Rays& rays) {
+std::vector<gp_Pnt> ImagesOf(const gp_Pnt& point, const PreparedCell& target, const Rays& rays) {
   if (rays.direction) return target.Hits({point, *rays.direction});
   const std::optional<Foot> perpendicular = target.Perpendicular(point);
   const Foot nearest = target.Nearest(perpendicular ? perpendicular->point : point);
   return nearest.distance < kResolution ? std::vector{nearest.point} : std::vector<gp_Pnt>();
 }
 
-/// Whether the point has a nearer image on the screen.
-bool IsScreened(const gp_Pnt& point, const gp_Pnt& image, const Rays& rays) {
+/// Whether the point has a nearer image on the obstacle.
+bool IsBlocked(const gp_Pnt& point, const gp_Pnt& image, const Rays& rays) {
   constexpr double kFittingError = 1e-4;
   const auto isNearer = [&](const gp_Pnt& other) {
     return other.Distance(point) < image.Distance(point) - kFittingError;
   };
-  return rays.screen && std::ranges::any_of(rays.screen->Cells(), [&](const Footing& cell) {
+  return rays.obstacle && std::ranges::any_of(rays.obstacle->Cells(), [&](const PreparedCell& cell) {
            return std::ranges::any_of(ImagesOf(point, cell, rays), isNearer);
          });
 }
 
-std::vector<Shadow> ShadowsOfPoint(const gp_Pnt& point, const Footing& target, const Rays& rays) {
-  std::vector<Shadow> shadows;
+std::vector<ProjectedPiece> ProjectPoint(const gp_Pnt& point, const PreparedCell& target, const Rays& rays) {
+  std::vector<ProjectedPiece> pieces;
   for (const gp_Pnt& image : ImagesOf(point, target, rays)) {
-    if (!IsScreened(point, image, rays)) shadows.push_back({BRepBuilderAPI_MakeVertex(image), image.Distance(point)});
+    if (!IsBlocked(point, image, rays)) pieces.push_back({BRepBuilderAPI_MakeVertex(image), image.Distance(point)});
   }
-  return shadows;
+  return pieces;
 }
 
 /// The segment that a straight image covers, however often it doubles back; a vertex when it has no length. Nothing for
@@ -71,13 +71,13 @@ std::optional<TopoDS_Shape> StraightImage(const std::function<gp_Pnt(double)>& i
   return BRepBuilderAPI_MakeEdge(end(1), end(-1)).Shape();
 }
 
-/// Casts the shadows of one edge on one cell.
-class EdgeCaster {
+/// Projects one edge onto one cell.
+class EdgeProjector {
  public:
-  EdgeCaster(const TopoDS_Edge& source, const Footing& target, const Rays& rays)
+  EdgeProjector(const TopoDS_Edge& source, const PreparedCell& target, const Rays& rays)
       : source_(source), curve_(source), target_(target), rays_(rays) {}
 
-  std::vector<Shadow> Cast() {
+  std::vector<ProjectedPiece> Project() {
     if (!rays_.direction) {
       Trace([&](double t) -> std::optional<gp_Pnt> {
         const std::optional<Foot> foot = target_.Perpendicular(curve_.Value(t));
@@ -90,14 +90,14 @@ class EdgeCaster {
     } else {
       CutPrism();
     }
-    return shadows_;
+    return pieces_;
   }
 
  private:
-  /// The parameter of the source that casts a point of a shadow.
+  /// The parameter of the source point that projects to a given point of a piece.
   using Origin = std::function<double(const gp_Pnt&)>;
 
-  /// A shadow that doubles back has several origins for a point. Each part of the range offers one; the nearest counts.
+  /// A piece that doubles back has several origins for a point. Each part of the range offers one; the nearest counts.
   double NearestOrigin(const std::function<gp_Pnt(double)>& image, const Range& range, int parts,
                        const gp_Pnt& point) const {
     const auto miss = [&](double t) { return image(t).Distance(point); };
@@ -138,8 +138,8 @@ class EdgeCaster {
       const int parts = whole && curve_.GetType() != GeomAbs_Line ? 6 : 1;
       if (!whole) whole = FitEdge({.point = image, .first = range.first, .last = range.last}, "projection");
       for (const TopoDS_Shape& piece : target_.IsFace() ? target_.Clip(TopoDS::Edge(*whole)) : Shapes{*whole}) {
-        AddUnscreened(TopoDS::Edge(piece),
-                      [&](const gp_Pnt& point) { return NearestOrigin(image, range, parts, point); });
+        AddUnblocked(TopoDS::Edge(piece),
+                     [&](const gp_Pnt& point) { return NearestOrigin(image, range, parts, point); });
       }
     }
   }
@@ -153,10 +153,10 @@ class EdgeCaster {
     });
   }
 
-  /// A curved face may be hit several times, and a shadow may turn back at its outline: the kernel finds all that.
+  /// A curved face may be hit several times, and a piece may turn back at its outline: the kernel finds all that.
   void CutPrism() {
     if (curve_.GetType() == GeomAbs_Line && curve_.Line().Direction().IsParallel(*rays_.direction, 1e-9)) {
-      shadows_ = ShadowsOfPoint(SamplePoint(source_), target_, rays_);
+      pieces_ = ProjectPoint(SamplePoint(source_), target_, rays_);
       return;
     }
     const gp_Vec reach = gp_Vec(*rays_.direction) * ReachOf(source_, target_);
@@ -169,7 +169,7 @@ class EdgeCaster {
     section.Build();
     if (section.HasErrors()) throw Failure("projection", "the rays could not be cut with the support");
     for (const TopoDS_Shape& edge : SubShapes(section.Shape(), TopAbs_EDGE)) {
-      AddUnscreened(TopoDS::Edge(edge), [&](const gp_Pnt& point) {
+      AddUnblocked(TopoDS::Edge(edge), [&](const gp_Pnt& point) {
         return LeastAt([&](double t) { return gp_Lin(point, *rays_.direction).Distance(curve_.Value(t)); },
                        RangeOf(source_));
       });
@@ -180,20 +180,20 @@ class EdgeCaster {
     if (target_.Nearest(point).distance > kResolution) return;
     const double nearest = LeastAt([&](double t) { return curve_.Value(t).Distance(point); }, range);
     const gp_Pnt origin = curve_.Value(nearest);
-    if (IsScreened(origin, point, rays_)) return;
-    shadows_.push_back({BRepBuilderAPI_MakeVertex(point), origin.Distance(point), range.first});
+    if (IsBlocked(origin, point, rays_)) return;
+    pieces_.push_back({BRepBuilderAPI_MakeVertex(point), origin.Distance(point), range.first});
   }
 
-  void AddUnscreened(const TopoDS_Edge& edge, const Origin& originOf) {
-    if (!rays_.screen || (!rays_.direction && rays_.screen->Cells().size() == 1)) return AddEdge(edge, originOf);
+  void AddUnblocked(const TopoDS_Edge& edge, const Origin& originOf) {
+    if (!rays_.obstacle || (!rays_.direction && rays_.obstacle->Cells().size() == 1)) return AddEdge(edge, originOf);
     const BRepAdaptor_Curve image(edge);
-    const Track unscreened = [&](double parameter) {
+    const Track unblocked = [&](double parameter) {
       const gp_Pnt point = image.Value(parameter);
       const gp_Pnt origin = curve_.Value(originOf(point));
-      return IsScreened(origin, point, rays_) ? std::nullopt : std::optional(point);
+      return IsBlocked(origin, point, rays_) ? std::nullopt : std::optional(point);
     };
-    std::vector<Range> parts = UnbrokenRanges(unscreened, RangeOf(edge).Divided(16));
-    // Where a shadow turns back or meets another, the two are equally near for a moment.
+    std::vector<Range> parts = UnbrokenRanges(unblocked, RangeOf(edge).Divided(16));
+    // Where a piece turns back or meets another, the two are equally near for a moment.
     std::erase_if(parts, [&](const Range& part) {
       return image.Value(part.first).Distance(image.Value(part.At(0.5))) < 2 * kResolution;
     });
@@ -203,31 +203,31 @@ class EdgeCaster {
   /// Traces a few points of the edge back to the source, to learn its distance and which way it should run.
   void AddEdge(const TopoDS_Shape& edge, const Origin& originOf) {
     const BRepAdaptor_Curve image(TopoDS::Edge(edge));
-    Shadow shadow{edge, kEndless};
+    ProjectedPiece piece{edge, kEndless};
     std::vector<double> origins;
     for (const double share : {0.02, 0.25, 0.5, 0.75, 0.98}) {
       const gp_Pnt point = image.Value(RangeOf(image.Edge()).At(share));
       origins.push_back(originOf(point));
-      shadow.distance = std::min(shadow.distance, curve_.Value(origins.back()).Distance(point));
+      piece.distance = std::min(piece.distance, curve_.Value(origins.back()).Distance(point));
     }
-    shadow.from = std::ranges::min(origins);
+    piece.from = std::ranges::min(origins);
     const bool runsAlike = (origins[1] < origins[3]) == (source_.Orientation() != TopAbs_REVERSED);
-    shadow.shape.Orientation(runsAlike ? TopAbs_FORWARD : TopAbs_REVERSED);
-    shadows_.push_back(shadow);
+    piece.shape.Orientation(runsAlike ? TopAbs_FORWARD : TopAbs_REVERSED);
+    pieces_.push_back(piece);
   }
 
   TopoDS_Edge source_;
   BRepAdaptor_Curve curve_;
-  const Footing& target_;
+  const PreparedCell& target_;
   Rays rays_;
-  std::vector<Shadow> shadows_;
+  std::vector<ProjectedPiece> pieces_;
 };
 
 }  // namespace
 
-std::vector<Shadow> CastShadows(const TopoDS_Shape& source, const Footing& target, const Rays& rays) {
-  if (source.ShapeType() == TopAbs_VERTEX) return ShadowsOfPoint(SamplePoint(source), target, rays);
-  return EdgeCaster(TopoDS::Edge(source), target, rays).Cast();
+std::vector<ProjectedPiece> ProjectOnto(const TopoDS_Shape& source, const PreparedCell& target, const Rays& rays) {
+  if (source.ShapeType() == TopAbs_VERTEX) return ProjectPoint(SamplePoint(source), target, rays);
+  return EdgeProjector(TopoDS::Edge(source), target, rays).Project();
 }
 
 }  // namespace kernel

@@ -1,4 +1,4 @@
-#include "modeler/kernel/numerics/Footing.h"
+#include "modeler/kernel/numerics/PreparedCell.h"
 
 #include <limits>
 
@@ -59,7 +59,7 @@ void AddMeetings(const TopoDS_Edge& edge, const TopoDS_Edge& other, std::vector<
 
 }  // namespace
 
-Footing::Footing(const TopoDS_Shape& cell) : cell_(cell), box_(BoxOf(cell)) {
+PreparedCell::PreparedCell(const TopoDS_Shape& cell) : cell_(cell), box_(BoxOf(cell)) {
   if (cell.ShapeType() == TopAbs_EDGE) curve_ = new BRepAdaptor_Curve(TopoDS::Edge(cell));
   if (cell.ShapeType() != TopAbs_FACE) return;
   surface_ = new BRepAdaptor_Surface(TopoDS::Face(cell));
@@ -79,12 +79,12 @@ Footing::Footing(const TopoDS_Shape& cell) : cell_(cell), box_(BoxOf(cell)) {
   }
 }
 
-gp_Dir Footing::NormalAt(const gp_Pnt2d& uv) const {
+gp_Dir PreparedCell::NormalAt(const gp_Pnt2d& uv) const {
   BRepLProp_SLProps properties(*surface_, uv.X(), uv.Y(), 2, Precision::Confusion());
   return cell_.Orientation() == TopAbs_REVERSED ? properties.Normal().Reversed() : properties.Normal();
 }
 
-gp_Pnt2d Footing::IntoBox(const gp_Pnt2d& uv) const {
+gp_Pnt2d PreparedCell::IntoBox(const gp_Pnt2d& uv) const {
   const BRepAdaptor_Surface& s = *surface_;
   return {IntoRange(uv.X(), s.FirstUParameter(), s.LastUParameter(), s.IsUPeriodic() ? s.UPeriod() : 0),
           IntoRange(uv.Y(), s.FirstVParameter(), s.LastVParameter(), s.IsVPeriodic() ? s.VPeriod() : 0)};
@@ -93,13 +93,13 @@ gp_Pnt2d Footing::IntoBox(const gp_Pnt2d& uv) const {
 /// Newton's method from the nearest point of the grid, with each step halved until it brings the point nearer. From a
 /// start near the foot it costs 4.3 us on a spline surface, where the kernel's local search costs 15 us and its
 /// projection of a point 1.4 ms, for the same feet to 1e-13.
-gp_Pnt2d Footing::Descend(const gp_Pnt& point) const {
+gp_Pnt2d PreparedCell::Descend(const gp_Pnt& point) const {
   return DescendFrom(point, std::min_element(grid_.begin(), grid_.end(), [&](const auto& a, const auto& b) {
                               return a.second.SquareDistance(point) < b.second.SquareDistance(point);
                             })->first);
 }
 
-gp_Pnt2d Footing::DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const {
+gp_Pnt2d PreparedCell::DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const {
   for (int iteration = 0; iteration < 40; ++iteration) {
     gp_Pnt at;
     gp_Vec du, dv, duu, dvv, duv;
@@ -121,7 +121,7 @@ gp_Pnt2d Footing::DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const {
   return uv;
 }
 
-gp_Pnt2d Footing::ParametersOf(const gp_Pnt& point) const {
+gp_Pnt2d PreparedCell::ParametersOf(const gp_Pnt& point) const {
   double u = 0, v = 0;
   switch (surface_->GetType()) {
     case GeomAbs_Plane:
@@ -145,7 +145,7 @@ gp_Pnt2d Footing::ParametersOf(const gp_Pnt& point) const {
   return IntoBox({u, v});
 }
 
-std::optional<Foot> Footing::PerpendicularOnCurve(const gp_Pnt& point) const {
+std::optional<Foot> PreparedCell::PerpendicularOnCurve(const gp_Pnt& point) const {
   std::vector<double> candidates{curve_->FirstParameter(), curve_->LastParameter()};
   const Extrema_ExtPC extrema(point, *curve_);
   for (int i = 1; extrema.IsDone() && i <= extrema.NbExt(); ++i) candidates.push_back(extrema.Point(i).Parameter());
@@ -160,7 +160,7 @@ std::optional<Foot> Footing::PerpendicularOnCurve(const gp_Pnt& point) const {
   return nearest;
 }
 
-std::optional<Foot> Footing::FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const {
+std::optional<Foot> PreparedCell::FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const {
   gp_Pnt at;
   gp_Vec du, dv, duu, dvv, duv;
   surface_->D2(uv.X(), uv.Y(), at, du, dv, duu, dvv, duv);
@@ -168,7 +168,7 @@ std::optional<Foot> Footing::FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) con
   return Foot{at, at.Distance(point), uv};
 }
 
-std::optional<Foot> Footing::AbovePole(const gp_Pnt& point) const {
+std::optional<Foot> PreparedCell::AbovePole(const gp_Pnt& point) const {
   for (const Pole& pole : poles_) {
     const gp_Vec toPoint(pole.point, point);
     const double distance = toPoint.Magnitude();
@@ -188,7 +188,7 @@ std::optional<Foot> Footing::AbovePole(const gp_Pnt& point) const {
   return std::nullopt;
 }
 
-std::optional<Foot> Footing::RoundPoles(const gp_Pnt& point) const {
+std::optional<Foot> PreparedCell::RoundPoles(const gp_Pnt& point) const {
   std::optional<Foot> nearest;
   for (const Pole& pole : poles_) {
     // About as far from the pole as the point lies to the side of it.
@@ -203,7 +203,7 @@ std::optional<Foot> Footing::RoundPoles(const gp_Pnt& point) const {
   return nearest;
 }
 
-std::optional<Foot> Footing::Perpendicular(const gp_Pnt& point) const {
+std::optional<Foot> PreparedCell::Perpendicular(const gp_Pnt& point) const {
   if (curve_) return PerpendicularOnCurve(point);
   if (!surface_) return Nearest(point);
   // A pole where the surface comes to a point is the foot of every point in the cone of its normals.
@@ -213,7 +213,7 @@ std::optional<Foot> Footing::Perpendicular(const gp_Pnt& point) const {
   return RoundPoles(point);
 }
 
-Foot Footing::Nearest(const gp_Pnt& point) const {
+Foot PreparedCell::Nearest(const gp_Pnt& point) const {
   if (!curve_ && !surface_) return {SamplePoint(cell_), SamplePoint(cell_).Distance(point)};
   const std::optional<Foot> perpendicular = Perpendicular(point);
   Foot nearest{point, std::numeric_limits<double>::infinity()};
@@ -227,12 +227,12 @@ Foot Footing::Nearest(const gp_Pnt& point) const {
     return nearest;
   }
   if (perpendicular && classifier_->Perform(perpendicular->uv) != TopAbs_OUT) return *perpendicular;
-  for (const Footing& edge : border_) consider(edge.Nearest(point).point);
+  for (const PreparedCell& edge : border_) consider(edge.Nearest(point).point);
   nearest.uv = ParametersOf(nearest.point);
   return nearest;
 }
 
-std::vector<gp_Pnt> Footing::Hits(const gp_Lin& line) const {
+std::vector<gp_Pnt> PreparedCell::Hits(const gp_Lin& line) const {
   const double reach = line.Location().Distance(box_.CornerMin()) + std::sqrt(box_.SquareExtent()) + 1;
   std::vector<gp_Pnt> hits;
   if (IsFace()) {
@@ -248,10 +248,10 @@ std::vector<gp_Pnt> Footing::Hits(const gp_Lin& line) const {
   return hits;
 }
 
-Shapes Footing::Clip(const TopoDS_Edge& edge) const {
+Shapes PreparedCell::Clip(const TopoDS_Edge& edge) const {
   const BRepAdaptor_Curve curve(edge);
   std::vector<double> cuts;
-  for (const Footing& bound : border_) {
+  for (const PreparedCell& bound : border_) {
     const TopoDS_Edge& other = TopoDS::Edge(bound.cell_);
     if (!BRep_Tool::IsClosed(other, TopoDS::Face(cell_))) AddMeetings(edge, other, cuts);
   }
@@ -283,8 +283,8 @@ Support::Support(const TopoDS_Shape& shape) : shape_(shape) {
 Support::Place Support::Nearest(const gp_Pnt& point) const {
   Bnd_Box probe;
   probe.Add(point);
-  std::vector<std::pair<double, const Footing*>> byBox;
-  for (const Footing& cell : cells_) byBox.emplace_back(cell.Box().Distance(probe), &cell);
+  std::vector<std::pair<double, const PreparedCell*>> byBox;
+  for (const PreparedCell& cell : cells_) byBox.emplace_back(cell.Box().Distance(probe), &cell);
   std::sort(byBox.begin(), byBox.end());
   Place nearest;
   for (const auto& [bound, cell] : byBox) {
@@ -304,8 +304,9 @@ bool Support::IsOnBorder(const gp_Pnt& point) const {
       if (users.FindFromKey(edge).Extent() == 1) freeEdges_->emplace_back(edge);
     }
   }
-  return std::any_of(freeEdges_->begin(), freeEdges_->end(),
-                     [&](const Footing& edge) { return edge.Nearest(point).distance < ZOLTolerance::kResolution; });
+  return std::any_of(freeEdges_->begin(), freeEdges_->end(), [&](const PreparedCell& edge) {
+    return edge.Nearest(point).distance < ZOLTolerance::kResolution;
+  });
 }
 
 }  // namespace kernel

@@ -1,4 +1,4 @@
-#include "modeler/kernel/adapters/Seams.h"
+#include "modeler/kernel/adapters/Continuity.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
@@ -50,7 +50,8 @@ double KinkBetween(const TopoDS_Shape& arriving, const TopoDS_Shape& leaving) {
 }
 
 double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b) {
-  if (joint.ShapeType() == TopAbs_EDGE) return Seam{TopoDS::Edge(joint), {TopoDS::Face(a), TopoDS::Face(b)}}.Kink();
+  if (joint.ShapeType() == TopAbs_EDGE)
+    return SharedEdge{TopoDS::Edge(joint), {TopoDS::Face(a), TopoDS::Face(b)}}.Kink();
   const auto endsAtJoint = [&](const TopoDS_Shape& edge) {
     return TopExp::LastVertex(TopoDS::Edge(edge), /*CumOri=*/true).IsSame(joint);
   };
@@ -58,7 +59,7 @@ double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Sha
   return KinkBetween(endsAtJoint(a) ? a : a.Reversed(), endsAtJoint(b) ? b.Reversed() : b);
 }
 
-double Seam::Gap() const {
+double SharedEdge::Gap() const {
   const BRepAdaptor_Curve first(edge, faces[0]), second(edge, faces[1]);
   double gap = 0;
   for (int i = 0; i <= kSpans; ++i) {
@@ -75,7 +76,7 @@ double Seam::Gap() const {
   return gap;
 }
 
-double Seam::Kink() const {
+double SharedEdge::Kink() const {
   const auto first = NormalsAlong(edge, faces[0]), second = NormalsAlong(edge, faces[1]);
   double kink = 0;
   for (int i = 0; i <= kSpans; ++i) {
@@ -84,17 +85,17 @@ double Seam::Kink() const {
   return kink;
 }
 
-std::vector<Seam> SeamsOf(const TopoDS_Shape& shape) {
+std::vector<SharedEdge> SharedEdgesOf(const TopoDS_Shape& shape) {
   ShapeMap<Shapes> facesAt;
   for (const TopoDS_Shape& face : SubShapes(shape, TopAbs_FACE)) {
     for (const TopoDS_Shape& edge : SubShapes(face, TopAbs_EDGE)) facesAt[edge].push_back(face);
   }
-  std::vector<Seam> seams;
+  std::vector<SharedEdge> edges;
   for (const TopoDS_Shape& edge : SubShapes(shape, TopAbs_EDGE)) {
     const Shapes& faces = facesAt[edge];
-    if (faces.size() == 2) seams.push_back({TopoDS::Edge(edge), {TopoDS::Face(faces[0]), TopoDS::Face(faces[1])}});
+    if (faces.size() == 2) edges.push_back({TopoDS::Edge(edge), {TopoDS::Face(faces[0]), TopoDS::Face(faces[1])}});
   }
-  return seams;
+  return edges;
 }
 
 }  // namespace kernel
