@@ -195,6 +195,17 @@ TEST_F(FillTest, FillsEachLoopOfOneElement) {
   EXPECT_TRUE(FailsWith(flatOnly, "RKNMODELINTERNAL_ERR_900"));
 }
 
+// A loop outside every other is a face of its own: among many side by side, each is tried only against the faces
+// whose boxes hold it, and the hole still finds its face.
+TEST_F(FillTest, FillsLoopsSideBySideAsFacesOfTheirOwn) {
+  constexpr int kApart = 300;
+  const auto holed = Fill({Ring(10)});
+  Edit(holed).additionalBoundaries = {FillBoundary{{Ring(2)}}};
+  for (int i = 1; i <= kApart; ++i)
+    Edit(holed).additionalBoundaries.push_back(FillBoundary{{Ring(1, {30.0 * i, 0, 0})}});
+  EXPECT_TRUE(Gives(holed, {.domains = kApart + 1, .size = (100 - 4 + kApart) * kPi}));
+}
+
 TEST_F(FillTest, OlderLevelsLayTheCurvesOnTheirSupports) {
   const auto on = [&](const model::Feature& support, int level) {
     return AtLevel(document.Add(model::Fill{{{Ring(2), support}}}), kFlag, level);

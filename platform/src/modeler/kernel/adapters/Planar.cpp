@@ -1,5 +1,9 @@
 #include "modeler/kernel/adapters/Planar.h"
 
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -59,19 +63,28 @@ TopoDS_Face MakePlanarFace(const TopoDS_Wire& outline, const Shapes& holes) {
 }
 
 Shapes NestFlatFaces(Shapes discs) {
-  std::stable_sort(discs.begin(), discs.end(), [](auto& a, auto& b) { return AreaOf(a) > AreaOf(b); });
+  std::vector<std::pair<double, TopoDS_Shape>> widest;
+  for (const TopoDS_Shape& disc : discs) widest.emplace_back(AreaOf(disc), disc);
+  std::ranges::stable_sort(widest, std::greater{}, [](const auto& entry) { return entry.first; });
+  // Only a face whose box holds a disc's point can hold the disc: many discs side by side cost no more than one each.
   Shapes faces;
-  for (const TopoDS_Shape& disc : discs) {
-    const auto around = std::ranges::find_if(faces, [&](const TopoDS_Shape& face) {
-      return Distance(face, SamplePoint(disc)) <= ZOLTolerance::kResolution;
-    });
-    if (around == faces.end()) {
+  std::vector<Bnd_Box> boxes;
+  for (const TopoDS_Shape& disc : widest | std::views::values) {
+    const gp_Pnt point = SamplePoint(disc);
+    std::size_t around = 0;
+    while (around < faces.size() &&
+           (boxes[around].IsOut(point) || Distance(faces[around], point) > ZOLTolerance::kResolution)) {
+      ++around;
+    }
+    if (around == faces.size()) {
       faces.push_back(disc);
+      boxes.push_back(BoxOf(disc));
+      boxes.back().Enlarge(ZOLTolerance::kResolution);
       continue;
     }
-    const gp_Pln plane = BRepAdaptor_Surface(TopoDS::Face(*around)).Plane();
+    const gp_Pln plane = BRepAdaptor_Surface(TopoDS::Face(faces[around])).Plane();
     const TopoDS_Wire hole = Turning(SubShapes(disc, TopAbs_WIRE).front(), plane, /*counterClockwise=*/false);
-    *around = BRepBuilderAPI_MakeFace(TopoDS::Face(*around), hole).Face();
+    faces[around] = BRepBuilderAPI_MakeFace(TopoDS::Face(faces[around]), hole).Face();
   }
   return faces;
 }
