@@ -2,10 +2,13 @@
 // nearer to a wire than the offset are dropped.
 #include "modeler/ThickWire.h"
 
+#include <numeric>
+
 #include <BOPAlgo_Builder.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 
@@ -13,6 +16,7 @@
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/adapters/Sew.h"
 #include "modeler/kernel/numerics/FitCurve.h"
 #include "modeler/kernel/numerics/Roots.h"
 #include "modeler/kernel/numerics/WireView.h"
@@ -102,14 +106,56 @@ struct Outline {
 
 /// The kernel takes a time that grows with the ratio of the size of the outlines to the distance within which they
 /// meet, so that distance grows with the offset, to the resolution at the far end of the working range.
+///
+/// The kernel cuts only shapes of different arguments, and finds an argument by a search along all of them, which
+/// among thousands of edges costs more than the cut. So the edges go in as few groups as there can be, no two of a
+/// group with boxes that meet, widened beyond the distance within which the kernel looks: each pair that can cross is
+/// still in two groups. The pieces come back in the order of the edges that they are cut from.
 Shapes CutAtCrossings(const Shapes& edges, double offset) {
   if (edges.size() < 2) return edges;
+  const double fuzzy = std::clamp(kResolution * offset / ZOLTolerance::kWorkingRange, kContact, kResolution);
+  std::vector<Bnd_Box> boxes;
+  for (const TopoDS_Shape& edge : edges) {
+    boxes.push_back(BoxOf(edge));
+    boxes.back().Enlarge(2 * fuzzy + kResolution);
+  }
+  std::vector<std::vector<std::size_t>> later(edges.size());
+  for (const auto& [first, second] : MeetingBoxes(boxes)) later[first].push_back(second);
+  // Each edge takes the first group that none of the earlier edges whose boxes meet its own is in.
+  std::vector<std::vector<std::size_t>> taken(edges.size());
+  std::vector<TopoDS_Compound> groups;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    std::vector<std::size_t>& used = taken[i];
+    std::sort(used.begin(), used.end());
+    std::size_t group = 0;
+    for (const std::size_t other : used) {
+      if (other == group)
+        ++group;
+      else if (other > group)
+        break;
+    }
+    for (const std::size_t next : later[i]) taken[next].push_back(group);
+    if (group == groups.size()) BRep_Builder().MakeCompound(groups.emplace_back());
+    BRep_Builder().Add(groups[group], edges[i]);
+  }
   BOPAlgo_Builder cutter;
-  for (const TopoDS_Shape& edge : edges) cutter.AddArgument(edge);
-  cutter.SetFuzzyValue(std::clamp(kResolution * offset / ZOLTolerance::kWorkingRange, kContact, kResolution));
+  for (const TopoDS_Compound& group : groups) cutter.AddArgument(group);
+  cutter.SetFuzzyValue(fuzzy);
   cutter.Perform();
   if (cutter.HasErrors()) throw Failure(kOperation, "the outlines cannot be intersected");
-  return SubShapes(cutter.Shape(), TopAbs_EDGE);
+  Shapes pieces;
+  SmallSet<TopoDS_Shape, ShapeKeys> seen;
+  const auto add = [&](const TopoDS_Shape& piece) {
+    if (seen.Insert(piece).second) pieces.push_back(piece);
+  };
+  for (const TopoDS_Shape& edge : edges) {
+    if (const TopTools_ListOfShape* images = cutter.Images().Seek(edge)) {
+      for (const TopoDS_Shape& image : *images) add(image);
+    } else {
+      add(edge);
+    }
+  }
+  return pieces;
 }
 
 /// Where two outlines cross at a slight angle, the stubs beyond the crossing are too near the border to be told from
@@ -142,11 +188,18 @@ struct Nearby {
   }
 
   /// Whether one of `count` points spread over the edge comes nearer than `distance`, at most the offset, to a wire.
+  /// For more than one point, the wires whose boxes miss the edge's are left out first.
   bool Intrudes(const TopoDS_Shape& edge, int count, double distance) const {
+    std::vector<std::size_t> near(wires.size());
+    std::iota(near.begin(), near.end(), 0);
+    if (count > 1) {
+      const Bnd_Box reach = BoxOf(edge);
+      std::erase_if(near, [&](std::size_t j) { return boxes[j].IsOut(reach); });
+    }
     const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
     for (int i = 0; i < count; ++i) {
       const gp_Pnt point = curve.Value(std::lerp(curve.FirstParameter(), curve.LastParameter(), (i + 0.5) / count));
-      for (std::size_t j = 0; j < wires.size(); ++j) {
+      for (const std::size_t j : near) {
         if (!boxes[j].IsOut(point) && wires[j].Project(ToMath(point)).distance < distance) return true;
       }
     }

@@ -39,24 +39,43 @@ struct Nearest {
   double distance = std::numeric_limits<double>::infinity();
 };
 
+/// The distances of cells from one point, so that a cell that several lists hold is measured once.
+using Distances = SmallMap<const ZOLCell*, double>;
+
 /// Finds the cell of a list that is nearest to a point, measuring only those whose boxes leave them a chance.
 class NearestCell {
  public:
   explicit NearestCell(ZOLListPtrZOLCell cells) : cells_(std::move(cells)) {}
 
-  /// None when no cell is nearer than `within`.
-  Nearest Find(const gp_Pnt& point, double within) {
+  /// None when no cell is nearer than `within`. The distances measured are kept in `measured`, which must be of this
+  /// point, and taken from it.
+  Nearest Find(const gp_Pnt& point, double within, Distances& measured) {
     PrepareBoxes();
-    std::vector<std::pair<double, int>> candidates;
+    const auto measure = [&](int position) {
+      const ZOLCell_var& cell = cells_[position];
+      const auto [distance, isNew] = measured.TryEmplace(cell.get());
+      if (isNew) distance = Distance(ShapeOf(*cell), point);
+      return distance;
+    };
+    // The cells in the order of their boxes' distances, the nearest first, are measured until a box lies as far as
+    // the nearest cell so far: only the boxes nearer than the first cell's distance need to be sorted.
+    candidates_.clear();
     for (int i = 1; i <= cells_.Size(); ++i) {
       const double bound = DistanceToBox(point, boxes_[i - 1]);
-      if (bound <= within) candidates.emplace_back(bound, i);
+      if (bound <= within) candidates_.emplace_back(bound, i);
     }
-    std::sort(candidates.begin(), candidates.end());
+    if (candidates_.empty()) return {};
+    const auto first = std::min_element(candidates_.begin(), candidates_.end());
     Nearest nearest{nullptr, within};
-    for (const auto& [bound, position] : candidates) {
+    if (const double distance = measure(first->second); distance < within) nearest = {cells_[first->second], distance};
+    const std::pair<double, int> firstCandidate = *first;
+    std::erase_if(candidates_, [&](const std::pair<double, int>& candidate) {
+      return candidate.first >= nearest.distance || candidate == firstCandidate;
+    });
+    std::sort(candidates_.begin(), candidates_.end());
+    for (const auto& [bound, position] : candidates_) {
       if (bound >= nearest.distance) break;
-      const double distance = Distance(ShapeOf(*cells_[position]), point);
+      const double distance = measure(position);
       if (distance < nearest.distance) nearest = {cells_[position], distance};
     }
     return nearest.cell ? nearest : Nearest{};
@@ -77,6 +96,7 @@ class NearestCell {
   ZOLListPtrZOLCell cells_;
   std::vector<Bnd_Box> boxes_;
   Bnd_Box box_;
+  std::vector<std::pair<double, int>> candidates_;  ///< Of one search, kept for its allocation.
 };
 
 ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
@@ -272,7 +292,9 @@ class JournalRecorder::Writer {
   void Match(const ZOLCell_var& cell, Origins& origins) {
     PrepareMatching();
     const gp_Pnt point = SamplePoint(ShapeOf(*cell));
-    const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance).cell;
+    Distances& measured = measured_;
+    measured.Clear();
+    const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance, measured).cell;
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
 
     for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_))
@@ -280,12 +302,12 @@ class JournalRecorder::Writer {
     if (!origins.sources.IsEmpty()) return;
     // From each operand that comes about as near as the nearest: within that distance of the cell's box. Among many
     // operands, those far off have no part in the cell, and are not measured.
-    const double nearest = allOperands_.Find(point, std::numeric_limits<double>::infinity()).distance;
+    const double nearest = allOperands_.Find(point, std::numeric_limits<double>::infinity(), measured).distance;
     Bnd_Box reach = BoxOf(ShapeOf(*cell));
     reach.Enlarge(std::isfinite(nearest) ? nearest + kMatchDistance : 0);
     for (NearestCell& operand : byOperand_) {
       if (operand.Box().IsOut(reach)) continue;
-      if (auto source = operand.Find(point, std::numeric_limits<double>::infinity()).cell)
+      if (auto source = operand.Find(point, std::numeric_limits<double>::infinity(), measured).cell)
         origins.sources.Append(source);
     }
   }
@@ -329,6 +351,7 @@ class JournalRecorder::Writer {
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   NearestCell allOperands_{{}};
+  Distances measured_;                     ///< From the point of the cell being matched.
   std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
   Origins origins_;
   /// Each result cell to explain, in order, and the origins of those explained, one after the other: a list each would
