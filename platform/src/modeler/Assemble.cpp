@@ -45,7 +45,7 @@ std::vector<Pair> FindOverlaps(const Pieces& pieces, double width, bool all) {
   for (const TopoDS_Shape& cell : pieces.cells) boxes.push_back(BoxOf(cell));
   std::vector<Pair> overlaps;
   std::vector<bool> isGone(pieces.cells.size());
-  for (const auto& [earlier, later] : MeetingBoxes(boxes)) {
+  for (const auto& [earlier, later] : OverlappingBoxPairs(boxes)) {
     if (pieces.operands[earlier] == pieces.operands[later] || isGone[earlier] || isGone[later]) continue;
     if (!Overlap(pieces.cells[earlier], pieces.cells[later], width, boxes[earlier], boxes[later])) continue;
     overlaps.emplace_back(earlier, later);

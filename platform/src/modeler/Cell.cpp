@@ -78,7 +78,7 @@ ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
 bool ZOLCell::IsInfinite() const { return kernel_.infinite; }
 
 ZOLGeometry_var ZOLCell::GetCellGeometry() const {
-  ZOLGeometry_var& geometry = kernel_.Cached().geometry;
+  ZOLGeometry_var& geometry = kernel_.EnsureCache().geometry;
   if (geometry) return geometry;
   return geometry = Guarded("geometry of a cell", [this]() -> ZOLGeometry_var {
            const TopoDS_Shape& shape = kernel_.shape;

@@ -133,7 +133,8 @@ ZOLBody_var ZOLIQBLBodyExtremum::Compute() {
 
   Shapes edges, others;
   for (const TopoDS_Shape& cell : summit.Cells()) (cell.ShapeType() == TopAbs_EDGE ? edges : others).push_back(cell);
-  const TopoDS_Shape top = MakeCompound({BRepBuilderAPI_Copy(MakeCompound(others)), MakeCompound(Welded(edges))});
+  const TopoDS_Shape top =
+      MakeCompound({BRepBuilderAPI_Copy(MakeCompound(others)), MakeCompound(WithSharedEnds(edges))});
   return JournalRecorder(Journal(), {.used = {body_}}).Finish(MakeBody(Factory(), top));
 }
 

@@ -63,7 +63,7 @@ ZOLBody_var BodyOfContacts(const ZOLGeoFactory_var& factory, const Survey& surve
     laid.push_back(Laid(contact, support));
     if (laid.back().ShapeType() == TopAbs_EDGE) edges.push_back(laid.back());
   }
-  edges = Welded(edges, 2 * kResolution);
+  edges = WithSharedEnds(edges, 2 * kResolution);
   ZOLOrientedCells cells;
   for (std::size_t i = 0, edge = 0; i < laid.size(); ++i) {
     const TopoDS_Shape& image = laid[i].ShapeType() == TopAbs_EDGE ? edges[edge++] : laid[i];

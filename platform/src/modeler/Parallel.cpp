@@ -82,7 +82,7 @@ ZOLBody_var ZOLIQBLTopParallel::Compute() {
       for (const TopoDS_Shape& edge : Clipped(TopoDS::Edge(piece.edge), support)) edges.push_back(edge);
       origins.resize(edges.size(), piece.origin);
     }
-    edges = Welded(edges);
+    edges = WithSharedEnds(edges);
     for (std::size_t i = 0; i < edges.size(); ++i) {
       recorder.Generated(origins[i], edges[i]);
       cells.Append(OrientedCellOf(Factory(), edges[i]));

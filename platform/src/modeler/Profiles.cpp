@@ -93,7 +93,7 @@ ZOLVar<ZOLIQBLTopWireHealerOperator> ZOLQBLCreateWireHealerOperator(const ZOLGeo
 
 bool ZOLRynUtilitiesBody::CheckWireSelfIntersection(const ZOLBody& body) {
   if (body.GetDimension() != kCurveDimension) return false;
-  return KnownOf(body).crossesItself.Get(*body.GetFactory(), [&] {
+  return AnswersOf(body).crossesItself.Get(*body.GetFactory(), [&] {
     return Guarded("check of a profile", [&] {
       if (IsOneLineOrConic(body)) return false;
       return !BRepAlgoAPI_Check(BRepBuilderAPI_Copy(ShapeOf(body), /*copyGeom=*/false), /*bTestSE=*/false).IsValid();

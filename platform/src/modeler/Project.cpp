@@ -56,12 +56,12 @@ Images ImagesOf(const Shapes& sources, const Support& support, const Rays& rays)
   return edges;
 }
 
-void WeldEdges(Images& images) {
+void ShareEdgeEnds(Images& images) {
   Shapes edges;
   for (const Image& image : images) {
     if (image.IsEdge()) edges.push_back(image.shape);
   }
-  edges = Welded(edges);
+  edges = WithSharedEnds(edges);
   for (std::size_t i = 0; i < edges.size(); ++i) images[i].shape = edges[i];
 }
 
@@ -102,7 +102,7 @@ ZOLBody_var ZOLIQBLHybProject::Compute() {
   const Rays rays{direction_ ? std::optional(ToDir(*direction_)) : std::nullopt, nearestOnly_ ? &support : nullptr};
   Images images = ImagesOf(SourcesOf(*element_, *support_), support, rays);
   if (images.empty()) return nullptr;
-  WeldEdges(images);
+  ShareEdgeEnds(images);
 
   JournalRecorder recorder(Journal(), {.used = {element_, support_}});
   ZOLOrientedCells cells;

@@ -87,9 +87,9 @@ int SlotOf(ZOLDimension dimension) {
 /// The cells that were added, by dimension, each in the order in which it was added.
 Layout LayoutOf(const Uses& uses) {
   Layout layout;
-  for (const Uses::Users& users : uses.users) ++layout.firsts[SlotOf(users.cell->GetDimension()) + 1];
-  for (std::size_t slot = 1; slot < layout.firsts.size(); ++slot) layout.firsts[slot] += layout.firsts[slot - 1];
-  std::array<int, 5> next = layout.firsts;
+  for (const Uses::Users& users : uses.users) ++layout.starts[SlotOf(users.cell->GetDimension()) + 1];
+  for (std::size_t slot = 1; slot < layout.starts.size(); ++slot) layout.starts[slot] += layout.starts[slot - 1];
+  std::array<int, 5> next = layout.starts;
   layout.cells.resize(uses.users.size());
   for (const Uses::Users& users : uses.users) layout.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
   return layout;
@@ -160,7 +160,7 @@ int Uses::Find(const ZOLCell* cell) const {
 
 std::span<const ZOLCell_var> Layout::OfDimension(ZOLDimension dimension) const {
   const int slot = SlotOf(dimension);
-  return std::span(cells).subspan(firsts[slot], firsts[slot + 1] - firsts[slot]);
+  return std::span(cells).subspan(starts[slot], starts[slot + 1] - starts[slot]);
 }
 
 ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
@@ -230,11 +230,11 @@ ZOLBody::~ZOLBody() = default;
 ZOLBody::Kernel& ZOLBody::GetKernel() const {
   CheckNotRemoved();
   const std::uint64_t cellsAdded = GetFactory()->GetKernel().cellsAdded;
-  if (kernel_ && kernel_->checkedAt == cellsAdded) return *kernel_;
+  if (kernel_ && kernel_->cellsAddedAtCheck == cellsAdded) return *kernel_;
   int cellCount = 0;
   for (const ZOLDomain_var& domain : domains_) cellCount += domain->GetNbCells();
   if (!kernel_ || kernel_->cellCount != cellCount) kernel_ = std::make_unique<Kernel>(Kernel{.cellCount = cellCount});
-  kernel_->checkedAt = cellsAdded;
+  kernel_->cellsAddedAtCheck = cellsAdded;
   return *kernel_;
 }
 
@@ -255,7 +255,7 @@ bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
   // The domain's own cells come first in its layout, in its order, when none of them comes twice.
   const Layout& laidOut = LaidOut(from).layout;
   const int slot = SlotOf(from.GetDimension());
-  return laidOut.firsts[slot + 1] - laidOut.firsts[slot] == from.GetNbCells();
+  return laidOut.starts[slot + 1] - laidOut.starts[slot] == from.GetNbCells();
 }
 
 void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images) {
@@ -263,7 +263,7 @@ void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vecto
   const ZOLDomain& to = *copy.GetDomains().First();
   const Layout& laidOut = LaidOut(from).layout;
   if (images.size() != laidOut.cells.size()) return;
-  const int first = laidOut.firsts[SlotOf(from.GetDimension())];
+  const int first = laidOut.starts[SlotOf(from.GetDimension())];
   for (int i = 0; i < from.GetNbCells(); ++i) {
     const auto at = static_cast<std::size_t>(first + i);
     if (from.GetCell(i + 1) != laidOut.cells[at] || to.GetCell(i + 1) != images[at]) return;
@@ -271,7 +271,7 @@ void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vecto
   std::optional<Index>& index = to.GetKernel().index;
   index.emplace();
   index->layout.cells = std::move(images);
-  index->layout.firsts = laidOut.firsts;
+  index->layout.starts = laidOut.starts;
 }
 
 ZOLDimension ZOLBody::GetDimension() const {

@@ -120,7 +120,7 @@ Shapes CutAtCrossings(const Shapes& edges, double offset) {
     boxes.back().Enlarge(2 * fuzzy + kResolution);
   }
   std::vector<std::vector<std::size_t>> later(edges.size());
-  for (const auto& [first, second] : MeetingBoxes(boxes)) later[first].push_back(second);
+  for (const auto& [first, second] : OverlappingBoxPairs(boxes)) later[first].push_back(second);
   // Each edge takes the first group that none of the earlier edges whose boxes meet its own is in.
   std::vector<std::vector<std::size_t>> taken(edges.size());
   std::vector<TopoDS_Compound> groups;

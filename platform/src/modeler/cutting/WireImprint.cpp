@@ -248,7 +248,7 @@ std::vector<Imprint> ImprintWires(const ZOLListPtrZOLBody& bodies, const Imprint
     boxes.back().Enlarge(2 * setting.tolerance);
   }
   std::vector<TopoDS_Vertex> junctions;
-  for (const auto& [i, k] : MeetingBoxes(boxes)) {
+  for (const auto& [i, k] : OverlappingBoxPairs(boxes)) {
     for (const Meeting& meeting : MeetingsOfWires(wires[i], wires[k], setting)) {
       const auto isThere = [&](const TopoDS_Vertex& known) {
         return Distance(known, meeting.point) <= 2 * setting.tolerance;

@@ -199,7 +199,7 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
                      std::optional<Sides>* sides = nullptr) {
   const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
   const FacePair pair{lower, higher, face.orientation == other.orientation};
-  return edge.GetKernel().Cached().RareCached().slots.Get<Tangency>().isTangent.Get(*edge.GetFactory(), pair, [&] {
+  return edge.GetKernel().EnsureCache().EnsureRare().slots.Get<Tangency>().isTangent.Get(*edge.GetFactory(), pair, [&] {
     const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
     std::optional<Sides> own;
     const Sides& made = (sides ? *sides : own).emplace(face, shape, other);
@@ -271,7 +271,7 @@ struct FaceNeighbours {
   std::vector<Row> rows;  ///< By position, from 1.
   std::vector<Crossing> crossings;
   SmallMap<const ZOLCell*, int> positions;  ///< The first position of each face.
-  MovedSince tangenciesFound;
+  CellMoveCheck tangenciesFound;
 };
 
 void Start(FaceNeighbours& neighbours, const ZOLOrientedCells& faces) {
@@ -311,7 +311,7 @@ ZOLOrientedCells Flood(const ZOLBody_var& body, const ZOLListPtrZOLCell& seeds, 
   FaceNeighbours own;
   FaceNeighbours& neighbours = shell ? shell->GetKernel().slots.Get<FaceNeighbours>() : own;
   if (neighbours.rows.empty()) Start(neighbours, faces);
-  if (neighbours.tangenciesFound.Renew(*body->GetFactory())) {
+  if (neighbours.tangenciesFound.HasMoved(*body->GetFactory())) {
     for (FaceNeighbours::Crossing& crossing : neighbours.crossings) crossing.tangency = -1;
   }
 

@@ -70,7 +70,7 @@ std::vector<Flap> PlanFlaps(const std::vector<Stretch>& border, const ZOLListPtr
 void ShortenUntilUnfolded(std::vector<Flap>& flaps) {
   constexpr double kShare = 0.9;
   constexpr int kMostRounds = 1000;  ///< From the far end of the working range to the resolution takes some 220.
-  for (Rounds rounds(kOperation, kMostRounds);
+  for (IterationLimit rounds(kOperation, kMostRounds);
        std::ranges::any_of(flaps, &Flap::Folds) && flaps.front().reach.length > kResolution; rounds.Count()) {
     for (Flap& flap : flaps) flap.reach.length *= kShare;
   }

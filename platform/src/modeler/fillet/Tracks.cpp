@@ -152,8 +152,8 @@ Hold HoldOf(const ZOLDynFilletRibbon::Definition& ribbon) {
 
 std::pair<double, Ball> LastHeld(const IsHeld& isHeld, const Track::Solver& solve, std::pair<double, Ball> inside,
                                  double outside) {
-  for (Rounds halvings("fillet", kMostHalvings); std::abs(outside - inside.first) > 10 * ZOLTolerance::LengthEpsilon;
-       halvings.Count()) {
+  for (IterationLimit halvings("fillet", kMostHalvings);
+       std::abs(outside - inside.first) > 10 * ZOLTolerance::LengthEpsilon; halvings.Count()) {
     const double middle = (inside.first + outside) / 2;
     const std::optional<Ball> ball = solve(middle, inside.second);
     if (isHeld(ball)) {

@@ -85,9 +85,9 @@ std::optional<Patch> FindPatch(const WireView& wire, const PatchRequest& request
   if (request.greatestReach < request.leastReach || TurnsBack(request)) return std::nullopt;
   constexpr double kShrink = 0.7;
   constexpr int kMostRounds = 200;  ///< From the far end of the working range to the resolution takes some 65.
-  Rounds rounds("curve smoothing", kMostRounds);
+  IterationLimit iterations("curve smoothing", kMostRounds);
   for (double reach = request.greatestReach;; reach = std::max(kShrink * reach, request.leastReach)) {
-    rounds.Count();
+    iterations.Count();
     Patch patch = MakePatch(wire, request, reach);
     const bool isClose = patch.deviation.value <= kSampledShare * request.deviation;
     if (isClose && (!request.support || StaysOn(*request.support, patch))) return patch;

@@ -82,7 +82,7 @@ class TwistProbe {
   /// Answers a fraction on the side that is not twisted.
   double FindChange(double low, double high, bool isLowTwisted) const {
     constexpr int kMostHalvings = 64;  ///< A fraction has 53 bits: past them the interval no longer shrinks.
-    for (Rounds halvings("sweep", kMostHalvings); (high - low) * stretch_.Length() > kResolution / 100;
+    for (IterationLimit halvings("sweep", kMostHalvings); (high - low) * stretch_.Length() > kResolution / 100;
          halvings.Count()) {
       const double middle = (low + high) / 2;
       (IsTwisted(middle) == isLowTwisted ? low : high) = middle;

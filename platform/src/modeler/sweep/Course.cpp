@@ -101,7 +101,8 @@ Station Course::Framed(const Stretch& stretch, double length) const {
   Station station{std::min(ratio, high < 1 ? high - kRatioInset : 1), plane.GetAxis()};
   if (reference_) {
     const ZOLMathPoint onReference = Meet(curves_.front(), stretch, length, plane).point;
-    station.referenceNormal = RefusingAs(curves_.front().body, [&] { return reference_->NormalAt(onReference); });
+    station.referenceNormal =
+        LocatingRefusalsOn(curves_.front().body, [&] { return reference_->NormalAt(onReference); });
     const ZOLMathDirection across = TangentIn(plane.GetNormal(), *station.referenceNormal);
     station.frame = {plane.GetOrigin(), across, Cross(plane.GetNormal(), across)};
   }
@@ -118,7 +119,7 @@ Station Course::At(const Stretch& stretch, double length) const {
   for (const auto& [guide, support, angle] : tangencies_) {
     const ZOLMathPoint onSupport = station.guides[guide - 1].point;
     const ZOLMathDirection normal =
-        RefusingAs(curves_[guide - 1].body, [&, &support = support] { return support.NormalAt(onSupport); });
+        LocatingRefusalsOn(curves_[guide - 1].body, [&, &support = support] { return support.NormalAt(onSupport); });
     const ZOLMathDirection tangent = TangentIn(station.Normal(), normal);
     station.tangencies[guide] = station.Turned(tangent, station.ValueOf(angle) * ZOLDegreeToRadian);
   }

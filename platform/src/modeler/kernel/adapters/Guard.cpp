@@ -24,7 +24,7 @@ ZOLTopOpIntError KernelFailure(std::string_view operation) {
 
 }  // namespace
 
-void Rounds::Raise() const {
+void IterationLimit::Raise() const {
   throw ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Endless", 0, {std::string(operation_), BuildFromNum(most_)});
 }
 

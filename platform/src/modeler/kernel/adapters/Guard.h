@@ -13,10 +13,10 @@ ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason);
 /// Counts the rounds of a loop that iterates on geometry: a walk, a march, a subdivision, Newton steps, retries. Past
 /// its bound it raises "TopOpInt_ERR_Endless", naming the operation, so that a loop that the geometry keeps from
 /// converging ends like any other failure of the modeler.
-class Rounds {
+class IterationLimit {
  public:
   /// `operation` is held, not copied: a literal or a constant.
-  Rounds(std::string_view operation, int most) : operation_(operation), most_(most) {}
+  IterationLimit(std::string_view operation, int most) : operation_(operation), most_(most) {}
   /// Once a round.
   void Count() {
     if (++count_ > most_) Raise();

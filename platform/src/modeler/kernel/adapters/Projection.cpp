@@ -123,13 +123,13 @@ class EdgeProjector {
     return samples;
   }
 
-  void Trace(const Track& track) {
+  void Trace(const PartialCurve& curve) {
     const auto image = [&](double t) {
-      const std::optional<gp_Pnt> point = track(t);
+      const std::optional<gp_Pnt> point = curve(t);
       if (!point) throw Failure("projection", "the curve keeps leaving the support");
       return *point;
     };
-    for (const Range& range : UnbrokenRanges(track, Samples())) {
+    for (const Range& range : ContinuousRanges(curve, Samples())) {
       std::optional<TopoDS_Shape> whole = StraightImage(image, range);
       if (whole && whole->ShapeType() == TopAbs_VERTEX) {
         AddPoint(SamplePoint(*whole), range);
@@ -187,12 +187,12 @@ class EdgeProjector {
   void AddUnblocked(const TopoDS_Edge& edge, const Origin& originOf) {
     if (!rays_.obstacle || (!rays_.direction && rays_.obstacle->Cells().size() == 1)) return AddEdge(edge, originOf);
     const BRepAdaptor_Curve image(edge);
-    const Track unblocked = [&](double parameter) {
+    const PartialCurve unblocked = [&](double parameter) {
       const gp_Pnt point = image.Value(parameter);
       const gp_Pnt origin = curve_.Value(originOf(point));
       return IsBlocked(origin, point, rays_) ? std::nullopt : std::optional(point);
     };
-    std::vector<Range> parts = UnbrokenRanges(unblocked, RangeOf(edge).Divided(16));
+    std::vector<Range> parts = ContinuousRanges(unblocked, RangeOf(edge).Divided(16));
     // Where a piece turns back or meets another, the two are equally near for a moment.
     std::erase_if(parts, [&](const Range& part) {
       return image.Value(part.first).Distance(image.Value(part.At(0.5))) < 2 * kResolution;

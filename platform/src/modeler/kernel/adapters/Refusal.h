@@ -31,7 +31,7 @@ inline ZOLTopOpInError RefusalOf(const ZOLBody_var& operand, std::string_view ke
 /// Answers `compute()`. A refusal that it raises without a place is about the operand, and is located on it: the
 /// code below knows what is wrong but not which operand it was given.
 template <class Compute>
-decltype(auto) RefusingAs(const ZOLBody_var& operand, const Compute& compute) {
+decltype(auto) LocatingRefusalsOn(const ZOLBody_var& operand, const Compute& compute) {
   try {
     return compute();
   } catch (const ZOLTopOpInError& refusal) {

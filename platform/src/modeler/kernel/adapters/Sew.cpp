@@ -37,14 +37,14 @@ class VertexClusters {
  public:
   VertexClusters(const Shapes& edges, double distance) : vertices_(SubShapes(MakeCompound(edges), TopAbs_VERTEX)) {
     for (std::size_t i = 0; i < vertices_.size(); ++i) positions_[vertices_[i]] = i;
-    leaders_.resize(vertices_.size());
-    std::iota(leaders_.begin(), leaders_.end(), 0);
+    parents_.resize(vertices_.size());
+    std::iota(parents_.begin(), parents_.end(), 0);
 
     const std::vector<Pair> keptApart = EndsOfShortEdges(edges, distance);
     for (const Pair& near : NearPairs(edges, distance)) {
       const Pair merged = LeadersOf(near);
       const auto collapses = [&](const Pair& ends) { return LeadersOf(ends) == merged; };
-      if (std::none_of(keptApart.begin(), keptApart.end(), collapses)) leaders_[merged.second] = merged.first;
+      if (std::none_of(keptApart.begin(), keptApart.end(), collapses)) parents_[merged.second] = merged.first;
     }
   }
 
@@ -69,7 +69,7 @@ class VertexClusters {
   }
 
  private:
-  std::size_t LeaderOf(std::size_t i) const { return leaders_[i] == i ? i : LeaderOf(leaders_[i]); }
+  std::size_t LeaderOf(std::size_t i) const { return parents_[i] == i ? i : LeaderOf(parents_[i]); }
   Pair LeadersOf(const Pair& pair) const { return std::minmax({LeaderOf(pair.first), LeaderOf(pair.second)}); }
   double Separation(const Pair& pair) const {
     return SamplePoint(vertices_[pair.first]).Distance(SamplePoint(vertices_[pair.second]));
@@ -78,7 +78,7 @@ class VertexClusters {
   /// Those with a free end among them, the nearest first.
   std::vector<Pair> NearPairs(const Shapes& edges, double distance) const {
     const ShapeMap<int> uses = CountUses(MakeCompound(edges), TopAbs_VERTEX);
-    std::vector<Pair> pairs = MeetingBoxes(BoxesOf(vertices_, distance));
+    std::vector<Pair> pairs = OverlappingBoxPairs(BoxesOf(vertices_, distance));
     std::erase_if(pairs, [&](const Pair& pair) {
       const bool hasFreeEnd = uses.at(vertices_[pair.first]) == 1 || uses.at(vertices_[pair.second]) == 1;
       return !hasFreeEnd || Separation(pair) > distance + ZOLTolerance::LengthEpsilon;
@@ -102,7 +102,7 @@ class VertexClusters {
 
   Shapes vertices_;
   ShapeMap<std::size_t> positions_;
-  std::vector<std::size_t> leaders_;  ///< Each points to an earlier vertex of its cluster, or to itself.
+  std::vector<std::size_t> parents_;  ///< Each points to an earlier vertex of its cluster, or to itself.
 };
 
 TopoDS_Shape OnNewVertices(const TopoDS_Shape& edge, const ShapeMap<TopoDS_Vertex>& replacements) {
@@ -161,7 +161,7 @@ bool HasBranch(const Shapes& faces, double distance) {
   const ShapeMap<int> uses = CountUses(all, TopAbs_EDGE);
   const Shapes edges = SubShapes(all, TopAbs_EDGE);
   const std::vector<Bnd_Box> boxes = BoxesOf(edges, distance);
-  for (auto [free, inner] : MeetingBoxes(boxes)) {
+  for (auto [free, inner] : OverlappingBoxPairs(boxes)) {
     if (uses.at(edges[free]) != 1) std::swap(free, inner);
     if (uses.at(edges[free]) != 1 || uses.at(edges[inner]) == 1) continue;
     const gp_Pnt middle = SamplePoint(edges[free]);
@@ -246,7 +246,7 @@ Shapes UsedOnce(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   return cells;
 }
 
-std::vector<Pair> MeetingBoxes(const std::vector<Bnd_Box>& boxes) {
+std::vector<Pair> OverlappingBoxPairs(const std::vector<Bnd_Box>& boxes) {
   // A sweep along a skew direction, so that neither a row nor a flat grid of boxes is crossed all at once.
   const gp_XYZ direction(0.55, 0.64, 0.53);
   std::vector<std::pair<double, std::size_t>> starts;

@@ -21,6 +21,6 @@ std::optional<std::pair<std::size_t, std::size_t>> OrientAlike(Shapes& faces);
 Shapes UsedOnce(const TopoDS_Shape& shape, TopAbs_ShapeEnum type);
 
 /// The pairs of positions, the lower first and in ascending order, of the boxes that meet.
-std::vector<std::pair<std::size_t, std::size_t>> MeetingBoxes(const std::vector<Bnd_Box>& boxes);
+std::vector<std::pair<std::size_t, std::size_t>> OverlappingBoxPairs(const std::vector<Bnd_Box>& boxes);
 
 }  // namespace kernel

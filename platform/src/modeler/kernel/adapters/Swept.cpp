@@ -106,18 +106,18 @@ Shapes CellsToSweep(const TopoDS_Shape& profile) {
   return cells;
 }
 
-KnownOfProfile& KnownOf(const ZOLBody& profile) {
-  KnownOfProfile& known = profile.GetKernel().slots.Get<KnownOfProfile>();
+ProfileAnswers& AnswersOf(const ZOLBody& profile) {
+  ProfileAnswers& answers = profile.GetKernel().slots.Get<ProfileAnswers>();
   const TopoDS_Shape& shape = ShapeOf(profile);
   // CommitDomains has the body's shape made anew, and keeps the rest of its kernel: this slot with it.
-  if (!known.of.IsEqual(shape)) known = {shape};
-  return known;
+  if (!answers.shape.IsEqual(shape)) answers = {shape};
+  return answers;
 }
 
 const Shapes& CellsToSweep(const ZOLBody& profile) {
-  KnownOfProfile& known = KnownOf(profile);
-  if (!known.cellsToSweep) known.cellsToSweep = CellsToSweep(known.of);
-  return *known.cellsToSweep;
+  ProfileAnswers& answers = AnswersOf(profile);
+  if (!answers.cellsToSweep) answers.cellsToSweep = CellsToSweep(answers.shape);
+  return *answers.cellsToSweep;
 }
 
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,

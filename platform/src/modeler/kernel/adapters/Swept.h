@@ -26,12 +26,12 @@ Shapes CellsToSweep(const TopoDS_Shape& profile);
 
 /// What a sweep of a body as its profile finds, kept with the body for its shape as it is now: the profile of a
 /// feature is swept again at each of its rebuilds.
-struct KnownOfProfile {
-  TopoDS_Shape of;                       ///< The body's shape that it was found in.
+struct ProfileAnswers {
+  TopoDS_Shape shape;                    ///< The body's shape that it was found in.
   std::optional<Shapes> cellsToSweep{};  ///< Its CellsToSweep.
   Memo<bool> crossesItself{};            ///< The answer of CheckWireSelfIntersection.
 };
-KnownOfProfile& KnownOf(const ZOLBody& profile);
+ProfileAnswers& AnswersOf(const ZOLBody& profile);
 /// The CellsToSweep of the body's shape, found once.
 const Shapes& CellsToSweep(const ZOLBody& profile);
 

@@ -15,10 +15,10 @@ namespace kernel {
 std::uint64_t CellsMovedIn(const ZOLGeoFactory& factory);
 
 /// Whether the cells of a factory have moved since the last time that it was asked.
-class MovedSince {
+class CellMoveCheck {
  public:
   /// True the first time, and whenever a cell has moved since the call before.
-  bool Renew(const ZOLGeoFactory& factory) {
+  bool HasMoved(const ZOLGeoFactory& factory) {
     const std::uint64_t moved = CellsMovedIn(factory);
     const bool isStale = !isSet_ || moved != moved_;
     moved_ = moved;
@@ -38,7 +38,7 @@ class Memo {
  public:
   template <class Compute>
   const Answer& Get(const ZOLGeoFactory& factory, const Key& key, Compute&& compute) {
-    if (moved_.Renew(factory) || !answer_ || !(key_ == key)) {
+    if (moved_.HasMoved(factory) || !answer_ || !(key_ == key)) {
       answer_.reset();  // A failure of `compute` leaves nothing stale.
       answer_.emplace(compute());
       key_ = key;
@@ -53,7 +53,7 @@ class Memo {
  private:
   std::optional<Answer> answer_;
   Key key_{};
-  MovedSince moved_;
+  CellMoveCheck moved_;
 };
 
 /// What operators keep with a cell, a domain or a body, each in a slot of a type of its own that is declared beside
@@ -65,7 +65,7 @@ class TypedSlots {
   template <class T>
   T* Find() const {
     for (Node* node = first_.get(); node; node = node->next.get()) {
-      if (node->type == TypeKey<T>()) return &static_cast<Holding<T>*>(node)->slot;
+      if (node->type == TypeKey<T>()) return &static_cast<TypedNode<T>*>(node)->slot;
     }
     return nullptr;
   }
@@ -73,11 +73,11 @@ class TypedSlots {
   template <class T>
   T& Get() {
     if (T* found = Find<T>()) return *found;
-    auto node = std::make_unique<Holding<T>>();
+    auto node = std::make_unique<TypedNode<T>>();
     node->type = TypeKey<T>();
     node->next = std::move(first_);
     first_ = std::move(node);
-    return static_cast<Holding<T>*>(first_.get())->slot;
+    return static_cast<TypedNode<T>*>(first_.get())->slot;
   }
 
  private:
@@ -87,7 +87,7 @@ class TypedSlots {
     std::unique_ptr<Node> next;
   };
   template <class T>
-  struct Holding final : Node {
+  struct TypedNode final : Node {
     T slot{};
   };
   /// One address for each type.

@@ -47,7 +47,7 @@ std::optional<Pole> PoleAt(const TopoDS_Face& face, const TopoDS_Edge& edge, con
     const double speed = (du * away.X() + dv * away.Y()).Magnitude();
     if (!(speed > 0)) return std::nullopt;
     pole.point = point;
-    pole.ways.emplace_back(uv, away / speed);
+    pole.departures.emplace_back(uv, away / speed);
 
     const gp_Pnt2d off = uv.Translated(away * (kOff / speed));
     surface.D1(off.X(), off.Y(), point, du, dv);

@@ -15,7 +15,7 @@ struct Pole {
   gp_Dir axis;        ///< The mean of the normals round it, as the surface's parameters orient them.
   double spread = 0;  ///< The greatest angle between one of them and the axis: 0 where the surface is smooth.
   /// Places on the pole, each with the move of the parameters that leaves it across the face by a unit of length.
-  std::vector<std::pair<gp_Pnt2d, gp_Vec2d>> ways;
+  std::vector<std::pair<gp_Pnt2d, gp_Vec2d>> departures;
 };
 
 /// Those of the face, at its degenerated edges, which the shape's lists of edges leave out.

@@ -26,7 +26,7 @@ constexpr double kSlack = 5e-6;
 /// that those of the points of a curve that passes above it do not stop at the pole for a stretch.
 constexpr double kApex = 1e-2;
 /// How far round a pole a nearer point is looked for.
-constexpr double kRoundPole = 10 * ZOLTolerance::kResolution;
+constexpr double kAroundPole = 10 * ZOLTolerance::kResolution;
 
 bool HasFormula(const BRepAdaptor_Surface& surface) { return surface.GetType() <= GeomAbs_Torus; }
 
@@ -172,15 +172,15 @@ std::optional<Foot> PreparedCell::AbovePole(const gp_Pnt& point) const {
   for (const Pole& pole : poles_) {
     const gp_Vec toPoint(pole.point, point);
     const double distance = toPoint.Magnitude();
-    const Foot atPole{pole.point, distance, pole.ways.front().first};
+    const Foot atPole{pole.point, distance, pole.departures.front().first};
     if (distance < Precision::Confusion()) return atPole;
     if (pole.spread <= kApex) continue;
     // Within the cone of the normals round the apex, on either side.
     const double angle = std::min(toPoint.Angle(pole.axis), M_PI - toPoint.Angle(pole.axis));
     if (distance * std::max(angle - pole.spread, 0.0) > kSlack) continue;
     // Where the apex points away from the point the surface round it comes nearer, and the feet lie round it.
-    const bool isNearest = std::ranges::none_of(pole.ways, [&](const auto& way) {
-      const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kRoundPole));
+    const bool isNearest = std::ranges::none_of(pole.departures, [&](const auto& way) {
+      const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kAroundPole));
       return surface_->Value(round.X(), round.Y()).Distance(point) < distance - kSlack;
     });
     if (isNearest) return atPole;
@@ -188,15 +188,15 @@ std::optional<Foot> PreparedCell::AbovePole(const gp_Pnt& point) const {
   return std::nullopt;
 }
 
-std::optional<Foot> PreparedCell::RoundPoles(const gp_Pnt& point) const {
+std::optional<Foot> PreparedCell::NearestAroundPoles(const gp_Pnt& point) const {
   std::optional<Foot> nearest;
   for (const Pole& pole : poles_) {
     // About as far from the pole as the point lies to the side of it.
     const gp_Vec toPoint(pole.point, point);
     const double aside = (toPoint - toPoint.Dot(gp_Vec(pole.axis)) * gp_Vec(pole.axis)).Magnitude();
-    for (const auto& [uv, away] : pole.ways) {
+    for (const auto& [uv, away] : pole.departures) {
       const std::optional<Foot> foot =
-          FootAt(point, DescendFrom(point, IntoBox(uv.Translated(away * std::max(aside, kRoundPole)))));
+          FootAt(point, DescendFrom(point, IntoBox(uv.Translated(away * std::max(aside, kAroundPole)))));
       if (foot && (!nearest || foot->distance < nearest->distance)) nearest = foot;
     }
   }
@@ -210,7 +210,7 @@ std::optional<Foot> PreparedCell::Perpendicular(const gp_Pnt& point) const {
   if (std::optional<Foot> foot = AbovePole(point)) return foot;
   if (std::optional<Foot> foot = FootAt(point, ParametersOf(point))) return foot;
   // Next to a pole the search stops at it, where the parameters are singular.
-  return RoundPoles(point);
+  return NearestAroundPoles(point);
 }
 
 Foot PreparedCell::Nearest(const gp_Pnt& point) const {

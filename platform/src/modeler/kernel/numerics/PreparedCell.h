@@ -57,7 +57,7 @@ class PreparedCell {
   /// The pole, for a point above it.
   std::optional<Foot> AbovePole(const gp_Pnt& point) const;
   /// The nearest foot round a pole, where a search stops because the parameters are singular there.
-  std::optional<Foot> RoundPoles(const gp_Pnt& point) const;
+  std::optional<Foot> NearestAroundPoles(const gp_Pnt& point) const;
   gp_Pnt2d IntoBox(const gp_Pnt2d& uv) const;
 
   TopoDS_Shape cell_;

@@ -21,7 +21,7 @@ std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& shape) {
 }
 
 const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
-  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().Cached().RareCached().samples;
+  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().EnsureCache().EnsureRare().samples;
   if (!samples) samples = SamplesOf(ShapeOf(cell));
   return *samples;
 }

@@ -33,7 +33,7 @@ gp_XY SurfaceWalker::Local::Components(const gp_Vec& tangent) const {
   return gp_XY(g * (tangent * du) - f * (tangent * dv), e * (tangent * dv) - f * (tangent * du)) / area;
 }
 
-double SurfaceWalker::Local::Bending(const gp_Vec& tangent) const {
+double SurfaceWalker::Local::NormalCurvature(const gp_Vec& tangent) const {
   const gp_XY w = Components(tangent);
   return (w.X() * w.X() * duu + 2 * w.X() * w.Y() * duv + w.Y() * w.Y() * dvv) * normal;
 }
@@ -94,7 +94,7 @@ std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, 
   return std::nullopt;
 }
 
-gp_Pnt2d SurfaceWalker::RoundThePole(const gp_Pnt& point, const gp_Pnt2d& uv) const {
+gp_Pnt2d SurfaceWalker::NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& uv) const {
   constexpr int kAround = 16;
   const BRepAdaptor_Surface& s = face_->Surface();
   gp_Pnt pole;
@@ -132,7 +132,7 @@ SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& gu
   if (const std::optional<Local> foot = Descend(point, uv, rough)) return *foot;
   if (const Local at = At(uv); isAbove(at)) return at;
   // Next to a pole the guess may be round the pole from the foot.
-  gp_Pnt2d again = RoundThePole(point, uv);
+  gp_Pnt2d again = NearestAroundPole(point, uv);
   if (const std::optional<Local> foot = Descend(point, again, rough)) return *foot;
   if (const Local at = At(again); isAbove(at)) return at;
   // Far from the guess the face's own search finds the foot.
@@ -143,7 +143,7 @@ SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& gu
 gp_Vec SurfaceWalker::Acceleration(const Local& at, const gp_Vec& heading) const {
   const gp_Vec tangent = at.Tangential(heading);
   const gp_Vec sideways = turn_ == 0 ? gp_Vec() : turn_ * at.normal.Crossed(tangent);
-  return at.Bending(tangent) * at.normal + sideways;
+  return at.NormalCurvature(tangent) * at.normal + sideways;
 }
 
 SurfaceWalker::SurfaceWalker(const PreparedCell& face, const gp_Pnt2d& start, const gp_Vec& heading, double turn)
@@ -158,7 +158,7 @@ SurfaceWalker::SurfaceWalker(const PreparedCell& face, const gp_Pnt2d& start, co
   heading_.Normalize();
 }
 
-double SurfaceWalker::Curvature() const { return std::hypot(here_.Bending(heading_), turn_); }
+double SurfaceWalker::Curvature() const { return std::hypot(here_.NormalCurvature(heading_), turn_); }
 
 SurfaceWalker SurfaceWalker::After(double length) const {
   const double half = length / 2;

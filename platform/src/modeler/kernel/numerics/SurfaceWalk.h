@@ -36,7 +36,7 @@ class SurfaceWalker {
     /// Of a tangent vector, along the two derivatives.
     gp_XY Components(const gp_Vec& tangent) const;
     /// The normal curvature along a tangent vector, times its square length.
-    double Bending(const gp_Vec& tangent) const;
+    double NormalCurvature(const gp_Vec& tangent) const;
     /// Where the parameters would be after that move, to the first order.
     gp_Pnt2d Ahead(const gp_Vec& move) const { return isSingular ? uv : uv.Translated(Components(move)); }
   };
@@ -47,7 +47,7 @@ class SurfaceWalker {
   /// it does not settle.
   std::optional<Local> Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const;
   /// Of points round the pole at `uv`, as far from it as the point, the nearest.
-  gp_Pnt2d RoundThePole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
+  gp_Pnt2d NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
   /// Within the bounds of the surface, not of the face.
   gp_Pnt2d Inside(const gp_Pnt2d& uv) const;
   Local At(const gp_Pnt2d& uv) const;

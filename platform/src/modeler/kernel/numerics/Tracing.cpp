@@ -26,12 +26,12 @@ double Frontier(const std::function<bool(double)>& holds, double inside, double 
   return inside;
 }
 
-/// The two sides of a jump or a gap between two points of the track. A jump keeps its size however the range is halved.
-std::optional<Range> BreakIn(const Track& track, Range range, gp_Pnt first, gp_Pnt last) {
-  const auto exists = [&](double t) { return track(t).has_value(); };
+/// The two sides of a jump or a gap between two points of the curve. A jump keeps its size however the range is halved.
+std::optional<Range> FindJump(const PartialCurve& curve, Range range, gp_Pnt first, gp_Pnt last) {
+  const auto exists = [&](double t) { return curve(t).has_value(); };
   for (int i = 0; i < kHalvings; ++i) {
     const double t = range.At(0.5), whole = first.Distance(last);
-    const std::optional<gp_Pnt> middle = track(t);
+    const std::optional<gp_Pnt> middle = curve(t);
     if (!middle) return Range{Frontier(exists, range.first, t), Frontier(exists, range.last, t)};
     const double before = first.Distance(*middle), after = middle->Distance(last);
     if (whole < ZOLTolerance::kResolution || std::max(before, after) < 0.6 * whole) return std::nullopt;
@@ -123,19 +123,19 @@ double LeastAt(const std::function<double(double)>& function, const Range& range
   return std::ranges::min(candidates, {}, function);
 }
 
-std::vector<Range> UnbrokenRanges(const Track& track, const std::vector<double>& samples) {
-  const auto exists = [&](double t) { return track(t).has_value(); };
+std::vector<Range> ContinuousRanges(const PartialCurve& curve, const std::vector<double>& samples) {
+  const auto exists = [&](double t) { return curve(t).has_value(); };
   std::vector<Range> ranges;
   std::optional<gp_Pnt> before;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double t = samples[i];
-    const std::optional<gp_Pnt> point = track(t);
+    const std::optional<gp_Pnt> point = curve(t);
     if (point && !before) {
       ranges.push_back({i == 0 ? t : Frontier(exists, t, samples[i - 1]), t});
     } else if (!point && before) {
       ranges.back().last = Frontier(exists, samples[i - 1], t);
     } else if (point) {
-      if (const std::optional<Range> gap = BreakIn(track, {samples[i - 1], t}, *before, *point)) {
+      if (const std::optional<Range> gap = FindJump(curve, {samples[i - 1], t}, *before, *point)) {
         ranges.back().last = gap->first;
         ranges.push_back({gap->last, t});
       }
@@ -181,7 +181,7 @@ Shapes PiecesOf(const TopoDS_Edge& edge, const std::vector<Range>& ranges) {
   return pieces;
 }
 
-Shapes Welded(const Shapes& edges, double tolerance) {
+Shapes WithSharedEnds(const Shapes& edges, double tolerance) {
   VertexPool vertices(tolerance);
   Shapes copies;
   for (const TopoDS_Shape& edge : edges)

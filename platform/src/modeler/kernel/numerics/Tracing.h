@@ -25,11 +25,11 @@ std::vector<double> SampleParameters(const TopoDS_Edge& edge);
 /// Where in the range the function is least.
 double LeastAt(const std::function<double(double)>& function, const Range& range);
 
-/// A point for some parameters.
-using Track = std::function<std::optional<gp_Pnt>(double)>;
+/// A curve known point by point that may have no point at some parameters, as where a projection misses its target.
+using PartialCurve = std::function<std::optional<gp_Pnt>(double)>;
 
-/// The ranges on which the track has points and does not jump. One that holds no sample is missed.
-std::vector<Range> UnbrokenRanges(const Track& track, const std::vector<double>& samples);
+/// The ranges on which the curve has points and does not jump. One that holds no sample is missed.
+std::vector<Range> ContinuousRanges(const PartialCurve& curve, const std::vector<double>& samples);
 
 /// The ranges in which an edge follows the support within the tolerance. Merely crossing it does not count, and a range
 /// ends where the edge starts to leave.
@@ -39,6 +39,6 @@ std::vector<Range> RangesOn(const TopoDS_Edge& edge, const Support& support, dou
 Shapes PiecesOf(const TopoDS_Edge& edge, const std::vector<Range>& ranges);
 
 /// A copy of each edge, in the same order and orientation. Ends that are within the tolerance share a vertex.
-Shapes Welded(const Shapes& edges, double tolerance = ZOLTolerance::kResolution);
+Shapes WithSharedEnds(const Shapes& edges, double tolerance = ZOLTolerance::kResolution);
 
 }  // namespace kernel

@@ -86,7 +86,7 @@ struct ZOLCell::Kernel {
     std::unique_ptr<Rare> rare{};  ///< None until something is kept in it.
 
     /// The rare part, made now if there is none.
-    Rare& RareCached() {
+    Rare& EnsureRare() {
       if (!rare) rare = std::make_unique<Rare>();
       return *rare;
     }
@@ -94,7 +94,7 @@ struct ZOLCell::Kernel {
   std::unique_ptr<Cache> cache{};  ///< None until something is kept in it.
 
   /// The cache, made now if there is none.
-  Cache& Cached() {
+  Cache& EnsureCache() {
     if (!cache) cache = std::make_unique<Cache>();
     return *cache;
   }
@@ -110,7 +110,7 @@ struct ZOLBody::Kernel {
     /// Each dimension's in the order in which they were met: one allocation for them all, where a list a dimension
     /// would be one each.
     std::vector<ZOLCell_var> cells;
-    std::array<int, 5> firsts{};  ///< Where those of each dimension begin in `cells`, from the highest; then the end.
+    std::array<int, 5> starts{};  ///< Where those of each dimension begin in `cells`, from the highest; then the end.
 
     std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
   };
@@ -140,7 +140,7 @@ struct ZOLBody::Kernel {
   };
 
   int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
-  std::uint64_t checkedAt = 0;
+  std::uint64_t cellsAddedAtCheck = 0;
   TopoDS_Shape shape{};
   /// Of a body of several domains: one of a single domain has its domain's. Apart, so that most bodies stay small.
   std::unique_ptr<Index> index{};

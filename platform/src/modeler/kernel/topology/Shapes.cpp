@@ -79,20 +79,20 @@ gp_Pnt PointInside(const TopoDS_Face& face) {
 
 /// A base that holds a cell's kernel. As the first base it is made before the cell, which enters the factory's table by
 /// the kernel's shape, and goes after the cell has left the table.
-struct CellKernelFirst {
+struct CellKernelBase {
   ZOLCell::Kernel kernel;
 };
 
 /// A cell and its kernel in one allocation.
 template <class Cell>
-class MadeCell final : private CellKernelFirst, public Cell {
+class CellWithKernel final : private CellKernelBase, public Cell {
  public:
-  MadeCell(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
-      : CellKernelFirst{ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)}}, Cell(factory, kernel) {}
+  CellWithKernel(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
+      : CellKernelBase{ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)}}, Cell(factory, kernel) {}
 };
 
 /// A new edge on the same curve, with vertices of its own.
-TopoDS_Shape LooseCopy(const TopoDS_Shape& edge) { return BRepBuilderAPI_Copy(edge, /*copyGeom=*/false); }
+TopoDS_Shape CopyWithOwnVertices(const TopoDS_Shape& edge) { return BRepBuilderAPI_Copy(edge, /*copyGeom=*/false); }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ void CopyClosedness(const ZOLBody& original, const ZOLBody& image) {
 }
 
 const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
-  std::optional<ZOLSurLimits>& bounds = face.GetKernel().Cached().uvBounds;
+  std::optional<ZOLSurLimits>& bounds = face.GetKernel().EnsureCache().uvBounds;
   if (!bounds) {
     ZOLSurLimits found;
     BRepTools::UVBounds(TopoDS::Face(ShapeOf(face)), found.low.u, found.high.u, found.low.v, found.high.v);
@@ -192,7 +192,7 @@ const ZOLSurLimits& UVBoundsOf(const ZOLCell& face) {
 const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf(const ZOLCell& cell) {
   constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
   const ZOLDimension dimension = static_cast<ZOLDimension>(cell.GetDimension() - 1);
-  auto& uses = cell.GetKernel().Cached().RareCached().boundaryUses;
+  auto& uses = cell.GetKernel().EnsureCache().EnsureRare().boundaryUses;
   if (!uses) {
     uses.emplace();
     if (dimension != kNoDimension) {
@@ -241,13 +241,13 @@ ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) 
   if (ZOLCell* found = FindCell(cells, shape)) return found;
   switch (shape.ShapeType()) {
     case TopAbs_VERTEX:
-      return ZOLNew<MadeCell<ZOLVertex>>(factory, shape);
+      return ZOLNew<CellWithKernel<ZOLVertex>>(factory, shape);
     case TopAbs_EDGE:
-      return ZOLNew<MadeCell<ZOLEdge>>(factory, shape);
+      return ZOLNew<CellWithKernel<ZOLEdge>>(factory, shape);
     case TopAbs_FACE:
-      return ZOLNew<MadeCell<ZOLFace>>(factory, shape);
+      return ZOLNew<CellWithKernel<ZOLFace>>(factory, shape);
     case TopAbs_SOLID:
-      return ZOLNew<MadeCell<ZOLCell>>(factory, shape);
+      return ZOLNew<CellWithKernel<ZOLCell>>(factory, shape);
     default:
       throw Failure("topology", "a shape that is no cell");
   }
@@ -302,7 +302,7 @@ Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
 
 Shapes ChainEdges(const Shapes& edges, double tolerance) {
   Handle(TopTools_HSequenceOfShape) loose = new TopTools_HSequenceOfShape;
-  for (const TopoDS_Shape& edge : edges) loose->Append(LooseCopy(edge));
+  for (const TopoDS_Shape& edge : edges) loose->Append(CopyWithOwnVertices(edge));
   Handle(TopTools_HSequenceOfShape) wires;
   if (!edges.empty()) ShapeAnalysis_FreeBounds::ConnectEdgesToWires(loose, tolerance, /*shared=*/false, wires);
   return wires ? Shapes(wires->begin(), wires->end()) : Shapes();
@@ -315,7 +315,7 @@ Bnd_Box BoxOf(const TopoDS_Shape& shape) {
 }
 
 const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
-  auto& enclosure = cell.GetKernel().Cached().enclosure;
+  auto& enclosure = cell.GetKernel().EnsureCache().enclosure;
   if (!enclosure || !enclosure->isExact) enclosure = {BoxOf(ShapeOf(cell)), /*isExact=*/true};
   return enclosure->box;
 }
@@ -336,7 +336,7 @@ std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
 void SetKnownEnclosure(const ZOLBody& body, const Bnd_Box& box) {
   for (const ZOLDomain_var& domain : body.GetDomains()) {
     for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-      auto& enclosure = use.cell->GetKernel().Cached().enclosure;
+      auto& enclosure = use.cell->GetKernel().EnsureCache().enclosure;
       if (!enclosure) enclosure = {box, /*isExact=*/false};
     }
   }
