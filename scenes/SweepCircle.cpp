@@ -18,12 +18,13 @@ auto Elbow(bool isSolid) {
   };
 }
 
-/// From the line (0, 10) to a strip of the plane y = 0 between x = -30 and 30.
-auto OntoStrip(ZOLSweepTrimOption trim) {
+/// From the line (0, 10), between the heights given, to a strip of the plane y = 0 between x = -30 and 30 and up to
+/// z = 100.
+auto OntoStrip(ZOLSweepTrimOption trim, double low = 0, double high = 100) {
   return [=](ZOLDocument& document) {
     const auto strip = document.Add(model::Polygon{{{30, 0, 0}, {-30, 0, 0}, {-30, 0, 100}, {30, 0, 100}}});
     return document.Add(model::Sweep{}, model::SweepCircle{.subType = kGuideAndTangency,
-                                                           .curves = {Upright(document, 0, 10)},
+                                                           .curves = {Line(document, {0, 10, low}, {0, 10, high})},
                                                            .support = strip,
                                                            .radius = {10},
                                                            .trim = trim});
@@ -75,6 +76,12 @@ const Register kScenes{
     {"SweepCircleOntoTrimmedSkin",
      OntoStrip(ZOLSweepTrimOption::kTrim),
      {.size = 500 * kPi + 2000, .through = {{4, 2, 50}, {30, 0, 50}}}},
+    // The skin is cut along the whole line of contact x = 10, prolonged beyond the sweep's ends to its borders, and
+    // keeps the side that carries on from the sweep, 20 x 100, whatever length of it the sweep covers: what the trim
+    // takes away is the side that the sweep leaves, not only what it covers.
+    {"SweepCircleShortOntoTrimmedSkin",
+     OntoStrip(ZOLSweepTrimOption::kTrim, 20, 80),
+     {.size = 300 * kPi + 2000, .through = {{4, 2, 50}, {20, 0, 10}, {20, 0, 90}}}},
     {"SweepCircleRelimited",
      [](ZOLDocument& document) {
        const model::Sweep between{.spine = Upright(document, 30, 0),

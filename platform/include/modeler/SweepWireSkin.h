@@ -16,7 +16,8 @@ class ZOLIQBLTopSweepWireSkin : public ZOLIQBLOperatorBase {
   /// The first two values of the information that a solution must have to give a body; 0 for any.
   void SetFirstChoice(int choice) { Set(choices_[0], choice); }
   void SetSecondChoice(int choice) { Set(choices_[1], choice); }
-  /// The skin is cut at the contact, and the part that carries on from the sweep is joined to it.
+  /// The skin is cut along the line of contact, prolonged to its borders beyond the ends of the sweep, and the side
+  /// that carries on from the sweep is joined to it.
   void SetTrim(bool trim) { Set(trims_, trim); }
 
   int GetNumberOfSolutions() const { return solutions_.Size(); }
