@@ -73,6 +73,10 @@ class Selection {
 
   /// Spreads from the nearest solution to its neighbours, and from those to theirs, a generation at a time. Within
   /// one, the solutions spread in their order, cell by cell, which decides the connected ties that are counted.
+  ///
+  /// Our projection welds pieces that touch into one solution, and our modeler gives each cell a geometry of its own,
+  /// so no two solutions meet on one geometry and the spread ends with the nearest: the order of a later generation
+  /// cannot show in any model that it builds. It is kept for solutions that would share a geometry.
   void AddConnected() {
     const int count = static_cast<int>(solutions_.size());
     bool isSpreading = true;
