@@ -76,6 +76,8 @@ void BuildPolyline(BuildRun& run) {
   Closure closure{roundsClosure ? MakeReportedSegment(run, outline, count) : nullptr};
   if (level >= kCheckInputs && !inputs->CheckInputs()) throw InternalError("RKNMODELINTERNAL_ERR_5000");
   if (segments.IsEmpty()) throw InternalError900();
+  // One radius a point. A shorter list would round the last corner with the radius of another point, or read past
+  // its end at an inner one.
   if (outline.radii.Size() < count) throw InternalError1100();
 
   const ZOLListPtrZOLBody arcs = MakeCornerArcs(run, segments, outline.radii);
