@@ -151,6 +151,22 @@ TEST_F(Join, ReportsWhatARemovalDeletesAndLaysBare) {
                         "RKNMODELINTERNAL_ERR_100"));
 }
 
+TEST_F(Join, AnElementGivenAgainIsTakenApartAsOnce) {
+  const auto strip = document.Add(model::Shell{{square, beside}});
+  const auto removed = document.Add(model::Reference{.owner = strip, .near = {15, 5, 0}});
+  const auto middle = document.Add(model::Reference{strip, kCurveDimension, {10, 5, 0}});
+  const auto join = document.Add(model::Assemble{.elements = {strip, strip, strip}, .removedSubElements = {removed}});
+  ASSERT_TRUE(Gives(join, {.size = 100}));
+  // Each copy lays the middle edge bare, and each of those creations leads to the result.
+  const auto births = join->GetStoredReport()->journal->SearchReportsAbout(Built(middle)->GetDomain(1)->GetCell(1));
+  EXPECT_EQ(births.Size(), 3);
+  for (const ZOLNTXJournalItem_var& birth : births) {
+    EXPECT_EQ(birth->GetType(), ZOLNTXJournal::Type::kCreation);
+    EXPECT_TRUE(birth->IsActive());
+    EXPECT_EQ(birth->GetFirstObjs().Size(), 2);
+  }
+}
+
 TEST_F(Join, FederatesAsFarAsItsModeReaches) {
   using enum ZOLFederationMode;
   const auto farWall = document.Add(model::Polygon{{{20, 0, 0}, {20, 0, 10}, {20, 10, 10}, {20, 10, 0}}});

@@ -69,11 +69,16 @@ void RemoveDeletionIfModification(const ZOLNTXJournalList_var& journal) {
 void CleanUselessOrders(const ZOLNTXJournalList_var& journal, const ZOLBody_var& result) {
   if (!journal || !result) return;
   std::unordered_set<ZOLNTXJournalItem_var> useful;
+  // Each cell is walked back once: the items that lead to it are the same however many lead on from it.
   ZOLListPtrZOLCell leading = result->GetAllCells();
+  std::unordered_set<ZOLCell_var> walked(leading.begin(), leading.end());
   for (int i = 1; i <= leading.Size(); ++i) {
     const ZOLCell_var cell = leading[i];
     for (const ZOLNTXJournalItem_var& item : journal->SearchReportsAbout(cell)) {
-      if (item->GetLastObjs().Contains(cell) && useful.insert(item).second) leading.AppendAll(item->GetFirstObjs());
+      if (!item->GetLastObjs().Contains(cell) || !useful.insert(item).second) continue;
+      for (const ZOLCell_var& first : item->GetFirstObjs()) {
+        if (walked.insert(first).second) leading.Append(first);
+      }
     }
   }
   for (const ZOLNTXJournalItem_var& item : journal->GetAllItems()) {
