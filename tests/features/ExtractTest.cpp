@@ -278,6 +278,18 @@ TEST_F(ExtractTest, ComplementaryConstraintsLeaveOutWhatAnyOfThemReaches) {
   EXPECT_TRUE(Gives(edges, Wire(kQuarterOf5)));
 }
 
+TEST_F(ExtractTest, ACellReachedAgainIsOneUnlessItWasCloned) {
+  const auto tail = EdgeOf(Line(document, {15, 9}, {15, 5}), {}), line = EdgeOf(Hook(document), {5, 0});
+  const model::Extract hook{.element = line, .propagation = kTangent};
+  model::Extract federated = hook;
+  federated.federated = true;
+  EXPECT_TRUE(Gives(Multi({hook, hook}), Wire(10 + kQuarterOf5)));
+  // A federated constraint extracts clones, which lie on those of the same constraint given again, whether the cells
+  // are regrouped on their one owner or joined with others'.
+  EXPECT_TRUE(FailsWith(Multi({federated, federated}), "TopOpInAssemble_ERR_Overlap"));
+  EXPECT_TRUE(FailsWith(Multi({{tail}, federated, {tail}, federated}), "TopOpInAssemble_ERR_Overlap"));
+}
+
 TEST_F(ExtractTest, PropagatedConstraintsComeFirstFromLevel1) {
   const auto tail = EdgeOf(Line(document, {15, 9}, {15, 5}), {}), line = EdgeOf(Hook(document), {5, 0});
   const auto multi = [&](int level) {

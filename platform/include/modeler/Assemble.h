@@ -52,6 +52,10 @@ ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateTopAssemble(const ZOLGeoFactory_var& fact
 ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateNewTopAssemble(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                       const ZOLListPtrZOLBody& bodies);
 
+/// Raises the join's refusal of cells that lie on one another when edges or faces, as the dimension says, of two of the
+/// bodies do, within the resolution. A cell that several bodies share is one cell.
+void ZOLRefuseOverlaps(const ZOLGeoFactory_var& factory, const ZOLListPtrZOLBody& bodies, ZOLDimension dimension);
+
 /// Merges neighbouring faces on one surface, and neighbouring edges on one curve.
 class ZOLIQBLTopSimplify final : public ZOLIQBLOperatorBase {
  public:

@@ -149,6 +149,15 @@ ZOLBody_var ZOLIQBLHybAssemble::GetSuppressedBody() const {
   return suppressed_.IsEmpty() ? nullptr : ZOLCreateBodyOnCells(Factory(), suppressed_);
 }
 
+void ZOLRefuseOverlaps(const ZOLGeoFactory_var& factory, const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
+  if (dimension != kCurveDimension && dimension != kSurfaceDimension) return;
+  const Pieces pieces = CollectPieces(bodies, dimension);
+  const std::vector<Pair> overlaps = FindOverlaps(pieces, ZOLTolerance::kResolution, /*all=*/false);
+  if (!overlaps.empty()) {
+    throw Refusal(factory, "TopOpInAssemble_ERR_Overlap", ZOLIQBLHybAssemble::kOverlapId, pieces, overlaps.front());
+  }
+}
+
 ZOLVar<ZOLIQBLHybAssemble> ZOLQBLCreateTopAssemble(const ZOLGeoFactory_var& factory, const ZOLTopData& data,
                                                    const ZOLListPtrZOLBody& bodies) {
   return CreateAssemble({"TopAssemble", factory, data}, bodies);

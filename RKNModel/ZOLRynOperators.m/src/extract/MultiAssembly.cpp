@@ -61,6 +61,9 @@ ZOLBody_var Assemble(BuildRun& run, const Partials& partials, const std::unorder
   if (level < kRegroupCellsOfOneOwner || !HasOneOwner(*run.As<ZOLIRKNExtractMulti>())) {
     return Join(run, bodies, /*isNew=*/dimension > kCurveDimension && level >= kNewShellAssembly);
   }
+  // The cells of one owner are each taken once; but the clones that federated constraints make of one cell are cells
+  // of their own, and would lie on one another as they would in a join.
+  ZOLRefuseOverlaps(run.Factory(), bodies, dimension);
   ZOLBody_var result = Regroup(run, bodies, dimension, excludedFaces);
   ForgetInnerCells(run, bodies, result);
   return result;
