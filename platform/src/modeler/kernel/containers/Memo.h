@@ -1,5 +1,5 @@
-// Answers kept with the objects of a factory: each operator's in a type of its own, and those drawn from the geometry
-// of cells found again once a cell has moved.
+// Answers that operators keep with the objects of a factory. Each operator keeps its answers in a type of its own, and
+// answers drawn from the geometry of cells are computed again after any cell of the factory has moved.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace kernel {
 /// How many times a cell of the factory has been moved in place so far.
 std::uint64_t CellsMovedIn(const ZOLGeoFactory& factory);
 
-/// Whether the cells of a factory have moved since the last time that it was asked.
+/// Tells whether any cell of a factory has moved in place since the previous call.
 class CellMoveCheck {
  public:
   /// True the first time, and whenever a cell has moved since the call before.
@@ -31,15 +31,15 @@ class CellMoveCheck {
   bool isSet_ = false;
 };
 
-/// An answer drawn from the geometry of cells, for a key: found again when it is asked for another key, or once a cell
-/// of the factory has moved.
+/// One answer drawn from the geometry of cells, for one key. It is computed again when it is asked for with another
+/// key, or after a cell of the factory has moved.
 template <class Answer, class Key = std::monostate>
 class Memo {
  public:
   template <class Compute>
   const Answer& Get(const ZOLGeoFactory& factory, const Key& key, Compute&& compute) {
     if (moved_.HasMoved(factory) || !answer_ || !(key_ == key)) {
-      answer_.reset();  // A failure of `compute` leaves nothing stale.
+      answer_.reset();  // So that a `compute` that throws leaves no stale answer behind.
       answer_.emplace(compute());
       key_ = key;
     }
@@ -56,12 +56,12 @@ class Memo {
   CellMoveCheck moved_;
 };
 
-/// What operators keep with a cell, a domain or a body, each in a slot of a type of its own that is declared beside
-/// the operator: the object's own header need not know them. Few objects have any, and none takes more than a pointer
-/// until one is made.
+/// What operators keep with a cell, a domain or a body. Each operator declares its own slot type beside its code, so
+/// the object's header need not know them. Few objects hold any slot, and an object without one pays a single null
+/// pointer.
 class TypedSlots {
  public:
-  /// The slot of type T, or none.
+  /// The slot of type T, or null.
   template <class T>
   T* Find() const {
     for (Node* node = first_.get(); node; node = node->next.get()) {
@@ -90,7 +90,7 @@ class TypedSlots {
   struct TypedNode final : Node {
     T slot{};
   };
-  /// One address for each type.
+  /// A distinct address for each type, which identifies the type without run-time type information.
   template <class T>
   static const void* TypeKey() {
     static const char key = 0;

@@ -1,4 +1,4 @@
-// A set and a map for the few items that most walks over cells and shapes meet, which still cope with many.
+// A set and a map tuned for the few items that most walks over cells and shapes meet, which still cope with many.
 #pragma once
 
 #include <array>
@@ -10,37 +10,37 @@
 
 namespace kernel {
 
-/// Up to this many items, a set keeps them in a list inside itself and searches along it: that costs less than
-/// hashing and takes no allocation. With more, they move to an open table.
+/// Up to this many items, a set keeps them in an array inside itself and searches it linearly, which costs less than
+/// hashing and allocates nothing. Beyond that, the items move to an open-addressing hash table.
 inline constexpr std::size_t kListedItems = 32;
 
-/// Spreads addresses over the bits that a table of a power of two slots keeps.
+/// Spreads addresses over the low bits, which are the ones that index a table whose size is a power of two.
 inline std::size_t AddressHash(const void* address) {
-  // Objects are allocated on boundaries of 16 bytes: the low bits tell nothing.
+  // Objects are allocated on 16-byte boundaries, so the four lowest bits carry no information.
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address) >> 4);
   return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL >> 32);
 }
 
-/// Pointers compared by address; the null pointer is no item.
+/// Keys for pointers compared by address. The null pointer marks an empty slot.
 struct AddressKeys {
   static bool IsEmpty(const void* item) { return !item; }
   static std::size_t Hash(const void* item) { return AddressHash(item); }
   static bool Same(const void* item, const void* probe) { return item == probe; }
 };
 
-/// A set of items told apart by `Keys`, which gives, for an item and for each kind of probe that a search may use:
+/// A set of items told apart by `Keys`, which provides, for an item and for each type of probe that a search may use:
 ///
 ///   static bool IsEmpty(const Item&);                 // a default-made item, which no set holds
 ///   static std::size_t Hash(const Item& or Probe&);   // equal for an item and each probe that it matches
 ///   static bool Same(const Item&, const Item& or Probe&);
 ///
-/// Items stay where they are only until the next insertion or erasure. The order of the items is that of their
-/// insertion while they are listed, and depends on addresses after: never let it show.
+/// Pointers to items stay valid only until the next insertion or erasure. Iteration follows insertion order while the
+/// items are in the inline array, and depends on addresses once they are in the table, so no result may depend on it.
 template <class Item, class Keys = AddressKeys>
 class SmallSet {
  public:
   SmallSet() = default;
-  /// Room for that many items without growing.
+  /// Reserves space for that many items.
   explicit SmallSet(std::size_t expected) { Reserve(expected); }
 
   std::size_t Size() const { return size_; }
@@ -66,7 +66,7 @@ class SmallSet {
     return Find(probe) != nullptr;
   }
 
-  /// The item that matches `item`, and whether that is `item` itself, new: it enters only then.
+  /// The stored item that matches `item`, and whether it was inserted just now; an existing match is left as it is.
   std::pair<Item&, bool> Insert(Item item) {
     if (table_.empty()) {
       if (Item* found = Find(item)) return {*found, false};
@@ -101,7 +101,8 @@ class SmallSet {
     }
     std::size_t gap = SlotOf(probe);
     if (Keys::IsEmpty(table_[gap])) return false;
-    // Moves back each later item of the run that may not stay behind the gap, so that no search stops short of it.
+    // Backward-shift deletion: each later item of the probe run whose home slot lies at or before the gap moves into
+    // the gap and leaves a new gap behind, so that no search for it meets an empty slot first.
     const std::size_t mask = table_.size() - 1;
     for (std::size_t next = (gap + 1) & mask; !Keys::IsEmpty(table_[next]); next = (next + 1) & mask) {
       const std::size_t home = Keys::Hash(table_[next]) & mask;
@@ -115,7 +116,7 @@ class SmallSet {
     return true;
   }
 
-  /// Back to an empty list.
+  /// Removes every item and returns to the inline array.
   void Clear() {
     for (std::size_t i = 0; i < size_ && table_.empty(); ++i) list_[i] = Item{};
     table_ = {};
@@ -126,7 +127,7 @@ class SmallSet {
     if (expected > kListedItems && 2 * expected > table_.size()) Rehash(expected);
   }
 
-  /// Over the items, in the order that the class comment tells.
+  /// Over the items, in the order described in the class comment.
   class Iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -162,7 +163,7 @@ class SmallSet {
   Iterator end() const { return {Items() + Slots(), Items() + Slots()}; }
 
  private:
-  /// The slot of the item that matches the probe, or the empty one where it would go.
+  /// The slot of the item that matches the probe, or the empty slot where it would be inserted.
   template <class Probe>
   std::size_t SlotOf(const Probe& probe) const {
     const std::size_t mask = table_.size() - 1;
@@ -174,7 +175,7 @@ class SmallSet {
   const Item* Items() const { return table_.empty() ? list_.data() : table_.data(); }
   std::size_t Slots() const { return table_.empty() ? size_ : table_.size(); }
 
-  /// Moves the items to a table of a power of two slots, at least twice `expected` and twice the list.
+  /// Moves the items to a table whose size is a power of two, at least twice `expected` and twice the inline array.
   void Rehash(std::size_t expected) {
     std::size_t size = 2 * kListedItems;
     while (size < 2 * expected) size *= 2;
@@ -193,12 +194,13 @@ class SmallSet {
     }
   }
 
-  std::vector<Item> table_;  ///< The items once there are more than the list holds; at most half of its slots taken.
+  /// The items once there are more than the inline array holds; at most half of its slots are taken.
+  std::vector<Item> table_;
   std::size_t size_ = 0;
-  std::array<Item, kListedItems> list_{};  ///< Last, so that the other members share a line.
+  std::array<Item, kListedItems> list_{};  ///< Last, so that the other members share one cache line.
 };
 
-/// A map over a SmallSet of its entries, by their keys.
+/// A map stored as a SmallSet of key and value entries.
 template <class Key, class Value, class Keys = AddressKeys>
 class SmallMap {
  public:
@@ -226,12 +228,12 @@ class SmallMap {
     return Find(key) != nullptr;
   }
 
-  /// The value of `key`, entered with `value` if the key was absent, and whether it was.
+  /// The value of `key`, inserted as `value` if the key was absent, and whether it was absent.
   std::pair<Value&, bool> TryEmplace(const Key& key, Value value = {}) {
     const auto [entry, isNew] = entries_.Insert({key, std::move(value)});
     return {entry.value, isNew};
   }
-  /// Sets the key's value, new or not.
+  /// Sets the value of the key, inserting the key if it is absent.
   void Assign(const Key& key, Value value) {
     const auto [found, isNew] = TryEmplace(key, value);
     if (!isNew) found = std::move(value);
@@ -243,7 +245,7 @@ class SmallMap {
   void Reserve(std::size_t expected) { entries_.Reserve(expected); }
   void Clear() { entries_.Clear(); }
 
-  /// Over the entries, in the order that SmallSet tells.
+  /// Over the entries, in the order described for SmallSet.
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 

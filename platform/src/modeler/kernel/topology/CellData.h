@@ -1,8 +1,9 @@
-// What the factory, its bodies and its cells keep out of sight of the public headers.
+// The data that the factory, its cells, domains and bodies keep for the kernel, out of sight of the public headers.
 //
-// A long chain of features frees the results of its old features when they have left the cache, and each cache line
-// that freeing reads is a wait. So what most cells, domains and bodies never hold is kept apart, behind a pointer
-// that stays null, rather than in the object itself.
+// Memory layout matters here. A long chain of features frees the results of its old features after they have left the
+// processor's cache, and every cache line that freeing touches is a wait. So whatever most objects never hold sits
+// behind a pointer that stays null until it is needed, rather than in the object itself. The comments below that say
+// "apart" refer to this reason.
 #pragma once
 
 #include <array>
@@ -19,8 +20,8 @@
 
 namespace kernel {
 
-/// A cell in the factory's table, with its kernel shape beside it: a search reads the cell only for a shape that has
-/// the same kernel shape.
+/// An entry of the factory's table of cells. The kernel shape is stored beside the cell so that a search only reads a
+/// cell whose kernel shape matches.
 struct CellSlot {
   const TopoDS_TShape* tshape = nullptr;
   ZOLCell* cell = nullptr;
@@ -30,13 +31,13 @@ struct CellKeys {
   static std::size_t Hash(const CellSlot& slot) { return AddressHash(slot.tshape); }
   static std::size_t Hash(const TopoDS_Shape& shape) { return AddressHash(shape.TShape().get()); }
   static bool Same(const CellSlot& slot, const CellSlot& other) { return slot.cell == other.cell; }
-  /// Whether the slot's cell has the shape, whatever its orientation.
+  /// Whether the entry's cell has this shape, whatever its orientation.
   static bool Same(const CellSlot& slot, const TopoDS_Shape& shape);
 };
-/// The cells of a factory by their shape. A cell enters when it is made, where a search for its shape found none, and
-/// leaves when it goes.
+/// The cells of a factory, found by their shape. A cell is added when it is made, which happens only after a search for
+/// its shape found none, and is removed when it is destroyed.
 using CellTable = SmallSet<CellSlot, CellKeys>;
-/// The cell of the shape in the table, or none.
+/// The cell of the shape in the table, or null.
 inline ZOLCell* FindCell(const CellTable& table, const TopoDS_Shape& shape) {
   const CellSlot* slot = table.Find(shape);
   return slot ? slot->cell : nullptr;
@@ -45,45 +46,51 @@ inline ZOLCell* FindCell(const CellTable& table, const TopoDS_Shape& shape) {
 }  // namespace kernel
 
 struct ZOLGeoFactory::Kernel {
-  kernel::CellTable cells;       ///< Each cell enters and leaves by itself.
-  std::uint64_t cellsAdded = 0;  ///< To any domain. While it stands still, no body needs to count its cells again.
-  std::uint64_t cellsMoved = 0;  ///< In place. Answers drawn from the geometry of cells hold while it stands still.
-  std::uint64_t transactionsEnded = 0;  ///< Outermost ones.
-  std::uint64_t cellsMade = 0;          ///< Each cell's serial: answers about a pair of cells name them by it.
+  kernel::CellTable cells;  ///< Each cell adds and removes itself.
+  /// How many times a cell was added to any domain. While it does not change, no body needs to count its cells again.
+  std::uint64_t cellsAdded = 0;
+  /// How many times a cell was moved in place. Answers drawn from the geometry of cells hold while it does not change.
+  std::uint64_t cellsMoved = 0;
+  std::uint64_t transactionsEnded = 0;  ///< Only outermost transactions count.
+  /// How many cells were made so far; it gives each cell its serial number, by which answers about a pair of cells
+  /// name them.
+  std::uint64_t cellsMade = 0;
 };
 
 struct ZOLCell::Kernel {
   TopoDS_Shape shape;
-  std::uint64_t serial = 0;      ///< Never that of another cell of its factory, even one that has gone.
-  ZOLListPtrZOLCell boundary{};  ///< Found when first asked for.
-  ZOLExtremities vertices{};     ///< Of an edge, in its forward sense. The same.
+  /// Unique among the cells of its factory, including those already destroyed.
+  std::uint64_t serial = 0;
+  // Every answer kept below, in the cache and in its rare part, is found the first time it is asked for.
+  ZOLListPtrZOLCell boundary{};
+  ZOLExtremities vertices{};  ///< Of an edge, in its forward sense.
   bool infinite = false;
-  // Whether the two above were found: flags side by side, where optionals would take a word each.
+  // Whether `boundary` and `vertices` were found. Two flags side by side take less room than two optionals.
   bool hasBoundary = false;
   bool hasVertices = false;
 
-  /// What few callers ask of a cell.
+  /// What only some callers ask of a cell.
   struct Cache {
-    /// Found when first asked for.
     ZOLGeometry_var geometry{};
-    std::optional<ZOLSurLimits> uvBounds{};  ///< Of a face, the same.
+    std::optional<ZOLSurLimits> uvBounds{};  ///< Of a face.
     struct Enclosure {
       Bnd_Box box;
-      bool isExact;  ///< Its BoxOf, else a larger box that the operator which made the cell knew.
+      /// Whether the box is the cell's BoxOf; otherwise it is a larger box that the operator which made the cell knew.
+      bool isExact;
     };
-    /// A box that holds the cell, found when the working range was checked, or an infinite cell's extent was asked.
+    /// A box that holds the cell, found when the working range was checked or when an infinite cell's extent was
+    /// asked for.
     std::optional<Enclosure> enclosure{};
 
-    /// What is asked of fewer cells than their geometry and their box. Apart, so that the cache of a copy, which its
-    /// original hands a box, stays small.
+    /// What is asked of even fewer cells. It is kept apart so that the cache of a copy, which only receives a box from
+    /// its original, stays small.
     struct Rare {
-      /// Each cell of its boundary once, as first met in its forward shape and with the orientation met there. Found
-      /// when first asked for.
+      /// Each cell of the boundary once, in the order and with the orientation first met in the cell's forward shape.
       std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
-      std::optional<std::vector<gp_Pnt>> samples{};  ///< The same.
-      kernel::TypedSlots slots;                      ///< What operators keep with the cell.
+      std::optional<std::vector<gp_Pnt>> samples{};
+      kernel::TypedSlots slots;  ///< What operators keep with the cell.
     };
-    std::unique_ptr<Rare> rare{};  ///< None until something is kept in it.
+    std::unique_ptr<Rare> rare{};  ///< Null until something is kept in it.
 
     /// The rare part, made now if there is none.
     Rare& EnsureRare() {
@@ -91,7 +98,7 @@ struct ZOLCell::Kernel {
       return *rare;
     }
   };
-  std::unique_ptr<Cache> cache{};  ///< None until something is kept in it.
+  std::unique_ptr<Cache> cache{};  ///< Null until something is kept in it.
 
   /// The cache, made now if there is none.
   Cache& EnsureCache() {
@@ -107,69 +114,79 @@ inline bool kernel::CellKeys::Same(const CellSlot& slot, const TopoDS_Shape& sha
 struct ZOLBody::Kernel {
   /// Every cell of one or more domains, each once, from the highest dimension down.
   struct Layout {
-    /// Each dimension's in the order in which they were met: one allocation for them all, where a list a dimension
-    /// would be one each.
+    /// The cells of each dimension in the order in which they were met. One vector for all dimensions takes one
+    /// allocation rather than one for each.
     std::vector<ZOLCell_var> cells;
-    std::array<int, 5> starts{};  ///< Where those of each dimension begin in `cells`, from the highest; then the end.
+    /// Where the cells of each dimension begin in `cells`, from the highest dimension down, followed by the end.
+    std::array<int, 5> starts{};
 
     std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
   };
-  /// Which cells of a layout use each one.
+  /// For each cell of a layout, the cells of the layout whose boundary it is part of.
   struct Uses {
-    /// A cell that uses another, and the position in `uses` of the next one that does.
+    /// A cell whose boundary holds the cell, and the position in `uses` of the next such cell, or -1.
     struct Use {
-      ZOLCell* user;  // The body holds it.
+      ZOLCell* user;  // Not counted: the body holds it.
       int next;
     };
+    /// The chain of uses of one cell in `uses`.
     struct Users {
-      ZOLCell* cell;  // The body holds it.
+      ZOLCell* cell;  // Not counted: the body holds it.
       int first = -1, last = -1, count = 0;
     };
-    std::vector<Users> users;  ///< Of every cell, in the order in which they were met.
-    std::vector<Use> uses;     ///< Of all cells, one for each use, in order: a list each would be an allocation each.
-    kernel::SmallMap<const ZOLCell*, int> positions;  ///< In `users`.
+    std::vector<Users> users;  ///< One for every cell, in the order in which the cells were met.
+    /// The uses of all cells, chained through `Use::next`: one vector rather than one allocation for each cell.
+    std::vector<Use> uses;
+    kernel::SmallMap<const ZOLCell*, int> positions;  ///< Of each cell in `users`.
 
     /// The position of the cell in `users`, or -1.
     int Find(const ZOLCell* cell) const;
   };
   struct Index {
     Layout layout;
-    /// None yet when the layout was copied from that of the body that the cells are a copy of: they are found when
-    /// first asked for.
+    /// Absent when the layout was copied from the layout of the body that these cells are a copy of; the uses are
+    /// then found when first asked for.
     std::optional<Uses> uses{};
   };
 
-  int cellCount = 0;  ///< Of the domains when this was made: they can only grow.
+  /// The number of cells of the domains when this was made. Domains only gain cells, so a different count means that
+  /// this data is stale.
+  int cellCount = 0;
+  /// The factory's count of cells added when this data was last checked against `cellCount`.
   std::uint64_t cellsAddedAtCheck = 0;
   TopoDS_Shape shape{};
-  /// Of a body of several domains: one of a single domain has its domain's. Apart, so that most bodies stay small.
+  /// Only for a body of several domains: a body of one domain uses its domain's index. Kept apart, like the frame
+  /// below.
   std::unique_ptr<Index> index{};
-  /// Of a body made as an axis system, or a copy of one.
+  /// The frame of a body made as an axis system, or of a copy of one.
   std::unique_ptr<const ZOLMathAxis> axisSystem{};
   kernel::TypedSlots slots{};  ///< What operators keep with the body while it keeps its cells.
 };
 
 namespace kernel {
-/// The body's own cells of one dimension, or of all from the highest down, without the copy that GetAllCells hands
-/// out. They last while no cell joins the body's domains.
+/// The body's own cells of one dimension, or of all dimensions from the highest down, without the copy that
+/// GetAllCells makes. The span stays valid while no cell is added to the body's domains.
 std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
-/// Whether LayOutCopy may keep a layout for `copy`: a body of one domain of faces or solids, or a vertex, not yet laid
-/// out, whose `original` is one domain of as many cells of that dimension, none of them twice.
+/// Whether LayOutCopy may store a layout for `copy`. It may when `copy` is a body of one domain of faces, of solids or
+/// of a vertex, that has no layout yet, and `original` is one domain of as many cells of that dimension, none used
+/// twice.
 bool CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy);
-/// Lays out the cells of `copy`, a body made of a copy of the shape of `original` in which each cell of `original` has
-/// one image at its place, from `images`, theirs in the order of IndexedCells from the highest dimension down: a walk
-/// of the copy would meet them in that order. For a copy where CanLayOutCopy: only if the copy's domain lists the
-/// images of the cells of the original's is anything kept.
+/// Stores the layout of `copy`, a body made from a copy of the shape of `original` in which each cell of `original` has
+/// one image at its place. `images` holds those images in the order of the original's IndexedCells, which is the order
+/// in which a walk of the copy would meet them, so no walk is needed. Call it only where CanLayOutCopy; nothing is
+/// stored unless the copy's domain lists the images of the original domain's cells.
 void LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images);
-/// The cells that CreateBoundedCellIterator answers, in that order, into a list that a walk keeps from one cell to the
-/// next: the body holds them. Raises as it does.
+/// The cells that CreateBoundedCellIterator answers, in the same order and with the same errors, written over the
+/// contents of `into` so that a caller can reuse one vector from cell to cell. The pointers are not counted: the body
+/// holds the cells.
 void BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into);
 }  // namespace kernel
 
 struct ZOLDomain::Kernel {
   std::optional<ZOLBody::Kernel::Index> index{};
-  TopoDS_Shape shape{};  ///< Frozen: it is shared by every caller.
-  /// Whether its shell or wire is closed, when known before its shape is made: a copy's is its original's.
+  TopoDS_Shape shape{};  ///< Frozen, because every caller shares it.
+  /// Whether the domain's shell or wire is closed, when that is known before its shape is made, as a copy knows it
+  /// from its original.
   std::optional<bool> closed{};
   kernel::TypedSlots slots{};  ///< What operators keep with the domain while it keeps its cells.
 };
