@@ -19,6 +19,12 @@ std::vector<ZOLISpecObject_var> Movable(const ZOLMemberList& list, std::size_t i
   return features;
 }
 
+bool HasParameter(const ZOLMemberList& list, std::size_t item) {
+  bool has = false;
+  list.walkItem(item, {.onParameter = [&](ZOLIWobParm_var& slot) { has = has || slot; }});
+  return has;
+}
+
 /// The widest side in x or y of what the items' features hold; 1 for points.
 double Pitch(const ZOLMemberList& list) {
   ZOLMathPoint low{HUGE_VAL, HUGE_VAL, 0}, high{-HUGE_VAL, -HUGE_VAL, 0};
@@ -77,23 +83,40 @@ class Mover {
 
 }  // namespace
 
-bool GrowList(ZOLDocument& document, const ZOLMemberList& list, std::size_t items, ListGrowth growth) {
+bool GrowList(ZOLDocument& document, const ZOLMemberList& list, std::size_t items, ListGrowth growth,
+              std::optional<std::size_t> only) {
   const std::size_t given = list.size;
-  if (given == 0 || given >= items) return false;
+  if (given == 0 || given >= items || (only && *only >= given)) return false;
+  // The items that are copied, in turn, and which of them each new item copies.
+  const std::size_t first = only.value_or(0), copied = only ? 1 : given;
+  const auto original = [&](std::size_t item) { return first + (item - given) % copied; };
+  const auto round = [&](std::size_t item) { return 1 + (item - given) / copied; };
   if (growth == ListGrowth::kRepeated) {
-    for (std::size_t item = given; item < items; ++item) list.duplicate(item % given);
+    for (std::size_t item = given; item < items; ++item) list.duplicate(original(item));
     return true;
   }
   if (!list.walkItem) return false;
-  bool isMovable = false;
-  for (std::size_t item = 0; item < given && !isMovable; ++item) isMovable = !Movable(list, item).empty();
-  if (!isMovable) return false;
-  Mover mover(document, Pitch(list), (items + given - 1) / given);
+  std::vector<bool> isMovable(copied);
+  bool canDiffer = false;
+  for (std::size_t i = 0; i < copied; ++i) {
+    isMovable[i] = !Movable(list, first + i).empty();
+    canDiffer = canDiffer || isMovable[i] || HasParameter(list, first + i);
+  }
+  if (!canDiffer) return false;
+  Mover mover(document, Pitch(list), round(items - 1) + 1);
   for (std::size_t item = given; item < items; ++item) {
-    list.duplicate(item % given);
-    list.walkItem(item, {.onFeature = [&](ZOLISpecObject_var& slot) {
-                    if (slot && slot->GetBody()) slot = mover.Moved(slot, item / given);
-                  }});
+    list.duplicate(original(item));
+    if (isMovable[original(item) - first]) {
+      list.walkItem(item, {.onFeature = [&](ZOLISpecObject_var& slot) {
+                      if (slot && slot->GetBody()) slot = mover.Moved(slot, round(item));
+                    }});
+    } else {
+      // A thousandth more in each round: values that still make sense, and no two rounds alike.
+      const double scale = 1 + 1e-3 * static_cast<double>(round(item));
+      list.walkItem(item, {.onParameter = [&](ZOLIWobParm_var& slot) {
+                      if (slot) slot = ZOLNew<ZOLIWobParm>(slot->GetMagnitude(), slot->GetStoredValue() * scale);
+                    }});
+    }
   }
   return true;
 }

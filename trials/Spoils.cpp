@@ -4,11 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Growth.h"
 #include "Scene.h"
 #include "Trial.h"
 #include "modeler/Measure.h"
-#include "shape/Direction.h"
-#include "shape/features/Translate.h"
 
 namespace trials {
 namespace {
@@ -17,8 +16,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 /// What a list is grown to: longer than a user's lists.
 constexpr std::size_t kLongList = 1000;
-/// Between the distinct copies that grow a list, far enough for the copies of a scene's shapes not to meet.
-constexpr double kCopySpacing = 30;
 
 /// What a real becomes: a scaled value, or a value in place of it.
 struct RealSpoil {
@@ -112,14 +109,6 @@ std::vector<ZOLISpecObject_var*> FeatureSlots(const ZOLISpecObject_var& feature)
   std::vector<ZOLISpecObject_var*> slots;
   for (const auto& inputSet : feature->GetInputSets()) {
     inputSet->Walk({.onFeature = [&](ZOLISpecObject_var& slot) { slots.push_back(&slot); }});
-  }
-  return slots;
-}
-
-std::vector<ZOLIWobParm_var*> ParameterSlots(const ZOLISpecObject_var& feature) {
-  std::vector<ZOLIWobParm_var*> slots;
-  for (const auto& inputSet : feature->GetInputSets()) {
-    inputSet->Walk({.onParameter = [&](ZOLIWobParm_var& slot) { slots.push_back(&slot); }});
   }
   return slots;
 }
@@ -291,47 +280,15 @@ std::string SpoilParent(const Places& places, std::mt19937_64& random) {
   return parent->GetName() + " made inactive";
 }
 
-/// The places that a list's growth added, in a walk of places before and after it: the first that differs and on.
-template <class Slot>
-std::vector<Slot*> Added(const std::vector<Slot>& before, const std::vector<Slot*>& after) {
-  std::size_t same = 0;
-  while (same < before.size() && *after[same] == before[same]) ++same;
-  std::vector<Slot*> added;
-  for (std::size_t i = same; i < same + after.size() - before.size(); ++i) added.push_back(after[i]);
-  return added;
-}
-
-template <class Slot>
-std::vector<Slot> Values(const std::vector<Slot*>& slots) {
-  std::vector<Slot> values;
-  for (Slot* slot : slots) values.push_back(*slot);
-  return values;
-}
-
-/// Appends copies of one item to a list until it has `kLongList` items; each copy's features and parameters then
-/// become new ones, in place of the item's, when the items are to be distinct.
-std::string GrowList(ZOLDocument& document, const ZOLISpecObject_var& feature, const ZOLMemberList& list,
-                     std::size_t item, bool isDistinct) {
-  const std::vector<ZOLISpecObject_var> features = Values(FeatureSlots(feature));
-  const std::vector<ZOLIWobParm_var> parameters = Values(ParameterSlots(feature));
-  for (std::size_t size = list.size; size < kLongList; ++size) list.duplicate(item);
-  const std::string repeated = " item" + Number(item) + " repeated to " + std::to_string(kLongList);
-  if (!isDistinct) return repeated;
-  const std::vector<ZOLISpecObject_var*> addedFeatures = Added(features, FeatureSlots(feature));
-  const std::vector<ZOLIWobParm_var*> addedParameters = Added(parameters, ParameterSlots(feature));
-  if (addedFeatures.empty() && addedParameters.empty()) return repeated;
-  const ZOLISpecObject_var along = document.Add(model::Direction{{1, 0, 0}});
-  std::unordered_map<ZOLISpecObject_var, int> copies;
-  for (ZOLISpecObject_var* slot : addedFeatures) {
-    if (!*slot) continue;
-    const int copy = ++copies[*slot];
-    *slot = document.Add(model::Translate{.element = *slot, .direction = along, .distance = kCopySpacing * copy});
+/// Appends copies of one item to a list until it has `kLongList` items, the same item or distinct ones; an item that
+/// cannot be made distinct is repeated.
+std::string GrowList(ZOLDocument& document, const ZOLMemberList& list, std::size_t item, bool isDistinct) {
+  const std::string grown = " item" + Number(item) + " grown to " + std::to_string(kLongList);
+  if (isDistinct && scenes::GrowList(document, list, kLongList, scenes::ListGrowth::kDistinct, item)) {
+    return grown + " distinct";
   }
-  for (std::size_t i = 0; i < addedParameters.size(); ++i) {
-    ZOLIWobParm_var& slot = *addedParameters[i];
-    if (slot) slot = ZOLNew<ZOLIWobParm>(slot->GetMagnitude(), slot->GetStoredValue() * (1 + 1e-3 * (i + 1)));
-  }
-  return " item" + Number(item) + " grown to " + std::to_string(kLongList) + " distinct";
+  scenes::GrowList(document, list, kLongList, scenes::ListGrowth::kRepeated, item);
+  return " item" + Number(item) + " repeated to " + std::to_string(kLongList);
 }
 
 /// Spoils one place of a kind that the feature has, each kind as likely as the others.
@@ -418,8 +375,7 @@ std::string SpoilOne(ZOLDocument& document, const ZOLISpecObject_var& feature, s
           list.duplicate(item);
           return "list" + Number(index) + " item" + Number(item) + " doubled";
         default:
-          return "list" + Number(index) +
-                 GrowList(document, feature, list, item, std::bernoulli_distribution()(random));
+          return "list" + Number(index) + GrowList(document, list, item, std::bernoulli_distribution()(random));
       }
     });
   }

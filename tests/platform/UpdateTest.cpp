@@ -4,6 +4,7 @@
 #include "Growth.h"
 #include "shape/Reference.h"
 #include "shape/features/Assemble.h"
+#include "shape/features/Polyline.h"
 #include "shape/features/Split.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -190,11 +191,11 @@ TEST_F(UpdateTest, TheMemberWalkShowsWhatTheFieldsLeaveOut) {
 // as one, side by side.
 TEST_F(UpdateTest, AListGrowsByItsItemsRepeatedOrMovedApart) {
   const auto reference = document.Add(model::Reference{Rectangle(document, 10, 0, 20, 10), kSurfaceDimension, {15, 5}});
-  const auto grown = [&](scenes::ListGrowth growth, std::size_t items) {
+  const auto grown = [&](scenes::ListGrowth growth, std::size_t items, std::optional<std::size_t> only = {}) {
     const auto join = document.Add(model::Assemble{{Rectangle(document, 0, 0, 10, 10), reference}});
     std::vector<ZOLMemberList> lists;
     join->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) { lists.push_back(list); }});
-    EXPECT_TRUE(scenes::GrowList(document, lists.front(), items, growth));
+    EXPECT_TRUE(scenes::GrowList(document, lists.front(), items, growth, only));
     return join;
   };
   const auto repeated = grown(scenes::ListGrowth::kRepeated, 5);
@@ -206,6 +207,23 @@ TEST_F(UpdateTest, AListGrowsByItsItemsRepeatedOrMovedApart) {
   const auto distinct = grown(scenes::ListGrowth::kDistinct, 8);
   EXPECT_TRUE(Gives(distinct, {.domains = 2, .size = 800, .center = {{20, 15, 0}}}));
   EXPECT_TRUE(ZOLVar<ZOLIMfBRep>(ZOLVar<ZOLIRKNAssemble>(distinct)->GetElems()[8]));
+
+  // The second square alone, in three rounds of one, moved as the rounds of both would be: by 20 along x, along y,
+  // and along both, so far apart that no two of them touch.
+  const auto second = grown(scenes::ListGrowth::kDistinct, 5, 1);
+  EXPECT_TRUE(Gives(second, {.domains = 4, .size = 500, .center = {{21, 13, 0}}}));
+  EXPECT_EQ(ZOLVar<ZOLIRKNAssemble>(grown(scenes::ListGrowth::kRepeated, 4, 1))->GetElems()[4], reference);
+
+  // Radii have nothing to move: each round's are a thousandth larger than the last's.
+  const auto corner = document.Add(
+      model::Polyline{{document.Add(model::Point{{0, 0, 0}}), document.Add(model::Point{{10, 0, 0}})}, {{2.0}, {4.0}}});
+  std::vector<ZOLMemberList> lists;
+  corner->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) { lists.push_back(list); }});
+  ASSERT_EQ(lists.size(), 2);
+  ASSERT_TRUE(scenes::GrowList(document, lists[1], 5, scenes::ListGrowth::kDistinct));
+  std::vector<double> values;
+  for (const model::Length& radius : corner->Edit<model::Polyline>().radii) values.push_back(radius->GetStoredValue());
+  EXPECT_EQ(values, (std::vector<double>{2, 4, 2 * 1.001, 4 * 1.001, 2 * 1.002}));
 
   ZOLMemberList points;
   const auto cloud = document.Add(model::Cloud{{{0, 0, 0}}});
