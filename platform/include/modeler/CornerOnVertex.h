@@ -4,7 +4,7 @@
 
 enum class ZOLRKNCornerType { kPlanar = 0, k3D = 1 };
 
-/// IterationLimit one vertex of a wire: of the corners that continue the wire on both sides, it makes the one whose
+/// Rounds one vertex of a wire: of the corners that continue the wire on both sides, it makes the one whose
 /// ends are nearest to the vertex. That may swallow short edges. Unless it is told to trim, the result is the corner
 /// alone.
 class ZOLIRKNCornerOnVertexOperator final : public ZOLIQBLOperatorBase {

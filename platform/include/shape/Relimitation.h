@@ -9,7 +9,7 @@ class ZOLIRKNTest;
 
 namespace model {
 
-/// SampleParameters a feature that is tried out, as by a dialog: an empty result is then raised like any other failure.
+/// Marks a feature that is tried out, as by a dialog: an empty result is then raised like any other failure.
 struct Test {
   using Interface = ZOLIRKNTest;
   bool isActive = true;

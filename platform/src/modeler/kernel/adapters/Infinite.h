@@ -20,7 +20,7 @@ bool HasInfiniteCell(const ZOLBody& body);
 /// The cell of a body that is one infinite line or plane, not cut anywhere.
 std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body);
 
-/// SampleParameters the cells of a result that still reach out as far as the infinite operand that they come from.
+/// Marks the cells of a result that still reach out as far as the infinite operand that they come from.
 void MarkFarCells(const ZOLBody& result);
 
 /// For a whole infinite line or plane, a new edge or face on it, oriented like it, that covers the box with room to

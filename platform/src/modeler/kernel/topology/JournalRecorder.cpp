@@ -19,7 +19,7 @@ constexpr TopAbs_ShapeEnum kCellTypes[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDG
 /// How far a cell may have moved and still be taken for a modification of the one that it lies on.
 constexpr double kMatchDistance = 2 * ZOLTolerance::kResolution;
 
-/// The distance from a point to a box, 0 inside it; quicker than a box's distance to another.
+/// The distance from a point to a box, 0 inside it. This is quicker than the kernel's distance between two boxes.
 double DistanceToBox(const gp_Pnt& point, const Bnd_Box& box) {
   if (box.IsVoid()) return std::numeric_limits<double>::infinity();
   if (box.IsOpen()) return 0;
@@ -42,13 +42,14 @@ struct Nearest {
 /// The distances of cells from one point, so that a cell that several lists hold is measured once.
 using Distances = SmallMap<const ZOLCell*, double>;
 
-/// Finds the cell of a list that is nearest to a point, measuring only those whose boxes leave them a chance.
+/// Finds the cell of a list that is nearest to a point. It measures only the cells whose boxes could hold a nearer
+/// point than the nearest found so far.
 class NearestCell {
  public:
   explicit NearestCell(ZOLListPtrZOLCell cells) : cells_(std::move(cells)) {}
 
-  /// None when no cell is nearer than `within`. The distances measured are kept in `measured`, which must be of this
-  /// point, and taken from it.
+  /// None when no cell is nearer than `within`. `measured` holds distances from this same point: those already in it
+  /// are reused, and those measured now are added.
   Nearest Find(const gp_Pnt& point, double within, Distances& measured) {
     PrepareBoxes();
     const auto measure = [&](int position) {
@@ -57,8 +58,9 @@ class NearestCell {
       if (isNew) distance = Distance(ShapeOf(*cell), point);
       return distance;
     };
-    // The cells in the order of their boxes' distances, the nearest first, are measured until a box lies as far as
-    // the nearest cell so far: only the boxes nearer than the first cell's distance need to be sorted.
+    // Cells are measured in the order of their boxes' distances, nearest first, until a box is as far away as the
+    // nearest cell found so far. Measuring the cell of the nearest box first means that only the boxes nearer than
+    // that cell need to be sorted.
     candidates_.clear();
     for (int i = 1; i <= cells_.Size(); ++i) {
       const double bound = DistanceToBox(point, boxes_[i - 1]);
@@ -81,7 +83,7 @@ class NearestCell {
     return nearest.cell ? nearest : Nearest{};
   }
 
-  /// Holds all the cells.
+  /// A box that holds all the cells.
   const Bnd_Box& Box() {
     PrepareBoxes();
     return box_;
@@ -96,11 +98,12 @@ class NearestCell {
   ZOLListPtrZOLCell cells_;
   std::vector<Bnd_Box> boxes_;
   Bnd_Box box_;
-  std::vector<std::pair<double, int>> candidates_;  ///< Of one search, kept for its allocation.
+  /// The candidates of the current search, kept between searches to reuse the allocation.
+  std::vector<std::pair<double, int>> candidates_;
 };
 
 ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
-  // The cells of one body come each once.
+  // The cells of one body are already distinct.
   if (bodies.Size() == 1) return bodies.First()->GetAllCells(dimension);
   ZOLListPtrZOLCell cells;
   for (const ZOLBody_var& body : bodies) cells.AppendAll(body->GetAllCells(dimension));
@@ -108,8 +111,8 @@ ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimensio
   return cells;
 }
 
-/// Walks a copy beside the body that it was made from, and finds in it the image of each cell of the body: the one
-/// shape at the cell's place.
+/// Walks a copy side by side with the body that it was made from, and finds the image of each cell of the body: the
+/// shape of the copy at the same place in the structure.
 class ParallelCopy {
  public:
   explicit ParallelCopy(const ZOLBody& operand)
@@ -118,8 +121,8 @@ class ParallelCopy {
   /// The body's cells, from the highest dimension down.
   std::span<const ZOLCell_var> Cells() const { return cells_; }
 
-  /// The images, in the order of the body's cells. None unless each shape of the copy is a new one, of the type of the
-  /// shape at its place and with as many parts, and each cell has one image.
+  /// The images, in the order of the body's cells. None unless every shape of the copy is a new one, of the same type
+  /// as the original shape at its place and with as many sub-shapes, and each cell has exactly one image.
   std::optional<std::vector<TopoDS_Shape>> ImagesOf(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
     if (!Walk(original, copy)) return std::nullopt;
     if (std::any_of(images_.begin(), images_.end(), [](const TopoDS_Shape& image) { return image.IsNull(); })) {
@@ -131,7 +134,7 @@ class ParallelCopy {
  private:
   bool Walk(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
     if (copy.IsNull() || original.IsNull() || copy.IsSame(original)) return false;
-    // Without locations, the kernel shape alone tells a shape apart.
+    // Without locations, the kernel shape alone identifies a shape.
     if (!copy.Location().IsIdentity()) return false;
     if (!met_.Insert(copy.TShape().get()).second) return true;  // Walked already.
     if (copy.ShapeType() != original.ShapeType()) return false;
@@ -140,7 +143,7 @@ class ParallelCopy {
       if (!image.IsNull()) return false;
       image = copy;
     }
-    if (original.ShapeType() == TopAbs_VERTEX) return true;  // Nothing below.
+    if (original.ShapeType() == TopAbs_VERTEX) return true;  // A vertex has no sub-shapes.
     TopoDS_Iterator from(original), to(copy);
     for (; from.More() && to.More(); from.Next(), to.Next()) {
       if (!Walk(from.Value(), to.Value())) return false;
@@ -148,12 +151,12 @@ class ParallelCopy {
     return !from.More() && !to.More();
   }
 
-  /// Among the body's cells, from 0; -1 for a shape that is no cell of the body.
+  /// The position of the shape among the body's cells, from 0, or -1 for a shape that is not a cell of the body.
   int PositionOf(const TopoDS_Shape& shape) {
     if (CellDimensionOf(shape.ShapeType()) == kNoDimension) return -1;
     if (positions_.Size() == 0) {
-      // The cells' shapes side by side: the factory's table, among the cells of every body, and the cells themselves
-      // lie in memory that is cold by then.
+      // A table of the body's own cells, built here, stays in the processor's cache. The factory's table of all cells
+      // and the cells themselves usually do not by now.
       positions_.Reserve(cells_.size());
       for (std::size_t i = 0; i < cells_.size(); ++i) positions_.TryEmplace(ShapeOf(*cells_[i]), static_cast<int>(i));
     }
@@ -161,12 +164,12 @@ class ParallelCopy {
     return found ? *found : -1;
   }
 
-  /// The body's own cells, which last while no cell joins its domains.
+  /// The body's own cells, valid while no cell is added to its domains.
   std::span<const ZOLCell_var> cells_;
-  /// Sized at once: growing an empty vector runs code that no other step of a copy needs.
+  /// Sized once, up front: growing an empty vector would run code that no other step of a copy needs.
   std::vector<TopoDS_Shape> images_;
   SmallSet<const TopoDS_TShape*> met_;  ///< The kernel shapes of the copy that the walk has met.
-  SmallShapeMap<int> positions_;        ///< Of each cell's shape, made when first asked.
+  SmallShapeMap<int> positions_;        ///< Of each cell's shape, built when first needed.
 };
 
 }  // namespace
@@ -175,8 +178,8 @@ class JournalRecorder::Writer {
  public:
   Writer(const JournalRecorder& recorder, ZOLBody_var result) : recorder_(recorder), result_(std::move(result)) {
     changedCells_ = ChangedCells();
-    // The cells of the used operands are read where their bodies keep them: a cell that two of them share is
-    // assigned twice, the same value.
+    // The cells of the used operands are read from their bodies' own lists. A cell shared by two of them is assigned
+    // twice, with the same value.
     const ZOLListPtrZOLBody& used = recorder.operands_.used;
     std::size_t usedCount = 0;
     for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
@@ -193,15 +196,15 @@ class JournalRecorder::Writer {
 
   void Write() {
     images_.resize(changedCells_.size());
-    // From the highest dimension down, so that a cell can fall back on those that it bounds.
+    // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
     const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
     explained_.reserve(resultCells.size());
     explainedOrigins_.reserve(resultCells.size());
     for (const ZOLCell_var& cell : resultCells) {
       if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
     }
-    // Each of those cells makes one creation at most, which a small result's journal would otherwise reach by
-    // doubling its room from one entry.
+    // Each of those cells adds at most one creation. Reserving for them spares a small journal its growth by doubling
+    // from one entry.
     if (resultCells.size() <= kListedItems) recorder_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
@@ -231,7 +234,7 @@ class JournalRecorder::Writer {
   static constexpr int kUsed = -1;
   struct OperandCell {
     ZOLCell_var cell;
-    int changed = kUsed;  ///< Its position among the changed cells, from 0.
+    int changed = kUsed;  ///< The cell's position among the changed cells, from 0, or kUsed.
   };
   struct Origins {
     ZOLListPtrZOLCell modified, sources;
@@ -239,8 +242,8 @@ class JournalRecorder::Writer {
 
     bool IsEmpty() const { return modified.IsEmpty() && sources.IsEmpty(); }
   };
-  /// A result cell that is no operand's own, in the result's list, and once it is explained, where its origins lie in
-  /// `explainedOrigins_`.
+  /// A result cell that is not an operand's own cell, pointing into the result's list, and, once it is explained, the
+  /// range of its origins in `explainedOrigins_`.
   struct Explained {
     const ZOLCell_var* cell;
     std::size_t first = 0, count = 0;
@@ -248,7 +251,7 @@ class JournalRecorder::Writer {
 
   void Explain(Explained& explained) {
     const ZOLCell_var& cell = *explained.cell;
-    // One for all cells, so that its lists keep their allocations.
+    // One object reused for every cell, so that its lists keep their allocations.
     Origins& origins = origins_;
     origins.modified.RemoveAll();
     origins.sources.RemoveAll();
@@ -265,7 +268,8 @@ class JournalRecorder::Writer {
     explainedOrigins_.insert(explainedOrigins_.end(), kept.begin(), kept.end());
   }
 
-  /// Follows the recorded steps back to the operands. One creation on the way makes the whole way a creation.
+  /// Follows the recorded steps back to the operands. If any step on the way is a creation, the whole path counts as
+  /// one.
   void TraceBack(const ZOLCell_var& cell, Origins& origins) {
     trail_.clear();
     trail_.push_back({&ShapeOf(*cell), false});
@@ -300,8 +304,8 @@ class JournalRecorder::Writer {
     for (const ZOLCell_var& bounded : cell->CreateBoundedCellIterator(result_))
       AppendOriginsOf(*bounded, origins.sources);
     if (!origins.sources.IsEmpty()) return;
-    // From each operand that comes about as near as the nearest: within that distance of the cell's box. Among many
-    // operands, those far off have no part in the cell, and are not measured.
+    // Take the nearest cell of each operand whose box lies within the distance of the nearest operand cell from the
+    // cell's box. Operands farther away have no part in the cell and are not measured.
     const double nearest = allOperands_.Find(point, std::numeric_limits<double>::infinity(), measured).distance;
     Bnd_Box reach = BoxOf(ShapeOf(*cell));
     reach.Enlarge(std::isfinite(nearest) ? nearest + kMatchDistance : 0);
@@ -312,9 +316,10 @@ class JournalRecorder::Writer {
     }
   }
 
-  /// Appends what a result cell explained before comes from; nothing for a cell that is an operand's own.
+  /// Appends the origins of a result cell explained earlier; nothing for a cell that is an operand's own.
   void AppendOriginsOf(const ZOLCell& cell, ZOLListPtrZOLCell& origins) {
-    // Only matching asks, and few cells are matched: the index is made then. A cell yet to be explained has no origins.
+    // Only matching asks this, and few cells are matched, so the index is built here. A cell not yet explained has no
+    // origins.
     for (std::size_t i = explainedAt_.Size(); i < explained_.size(); ++i) {
       explainedAt_.TryEmplace(explained_[i].cell->get(), i);
     }
@@ -325,7 +330,7 @@ class JournalRecorder::Writer {
     origins.AppendAll(std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(count)));
   }
 
-  /// Only a result cell that no step explains needs them.
+  /// Builds the searches used by matching, which only a result cell that no step explains needs.
   void PrepareMatching() {
     if (!changedByDimension_.empty()) return;
     const Operands& operands = recorder_.operands_;
@@ -345,30 +350,31 @@ class JournalRecorder::Writer {
 
   const JournalRecorder& recorder_;
   ZOLBody_var result_;
-  ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, each once.
-  /// The changed operands' cells: those of a lone one where its body keeps them, which no cell joins meanwhile.
+  ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, without duplicates.
+  /// The changed operands' cells. For a single changed operand this is its body's own list, which stays valid because
+  /// no cell is added to it meanwhile.
   std::span<const ZOLCell_var> changedCells_;
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   NearestCell allOperands_{{}};
-  Distances measured_;                     ///< From the point of the cell being matched.
-  std::vector<ZOLListPtrZOLCell> images_;  ///< By changed cell.
+  Distances measured_;                     ///< From the sample point of the cell being matched.
+  std::vector<ZOLListPtrZOLCell> images_;  ///< For each changed cell.
   Origins origins_;
-  /// Each result cell to explain, in order, and the origins of those explained, one after the other: a list each would
-  /// be an allocation each.
+  /// Each result cell to explain, in order, and the origins of those explained, stored one after the other in a single
+  /// vector rather than in one list per cell.
   std::vector<Explained> explained_;
   std::vector<ZOLCell_var> explainedOrigins_;
   SmallMap<const ZOLCell*, std::size_t> explainedAt_;
-  // The shapes that the steps back from one result cell pass, and those whose steps were followed: used for one cell
-  // after another, so that they keep their allocations. They point to the shapes of cells and steps, which stay put
-  // while the journal is written, and so copy no shape: a copy counts two references up and down.
-  std::vector<std::pair<const TopoDS_Shape*, bool>> trail_;  ///< With whether a creation was passed on the way.
+  // The shapes passed on the way back from one result cell, and those whose steps were already followed. They are
+  // reused from cell to cell to keep their allocations. They hold pointers to the shapes of cells and steps, which do
+  // not move while the journal is written, so that no shape is copied (see MovableShape).
+  std::vector<std::pair<const TopoDS_Shape*, bool>> trail_;  ///< With whether a creation was passed on the way there.
   SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed_;
 };
 
 JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operands)
     : journal_(std::move(journal)), operands_(std::move(operands)) {
-  // An operand given again has nothing more to tell.
+  // An operand given twice adds nothing.
   for (auto* bodies : {&operands_.changed, &operands_.used}) {
     bodies->RemoveIf([](const ZOLBody_var& body) { return !body; });
     bodies->RemoveDuplicates();
@@ -376,7 +382,8 @@ JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operand
 }
 
 void JournalRecorder::ReserveSteps() {
-  // For the steps of a small shape at once, rather than by doubling; none for a copy journaled from its walk.
+  // Reserve for the steps of a small shape at once rather than grow by doubling. A copy journaled from its walk never
+  // gets here and allocates nothing.
   constexpr std::size_t kSmallShape = 16;
   if (steps_.capacity() > 0) return;
   steps_.reserve(kSmallShape);
@@ -432,12 +439,12 @@ void JournalRecorder::RecordCopy(const TopoDS_Shape& original, const TopoDS_Shap
 void JournalRecorder::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   if (!copy.IsNull() && !copy.IsSame(original)) {
     const int at = static_cast<int>(steps_.size());
-    if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Walked already.
+    if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Already walked.
     steps_.push_back({original, false, {}});
   } else if (stepsTo_.Contains(copy)) {
     return;
   }
-  if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // Nothing below.
+  if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // No sub-shapes.
   TopoDS_Iterator from(original), to(copy);
   for (; from.More() && to.More(); from.Next(), to.Next()) WalkCopy(from.Value(), to.Value());
 }
@@ -462,7 +469,7 @@ ZOLBody_var JournalRecorder::FinishCopy(const TopoDS_Shape& original, const Topo
                                         const ZOLBody_var& result) {
   const bool isOnlyStep = !hasSteps_ && operands_.changed.Size() == 1 && operands_.used.IsEmpty();
   if (isOnlyStep && result) {
-    // The copy has the operand's topology: its shells and wires need not be walked to find whether they close.
+    // The copy has the operand's topology, so its shells and wires need not be walked to find whether they are closed.
     CopyClosedness(*operands_.changed.First(), *result);
     if (journal_ && JournalWalkedCopy(original, copy, result)) return result;
   }
@@ -486,7 +493,7 @@ bool JournalRecorder::JournalWalkedCopy(const TopoDS_Shape& original, const Topo
   for (std::size_t at = 0; at < cells.size(); ++at) {
     journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {imageCells[at]});
   }
-  // The next operation on the result, often another copy, finds its cells without a walk of its shape.
+  // The next operation on the result, often another copy, then finds its cells without walking its shape.
   if (CanLayOutCopy(operand, *result)) LayOutCopy(operand, *result, std::move(imageCells));
   return true;
 }

@@ -18,15 +18,16 @@ namespace kernel {
 ///   return recorder.Finish(MakeBody(Factory(), pieces));
 ///
 /// Steps may pass through shapes that are neither operand nor result. A result cell that no step explains is matched by
-/// position: it is a modification of the changed cell that it lies on, else a creation from the origins of the cells
-/// that it bounds, else from the nearest cell of each operand that comes within the distance of the nearest of all to
-/// the cell's box. Without a journal the steps cost nothing.
+/// position: it is a modification of the changed cell that it lies on; otherwise a creation from the origins of the
+/// cells that it bounds; otherwise a creation from the nearest cell of each operand that lies about as near to the
+/// cell's box as the nearest operand cell of all. Without a journal, recording costs nothing.
 class JournalRecorder {
  public:
-  /// Absent bodies are ignored, and one given again counts once.
+  /// Null bodies are ignored, and a body given twice counts once.
   struct Operands {
-    ZOLListPtrZOLBody changed{};  ///< Their cells live on in the result, are modified, or are reported deleted.
-    ZOLListPtrZOLBody used{};     ///< Result cells are only created from theirs.
+    /// Each of their cells is kept in the result, modified, or reported deleted.
+    ZOLListPtrZOLBody changed{};
+    ZOLListPtrZOLBody used{};  ///< Result cells can only be created from their cells.
   };
 
   JournalRecorder(ZOLNTXJournalList_var journal, Operands operands);
@@ -35,19 +36,19 @@ class JournalRecorder {
   void Modified(const TopoDS_Shape& origin, const TopoDS_Shape& image);
   /// `created` is something new, made from `origin`.
   void Generated(const TopoDS_Shape& origin, const TopoDS_Shape& created, ZOLNTXJournalInfo info = {});
-  /// Takes over what an algorithm says of each cell of `input`.
+  /// Records what the kernel's algorithm or history says became of each cell of `input`.
   void RecordHistory(BRepBuilderAPI_MakeShape& algorithm, const TopoDS_Shape& input);
   void RecordHistory(const BRepTools_History& history, const TopoDS_Shape& input);
   /// `copy` has the structure of `original`: each cell is the image of the one at the same place.
   void RecordCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
 
-  /// Writes the journal, passes on the marks of infinite operands, and answers `result`, which may be none.
+  /// Writes the journal, marks the result's cells that stay infinite, and answers `result`, which may be null.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
-  /// RecordCopy, then Finish, for a result that is the body made of `copy`. When nothing else was followed, `original`
-  /// is the shape of the one changed operand, and the result's shells and wires take the operand's closedness. When,
-  /// besides, the copy has its own image of each shape of the operand, of its type and with as many parts, and each
-  /// cell of the operand has one image, the journal follows from a walk of the two side by side: it is the one that
-  /// Finish writes, without a step recorded or a look at each cell of the result.
+  /// RecordCopy, then Finish, for a result that is the body made of `copy`. When nothing else was recorded, `original`
+  /// is the shape of the one changed operand, and the result's shells and wires take over the operand's closedness.
+  /// When, in addition, the copy has an image of its own for each shape of the operand, of the same type and with as
+  /// many sub-shapes, and each cell of the operand has one image, the journal is written from a walk of the two side
+  /// by side. It is the journal that Finish would write, made without recording steps or matching each result cell.
   ZOLBody_var FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
 
  private:
@@ -55,7 +56,7 @@ class JournalRecorder {
     MovableShape origin;
     bool isCreation;
     ZOLNTXJournalInfo info;
-    int next = -1;  ///< The position of the next step to the same shape.
+    int next = -1;  ///< The position of the next step that leads to the same shape, or -1.
   };
   struct Ends {
     int first, last;
@@ -64,22 +65,23 @@ class JournalRecorder {
 
   void ReserveSteps();
   void Add(const TopoDS_Shape& image, Step step);
-  /// What the algorithm or history says of each cell of `input`.
+  /// What the algorithm or the history says of each cell of `input`.
   template <class History>
   void RecordEach(History& history, const TopoDS_Shape& input);
   void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
-  /// Journals a copy of the one changed operand from a walk of the two side by side, and lays out its cells as the
-  /// operand's; false, having changed nothing, where the copy has no image of its own for each cell of the operand.
+  /// Writes the journal of a copy of the one changed operand from a walk of the two side by side, and lays out the
+  /// copy's cells like the operand's. False, with nothing changed, where the copy lacks an image of its own for some
+  /// cell of the operand.
   bool JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
-  /// Passes on the marks of infinite operands; false when there is no result.
+  /// Marks the result's cells that stay infinite when an operand is infinite; false when there is no result.
   bool Prepare(const ZOLBody_var& result) const;
 
   ZOLNTXJournalList_var journal_;
   Operands operands_;
-  // One list of steps for all shapes: most shapes have one step, which is then no allocation of its own.
+  // One vector of steps for all shapes: most shapes have a single step, which then needs no allocation of its own.
   std::vector<Step> steps_;
-  SmallShapeMap<Ends> stepsTo_;  ///< By the shape that they lead to, in the order in which they came.
-  bool hasSteps_ = false;        ///< Even those that the journal, or its absence, left out.
+  SmallShapeMap<Ends> stepsTo_;  ///< The chain of steps that lead to each shape, in the order they were recorded.
+  bool hasSteps_ = false;        ///< Whether any step was recorded, even one that was not stored for lack of a journal.
 };
 
 }  // namespace kernel
