@@ -42,7 +42,7 @@ TEST_F(SweepConicTest, RefusesGuidesThatFixNoArc) {
   five->Edit<model::SweepConic>().guides[2] = Line(document, {16, -6, 0}, {16, -6, 100});
   EXPECT_TRUE(FailsWith(five, "TopOpInSweep_ERR_NoSection", {"one arc"}));
   EXPECT_TRUE(FailsWith(document.Add(model::Sweep{}, model::SweepConic{{Line(document, {}, {0, 0, 1})}}),
-                        "RKNMODELINTERNAL_ERR_2100"));
+                        "RKNMODELINTERNAL_ERR_2100", {"The input (none) has"}));
 }
 
 TEST_F(SweepConicTest, OlderLevelsLayTheLastGuideDown) {

@@ -69,8 +69,13 @@ std::string FillIn(std::string_view sentence, const ZOLMessageParameters& parame
     }
     const auto index = static_cast<std::size_t>(sentence[at + 1] - '1');
     at += 2;
-    text += index < parameters.size() ? parameters[index] : "(unnamed)";
-    if (index < parameters.size()) placed[index] = true;
+    if (index >= parameters.size()) {
+      text += "(unnamed)";
+      continue;
+    }
+    // A feature that is not given has an empty name, which would leave a gap in the sentence.
+    text += parameters[index].empty() ? "(none)" : parameters[index];
+    placed[index] = true;
   }
   std::string rest;
   for (std::size_t index = 0; index < parameters.size(); ++index) {
