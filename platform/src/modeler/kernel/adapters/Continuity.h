@@ -1,4 +1,4 @@
-// How well neighbouring cells meet: two edges at a vertex, two faces along an edge. Angles are radians.
+// How well neighbouring cells meet: two edges at a vertex, two faces along an edge. Angles are in radians.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 
 namespace kernel {
 
-/// The turn from the end of one oriented edge to the start of the next.
+/// The angle between the tangent at the end of one oriented edge and the tangent at the start of the next.
 double KinkBetween(const TopoDS_Shape& arriving, const TopoDS_Shape& leaving);
 /// The same for two edges that share a vertex, whichever way they run, or for two oriented faces that share an edge.
 double KinkAt(const TopoDS_Shape& joint, const TopoDS_Shape& a, const TopoDS_Shape& b);
@@ -23,7 +23,7 @@ struct SharedEdge {
   double Kink() const;
 };
 
-/// Those of a shape, in the order of its edges.
+/// The shared edges of a shape, in the order of its edges.
 std::vector<SharedEdge> SharedEdgesOf(const TopoDS_Shape& shape);
 
 }  // namespace kernel

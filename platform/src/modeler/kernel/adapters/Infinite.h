@@ -1,23 +1,24 @@
 // Infinite lines and planes.
 //
-// The kernel handles unbounded shapes badly, so their cells are marked and stand on a large bounded shape. That serves
-// most algorithms as it is; those that sample their operands ask for one that is sized to the other operand.
+// The kernel handles unbounded shapes badly, so the cells of an infinite line or plane are marked as infinite and
+// stored as a large bounded shape. Most algorithms can use that shape as it is; those that sample their operands ask
+// for a shape sized to the other operand instead.
 #pragma once
 
 #include "modeler/kernel/topology/Shapes.h"
 
 namespace kernel {
 
-/// How far the bounded shape reaches from its origin.
+/// How far the stored bounded shape reaches from its origin.
 inline constexpr double kInfiniteReach = 1e5;
 
 ZOLBody_var MakeInfiniteLine(const ZOLGeoFactory_var& factory, const ZOLMathLine& line);
 ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
-/// The half into which the plane's second direction points.
+/// The half of the plane into which its second direction points.
 ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane);
 
 bool HasInfiniteCell(const ZOLBody& body);
-/// The cell of a body that is one infinite line or plane, not cut anywhere.
+/// The cell of a body that is one whole infinite line or plane, not cut anywhere.
 std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body);
 
 /// Marks the cells of a result that still reach out as far as the infinite operand that they come from.

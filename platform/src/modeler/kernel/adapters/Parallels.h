@@ -1,4 +1,4 @@
-// The parallel of one wire on a support.
+// The parallel curve of one wire on a support, at a distance measured on the support.
 #pragma once
 
 #include "modeler/kernel/numerics/PreparedCell.h"
@@ -8,7 +8,7 @@
 namespace kernel {
 
 struct ParallelRule {
-  /// By the share of the wire's length; positive towards normal x tangent.
+  /// The distance as a function of the fraction of the wire's length, positive towards normal x tangent.
   std::function<double(double)> distance;
   bool isGeodesic = false;
   bool roundsCorners = false;
@@ -19,7 +19,8 @@ struct ParallelPiece {
   TopoDS_Shape origin;  ///< An edge of the wire, or the vertex of a corner.
 };
 
-/// In the wire's order, on vertices of their own, and not yet cut off at the border of the support.
+/// The pieces of the parallel in the wire's order, with vertices of their own, not yet cut at the border of the
+/// support.
 std::vector<ParallelPiece> ParallelOf(const WireView& wire, const Support& support, const ParallelRule& rule);
 
 /// The length of the geodesic that leaves the wire at a right angle and reaches the point.

@@ -10,12 +10,12 @@ namespace kernel {
 /// Raises when the wires are not in one plane, or when they touch or cross.
 TopoDS_Face MakePlanarFace(const TopoDS_Wire& outline, const Shapes& holes = {});
 
-/// Of flat faces without holes, one that lies in another becomes a hole in it. The widest come first.
+/// Flat faces without holes, where each face that lies inside another becomes a hole in it. The widest come first.
 Shapes NestFlatFaces(Shapes discs);
 
-/// The faces that closed wires bound in a plane, oriented like it and created from their edges. A wire that lies in the
-/// plane within its own tolerances is used as it is, and any other is copied. Raises for one that is open, or off the
-/// plane by more than the resolution.
+/// The faces that closed wires bound in a plane, oriented like the plane, and journaled as created from the wires'
+/// edges. A wire that lies in the plane within its own tolerances is used as it is, and any other is copied. Raises
+/// for a wire that is open, or off the plane by more than the resolution.
 Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, JournalRecorder& recorder);
 
 double AreaOf(const TopoDS_Shape& shape);

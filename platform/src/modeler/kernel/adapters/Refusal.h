@@ -6,13 +6,13 @@
 
 namespace kernel {
 
-/// The refusal, with a diagnosis located on copies of the operands, which keep the operands' cells: the build that
-/// gave them can tell from these which of its inputs is at fault. A refusal that is located already keeps its place,
-/// and absent operands are located nowhere.
+/// The refusal, with a diagnosis located on copies of the operands. The copies keep the operands' cells, so the build
+/// that gave the operands can tell which of its inputs is at fault. A refusal that is already located keeps its
+/// location, and null operands are left out.
 inline ZOLTopOpInError LocatedOn(const ZOLListPtrZOLBody& operands, ZOLTopOpInError refusal) {
   if (!refusal.GetDiagnosisList().empty()) return refusal;
   ZOLNTXDiagnosis diagnosis(refusal.GetMsgId(), kModelerCatalog);
-  static_cast<ZOLError&>(diagnosis) = refusal;  // Its key, parameters and source.
+  static_cast<ZOLError&>(diagnosis) = refusal;  // Copies the key, the parameters and the source.
   ZOLNTXDiagnosis::Location location;
   for (const ZOLBody_var& operand : operands) {
     if (operand) location.bodies.Append(ZOLMfTopoServices::CopyBody(operand));
@@ -28,8 +28,8 @@ inline ZOLTopOpInError RefusalOf(const ZOLBody_var& operand, std::string_view ke
   return LocatedOn({operand}, ModelerError<ZOLTopOpInError>(key, 0, std::move(parameters)));
 }
 
-/// Answers `compute()`. A refusal that it raises without a place is about the operand, and is located on it: the
-/// code below knows what is wrong but not which operand it was given.
+/// Answers `compute()`. A refusal that it raises without a location is taken to be about the operand and is located
+/// on it, since the code that raised it knows what is wrong but not which operand it was given.
 template <class Compute>
 decltype(auto) LocatingRefusalsOn(const ZOLBody_var& operand, const Compute& compute) {
   try {

@@ -10,10 +10,10 @@
 
 namespace kernel {
 
-/// Builds a shell from whole B-spline surfaces whose borders meet with the same parameters and sense, as those of the
-/// skins of one sweep do. Unlike sewing it is quick, changes no surface, and tells which edge is which.
+/// Builds a shell from whole B-spline surfaces whose borders meet with the same parameters and sense, as the skins of
+/// one sweep do. Unlike sewing, it is quick, changes no surface, and tells which edge is which.
 ///
-/// A border that runs evenly along a line or a circle gets that exact curve. One that is a point gets no edge.
+/// A border that runs evenly along a line or a circle gets that exact curve. A border that is a point gets no edge.
 class SplineShell {
  public:
   /// An edge is null where the border is a point.
@@ -22,13 +22,13 @@ class SplineShell {
     TopoDS_Edge firstU, lastU, firstV, lastV;
   };
 
-  /// `error`: how far the surface may be from what it stands for.
+  /// `error` is how far the surface may be from the shape that it approximates.
   Patch Add(const Handle(Geom_BSplineSurface) & surface, double error);
 
   const std::vector<Patch>& Patches() const { return patches_; }
   TopoDS_Shell Shell() const;
 
-  /// Borders are compared by their points at even fractions, found once for each curve.
+  /// Borders are compared by their points at equal fractions of their parameters, computed once for each curve.
   using Points = std::array<gp_Pnt, 23>;
 
  private:
@@ -36,7 +36,7 @@ class SplineShell {
   struct Border {
     Handle(Geom_Curve) curve;
     gp_Pnt2d from, to;
-    TopAbs_Orientation orientation;  ///< In the face.
+    TopAbs_Orientation orientation;  ///< Of the border's edge in the face.
   };
 
   /// An edge made for a border, with the points of its curve.

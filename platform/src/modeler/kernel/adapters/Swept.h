@@ -1,4 +1,4 @@
-// Profiles that the kernel has swept, and cutting an over-long sweep back to the surfaces at which it is to stop.
+// Sweeping profiles with the kernel, and cutting a sweep that is too long back to the limits at which it must stop.
 #pragma once
 
 #include <optional>
@@ -14,30 +14,31 @@ namespace kernel {
 
 struct Swept {
   TopoDS_Shape shape;
-  TopoDS_Shape startCap, endCap;  ///< The profile at either end, when they are asked for.
+  TopoDS_Shape startCap, endCap;  ///< The profile at either end, when they were asked for.
 };
 
-/// Whether a sweep answers its caps: only a sweep that is cut back to its limits needs them, and they cost the kernel
-/// a walk over the whole sweep.
+/// Whether a sweep answers its caps. Only a sweep that is cut back to its limits needs them, and they cost the kernel a
+/// walk over the whole sweep.
 enum class Caps : bool { kLeftOut, kKept };
 
-/// The faces, then the edges, then the vertices of the profile, each once and as first met.
+/// The faces, then the edges, then the vertices of the profile, each once, in the order first met.
 Shapes CellsToSweep(const TopoDS_Shape& profile);
 
-/// What a sweep of a body as its profile finds, kept with the body for its shape as it is now: the profile of a
-/// feature is swept again at each of its rebuilds.
+/// What sweeping a body as a profile finds out about it, kept with the body while its shape stays the same, since a
+/// feature's profile is swept again at every rebuild.
 struct ProfileAnswers {
-  TopoDS_Shape shape;                    ///< The body's shape that it was found in.
-  std::optional<Shapes> cellsToSweep{};  ///< Its CellsToSweep.
+  TopoDS_Shape shape;                    ///< The body's shape when these answers were found.
+  std::optional<Shapes> cellsToSweep{};  ///< The shape's CellsToSweep.
   Memo<bool> crossesItself{};            ///< The answer of CheckWireSelfIntersection.
 };
 ProfileAnswers& AnswersOf(const ZOLBody& profile);
-/// The CellsToSweep of the body's shape, found once.
+/// The CellsToSweep of the body's shape, kept with the body.
 const Shapes& CellsToSweep(const ZOLBody& profile);
 
 /// Sweeps the profile, moved by `toLow` to the lower of the two ends, which is the start when `ascends`. `sweep`
-/// answers the kernel's algorithm for the moved profile, which is to copy what it sweeps: the kernel writes on it. The
-/// move is a location, so the profile's geometry is shared, not copied twice. `cells` are the profile's CellsToSweep.
+/// answers the kernel's algorithm for the moved profile, and that algorithm must copy what it sweeps, because the
+/// kernel writes on it. The move is applied as a location, so the profile's geometry is shared rather than copied a
+/// second time. `cells` are the profile's CellsToSweep.
 template <class Sweep>
 Swept SweepCopy(const TopoDS_Shape& profile, const Shapes& cells, const gp_Trsf& toLow, bool ascends, Caps caps,
                 JournalRecorder& recorder, const Sweep& sweep) {
@@ -59,23 +60,23 @@ Swept SweepCopy(const TopoDS_Shape& profile, const Shapes& cells, const gp_Trsf&
   return swept;
 }
 
-/// A copy of a limit's faces, moved by `shift` and wide enough to cut the sweep if they are infinite. Null for no
-/// limit.
+/// The stop of a limit: a copy of the limit's faces, moved by `shift`, and made wide enough to cut the sweep where the
+/// limit is infinite. Null when there is no limit.
 TopoDS_Shape MakeStop(const ZOLBody_var& limit, const gp_Vec& shift, const Swept& swept, ZOLCapInfo cap,
                       JournalRecorder& recorder);
 
-/// A side without a stop ends at its cap.
+/// The stops at the two ends. A null stop means that the sweep ends at its cap on that side.
 struct Stops {
   TopoDS_Shape start, end;
 };
 
-/// The part of the sweep from its one cap to the stop; between two stops, the part nearest to the profile. None unless
-/// the stops cut right through.
+/// The part of the sweep from its cap to the stop or, between two stops, the part nearest to the profile. None unless
+/// the stops cut right through the sweep.
 std::optional<TopoDS_Shape> CutAtStops(const Swept& swept, const Stops& stops, const TopoDS_Shape& profile,
                                        JournalRecorder& recorder);
 
 ZOLTopOpInError LimitNotReached();
-/// The same about the limits given: it is located on the limit where there is only one, and so about it.
+/// The same error for the limits given. Where only one limit is given, the error is located on it.
 ZOLTopOpInError LimitNotReached(const ZOLBody_var& start, const ZOLBody_var& end);
 
 }  // namespace kernel

@@ -13,11 +13,12 @@ struct FacePlace {
   TopoDS_Face face;  ///< Oriented as in its shell.
   gp_Pnt2d uv;
   ZOLMathPoint point;
-  ZOLMathDirection normal;  ///< Of the oriented face; at a pole or an apex, that of its neighbourhood.
+  /// The normal of the oriented face; at a pole or an apex, the normal of the face just beside it.
 };
 
 FacePlace PlaceOn(const TopoDS_Face& face, const gp_Pnt2d& uv);
-/// The place of a shape's faces that is nearest to a point; on the first of several faces. None without a face.
+/// The place on a shape's faces that is nearest to a point, on the first face where several are equally near. None
+/// when the shape has no face.
 std::optional<FacePlace> NearestFacePlace(const TopoDS_Shape& shape, const ZOLMathPoint& point);
 
 }  // namespace kernel

@@ -14,36 +14,37 @@
 namespace kernel {
 
 struct CurveToFit {
-  /// Only asked within the limits, in no particular order. It should be smooth: fit the stretches between corners
-  /// one by one.
+  /// Called only within the limits, in no particular order. It should be smooth: fit the stretches between corners
+  /// separately.
   std::function<gp_Pnt(double)> point;
   double first = 0, last = 1;
   double tolerance = 1e-5;
-  int spans = 8;  ///< Of the first, even sampling. A curve that winds needs some eight for each turn.
+  /// The spans of the first, even sampling. A curve that winds needs some eight for each turn.
+  int spans = 8;
 };
 
 /// A quintic spline on the same parameter, exact at both ends, and within the tolerance half-way between the points
 /// that it passes through. None when a point is not finite or the tolerance cannot be reached.
 Handle(Geom_BSplineCurve) TryFitCurve(const CurveToFit& curve);
 
-/// The same, but raises a failure of `operation` instead of answering none.
+/// The same, but raises a failure of `operation` instead of answering null.
 Handle(Geom_BSplineCurve) FitCurve(const CurveToFit& curve, std::string_view operation);
 
 /// An edge that runs like the curve: on a line or a circle if the curve is one, else on the spline. Ends that meet
 /// share one vertex. Raises when the curve has no length.
 TopoDS_Edge FitEdge(const CurveToFit& curve, std::string_view operation);
 
-/// A place on a curve, with the first and second derivatives by its parameter.
+/// A point of a curve, with the first and second derivatives with respect to its parameter.
 struct CurveJet {
   gp_Pnt point;
   gp_Vec first, second;
 };
 
-/// A curve whose derivatives are known, which is smooth and nowhere stops between its limits.
+/// A curve whose derivatives are known. It must be smooth and have a non-zero first derivative between its limits.
 struct JetsToFit {
   std::function<CurveJet(double)> jet;
   double first = 0, last = 1;
-  int spans = 8;  ///< Of the first, even division.
+  int spans = 8;  ///< The spans of the first, even division.
 };
 
 /// A twice continuous quintic spline on the same parameter that takes the curve's point and first two derivatives at

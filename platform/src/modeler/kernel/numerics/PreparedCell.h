@@ -1,4 +1,5 @@
-// The feet of many points on one cell, or on one support. Kernel exceptions may leave these classes.
+// Nearest points and feet of perpendiculars for many points on one cell, or on one support. Kernel exceptions may
+// escape from these classes.
 #pragma once
 
 #include <memory>
@@ -15,13 +16,14 @@
 
 namespace kernel {
 
+/// A point on a cell that is nearest, or perpendicular, to a given point.
 struct Foot {
   gp_Pnt point;
   double distance = 0;
   gp_Pnt2d uv{};  ///< On a face.
 };
 
-/// A vertex, an edge or a face, prepared for finding feet on it.
+/// A vertex, an edge or a face, with what is needed to find feet on it prepared once.
 class PreparedCell {
  public:
   explicit PreparedCell(const TopoDS_Shape& cell);
@@ -29,13 +31,13 @@ class PreparedCell {
   const TopoDS_Shape& Cell() const { return cell_; }
   const Bnd_Box& Box() const { return box_; }
   bool IsFace() const { return !surface_.IsNull(); }
-  /// Of a face.
+  /// Only for a face.
   const BRepAdaptor_Surface& Surface() const { return *surface_; }
-  /// Of a face, as it is oriented.
+  /// Only for a face: its normal, as the face is oriented.
   gp_Dir NormalAt(const gp_Pnt2d& uv) const;
 
-  /// The foot of the perpendicular on the near side, if there is one. On a face it is sought in the whole box of its
-  /// parameters, or on its whole plane.
+  /// The foot of the perpendicular on the near side, if there is one. On a face it is sought over the whole box of the
+  /// surface's parameters, or the whole plane, not only inside the face's border.
   std::optional<Foot> Perpendicular(const gp_Pnt& point) const;
   /// The nearest point of the cell, which may be on its border.
   Foot Nearest(const gp_Pnt& point) const;
@@ -43,8 +45,8 @@ class PreparedCell {
   /// Where a line meets the cell.
   std::vector<gp_Pnt> Hits(const gp_Lin& line) const;
 
-  /// The pieces of an edge on the face's surface that lie in the face. They run like the edge, on vertices of their
-  /// own.
+  /// The pieces of an edge on the face's surface that lie inside the face. They run like the edge and have vertices of
+  /// their own.
   Shapes Clip(const TopoDS_Edge& edge) const;
 
  private:
@@ -52,11 +54,12 @@ class PreparedCell {
   gp_Pnt2d ParametersOf(const gp_Pnt& point) const;
   gp_Pnt2d Descend(const gp_Pnt& point) const;
   gp_Pnt2d DescendFrom(const gp_Pnt& point, gp_Pnt2d uv) const;
-  /// The foot, if the parameters are those of one.
+  /// The foot at those parameters, if the point there is one.
   std::optional<Foot> FootAt(const gp_Pnt& point, const gp_Pnt2d& uv) const;
-  /// The pole, for a point above it.
+  /// The pole, for a point that lies above it.
   std::optional<Foot> AbovePole(const gp_Pnt& point) const;
-  /// The nearest foot round a pole, where a search stops because the parameters are singular there.
+  /// The nearest foot around a pole, for a point where a search stops at the pole because the parameters are singular
+  /// there.
   std::optional<Foot> NearestAroundPoles(const gp_Pnt& point) const;
   gp_Pnt2d IntoBox(const gp_Pnt2d& uv) const;
 
@@ -65,13 +68,15 @@ class PreparedCell {
   Handle(BRepAdaptor_Curve) curve_;
   Handle(BRepAdaptor_Surface) surface_;
   std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
-  std::vector<std::pair<gp_Pnt2d, gp_Pnt>> grid_;  ///< Where a search starts on a surface without a formula for feet.
+  /// Starting points for a search on a surface without a formula for its feet.
+  std::vector<std::pair<gp_Pnt2d, gp_Pnt>> grid_;
   std::vector<PreparedCell> border_;
   std::vector<Pole> poles_;
   mutable std::unique_ptr<IntCurvesFace_Intersector> intersector_;  ///< Made when first needed.
 };
 
-/// The faces of a shape; without faces its edges; without edges its vertices.
+/// The cells of a shape that points are projected onto: its faces, or its edges if it has no face, or its vertices if
+/// it has neither.
 class Support {
  public:
   /// Raises when the shape has no cell.
@@ -86,7 +91,7 @@ class Support {
   Place Nearest(const gp_Pnt& point) const;
   double Distance(const gp_Pnt& point) const { return Nearest(point).foot.distance; }
 
-  /// Whether the point is on an edge that bounds one face only.
+  /// Whether the point lies on an edge that bounds only one face.
   bool IsOnBorder(const gp_Pnt& point) const;
 
  private:

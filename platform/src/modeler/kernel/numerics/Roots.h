@@ -6,7 +6,7 @@
 
 namespace kernel {
 
-/// To the last bit, between two places at which the signs differ; they may come in either order.
+/// The change of sign between two places where the signs differ, to the last bit. The places may come in either order.
 template <class Function>
 double FindSignChange(const Function& f, double from, double to) {
   constexpr int kHalvings = 54;
@@ -18,7 +18,7 @@ double FindSignChange(const Function& f, double from, double to) {
   return (from + to) / 2;
 }
 
-/// `first`, the changes of sign in order, and `last`. Two changes within one of the even steps go unseen.
+/// `first`, then the changes of sign in order, then `last`. Two changes within one of the equal steps go unseen.
 template <class Function>
 std::vector<double> SplitAtSignChanges(const Function& f, double first, double last, int steps) {
   const auto at = [&](int step) { return std::lerp(first, last, static_cast<double>(step) / steps); };
@@ -33,7 +33,7 @@ std::vector<double> SplitAtSignChanges(const Function& f, double first, double l
   return cuts;
 }
 
-/// Where a rising function takes a value; the nearer end when it never does.
+/// Where an increasing function takes a value, or the nearer end where it never does.
 template <class Function>
 double Invert(const Function& f, double value, double from, double to) {
   if (value <= f(from)) return from;

@@ -6,12 +6,13 @@
 
 namespace kernel {
 
-/// Points that show where a vertex is, or the edges of any other shape: edge after edge, each with its two ends.
+/// Points that show where a shape lies: the point of a vertex, or else points of its edges, edge after edge, each with
+/// its two ends.
 std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& shape);
-/// Those of a cell, found once and found again only after the cell is moved in place.
+/// The same for a cell. The cell keeps them until it is moved in place.
 const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell);
-/// A few of those: four of an edge's, the first and the last among them, found without the others unless the cell
-/// keeps them; all of another cell's.
+/// Some of those points: for an edge, four, including its first and last, computed on their own unless the cell keeps
+/// all of them already; for another cell, all of them.
 std::vector<gp_Pnt> SomeSamplesOf(const ZOLCell& cell);
 
 }  // namespace kernel

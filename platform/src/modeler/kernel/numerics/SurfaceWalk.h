@@ -5,11 +5,11 @@
 
 namespace kernel {
 
-/// A walker on the surface of a face. It takes no notice of the face's border.
+/// A position and heading on the surface of a face, which steps along the surface. It ignores the face's border.
 ///
-/// It walks in space, with its point and heading, and comes back onto the surface after each step. The parameters of
-/// the surface serve only to find the surface's normal and curvature where it is, so the walk passes over a seam, and
-/// over or next to a pole, where those parameters turn singular, like anywhere else.
+/// It steps in space, from its point along its heading, and returns onto the surface after each step. The surface's
+/// parameters serve only to find the normal and the curvature at the current point, so the walk crosses a seam, and
+/// passes over or next to a pole where the parameters are singular, like any other place.
 class SurfaceWalker {
  public:
   /// `turn` is the curvature within the surface, towards the left as seen against the face's normal.
@@ -17,31 +17,35 @@ class SurfaceWalker {
 
   const gp_Pnt2d& Parameters() const { return here_.uv; }
   const gp_Pnt& Point() const { return here_.point; }
-  /// The curvature in space of the way just ahead.
+  /// The curvature in space of the path just ahead.
   double Curvature() const;
 
-  /// One Runge-Kutta step, which should be short beside the radius of curvature. It may go backwards.
+  /// The walker after one Runge-Kutta step, which should be short beside the radius of curvature. A negative length
+  /// steps backwards.
   SurfaceWalker After(double length) const;
 
  private:
-  /// The surface where a point in space comes down onto it.
+  /// The surface at the foot of a point in space.
   struct Local {
     gp_Pnt2d uv;
     gp_Pnt point;
-    gp_Vec normal;                 ///< Of length 1, that of the surface's parameters, whatever the face's orientation.
-    gp_Vec du, dv, duu, duv, dvv;  ///< Read a little off a pole, where the parameters are singular.
+    /// Of length 1, oriented by the surface's parameters whatever the face's orientation.
+    gp_Vec normal;
+    /// At a pole, where the parameters are singular, read a little beside it.
+    gp_Vec du, dv, duu, duv, dvv;
     bool isSingular = false;
 
     gp_Vec Tangential(const gp_Vec& vector) const { return vector - (vector * normal) * normal; }
-    /// Of a tangent vector, along the two derivatives.
+    /// The components of a tangent vector along the two first derivatives.
     gp_XY Components(const gp_Vec& tangent) const;
-    /// The normal curvature along a tangent vector, times its square length.
+    /// The normal curvature along a tangent vector, multiplied by the vector's squared length.
     double NormalCurvature(const gp_Vec& tangent) const;
-    /// Where the parameters would be after that move, to the first order.
+    /// The parameters after that move, to first order.
     gp_Pnt2d Ahead(const gp_Vec& move) const { return isSingular ? uv : uv.Translated(Components(move)); }
   };
 
-  /// From parameters near its foot. The foot is as precise as the rounding allows, or within 1e-7 for a `rough` one.
+  /// The surface at the foot of a point, searched from parameters near it. The foot is as precise as rounding allows,
+  /// or within 1e-7 when `rough`.
   Local Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough = false) const;
   /// Newton's method for the foot. None where it stops, at `uv`, because the parameters are singular there, or because
   /// it does not settle.

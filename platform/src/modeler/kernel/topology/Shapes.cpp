@@ -34,8 +34,8 @@ ZOLOrientedCells OrientedCellsOf(const ZOLGeoFactory_var& factory, const TopoDS_
   return cells;
 }
 
-/// The cells that are to be grouped into domains: a group for each shell, wire, solid and lone vertex, and the loose
-/// faces and edges apart.
+/// The cells to be grouped into domains: one group for each shell, wire, solid and lone vertex, and the loose faces and
+/// edges on their own.
 struct Groups {
   std::vector<ZOLOrientedCells> groups;
   ZOLOrientedCells loose;
@@ -74,16 +74,16 @@ gp_Pnt PointInside(const TopoDS_Face& face) {
       if (classifier.Perform(uv) == TopAbs_IN) return surface.Value(uv.X(), uv.Y());
     }
   }
-  return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // A sliver is as good as its border.
+  return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // For a sliver, a point of its border will do.
 }
 
-/// A base that holds a cell's kernel. As the first base it is made before the cell, which enters the factory's table by
-/// the kernel's shape, and goes after the cell has left the table.
+/// A base class that holds a cell's kernel data. As the first base it is constructed before the cell, whose constructor
+/// adds the cell to the factory's table by its kernel shape, and destroyed after the cell has left the table.
 struct CellKernelBase {
   ZOLCell::Kernel kernel;
 };
 
-/// A cell and its kernel in one allocation.
+/// A cell and its kernel data in one allocation.
 template <class Cell>
 class CellWithKernel final : private CellKernelBase, public Cell {
  public:
@@ -104,13 +104,13 @@ TopoDS_Shape ShapeOf(const ZOLOrientedCell& cell) {
 
 namespace {
 
-/// The kernel's closure of a shell or a wire: each edge, or vertex, that bounds it is used an even number of times,
-/// the internal and external ones and edges without length aside, and there is one. The kernel's own makes a map and
-/// its allocator for any number of bounds.
+/// Whether a shell or a wire is closed by the kernel's rule: it has at least one bounding edge, or vertex, and each is
+/// used an even number of times, internal and external uses and edges without length aside. The kernel's own test
+/// builds a map and an allocator whatever the number of bounds.
 bool IsClosed(const TopoDS_Shape& shape) {
   const bool isShell = shape.ShapeType() == TopAbs_SHELL;
   if (!isShell && shape.ShapeType() != TopAbs_WIRE) return BRep_Tool::IsClosed(shape);
-  SmallSet<TopoDS_Shape, ShapeKeys> open;  // Those used an odd number of times so far.
+  SmallSet<TopoDS_Shape, ShapeKeys> open;  // The bounds used an odd number of times so far.
   bool hasBound = false;
   ForEachSubShape(shape.Oriented(TopAbs_FORWARD), isShell ? TopAbs_EDGE : TopAbs_VERTEX, [&](const TopoDS_Shape& use) {
     if (use.Orientation() == TopAbs_INTERNAL || use.Orientation() == TopAbs_EXTERNAL) return;
@@ -165,7 +165,7 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
 void CopyClosedness(const ZOLBody& original, const ZOLBody& image) {
   const ZOLListPtrZOLDomain& from = original.GetDomains();
   const ZOLListPtrZOLDomain& to = image.GetDomains();
-  // A domain of the original that the image split, or an empty one that it dropped, leaves some pair unlike.
+  // If the image split a domain of the original, or dropped an empty one, some pair of domains differs.
   const auto isLike = [](const ZOLDomain_var& one, const ZOLDomain_var& other) {
     return one->GetDimension() == other->GetDimension() && one->GetNbCells() == other->GetNbCells();
   };
@@ -205,7 +205,7 @@ const std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>& ForwardBoundaryOf
 }
 
 ZOLOrientation BoundaryOrientation(const ZOLOrientedCell& cell, TopAbs_Orientation met) {
-  // The orientations of a turned cell's boundary are those of its forward shape, turned: the kernel composes them.
+  // The boundary of a reversed cell has the orientations of the forward shape, reversed, as the kernel composes them.
   const TopAbs_Orientation orientation = cell.orientation == kNegative ? TopAbs::Reverse(met) : met;
   const bool isReversed = orientation == TopAbs_REVERSED && cell.cell->GetDimension() != kCurveDimension;
   return isReversed ? kNegative : kPositive;
@@ -236,7 +236,7 @@ ZOLDimension CellDimensionOf(TopAbs_ShapeEnum type) {
 
 ZOLCell_var CellOf(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   const auto& cells = factory->GetKernel().cells;
-  // The kernel leaves out the vertex at an end that it finds infinite, even of a bounded curve.
+  // The kernel leaves out the vertex at an end that it considers infinite, even on a bounded curve.
   if (shape.IsNull()) throw Failure("topology", "a cell that is missing");
   if (ZOLCell* found = FindCell(cells, shape)) return found;
   switch (shape.ShapeType()) {
@@ -260,7 +260,8 @@ ZOLOrientedCell OrientedCellOf(const ZOLGeoFactory_var& factory, const TopoDS_Sh
 
 ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape) {
   if (shape.IsNull()) return nullptr;
-  // Most shapes are one shell or wire: a group of loose cells made ahead would cost the list of groups a second room.
+  // The loose cells are collected apart and put in front only when there are some. Most shapes are one shell or wire,
+  // and an empty group made in advance would cost the vector of groups a second allocation.
   Groups collected;
   CollectGroups(factory, shape, collected);
   auto& [groups, loose] = collected;
@@ -290,7 +291,7 @@ Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   const auto hasLength = [&](const TopoDS_Shape& cell) {
     return type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(cell));
   };
-  // Mostly asked of a cell for itself, which needs no set.
+  // Mostly called on a cell for its own type, which needs no set.
   if (!shape.IsNull() && shape.ShapeType() == type) return hasLength(shape) ? Shapes{shape} : Shapes{};
   Shapes found;
   SmallSet<TopoDS_Shape, ShapeKeys> seen;
