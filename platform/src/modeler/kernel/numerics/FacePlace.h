@@ -14,6 +14,7 @@ struct FacePlace {
   gp_Pnt2d uv;
   ZOLMathPoint point;
   /// The normal of the oriented face; at a pole or an apex, the normal of the face just beside it.
+  ZOLMathDirection normal;
 };
 
 FacePlace PlaceOn(const TopoDS_Face& face, const gp_Pnt2d& uv);
