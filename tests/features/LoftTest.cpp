@@ -134,6 +134,8 @@ TEST_F(LoftTest, GuidesShiftScaleAndBendTheSections) {
     return document.Add(model::Loft{.sections = {{Ring(5, 0)}, {Ring(5, 20)}}, .guides = guides});
   };
   EXPECT_TRUE(Passes(guided({bulge(0, 1, 8)}), {{0, 8, 10}, {0, -2, 10}, {5, 3, 10}}));
+  const model::LoftGuide once = bulge(0, 1, 8);
+  EXPECT_TRUE(Passes(guided({once, once}), {{0, 8, 10}, {0, -2, 10}, {5, 3, 10}})) << "A guide given again is one.";
   EXPECT_TRUE(Passes(guided({bulge(1, 0, 10), bulge(-1, 0, 10)}), {{6, 8, 10}, {0, -10, 10}}));
   EXPECT_TRUE(Passes(guided({bulge(1, 0, 8), bulge(-1, 0, 8), bulge(0, 1, 4), bulge(0, -1, 6)}),
                      {{8, 0, 10}, {-8, 0, 10}, {0, 4, 10}, {0, -6, 10}, {3, 4, 20}}));
@@ -143,6 +145,11 @@ TEST_F(LoftTest, GuidesShiftScaleAndBendTheSections) {
   beside->Edit<model::Loft>().deviationActive = true;
   beside->Edit<model::Loft>().deviation = 0.06;
   EXPECT_TRUE(Gives(beside, {.size = 200 * kPi}));
+}
+
+TEST_F(LoftTest, OneSectionFollowsItsGuideGivenAgainAsOnce) {
+  const auto twice = Changed("LoftOneSection", [](model::Loft& loft) { loft.guides.Append(loft.guides.First()); });
+  EXPECT_TRUE(Gives(twice, Named("LoftOneSection").answer));
 }
 
 TEST_F(LoftTest, GuidedSectionsTurnInsteadOfFlattening) {

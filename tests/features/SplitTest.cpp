@@ -30,13 +30,14 @@ TEST_F(SplitTest, KeepsWhatIsChosen) {
     model::Split inputs;
     Answer answer;
   };
-  const auto top = PointAt(document, 0, 10), left = PointAt(document, -10, 0);
+  const auto top = PointAt(document, 0, 10), left = PointAt(document, -10, 0), keep = PointAt(document, 90, 0);
   const std::vector<Case> cases = {
       {"inverted", {rod, {{point, -1}}}, Length(70)},
       {"newer operator", {.element = rod, .cutters = {{point}}, .newSplit = true}, Length(30)},
       {"newer operator, inverted", {.element = rod, .cutters = {{point, -1}}, .newSplit = true}, Length(70)},
       {"point beside the wire", {rod, {{PointAt(document, 30, 7)}}}, Length(30)},
       {"point to keep", {.element = rod, .cutters = {{point}}, .keep = {PointAt(document, 90, 0)}}, Length(70)},
+      {"point to keep, twice", {.element = rod, .cutters = {{point}}, .keep = {keep, keep}}, Length(70)},
       {"point to remove", {.element = rod, .cutters = {{point}}, .remove = {PointAt(document, 90, 0)}}, Length(30)},
       {"two cutters", {rod, {{Across(30), -1}, {Across(80)}}}, Length(50)},
       {"second cutter on what is gone", {rod, {{Across(30)}, {Across(80)}}}, Length(30)},

@@ -23,15 +23,16 @@ Shapes BoundingCells(const TopoDS_Shape& cell) {
   return bounding;
 }
 
-/// A cell of the list stands for itself, not also for what bounds it.
+/// A cell of the list stands for itself, not also for what bounds it; a cell given again stands for the same pieces.
 Shapes OutermostCells(const ZOLListPtrZOLCell& cells) {
-  std::unordered_set<ZOLCell_var> bounding;
+  std::unordered_set<ZOLCell_var> bounding, taken;
   for (const ZOLCell_var& cell : cells) {
+    if (!taken.insert(cell).second) continue;
     for (const ZOLCell_var& inner : cell->CreateBoundaryIterator()) bounding.insert(inner);
   }
   Shapes outermost;
   for (const ZOLCell_var& cell : cells) {
-    if (!bounding.contains(cell)) outermost.push_back(ShapeOf(*cell));
+    if (!bounding.contains(cell) && taken.erase(cell)) outermost.push_back(ShapeOf(*cell));
   }
   return outermost;
 }

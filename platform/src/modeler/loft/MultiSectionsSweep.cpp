@@ -109,8 +109,14 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
   Matching::Rules rules{.startsAtFirstTie = !Definition().guides.IsEmpty(), .coupling = conditions.coupling};
   if (Definition().isSmoothed) rules.cornerAngle = std::max(rules.cornerAngle, Definition().smoothingAngle);
 
+  // A guide given again is the same rail: it would only meet itself.
   std::vector<Rail> rails;
+  std::vector<std::size_t> railOfGuide;
+  std::unordered_map<const ZOLBody*, std::size_t> railOfBody;
   for (const ZOLBody_var& guide : Definition().guides) {
+    const auto [rail, isNew] = railOfBody.try_emplace(guide.get(), rails.size());
+    railOfGuide.push_back(rail->second);
+    if (!isNew) continue;
     rails.push_back(MeetSections(guide, sections, std::max(kResolution, gap)));
     if (curves.Size() == 1) RunToFarEnd(rails.back());
     rules.ties.push_back(rails.back().onSections);
@@ -121,7 +127,7 @@ void MultiSectionsSweep::Match(const ZOLListPtrZOLBody& curves) {
   matching_.emplace(std::move(sections), rules);
   steering_.emplace(*matching_, std::move(rails), Definition());
   for (const auto& [guide, tangency] : conditions.atGuides) {
-    alongGuides_.emplace_back(*matching_, *steering_, steering_->Rails().at(guide - 1),
+    alongGuides_.emplace_back(*matching_, *steering_, steering_->Rails().at(railOfGuide.at(guide - 1)),
                               sweep::SupportSurface(tangency.support, Definition().layDownTolerance));
   }
 }
