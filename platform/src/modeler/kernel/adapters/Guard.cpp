@@ -16,8 +16,8 @@ ZOLTopOpIntError Failure(std::string_view operation, std::string_view reason) {
 
 namespace {
 
-/// The kernel's own text names its functions and classes, which tell a user nothing, and a parameter that the
-/// sentence leaves out is still shown after it: the error has the sentence alone.
+/// The kernel's own message names its functions and classes, which tell a user nothing, and a parameter that the
+/// sentence leaves out would still be shown after it, so the error carries our sentence alone.
 ZOLTopOpIntError KernelFailure(std::string_view operation) {
   return ModelerError<ZOLTopOpIntError>("TopOpInt_ERR_Kernel", 0, {std::string(operation)});
 }

@@ -66,7 +66,8 @@ bool HasInfiniteCell(const ZOLBody& body) {
 }
 
 void MarkFarCells(const ZOLBody& result) {
-  // A cell reaches far through a vertex of the result. Most results have none, and their cells need not be walked.
+  // A cell can only reach far out through a far vertex of the result. Most results have none, and then their cells
+  // need not be walked.
   const std::span<const ZOLCell_var> vertices = IndexedCells(result, kPointDimension);
   if (std::none_of(vertices.begin(), vertices.end(), IsFar)) return;
   for (const ZOLCell_var& cell : result.GetAllCells()) {

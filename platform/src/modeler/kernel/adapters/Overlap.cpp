@@ -42,21 +42,21 @@ bool FaceReachesOnto(const TopoDS_Face& face, const TopoDS_Face& other, const Bn
   return false;
 }
 
-/// How far two boxes have an axis in common; negative where they are apart.
+/// The length of the overlap of two boxes along an axis; negative where they are apart.
 double CommonWidth(const Bnd_Box& first, const Bnd_Box& second, int axis) {
   return std::min(first.CornerMax().Coord(axis), second.CornerMax().Coord(axis)) -
          std::max(first.CornerMin().Coord(axis), second.CornerMin().Coord(axis));
 }
 
-/// In one plane, and with boxes in that plane that have more in common than a strip of that width.
+/// Whether the faces lie in one plane and their boxes in that plane overlap by more than a strip of that width.
 bool FlatFacesMayOverlap(const TopoDS_Face& a, const TopoDS_Face& b, const gp_Ax3& plane, double width,
                          const Bnd_Box& boxOfA, const Bnd_Box& boxOfB) {
-  // The plane alone: the face's bounds in it would cost a projection of every edge.
+  // Only the plane is needed here: the faces' bounds within it would cost a projection of every edge.
   gp_Trsf toPlane;
   toPlane.SetTransformation(plane);
-  // The boxes that the faces have, turned into the plane, hold the faces' boxes in it, wider by their tolerances
-  // than rounding: where they have too little in common, so have those. Neighbours that share a border or a corner
-  // are answered so, at the cost of the corners.
+  // The boxes that the faces have, turned into the plane, hold the faces' boxes in the plane, with margins of their
+  // tolerances that exceed rounding. Where the turned boxes overlap too little, so do the faces' boxes. That settles
+  // neighbours that share a border or a corner at the cost of turning eight corners.
   const auto turn = [&](const gp_Pnt& point) { return point.Transformed(toPlane); };
   const auto turnedA = MovedBox(boxOfA, turn), turnedB = MovedBox(boxOfB, turn);
   if (turnedA && turnedB && !turnedA->IsVoid() && !turnedB->IsVoid()) {
@@ -71,7 +71,7 @@ bool FlatFacesMayOverlap(const TopoDS_Face& a, const TopoDS_Face& b, const gp_Ax
   return height <= kOnIt && CommonWidth(first, second, 1) > width && CommonWidth(first, second, 2) > width;
 }
 
-/// The cheap test that spares most neighbours the boolean.
+/// A cheap test that spares most neighbours the boolean operation.
 bool MayOverlap(const TopoDS_Shape& a, const TopoDS_Shape& b, double width, const Bnd_Box& boxOfA,
                 const Bnd_Box& boxOfB) {
   if (a.ShapeType() == TopAbs_EDGE) {

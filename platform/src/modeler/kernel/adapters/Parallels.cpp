@@ -18,12 +18,12 @@ ZOLNotSupportedError Refusal(std::string_view whichCase) { return {"parallel", w
 
 bool IsFlat(const PreparedCell& face) { return face.Surface().GetType() == GeomAbs_Plane; }
 
-/// Steps sideways from the places of a wire.
+/// Finds the points of the support at a given distance sideways from points of a wire.
 class Stepper {
  public:
   Stepper(const WireView& wire, const Support& support) : wire_(wire), support_(support) {}
 
-  /// Of the faces under that place, the one that lies on the side of `sense`.
+  /// Among the faces under that point of the wire, the one that lies on the side of `sense`.
   const PreparedCell& FaceBeside(const WireView::Span& span, double length, double sense) const {
     if (support_.Cells().size() == 1) return support_.Cells().front();
     const double inset = std::min(20 * kResolution, (span.end - span.start) / 2);
@@ -48,7 +48,7 @@ class Stepper {
     const gp_Vec across = gp_Vec(face.NormalAt(foot.uv)).Crossed(tangent).Normalized();
     if (IsFlat(face) || std::abs(distance) < 1e-9) return foot.point.Translated(distance * across);
 
-    // Always as many steps, so that the result is a smooth function of the place.
+    // Always the same number of steps, so that the result is a smooth function of the position along the wire.
     constexpr int kSteps = 32;
     SurfaceWalker walker(face, foot.uv, across);
     for (int i = 0; i < kSteps; ++i) walker = walker.After(distance / kSteps);
@@ -79,7 +79,7 @@ class Stepper {
   const Support& support_;
 };
 
-/// The parallel of one edge, and the part of it that the corners leave.
+/// The parallel of one edge, and the part of it that remains once the corners are cut.
 struct Side {
   BRepAdaptor_Curve curve;
   Range kept;

@@ -42,40 +42,41 @@ class VertexClusters {
 
     const std::vector<Pair> keptApart = EndsOfShortEdges(edges, distance);
     for (const Pair& near : NearPairs(edges, distance)) {
-      const Pair merged = LeadersOf(near);
-      const auto collapses = [&](const Pair& ends) { return LeadersOf(ends) == merged; };
+      const Pair merged = RootsOf(near);
+      const auto collapses = [&](const Pair& ends) { return RootsOf(ends) == merged; };
       if (std::none_of(keptApart.begin(), keptApart.end(), collapses)) parents_[merged.second] = merged.first;
     }
   }
 
-  /// For each vertex that has to change, the one that stands for its cluster: where the first is, and as wide as all.
+  /// For each vertex that has to change, the vertex that replaces its cluster: at the root's point, with a tolerance
+  /// wide enough for the whole cluster.
   ShapeMap<TopoDS_Vertex> Replacements() const {
     std::vector<double> reach(vertices_.size());
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
-      const double offset = Separation({i, LeaderOf(i)}), own = BRep_Tool::Tolerance(TopoDS::Vertex(vertices_[i]));
-      reach[LeaderOf(i)] = std::max(reach[LeaderOf(i)], offset < ZOLTolerance::LengthEpsilon ? own : own + offset);
+      const double offset = Separation({i, RootOf(i)}), own = BRep_Tool::Tolerance(TopoDS::Vertex(vertices_[i]));
+      reach[RootOf(i)] = std::max(reach[RootOf(i)], offset < ZOLTolerance::LengthEpsilon ? own : own + offset);
     }
     ShapeMap<TopoDS_Vertex> replacements;
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
-      const TopoDS_Vertex& leader = TopoDS::Vertex(vertices_[LeaderOf(i)]);
-      const bool isWideEnough = reach[LeaderOf(i)] <= BRep_Tool::Tolerance(leader);
-      if (LeaderOf(i) != i) {
-        replacements[vertices_[i]] = isWideEnough ? leader : replacements.at(leader);
+      const TopoDS_Vertex& root = TopoDS::Vertex(vertices_[RootOf(i)]);
+      const bool isWideEnough = reach[RootOf(i)] <= BRep_Tool::Tolerance(root);
+      if (RootOf(i) != i) {
+        replacements[vertices_[i]] = isWideEnough ? root : replacements.at(root);
       } else if (!isWideEnough) {
-        BRep_Builder().MakeVertex(replacements[leader], BRep_Tool::Pnt(leader), reach[i]);
+        BRep_Builder().MakeVertex(replacements[root], BRep_Tool::Pnt(root), reach[i]);
       }
     }
     return replacements;
   }
 
  private:
-  std::size_t LeaderOf(std::size_t i) const { return parents_[i] == i ? i : LeaderOf(parents_[i]); }
-  Pair LeadersOf(const Pair& pair) const { return std::minmax({LeaderOf(pair.first), LeaderOf(pair.second)}); }
+  std::size_t RootOf(std::size_t i) const { return parents_[i] == i ? i : RootOf(parents_[i]); }
+  Pair RootsOf(const Pair& pair) const { return std::minmax({RootOf(pair.first), RootOf(pair.second)}); }
   double Separation(const Pair& pair) const {
     return SamplePoint(vertices_[pair.first]).Distance(SamplePoint(vertices_[pair.second]));
   }
 
-  /// Those with a free end among them, the nearest first.
+  /// The pairs of vertices near enough to merge that include a free end, the nearest first.
   std::vector<Pair> NearPairs(const Shapes& edges, double distance) const {
     const ShapeMap<int> uses = CountUses(MakeCompound(edges), TopAbs_VERTEX);
     std::vector<Pair> pairs = OverlappingBoxPairs(BoxesOf(vertices_, distance));
@@ -102,7 +103,8 @@ class VertexClusters {
 
   Shapes vertices_;
   ShapeMap<std::size_t> positions_;
-  std::vector<std::size_t> parents_;  ///< Each points to an earlier vertex of its cluster, or to itself.
+  /// The union-find forest of clusters: each vertex points to an earlier vertex of its cluster, or to itself.
+  std::vector<std::size_t> parents_;
 };
 
 TopoDS_Shape OnNewVertices(const TopoDS_Shape& edge, const ShapeMap<TopoDS_Vertex>& replacements) {
@@ -140,7 +142,7 @@ Shapes SewInPlace(const Shapes& faces, double distance, bool nonManifold, Journa
 }
 
 struct EdgeCounts {
-  std::size_t all = 0, free = 0;  ///< As SubShapes and UsedOnce would list them.
+  std::size_t all = 0, free = 0;  ///< The counts of the edges that SubShapes and UsedOnce would list.
   bool operator==(const EdgeCounts&) const = default;
 };
 
@@ -155,7 +157,7 @@ EdgeCounts CountEdges(const TopoDS_Shape& shape) {
   return counts;
 }
 
-/// Whether a free edge runs along one that has its two faces already.
+/// Whether a free edge runs along an edge that already has its two faces.
 bool HasBranch(const Shapes& faces, double distance) {
   const TopoDS_Compound all = MakeCompound(faces);
   const ShapeMap<int> uses = CountUses(all, TopAbs_EDGE);
@@ -193,7 +195,8 @@ Shapes SewFaces(const Shapes& faces, double distance, JournalRecorder& recorder)
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(original, /*copyGeom=*/false);
   recorder.RecordCopy(original, copy);
 
-  // The kernel is more reliable while it may assume two faces to an edge, so branches get a pass of their own.
+  // The kernel's sewing is more reliable when it can assume two faces to an edge, so edges where more than two faces
+  // meet get a pass of their own.
   Shapes sewn = SewInPlace(SubShapes(copy, TopAbs_FACE), distance, /*nonManifold=*/false, recorder);
   if (HasBranch(sewn, distance)) sewn = SewInPlace(sewn, distance, /*nonManifold=*/true, recorder);
 
@@ -247,7 +250,8 @@ Shapes UsedOnce(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
 }
 
 std::vector<Pair> OverlappingBoxPairs(const std::vector<Bnd_Box>& boxes) {
-  // A sweep along a skew direction, so that neither a row nor a flat grid of boxes is crossed all at once.
+  // Sweep along a skewed direction, so that a row or a flat grid of boxes, which models often have, is not all crossed
+  // at once.
   const gp_XYZ direction(0.55, 0.64, 0.53);
   std::vector<std::pair<double, std::size_t>> starts;
   for (std::size_t i = 0; i < boxes.size(); ++i) starts.emplace_back(direction.Dot(boxes[i].CornerMin().XYZ()), i);

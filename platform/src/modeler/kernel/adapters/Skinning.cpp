@@ -60,7 +60,8 @@ TColStd_Array1OfReal ViewOf(const std::vector<double>& values) {
   return {values.front(), 1, static_cast<int>(values.size())};
 }
 
-/// Poles are taken from an origin nearby, so that the error of a weight does not grow with the distance to the world's.
+/// Poles are taken relative to a nearby origin, so that the rounding error of a weight does not grow with the
+/// distance from the world's origin.
 std::vector<double> HomogeneousPoles(const Sections& sections, const ZOLMathPoint& origin) {
   std::vector<double> values;
   for (const Section& section : sections) {

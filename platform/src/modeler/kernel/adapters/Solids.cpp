@@ -33,8 +33,8 @@ Shapes MakeSolids(Shapes faces) {
 
 namespace {
 
-/// Whether the shape holds two different solids. Solids lie only in compounds, so the walk goes no deeper: most
-/// sweeps are of curves, and have none.
+/// Whether the shape holds two different solids. Solids lie only in compounds, so the walk does not go below them; most
+/// sweeps are of curves and have no solid at all.
 bool HasSeveralSolids(const TopoDS_Shape& shape, TopoDS_Shape& first) {
   switch (shape.ShapeType()) {
     case TopAbs_COMPOUND:

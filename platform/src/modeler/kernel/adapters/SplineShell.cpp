@@ -32,7 +32,7 @@ Points PointsAlong(const Path& path) {
   return points;
 }
 
-/// Between the points at equal fractions.
+/// The greatest distance between points of the two lists at equal fractions.
 double Deviation(const Points& a, const Points& b) {
   double deviation = 0;
   for (std::size_t i = 0; i < a.size(); ++i) deviation = std::max(deviation, a[i].Distance(b[i]));
@@ -51,10 +51,10 @@ bool IsAPoint(const Path& path, const Points& along) {
 struct Candidate {
   Path path;
   Points points;
-  double deviation;  ///< From the border.
+  double deviation;  ///< The greatest distance from the border.
 };
 
-/// The line or the circle along which it runs evenly, else itself.
+/// The line or the circle along which the path runs evenly, or else the path itself.
 Candidate Simplest(const Path& path, const Points& along, double tolerance) {
   const gp_Pnt &start = along.front(), &half = along[along.size() / 2], &end = along.back();
   const gp_Pnt quarter = path.At(0.25);

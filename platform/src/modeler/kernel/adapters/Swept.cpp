@@ -66,7 +66,7 @@ class PieceChooser {
   TopAbs_ShapeEnum borderType_;
 };
 
-/// Shapes each once, as first met.
+/// Shapes, each once, in the order first met.
 class FirstOfEach {
  public:
   void Add(const TopoDS_Shape& shape) {
@@ -109,7 +109,8 @@ Shapes CellsToSweep(const TopoDS_Shape& profile) {
 ProfileAnswers& AnswersOf(const ZOLBody& profile) {
   ProfileAnswers& answers = profile.GetKernel().slots.Get<ProfileAnswers>();
   const TopoDS_Shape& shape = ShapeOf(profile);
-  // CommitDomains has the body's shape made anew, and keeps the rest of its kernel: this slot with it.
+  // CommitDomains makes the body's shape anew but keeps the rest of its kernel data, this slot included, so the
+  // answers must be checked against the shape.
   if (!answers.shape.IsEqual(shape)) answers = {shape};
   return answers;
 }

@@ -18,7 +18,8 @@ struct ValueAndSlope {
   double value, slope;
 };
 
-/// The zero of a function that rises through it between `low` and `high`: Newton's steps, kept in by bisection.
+/// The zero of a function that increases through it between `low` and `high`, found by Newton's steps that fall back
+/// on bisection whenever a step would leave the bracket.
 template <class Function>
 double RisingZero(const Function& function, double low, double high, double guess) {
   const double precision = 1e-14 * (std::abs(low) + std::abs(high));
@@ -34,7 +35,7 @@ double RisingZero(const Function& function, double low, double high, double gues
   return guess;
 }
 
-/// Gauss' rule of six points: `add` is given each point with the length of curve that it stands for.
+/// Gauss' rule of six points: `add` receives each point with the length of curve that it stands for.
 template <class Add>
 void Integrate(const GeomAdaptor_Curve& curve, double low, double high, const Add& add) {
   constexpr std::array<std::array<double, 2>, 3> kNodesAndWeights{{{0.2386191860831969, 0.4679139345726910},
@@ -51,7 +52,7 @@ void Integrate(const GeomAdaptor_Curve& curve, double low, double high, const Ad
   }
 }
 
-/// The interval of a rising table that holds the value; the first or last for a value outside.
+/// The interval of an ascending table that holds the value; the first or the last interval for a value outside.
 std::size_t IntervalOf(const std::vector<double>& table, double value) {
   return std::upper_bound(table.begin() + 1, table.end() - 1, value) - table.begin() - 1;
 }

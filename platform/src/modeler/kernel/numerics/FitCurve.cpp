@@ -27,7 +27,8 @@ struct Sample {
 };
 using Samples = std::vector<Sample>;
 
-/// The spline passes through the samples at even places; each one at an odd place checks the span that it halves.
+/// The spline passes through the samples at even positions; each sample at an odd position checks the span that it
+/// halves.
 struct Fit {
   Samples samples;
   Handle(Geom_BSplineCurve) spline;
@@ -59,7 +60,8 @@ Handle(Geom_BSplineCurve) Interpolate(const Samples& samples) {
   return singular ? nullptr : new Geom_BSplineCurve(poles, knots, multiplicities, kDegree);
 }
 
-/// Those that miss the curve, and with them their longer neighbours: a spline swings where its spans change abruptly.
+/// The spans that miss the curve, together with their longer neighbours, since a spline swings where the lengths of
+/// its spans change abruptly.
 std::vector<bool> SpansToHalve(const Fit& fit, double tolerance) {
   constexpr int kNeighbours = 3;
   const int spans = static_cast<int>(fit.samples.size()) / 2;
@@ -72,7 +74,7 @@ std::vector<bool> SpansToHalve(const Fit& fit, double tolerance) {
       if (length(other) > 0.75 * length(span)) halve[other] = true;
     }
   }
-  // Where many spans miss, the samples are too sparse all along: halving them all keeps the spans even.
+  // Where many spans miss, the samples are too sparse everywhere, and halving all of them keeps the spans even.
   if (4 * std::count(halve.begin(), halve.end(), true) > spans) std::fill(halve.begin(), halve.end(), true);
   return halve;
 }

@@ -11,11 +11,11 @@
 namespace kernel {
 namespace {
 
-/// How far from the pole the normals are read, in space.
+/// How far from the pole, in space, the normals around it are read.
 constexpr double kOff = 1e-6;
-/// The normals of a smooth pole read that close differ from their mean by the curvature times that distance, 1e-4 for
-/// a radius of curvature of 0.01; those round a fitted meridian that leaves its axis a quarter of a degree off the
-/// right angle, by 4e-3.
+/// The spread above which a pole is sharp. At that distance, the normals around a smooth pole differ from their mean by
+/// the curvature times the distance, which is 1e-4 for a radius of curvature of 0.01; those around a fitted meridian
+/// that leaves its axis a quarter of a degree off the right angle differ by 4e-3.
 constexpr double kSharpAngle = 1e-4;
 constexpr int kAround = 12;
 

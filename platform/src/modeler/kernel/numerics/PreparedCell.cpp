@@ -19,13 +19,13 @@
 namespace kernel {
 namespace {
 
-/// How far a point may be beside the perpendicular at its foot. It lets a fitted curve run along a border.
+/// How far a point may lie beside the perpendicular at its foot. The slack lets a fitted curve run along a border.
 constexpr double kSlack = 5e-6;
-/// The normals round an apex differ by more than this. Those round the pole of a fitted meridian that leaves the axis
-/// a quarter of a degree off the right angle differ by less: its feet are sought round it, as on a smooth surface, so
-/// that those of the points of a curve that passes above it do not stop at the pole for a stretch.
+/// The normals around an apex differ by more than this. Those around the pole of a fitted meridian that leaves the axis
+/// a quarter of a degree off the right angle differ by less, so its feet are sought around it as on a smooth surface.
+/// The feet of a curve that passes above such a pole then do not stick to the pole for a stretch.
 constexpr double kApex = 1e-2;
-/// How far round a pole a nearer point is looked for.
+/// How far around a pole a nearer point is looked for.
 constexpr double kAroundPole = 10 * ZOLTolerance::kResolution;
 
 bool HasFormula(const BRepAdaptor_Surface& surface) { return surface.GetType() <= GeomAbs_Torus; }
@@ -37,13 +37,13 @@ bool IsLowestAlong(const gp_Vec& first, const gp_Vec& second, const gp_Vec& from
   return std::abs(first.Dot(fromPoint)) <= kSlack * speed && 1 + second.Dot(fromPoint) / (speed * speed) > 1e-9;
 }
 
-/// A value beyond the range comes back by whole periods if it can, else to the nearer end.
+/// A value outside the range is brought back by whole periods if the range is periodic, or else to the nearer end.
 double IntoRange(double value, double low, double high, double period) {
   if (period > 0) value -= period * std::round((value - (low + high) / 2) / period);
   return std::clamp(value, low, high);
 }
 
-/// Where an edge meets another, by its own parameter.
+/// The parameters on `edge` at which it meets `other`.
 void AddMeetings(const TopoDS_Edge& edge, const TopoDS_Edge& other, std::vector<double>& parameters) {
   IntTools_EdgeEdge meeting(edge, other);
   meeting.SetFuzzyValue(2 * kSlack);

@@ -8,15 +8,16 @@
 namespace kernel {
 namespace {
 
-/// Where the parameters span less area than this share of the square of their longer derivative, they are singular:
-/// at a pole one derivative vanishes.
+/// The parameters are singular where the area spanned by the two first derivatives is less than this share of the
+/// square of the longer one: at a pole one derivative vanishes.
 constexpr double kSingular = 1e-6;
-/// How far from such a place the surface is read instead, by the same share.
+/// How far from such a place the surface is read instead, as a share of the same kind.
 constexpr double kAside = 1e-5;
-/// Normals that close to a pole differ by less than this on a surface that is smooth there; around an apex they do not.
+/// Normals that close to a pole differ by less than this where the surface is smooth at the pole, and by more around an
+/// apex.
 constexpr double kSmoothPole = 1e-2;
 constexpr int kMostNewtonSteps = 12;
-/// A point counts as straight above a pole when it lies that little to the side, for its height.
+/// A point counts as straight above a pole when its distance to the side is at most this share of its height.
 constexpr double kAbovePole = 1e-4;
 
 constexpr std::string_view kOperation = "walk over a surface";

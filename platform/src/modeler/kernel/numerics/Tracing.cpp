@@ -14,7 +14,8 @@ namespace kernel {
 namespace {
 
 constexpr int kHalvings = 45;
-/// A run that is shorter than this many of its gaps crosses the support, at some six degrees or more.
+/// A run on the support that is shorter than this many times its gap only crosses the support, at some six degrees or
+/// more.
 constexpr double kLengthPerGap = 20;
 
 /// The last parameter on the way from `inside` to `outside` for which the test holds.
@@ -41,7 +42,7 @@ std::optional<Range> FindJump(const PartialCurve& curve, Range range, gp_Pnt fir
   return range;
 }
 
-/// Hands out one vertex for all points that are within the tolerance of the first of them.
+/// Hands out one shared vertex for all points within the tolerance of the first of them.
 class VertexPool {
  public:
   explicit VertexPool(double tolerance) : tolerance_(tolerance) {}
@@ -110,7 +111,7 @@ double LeastAt(const std::function<double(double)>& function, const Range& range
       return true;
     }
   } brentFunction(function);
-  // The kernel's search of Brent, between the sample's neighbours.
+  // The kernel's Brent search, between the neighbours of the best sample.
   const auto refined = [&](int index) {
     const double scale = std::abs(range.first) + std::abs(range.last) + 1;
     math_BrentMinimum brent(1e-15 * scale, 100, 1e-15);
