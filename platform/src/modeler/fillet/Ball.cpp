@@ -6,7 +6,7 @@ namespace kernel::fillet {
 namespace {
 
 constexpr int kMostIterations = 30;
-constexpr double kSettled = 1e-9;
+constexpr double kConverged = 1e-9;
 constexpr double kLeastDeterminant = 1e-6;
 
 bool MoveTouches(const Rails& rails, Ball& ball) {
@@ -52,7 +52,7 @@ std::optional<Touch> Rail::Follow(const ZOLMathPoint& point, const Touch& near) 
         gp_Vec2d(c * (offset * du) - b * (offset * dv), a * (offset * dv) - b * (offset * du)) / (a * c - b * b);
     uv.Translate(step);
     const double moved = (step.X() * du + step.Y() * dv).Magnitude();
-    if (moved < kSettled) return At(uv);
+    if (moved < kConverged) return At(uv);
     if (!std::isfinite(moved)) break;
   }
   return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<Ball> RoughBall(const Rails& rails, const ZOLMathPoint& center, do
 
 // Newton's method on the two gaps and the height above the plane. The first step trusts the rough touches, because the
 // rough centre may lie where it has no foot.
-std::optional<Ball> Settle(const Rails& rails, Ball ball, const ZOLMathPlane& plane) {
+std::optional<Ball> RefineBall(const Rails& rails, Ball ball, const ZOLMathPlane& plane) {
   for (int i = 0; i < kMostIterations; ++i) {
     if (rails.size() > 2) ball.radius = ball.touches[2].HeightOf(ball.center);
     if (ball.chord > 0) {
@@ -89,7 +89,7 @@ std::optional<Ball> Settle(const Rails& rails, Ball ball, const ZOLMathPlane& pl
         (gap(0) * Cross(b, c) + gap(1) * Cross(c, a) + plane.HeightOf(ball.center) * Cross(a, b)) / determinant;
     ball.center = ball.center - step;
     if (!MoveTouches(rails, ball)) return std::nullopt;
-    if (i > 0 && step.Norm() < kSettled) {
+    if (i > 0 && step.Norm() < kConverged) {
       return ball.radius > ZOLTolerance::kResolution ? std::optional(ball) : std::nullopt;
     }
   }
@@ -104,7 +104,7 @@ std::optional<Ball> Inflate(const Rails& rails, Ball ball) {
     const double before = std::exchange(ball.radius, ball.touches[1].HeightOf(fixed.point) / opening);
     ball.center = fixed.point + ball.radius * fixed.normal;
     if (ball.radius <= ZOLTolerance::kResolution || !MoveTouches(rails, ball)) return std::nullopt;
-    if (i > 0 && std::abs(ball.radius - before) < kSettled) return ball;
+    if (i > 0 && std::abs(ball.radius - before) < kConverged) return ball;
   }
   return std::nullopt;
 }

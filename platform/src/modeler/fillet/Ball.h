@@ -43,11 +43,11 @@ struct Ball {
   ZOLMathVector Heading() const;
 };
 
-/// A start for Settle: it touches each rail where that is nearest to the centre.
+/// A start for RefineBall: it touches each rail where that is nearest to the centre.
 std::optional<Ball> RoughBall(const Rails& rails, const ZOLMathPoint& center, double radius);
 
 /// The true ball near a rough one, with its centre in the plane. Between two rails it keeps its radius or its chord.
-std::optional<Ball> Settle(const Rails& rails, Ball ball, const ZOLMathPlane& plane);
+std::optional<Ball> RefineBall(const Rails& rails, Ball ball, const ZOLMathPlane& plane);
 
 /// The ball that keeps the first touch of a rough one, and is as large as it must be to touch the second rail.
 std::optional<Ball> Inflate(const Rails& rails, Ball ball);

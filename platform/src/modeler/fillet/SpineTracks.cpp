@@ -57,7 +57,7 @@ class Guide {
     near->endsGuide = IsAnEnd(spine_, length);
     if (curve_) return OnCurve(plane, *near);
     near->radius = PositiveLength(ribbon_.law->Evaluate(ribbon_.mapping->Evaluate(length / spine_.Length())), "radius");
-    return Settle(rails_, *near, plane);
+    return RefineBall(rails_, *near, plane);
   }
 
  private:

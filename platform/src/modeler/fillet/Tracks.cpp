@@ -57,7 +57,7 @@ Trail Roll(const Rails& rails, Hold hold, const Ball& start, ZOLOrientation sens
     const Ball last = trail.back();
     const ZOLMathDirection heading = sense * last.Heading();
     const Track::Solver ahead = [&](double distance, const Ball& near) {
-      return Settle(rails, near, {last.center + distance * heading, heading});
+      return RefineBall(rails, near, {last.center + distance * heading, heading});
     };
     const std::optional<Ball> next = ahead(step, last);
     if (!next || Turn(last, *next) > kMostTurn) {
@@ -112,7 +112,7 @@ Track TrackOf(const Rails& rails, const Trail& trail) {
   }
   track.solve = [rails, guide = InterpolateSections(arrows, lengths)](double length, const Ball& near) {
     const ZOLMathPoint origin = ToMath(guide->Value(0, length));
-    return Settle(rails, near, {origin, ZOLMathDirection(ToMath(guide->Value(1, length)) - origin)});
+    return RefineBall(rails, near, {origin, ZOLMathDirection(ToMath(guide->Value(1, length)) - origin)});
   };
   return track;
 }
@@ -188,7 +188,7 @@ std::vector<Track> FreeTracks(const Rails& rails, const ZOLDynFilletRibbon::Defi
   for (const ZOLMathPoint& seed : Seeds(rails, radius)) {
     std::optional<Ball> ball = RoughBall(rails, seed, radius);
     if (ball && ribbon.hasChordalRadius) ball->chord = ribbon.radius;
-    if (ball) ball = Settle(rails, *ball, {seed, ZOLMathDirection(ball->Heading())});
+    if (ball) ball = RefineBall(rails, *ball, {seed, ZOLMathDirection(ball->Heading())});
     const auto isKnown = [&](const Trail& trail) { return Passes(trail, *ball); };
     if (!ball || std::any_of(trails.begin(), trails.end(), isKnown) || !IsOnFaces(rails, ball)) continue;
     const Trail& trail = trails.emplace_back(RollBothWays(rails, HoldOf(ribbon), *ball));

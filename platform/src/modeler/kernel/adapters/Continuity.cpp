@@ -25,7 +25,7 @@ gp_Dir TangentAtEnd(const TopoDS_Shape& edge, bool atStart) {
   return isReversed ? tangent.Reversed() : tangent;
 }
 
-double Station(const BRepAdaptor_Curve2d& curve, int i) {
+double ParameterAtSpan(const BRepAdaptor_Curve2d& curve, int i) {
   return curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / kSpans;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::optional<gp_Dir>> NormalsAlong(const TopoDS_Edge& edge, const T
   const BRepAdaptor_Surface surface(face, /*R=*/false);
   std::vector<std::optional<gp_Dir>> normals(kSpans + 1);
   for (int i = 0; i <= kSpans; ++i) {
-    const gp_Pnt2d uv = border.Value(Station(border, i));
+    const gp_Pnt2d uv = border.Value(ParameterAtSpan(border, i));
     BRepLProp_SLProps properties(surface, uv.X(), uv.Y(), 1, Precision::Confusion());
     if (!properties.IsNormalDefined()) continue;
     normals[i] = face.Orientation() == TopAbs_REVERSED ? properties.Normal().Reversed() : properties.Normal();

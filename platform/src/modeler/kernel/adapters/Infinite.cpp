@@ -18,7 +18,7 @@ TopoDS_Face Square(const ZOLMathPlane& plane, double reach) {
   return BRepBuilderAPI_MakeFace(ToPln(plane), -reach, reach, -reach, reach);
 }
 
-ZOLBody_var Marked(const ZOLBody_var& body) {
+ZOLBody_var MarkedInfinite(const ZOLBody_var& body) {
   for (const ZOLCell_var& cell : body->GetAllCells()) cell->GetKernel().infinite = true;
   return body;
 }
@@ -44,15 +44,15 @@ std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body) {
 }
 
 ZOLBody_var MakeInfiniteLine(const ZOLGeoFactory_var& factory, const ZOLMathLine& line) {
-  return Marked(MakeBody(factory, Stretch(line, kInfiniteReach)));
+  return MarkedInfinite(MakeBody(factory, Stretch(line, kInfiniteReach)));
 }
 
 ZOLBody_var MakeInfinitePlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane) {
-  return Marked(MakeBody(factory, Square(plane, kInfiniteReach)));
+  return MarkedInfinite(MakeBody(factory, Square(plane, kInfiniteReach)));
 }
 
 ZOLBody_var MakeInfiniteHalfPlane(const ZOLGeoFactory_var& factory, const ZOLMathPlane& plane) {
-  return Marked(
+  return MarkedInfinite(
       MakeBody(factory, BRepBuilderAPI_MakeFace(ToPln(plane), -kInfiniteReach, kInfiniteReach, 0, kInfiniteReach)));
 }
 

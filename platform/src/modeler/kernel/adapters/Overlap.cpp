@@ -14,7 +14,7 @@ namespace kernel {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr double kOnIt = ZOLTolerance::kResolution;
+constexpr double kOnCell = ZOLTolerance::kResolution;
 
 double Sample(double low, double high, int i) { return low + (high - low) * (i + 0.5) / kSamples; }
 
@@ -24,7 +24,7 @@ bool EdgeReachesOnto(const TopoDS_Edge& edge, const TopoDS_Edge& other, const Bn
     const gp_Pnt point = curve.Value(Sample(curve.FirstParameter(), curve.LastParameter(), i));
     gp_Pnt foot;
     double parameter = 0;
-    if (!box.IsOut(point) && ShapeAnalysis_Curve().Project(otherCurve, point, kOnIt, foot, parameter) <= kOnIt)
+    if (!box.IsOut(point) && ShapeAnalysis_Curve().Project(otherCurve, point, kOnCell, foot, parameter) <= kOnCell)
       return true;
   }
   return false;
@@ -36,7 +36,7 @@ bool FaceReachesOnto(const TopoDS_Face& face, const TopoDS_Face& other, const Bn
   for (int i = 0; i < kSamples * kSamples; ++i) {
     const gp_Pnt point = surface.Value(Sample(surface.FirstUParameter(), surface.LastUParameter(), i / kSamples),
                                        Sample(surface.FirstVParameter(), surface.LastVParameter(), i % kSamples));
-    if (!box.IsOut(point) && otherSurface.Value(otherSurface.ValueOfUV(point, kOnIt)).Distance(point) <= kOnIt)
+    if (!box.IsOut(point) && otherSurface.Value(otherSurface.ValueOfUV(point, kOnCell)).Distance(point) <= kOnCell)
       return true;
   }
   return false;
@@ -68,7 +68,7 @@ bool FlatFacesMayOverlap(const TopoDS_Face& a, const TopoDS_Face& b, const gp_Ax
   first.SetGap(0);
   second.SetGap(0);
   const double height = std::max(std::abs(second.CornerMin().Z()), std::abs(second.CornerMax().Z()));
-  return height <= kOnIt && CommonWidth(first, second, 1) > width && CommonWidth(first, second, 2) > width;
+  return height <= kOnCell && CommonWidth(first, second, 1) > width && CommonWidth(first, second, 2) > width;
 }
 
 /// A cheap test that spares most neighbours the boolean operation.

@@ -19,9 +19,9 @@ ZOLNotSupportedError Refusal(std::string_view whichCase) { return {"parallel", w
 bool IsFlat(const PreparedCell& face) { return face.Surface().GetType() == GeomAbs_Plane; }
 
 /// Finds the points of the support at a given distance sideways from points of a wire.
-class Stepper {
+class SidewaysStepper {
  public:
-  Stepper(const WireView& wire, const Support& support) : wire_(wire), support_(support) {}
+  SidewaysStepper(const WireView& wire, const Support& support) : wire_(wire), support_(support) {}
 
   /// Among the faces under that point of the wire, the one that lies on the side of `sense`.
   const PreparedCell& FaceBeside(const WireView::Span& span, double length, double sense) const {
@@ -93,7 +93,8 @@ struct Side {
   }
 };
 
-Side SideOf(const WireView& wire, const WireView::Span& span, const Stepper& stepper, const ParallelRule& rule) {
+Side SideOf(const WireView& wire, const WireView::Span& span, const SidewaysStepper& stepper,
+            const ParallelRule& rule) {
   const auto point = [&](double s) { return stepper.Step(span, s, rule.distance(s / wire.Length()), rule.isGeodesic); };
   const std::vector<double> lengths = Range{span.start, span.end}.Divided(32);
   gp_Pnt before = point(span.start);
@@ -184,7 +185,7 @@ Shapes Bridge(Side& arriving, Side& leaving, const WireView::Joint& joint, const
 }
 
 /// A parallel at a constant distance comes nearer to the wire than that only where it has crossed itself.
-void CheckKeepsItsDistance(const std::vector<Side>& sides, const WireView& wire, const Stepper& stepper,
+void CheckKeepsItsDistance(const std::vector<Side>& sides, const WireView& wire, const SidewaysStepper& stepper,
                            const ParallelRule& rule) {
   const double distance = rule.distance(0);
   if (std::ranges::any_of(Range{0, 1}.Divided(7), [&](double t) { return rule.distance(t) != distance; })) return;
@@ -206,7 +207,7 @@ void CheckKeepsItsDistance(const std::vector<Side>& sides, const WireView& wire,
 }  // namespace
 
 std::vector<ParallelPiece> ParallelOf(const WireView& wire, const Support& support, const ParallelRule& rule) {
-  const Stepper stepper(wire, support);
+  const SidewaysStepper stepper(wire, support);
   std::vector<Side> sides;
   for (const WireView::Span& span : wire.Spans()) sides.push_back(SideOf(wire, span, stepper, rule));
 
@@ -232,7 +233,7 @@ std::vector<ParallelPiece> ParallelOf(const WireView& wire, const Support& suppo
 }
 
 double GeodesicDistance(const WireView& wire, const Support& support, const gp_Pnt& point) {
-  const Stepper stepper(wire, support);
+  const SidewaysStepper stepper(wire, support);
   const WireView::Foot nearest = wire.Project(ToMath(point));
   if (nearest.distance < kResolution) return nearest.distance;
   const auto reach = [&](double length, double distance) {

@@ -24,12 +24,12 @@ bool RunsCounterClockwise(const TopoDS_Wire& wire, const gp_Pln& plane) {
   return AreaOf(BRepBuilderAPI_MakeFace(plane, wire, /*Inside=*/false).Face()) > 0;
 }
 
-TopoDS_Wire Turning(const TopoDS_Shape& wire, const gp_Pln& plane, bool counterClockwise) {
+TopoDS_Wire OrientedInPlane(const TopoDS_Shape& wire, const gp_Pln& plane, bool counterClockwise) {
   return TopoDS::Wire(RunsCounterClockwise(TopoDS::Wire(wire), plane) == counterClockwise ? wire : wire.Reversed());
 }
 
 /// The wire, or a copy whose tolerances reach the plane.
-TopoDS_Shape Reaching(const TopoDS_Shape& wire, const gp_Pln& plane, JournalRecorder& recorder) {
+TopoDS_Shape WithinPlaneTolerance(const TopoDS_Shape& wire, const gp_Pln& plane, JournalRecorder& recorder) {
   double uncovered = 0;
   for (const TopoDS_Shape& edge : SubShapes(wire, TopAbs_EDGE)) {
     const BRepAdaptor_Curve curve(TopoDS::Edge(edge));
@@ -56,7 +56,7 @@ TopoDS_Face MakePlanarFace(const TopoDS_Wire& outline, const Shapes& holes) {
     frame = gp_Ax2(frame.Location(), frame.Direction().Reversed(), frame.XDirection());
   }
   BRepBuilderAPI_MakeFace face(gp_Pln(frame), outline, /*Inside=*/false);
-  for (const TopoDS_Shape& hole : holes) face.Add(Turning(hole, gp_Pln(frame), /*counterClockwise=*/false));
+  for (const TopoDS_Shape& hole : holes) face.Add(OrientedInPlane(hole, gp_Pln(frame), /*counterClockwise=*/false));
   // An outline that runs back over itself, or touches itself, bounds no face that the kernel can work on.
   if (!BRepCheck_Analyzer(face.Face()).IsValid()) throw Failure("flat face", "its borders touch or cross");
   return face.Face();
@@ -83,7 +83,7 @@ Shapes NestFlatFaces(Shapes discs) {
       continue;
     }
     const gp_Pln plane = BRepAdaptor_Surface(TopoDS::Face(faces[around])).Plane();
-    const TopoDS_Wire hole = Turning(SubShapes(disc, TopAbs_WIRE).front(), plane, /*counterClockwise=*/false);
+    const TopoDS_Wire hole = OrientedInPlane(SubShapes(disc, TopAbs_WIRE).front(), plane, /*counterClockwise=*/false);
     faces[around] = BRepBuilderAPI_MakeFace(TopoDS::Face(faces[around]), hole).Face();
   }
   return faces;
@@ -93,7 +93,8 @@ Shapes FillInPlane(const Shapes& wires, const gp_Pln& plane, JournalRecorder& re
   Shapes discs;
   for (const TopoDS_Shape& wire : wires) {
     if (!BRep_Tool::IsClosed(wire)) throw Failure("flat face", "the outline is open");
-    const TopoDS_Wire outline = Turning(Reaching(wire, plane, recorder), plane, /*counterClockwise=*/true);
+    const TopoDS_Wire outline =
+        OrientedInPlane(WithinPlaneTolerance(wire, plane, recorder), plane, /*counterClockwise=*/true);
     discs.push_back(BRepBuilderAPI_MakeFace(plane, outline, /*Inside=*/false).Face());
   }
   Shapes faces = NestFlatFaces(discs);

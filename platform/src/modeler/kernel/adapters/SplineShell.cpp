@@ -85,7 +85,7 @@ Handle(Geom2d_Curve) CurveOnSurface(const TopoDS_Edge& edge, const gp_Pnt2d& fro
   return new Geom2d_BSplineCurve({poles[0], 1, 2}, {knots[0], 1, 2}, {multiplicities[0], 1, 2}, 1);
 }
 
-TopoDS_Edge Visible(const TopoDS_Edge& edge) { return BRep_Tool::Degenerated(edge) ? TopoDS_Edge() : edge; }
+TopoDS_Edge UnlessDegenerated(const TopoDS_Edge& edge) { return BRep_Tool::Degenerated(edge) ? TopoDS_Edge() : edge; }
 
 }  // namespace
 
@@ -158,7 +158,8 @@ SplineShell::Patch SplineShell::Add(const Handle(Geom_BSplineSurface) & surface,
   }
   wire.Closed(true);
   builder.Add(face, wire);
-  patches_.push_back({face, Visible(edges[3]), Visible(edges[1]), Visible(edges[0]), Visible(edges[2])});
+  patches_.push_back({face, UnlessDegenerated(edges[3]), UnlessDegenerated(edges[1]), UnlessDegenerated(edges[0]),
+                      UnlessDegenerated(edges[2])});
   return patches_.back();
 }
 

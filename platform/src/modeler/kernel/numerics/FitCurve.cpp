@@ -151,7 +151,7 @@ std::optional<TopoDS_Edge> CircularEdge(const Samples& samples) {
 }
 
 /// The curvature vector, towards the centre and as long as the curvature.
-gp_Vec Bend(const gp_Vec& first, const gp_Vec& second) {
+gp_Vec CurvatureVector(const gp_Vec& first, const gp_Vec& second) {
   const double speed2 = first.SquareMagnitude();
   return (second - (second * first / speed2) * first) / speed2;
 }
@@ -170,8 +170,8 @@ bool Misses(const Geom_BSplineCurve& spline, const CurveJet& jet, double t) {
   spline.D2(t, point, first, second);
   if (point.Distance(jet.point) > kJetPosition || first.Magnitude() == 0) return true;
   if (first.Angle(jet.first) > kJetRelative) return true;
-  const gp_Vec expected = Bend(jet.first, jet.second);
-  return (Bend(first, second) - expected).Magnitude() > kJetRelative * expected.Magnitude() + 1e-12;
+  const gp_Vec expected = CurvatureVector(jet.first, jet.second);
+  return (CurvatureVector(first, second) - expected).Magnitude() > kJetRelative * expected.Magnitude() + 1e-12;
 }
 
 /// The quintics that meet the jets at both ends of each span are twice continuous where they meet, so a knot of
