@@ -69,6 +69,9 @@ TEST_F(MidSurfaceTest, RefusesToOffsetAFaceThroughItsAxis) {
   EXPECT_TRUE(Gives(document.Add(inputs), {.size = 120 * kPi}));
   inputs.offset = 7;
   EXPECT_FALSE(Builds(document.Add(inputs)));
+  inputs.offset = 3;
+  inputs.faces.Append(inputs.faces.First());
+  EXPECT_TRUE(Gives(document.Add(inputs), {.size = 120 * kPi})) << "A face given again is sunk once.";
 }
 
 TEST_F(MidSurfaceTest, ReadsWhatItsModesAskFor) {

@@ -97,8 +97,11 @@ ZOLBody_var ZOLIQBLMidSurfaceAdvancedOperator::Compute() {
   const double variation = std::max(Finite(variation_, "variation of the thickness"), kResolution);
   Sounder sounder(body_);
   std::vector<Sinking> sinkings;
+  std::unordered_map<const ZOLCell*, Wall> sounded;  // A face given again has the same wall behind it.
   for (const auto& [face, opposite, offset] : faces_) {
-    Wall wall = sounder.Behind(ShapeOf(*face));
+    auto [behind, isNew] = sounded.try_emplace(face.get());
+    if (isNew) behind->second = sounder.Behind(ShapeOf(*face));
+    Wall wall = behind->second;
     if (opposite) wall = Towards(wall, ShapeOf(*opposite));
     const std::optional<Wall> even = wall.Even(variation);
     if (!even && !offset) throw ZOLNotSupportedError(kOperation, "a wall whose thickness varies");
