@@ -34,7 +34,9 @@ bool IsInCycle(const ZOLISpecObject_var& feature) {
   return false;
 }
 
-bool IsTiny(const ZOLBody_var& body) { return body && ZOLMeasure::Smallest(body) < ZOLTolerance::kResolution; }
+bool IsTiny(const ZOLBody_var& body) {
+  return body && ZOLMeasure::Smallest(body, ZOLTolerance::kResolution) < ZOLTolerance::kResolution;
+}
 
 /// A size below the resolution is asked for by a size set to 0, by an input that has one, or by the scene itself.
 bool AsksForTiny(const ZOLISpecObject_var& feature, bool collapses, bool wasTiny) {

@@ -178,6 +178,9 @@ TEST_F(MeasuringTest, TheSmallestSizeIsTheShortestEdgeOrTheThinnestDomain) {
       {document.Add(model::Box{{50, 0, 0}, {60, 10, 2e-4}}), 2e-4},
       {document.Add(model::Ball{{5, 0, 0}, 3}), 2},                           // No edge but a seam of 3 pi.
       {document.Add(model::Face{document.Add(model::Arc{.radius = 5})}), 5},  // Twice its area over its border.
+      // Two walls: twice their area of 20 over their border of 42.
+      {document.Add(model::Prism{document.Add(model::Segments{{{0, 0, 20}, {10, 0, 20}, {10, 10, 20}}}), {0, 0, 1}}),
+       40.0 / 42},
       // A dome: its seam, with the pole left out, is shorter than twice its area over its border.
       {document.Add(model::Revolved{document.Add(model::Arc{.radius = 5, .normal = {0, 1, 0}, .end = 90})}), 2.5 * kPi},
       {document.Add(model::Arc{.center = {0, 0, 9}, .radius = 2e-3}), 4 * kPi * 1e-3},
@@ -190,6 +193,11 @@ TEST_F(MeasuringTest, TheSmallestSizeIsTheShortestEdgeOrTheThinnestDomain) {
       EXPECT_EQ(found, smallest);
     } else {
       EXPECT_NEAR(found, smallest, 1e-3 * smallest);
+    }
+    // Told what is enough, it answers on the right side of it, whether or not it measured everything.
+    for (const double enough : {0.5 * smallest, 0.9 * smallest, 2 * smallest, 1e-3}) {
+      if (std::isinf(enough)) continue;
+      EXPECT_EQ(ZOLMeasure::Smallest(Built(shape), enough) < enough, smallest < enough) << "enough " << enough;
     }
   }
 }

@@ -61,14 +61,15 @@ TopoDS_Shape WithShortSpans(const TopoDS_Shape& cell) {
   return copy;
 }
 
+double LengthOf(const TopoDS_Edge& edge) { return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), kPrecision); }
+
 Mass MassOf(const TopoDS_Shape& cell) {
   GProp_GProps properties;
   switch (cell.ShapeType()) {
     case TopAbs_VERTEX:
       return {1, ToMath(SamplePoint(cell))};
     case TopAbs_EDGE:
-      return {GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(cell)), kPrecision),
-              ToMath(ArcLengthTable(TopoDS::Edge(cell)).Center())};
+      return {LengthOf(TopoDS::Edge(cell)), ToMath(ArcLengthTable(TopoDS::Edge(cell)).Center())};
     case TopAbs_FACE:
       BRepGProp::SurfaceProperties(WithShortSpans(cell), properties, kPrecision);
       break;
@@ -110,29 +111,49 @@ double FreeBorderLength(const TopoDS_Shape& sheet) {
     const TopTools_ListOfShape& faces = facesOfEdges(i);
     if (faces.Extent() != 1 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First())))
       continue;
-    length += MassOf(edge).size;
+    length += LengthOf(edge);
   }
   return length;
 }
 
-double Smallest(const ZOLDomain& domain) {
+/// No longer than the edge: the straight line between its ends.
+double LeastLengthOf(const TopoDS_Edge& edge) {
+  TopoDS_Vertex first, last;
+  TopExp::Vertices(edge, first, last);
+  return first.IsNull() || last.IsNull() ? 0 : BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last));
+}
+
+/// Twice the area over the free border, the faces' areas summed only until the width reaches `enough`.
+double WidthOf(const TopoDS_Shape& sheet, double border, double enough) {
+  double area = 0;
+  for (const TopoDS_Shape& face : SubShapes(sheet, TopAbs_FACE)) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties);
+    area += properties.Mass();
+    if (enough > 0 && 2 * area / border >= enough) break;
+  }
+  return 2 * area / border;
+}
+
+double Smallest(const ZOLDomain& domain, double enough) {
   const TopoDS_Shape shape = ShapeOf(domain);
   double smallest = std::numeric_limits<double>::infinity();
-  for (const TopoDS_Shape& edge : SubShapes(shape, TopAbs_EDGE)) {
-    if (!BRep_Tool::Degenerated(TopoDS::Edge(edge))) smallest = std::min(smallest, MassOf(edge).size);
+  for (const TopoDS_Shape& found : SubShapes(shape, TopAbs_EDGE)) {
+    const TopoDS_Edge& edge = TopoDS::Edge(found);
+    if (BRep_Tool::Degenerated(edge) || (enough > 0 && LeastLengthOf(edge) >= enough)) continue;
+    smallest = std::min(smallest, LengthOf(edge));
+    if (smallest < enough) return smallest;
   }
-  GProp_GProps area;
   switch (domain.GetDimension()) {
     case kVolumeDimension: {
-      GProp_GProps volume;
+      GProp_GProps volume, area;
       BRepGProp::VolumeProperties(shape, volume);
       BRepGProp::SurfaceProperties(shape, area);
       return std::min({smallest, 2 * std::abs(volume.Mass()) / area.Mass(), LeastExtent(shape)});
     }
     case kSurfaceDimension: {
-      BRepGProp::SurfaceProperties(shape, area);
       const double border = FreeBorderLength(shape);
-      return std::min(smallest, border > 0 ? 2 * area.Mass() / border : LeastExtent(shape));
+      return std::min(smallest, border > 0 ? WidthOf(shape, border, enough) : LeastExtent(shape));
     }
     default:
       return smallest;
@@ -141,10 +162,13 @@ double Smallest(const ZOLDomain& domain) {
 
 }  // namespace
 
-double ZOLMeasure::Smallest(const ZOLBody_var& body) {
+double ZOLMeasure::Smallest(const ZOLBody_var& body, double enough) {
   return Guarded("measure", [&] {
     double smallest = std::numeric_limits<double>::infinity();
-    for (const ZOLDomain_var& domain : body->GetDomains()) smallest = std::min(smallest, ::Smallest(*domain));
+    for (const ZOLDomain_var& domain : body->GetDomains()) {
+      smallest = std::min(smallest, ::Smallest(*domain, enough));
+      if (smallest < enough) break;
+    }
     return smallest;
   });
 }
