@@ -10,8 +10,8 @@ namespace kernel {
 namespace {
 
 /// Where the arc from `start` ends, turning counter-clockwise by less than a whole turn. The kernel would make a whole
-/// circle of a turn too small for it to tell, so an arc shorter than the resolution is refused here; one that misses or
-/// passes a whole number of turns by less than the resolution is the whole circle, as a whole number would be.
+/// circle of a turn too small for it to tell apart from none, so an arc shorter than the resolution is refused here,
+/// and one that falls short of or passes a whole number of turns by less than the resolution is the whole circle.
 double EndOfArc(double radius, double start, double end) {
   const double asked = end - start;
   if (std::abs(asked) * radius < ZOLTolerance::kResolution) {

@@ -42,7 +42,8 @@ Handle(Geom_BSplineCurve) Interpolate(const Samples& samples) {
     parameters(i) = samples[2 * i - 2].t;
     poles(i) = samples[2 * i - 2].point;
   }
-  // The points next to each end are no knots, which takes the place of conditions on the end derivatives.
+  // The not-a-knot condition: the points next to each end are not knots, which replaces conditions on the derivatives
+  // at the ends.
   TColStd_Array1OfReal knots(1, count - kDegree + 1);
   TColStd_Array1OfInteger multiplicities(1, knots.Upper());
   multiplicities.Init(1);

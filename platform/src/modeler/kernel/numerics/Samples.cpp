@@ -27,7 +27,8 @@ const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
 }
 
 std::vector<gp_Pnt> SomeSamplesOf(const ZOLCell& cell) {
-  // The first, those a third and two thirds of the way, and the last: three apart even on a closed edge.
+  // The first point, those a third and two thirds of the way along, and the last: at least three distinct points even
+  // on a closed edge.
   const auto some = [](std::size_t count) {
     return std::array<std::size_t, 4>{0, (count - 1) / 3, 2 * (count - 1) / 3, count - 1};
   };

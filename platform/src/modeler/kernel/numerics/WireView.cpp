@@ -36,7 +36,7 @@ const ZOLDomain& OnlyDomain(const ZOLBody& body) {
   return *body.GetDomain(1);
 }
 
-/// Where an edge starts or ends on its curve.
+/// A vertex at which an edge starts or ends, with the parameter of that end on its curve.
 struct Bound {
   double parameter;
   TopoDS_Vertex vertex;
@@ -49,8 +49,9 @@ std::pair<Bound, Bound> BoundsOf(const TopoDS_Edge& edge) {
   return {{first, StartOf(edge)}, {last, EndOf(edge)}};
 }
 
-/// The edge between other bounds, which are given as it runs; the edge itself when they are its own.
-TopoDS_Edge Rebounded(const TopoDS_Edge& edge, Bound start, Bound end) {
+/// The edge's curve between other bounds, given in the sense in which the edge runs; the edge itself when the bounds
+/// are its own.
+TopoDS_Edge WithBounds(const TopoDS_Edge& edge, Bound start, Bound end) {
   if (start.vertex.IsSame(StartOf(edge)) && end.vertex.IsSame(EndOf(edge))) return edge;
   if (RunsBackwards(edge)) std::swap(start, end);
   TopoDS_Edge copy = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD).EmptyCopied());
@@ -66,8 +67,9 @@ gp_Pnt PointOn(const TopoDS_Edge& edge, double parameter) {
   return BRep_Tool::Curve(edge, low, high)->Value(parameter);
 }
 
-/// Gives `next`, a bound of `edge`, the vertex of `bound`. False when they are too far apart.
-bool Weld(Bound& bound, Bound& next, const TopoDS_Edge& edge, double tolerance) {
+/// Makes `next`, a bound of `edge`, share the vertex of `bound`; where `edge` ends too far from that vertex for its
+/// tolerance, both take a new, wider vertex at the same point. False when the two vertices are too far apart.
+bool ShareVertex(Bound& bound, Bound& next, const TopoDS_Edge& edge, double tolerance) {
   if (bound.vertex.IsSame(next.vertex)) return true;
   const gp_Pnt point = BRep_Tool::Pnt(bound.vertex);
   if (point.Distance(BRep_Tool::Pnt(next.vertex)) > tolerance) return false;
@@ -132,7 +134,7 @@ WireView::Station WireView::StationOn(std::size_t index, double parameter) const
   gp_Pnt point, beside;
   gp_Vec velocity, acceleration;
   curve.D2(parameter, point, velocity, acceleration);
-  // Where the parameter stands still, as at a doubled pole, only the neighbourhood has a direction.
+  // Where the curve's speed is zero, as at a doubled pole, only the points beside it give a direction.
   if (velocity.Magnitude() * (high - low) < Precision::Confusion()) {
     curve.D2(std::lerp(parameter, (low + high) / 2, 1e-6), beside, velocity, acceleration);
   }
@@ -212,7 +214,7 @@ std::vector<WireView::Piece> WireView::Cut(double from, double to) const {
       auto [first, last] = BoundsOf(span.edge);
       if (low > span.start) first = cutAt(index, low);
       if (high < span.end) last = cutAt(index, high);
-      pieces.push_back({Rebounded(span.edge, first, last), span.edge});
+      pieces.push_back({WithBounds(span.edge, first, last), span.edge});
     }
   };
   collect(start, passesVertex ? Length() : end);
@@ -236,16 +238,16 @@ std::vector<WireView::Piece> ChainInOrder(const Shapes& edges, double tolerance)
   std::vector<std::pair<Bound, Bound>> bounds;
   for (const TopoDS_Shape& edge : edges) bounds.push_back(BoundsOf(TopoDS::Edge(edge)));
   for (std::size_t i = 1; i < edges.size(); ++i) {
-    if (!Weld(bounds[i - 1].second, bounds[i].first, TopoDS::Edge(edges[i]), tolerance)) {
+    if (!ShareVertex(bounds[i - 1].second, bounds[i].first, TopoDS::Edge(edges[i]), tolerance)) {
       throw Failure("chaining of curves", "two of them do not meet");
     }
   }
-  if (edges.size() > 1) Weld(bounds.front().first, bounds.back().second, TopoDS::Edge(edges.back()), tolerance);
+  if (edges.size() > 1) ShareVertex(bounds.front().first, bounds.back().second, TopoDS::Edge(edges.back()), tolerance);
 
   std::vector<WireView::Piece> pieces;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const TopoDS_Edge& edge = TopoDS::Edge(edges[i]);
-    pieces.push_back({Rebounded(edge, bounds[i].first, bounds[i].second), edge});
+    pieces.push_back({WithBounds(edge, bounds[i].first, bounds[i].second), edge});
   }
   return pieces;
 }

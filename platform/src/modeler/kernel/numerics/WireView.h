@@ -8,8 +8,8 @@
 
 namespace kernel {
 
-/// Measures to about 1e-9. A length outside the wire goes round a closed one and stops at the end of an open one.
-/// The view holds the wire's edges and never changes them. Kernel exceptions may leave it.
+/// Lengths are measured to about 1e-9. A length outside the wire wraps around a closed wire and is clamped to the ends
+/// of an open one. The view holds the wire's edges and never changes them. Kernel exceptions may escape from it.
 class WireView {
  public:
   /// One edge, and the lengths along the wire at which it starts and ends.
@@ -18,28 +18,29 @@ class WireView {
     double start = 0, end = 0;
   };
 
-  /// The wire at one place.
+  /// The geometry of the wire at one length along it.
   struct Station {
     ZOLMathPoint point;
     ZOLMathDirection tangent;  ///< As the wire runs.
-    ZOLMathVector curvature;   ///< Towards the centre, and as long as 1 / radius; zero where the wire is straight.
+    /// Pointing towards the centre of curvature, with a length of 1 / radius; zero where the wire is straight.
+    ZOLMathVector curvature;
   };
 
-  /// The place of the wire that is nearest to a point.
+  /// The point of the wire that is nearest to a given point.
   struct Foot {
     double length = 0;
     double distance = 0;
     ZOLMathPoint point;
   };
 
-  /// Which edge answers at a vertex.
+  /// Which of the two edges at a vertex answers there.
   enum Side { kLeaving, kArriving };
 
-  /// Of oriented edges that follow each other. Raises when there is none.
+  /// A view of oriented edges that follow each other. Raises when there is no edge.
   explicit WireView(const Shapes& edges);
-  /// Of a wire. Raises when it is branched.
+  /// A view of a wire. Raises when it is branched.
   explicit WireView(const ZOLDomain& wire);
-  /// Of a body that is one wire; raises for any other.
+  /// A view of a body that is one wire; raises for any other body.
   explicit WireView(const ZOLBody& body);
   /// A view of each wire of a body.
   static std::vector<WireView> AllOf(const ZOLBody& body);
@@ -59,7 +60,7 @@ class WireView {
   /// The reverse of ParameterAt.
   double LengthAt(std::size_t index, double parameter) const;
 
-  /// Of several nearest places, the first.
+  /// The nearest point, or the first of several equally near.
   Foot Project(const ZOLMathPoint& point) const;
 
   /// The two sides of a vertex between edges.
@@ -76,13 +77,13 @@ class WireView {
   /// Both ends of every edge and, on curved edges, enough points between them to show the shape.
   std::vector<ZOLMathPoint> SamplePoints() const;
 
-  /// An edge of a stretch, and the wire's edge that it is or lies on.
+  /// An edge of a stretch, and the wire's edge that it is, or that it lies on.
   struct Piece {
     TopoDS_Edge edge, origin;
   };
   /// The oriented edges from one length to another, sharing their vertices. Whole edges, and vertices within the
-  /// resolution of either length, are the wire's own. On a closed wire `to` may lie before `from` or beyond the end:
-  /// the stretch then passes the wire's vertex. Empty when the stretch is shorter than the resolution.
+  /// resolution of either length, are the wire's own. On a closed wire `to` may lie before `from` or beyond the end,
+  /// and the stretch then passes the wire's closing vertex. Empty when the stretch is shorter than the resolution.
   std::vector<Piece> Cut(double from, double to) const;
 
   /// The same edges, run the other way.
@@ -90,7 +91,7 @@ class WireView {
 
  private:
   double Bounded(double length) const;
-  /// The length of the vertex that is within the resolution, else the length itself.
+  /// The length of a vertex within the resolution of `length`, or else `length` itself.
   double Snapped(double length) const;
   Station StationOn(std::size_t index, double parameter) const;
 
