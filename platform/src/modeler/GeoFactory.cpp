@@ -104,7 +104,7 @@ void ZOLGeoFactory::DropUnheldObjects() {
   for (const ZOLGeometry_var& object : recent_) {
     if (!object->removed_ && object->GetReferenceCount() == 1) ++census_.dropped;
   }
-  recent_.clear();  // Keeping its room, which the next transaction would otherwise make again.
+  recent_.clear();  // Keeps the vector's capacity, which the next transaction would otherwise allocate again.
 }
 
 void ZOLGeoFactory::Close() {

@@ -78,7 +78,7 @@ void ZOLNTXJournal::Changed() {
 ZOLNTXJournalItem::ZOLNTXJournalItem(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts,
                                      ZOLNTXJournalInfo info)
     : ZOLNTXJournal(type), info_(info) {
-  // Room for absent cells too, which are rare: it then holds none past the others.
+  // Space is also allocated for absent cells, which are rare; those slots then stay empty after the present ones.
   if (const int size = firsts.Size() + lasts.Size(); size > kInline) {
     held_ = std::make_unique<ZOLCell_var[]>(static_cast<std::size_t>(size));
   }

@@ -96,8 +96,8 @@ struct TopCells {
       if (domain->GetDimension() == dimension) count += static_cast<std::size_t>(domain->GetNbCells());
     }
     cells.reserve(count);
-    // Room at once, rather than growing by doubling: a cell of a shell or wire brings about two cells of its
-    // boundary that it shares with one other.
+    // Reserve at once rather than grow by doubling: each cell of a shell or wire brings about two boundary cells that
+    // it shares with one other cell.
     usesOf.Reserve(3 * count);
     for (const ZOLDomain_var& domain : body.GetDomains()) {
       if (domain->GetDimension() != dimension) continue;
