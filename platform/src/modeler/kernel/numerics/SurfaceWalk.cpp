@@ -11,7 +11,8 @@ namespace {
 /// The parameters are singular where the area spanned by the two first derivatives is less than this share of the
 /// square of the longer one: at a pole one derivative vanishes.
 constexpr double kSingular = 1e-6;
-/// How far from such a place the surface is read instead, as a share of the same kind.
+/// How far from such a place the surface is read instead: the move off the pole, in space, relative to the length of
+/// the derivative that does not vanish.
 constexpr double kAside = 1e-5;
 /// Normals that close to a pole differ by less than this where the surface is smooth at the pole, and by more around an
 /// apex.
@@ -59,7 +60,7 @@ SurfaceWalker::Local SurfaceWalker::At(const gp_Pnt2d& uv) const {
     surface.D2(off.X(), off.Y(), point, at.du, at.dv, at.duu, at.dvv, at.duv);
     if (IsSingular(at.du, at.dv)) throw ZOLNotSupportedError(kOperation, "a point where the surface has no normal");
 
-    // As far round the pole as from it.
+    // Compare with the normal at a point as far around the pole as the point just read is away from it.
     const gp_Vec& around = isUVanishing ? at.du : at.dv;
     const double turn = step * along / around.Magnitude();
     const gp_Pnt2d beside = isUVanishing ? off.Translated({turn, 0}) : off.Translated({0, turn});
@@ -82,8 +83,8 @@ gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
 /// Newton's steps from the last place. PreparedCell's steps of this kind, from a start near the foot, cost 4.3 us on a
 /// spline surface where the kernel's local search costs 15 us, for the same feet.
 std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
-  // The convergence is quadratic, or at least fast for a point close to the surface, so a step this short leaves far
-  // less.
+  // The convergence is quadratic, or at least fast for a point close to the surface, so once a step is this short the
+  // remaining error is far smaller.
   const double precision = std::max(rough ? 1e-7 : 1e-10, 1e-14 * gp_Vec(point.XYZ()).Magnitude());
   for (int i = 0; i < kMostNewtonSteps; ++i) {
     const Local at = At(uv);
@@ -166,7 +167,8 @@ SurfaceWalker SurfaceWalker::After(double length) const {
   const gp_Pnt& start = here_.point;
   const gp_Vec& t1 = heading_;
   const gp_Vec a1 = Acceleration(here_, t1), t2 = t1 + half * a1;
-  // The stages need their feet less precisely than the step: an error there moves the end by far less.
+  // The intermediate Runge-Kutta stages need their feet less precisely than the step itself, since an error there
+  // moves the end of the step by far less.
   const Local at2 = Near(start.Translated(half * t1), here_.Ahead(half * t1), /*rough=*/true);
   const gp_Vec a2 = Acceleration(at2, t2), t3 = t1 + half * a2;
   const Local at3 = Near(start.Translated(half * t2), at2.Ahead(half * (t2 - t1)), /*rough=*/true);

@@ -119,7 +119,7 @@ double LeastAt(const std::function<double(double)>& function, const Range& range
     return brent.IsDone() ? brent.Location() : samples[index];
   };
   std::vector<double> candidates{samples[least], refined(least)};
-  // On a closed curve the two ends tie, and the minimum may be next to either.
+  // On a closed curve the two ends are the same point, and the minimum may lie next to either.
   if (least % kParts == 0) candidates.push_back(refined(kParts - least));
   return std::ranges::min(candidates, {}, function);
 }
