@@ -30,19 +30,19 @@ bool IsSingular(const gp_Vec& du, const gp_Vec& dv) {
 
 }  // namespace
 
-gp_XY SurfaceWalker::Local::Components(const gp_Vec& tangent) const {
+gp_XY SurfaceWalker::SurfacePoint::Components(const gp_Vec& tangent) const {
   const double e = du * du, f = du * dv, g = dv * dv, area = e * g - f * f;
   return gp_XY(g * (tangent * du) - f * (tangent * dv), e * (tangent * dv) - f * (tangent * du)) / area;
 }
 
-double SurfaceWalker::Local::NormalCurvature(const gp_Vec& tangent) const {
+double SurfaceWalker::SurfacePoint::NormalCurvature(const gp_Vec& tangent) const {
   const gp_XY w = Components(tangent);
   return (w.X() * w.X() * duu + 2 * w.X() * w.Y() * duv + w.Y() * w.Y() * dvv) * normal;
 }
 
-SurfaceWalker::Local SurfaceWalker::At(const gp_Pnt2d& uv) const {
+SurfaceWalker::SurfacePoint SurfaceWalker::At(const gp_Pnt2d& uv) const {
   const BRepAdaptor_Surface& surface = face_->Surface();
-  Local at;
+  SurfacePoint at;
   at.uv = uv;
   surface.D2(uv.X(), uv.Y(), at.point, at.du, at.dv, at.duu, at.dvv, at.duv);
   at.isSingular = IsSingular(at.du, at.dv);
@@ -82,12 +82,12 @@ gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
 
 /// Newton's steps from the last place. PreparedCell's steps of this kind, from a start near the foot, cost 4.3 us on a
 /// spline surface where the kernel's local search costs 15 us, for the same feet.
-std::optional<SurfaceWalker::Local> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
+std::optional<SurfaceWalker::SurfacePoint> SurfaceWalker::Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const {
   // The convergence is quadratic, or at least fast for a point close to the surface, so once a step is this short the
   // remaining error is far smaller.
   const double precision = std::max(rough ? 1e-7 : 1e-10, 1e-14 * gp_Vec(point.XYZ()).Magnitude());
   for (int i = 0; i < kMostNewtonSteps; ++i) {
-    const Local at = At(uv);
+    const SurfacePoint at = At(uv);
     if (at.isSingular) return std::nullopt;
     const gp_XY step = at.Components(gp_Vec(at.point, point));
     if ((step.X() * at.du + step.Y() * at.dv).Magnitude() < precision) return at;
@@ -123,26 +123,26 @@ gp_Pnt2d SurfaceWalker::NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& u
   return nearest;
 }
 
-SurfaceWalker::Local SurfaceWalker::Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough) const {
+SurfaceWalker::SurfacePoint SurfaceWalker::FootNear(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough) const {
   // A point straight above a pole has the pole as its foot, whose parameters are singular.
-  const auto isAbove = [&](const Local& at) {
+  const auto isAbove = [&](const SurfacePoint& at) {
     const gp_Vec miss(at.point, point);
     return at.Tangential(miss).Magnitude() <=
            kAbovePole * miss.Magnitude() + 1e-14 * (1 + gp_Vec(point.XYZ()).Magnitude());
   };
   gp_Pnt2d uv = guess;
-  if (const std::optional<Local> foot = Descend(point, uv, rough)) return *foot;
-  if (const Local at = At(uv); isAbove(at)) return at;
+  if (const std::optional<SurfacePoint> foot = Descend(point, uv, rough)) return *foot;
+  if (const SurfacePoint at = At(uv); isAbove(at)) return at;
   // Next to a pole the guess may be round the pole from the foot.
   gp_Pnt2d again = NearestAroundPole(point, uv);
-  if (const std::optional<Local> foot = Descend(point, again, rough)) return *foot;
-  if (const Local at = At(again); isAbove(at)) return at;
+  if (const std::optional<SurfacePoint> foot = Descend(point, again, rough)) return *foot;
+  if (const SurfacePoint at = At(again); isAbove(at)) return at;
   // Far from the guess the face's own search finds the foot.
   if (const std::optional<Foot> foot = face_->Perpendicular(point)) return At(foot->uv);
   throw Failure(kOperation, "the walk leaves the surface");
 }
 
-gp_Vec SurfaceWalker::Acceleration(const Local& at, const gp_Vec& heading) const {
+gp_Vec SurfaceWalker::Acceleration(const SurfacePoint& at, const gp_Vec& heading) const {
   const gp_Vec tangent = at.Tangential(heading);
   const gp_Vec sideways = turn_ == 0 ? gp_Vec() : turn_ * at.normal.Crossed(tangent);
   return at.NormalCurvature(tangent) * at.normal + sideways;
@@ -169,15 +169,15 @@ SurfaceWalker SurfaceWalker::After(double length) const {
   const gp_Vec a1 = Acceleration(here_, t1), t2 = t1 + half * a1;
   // The intermediate Runge-Kutta stages need their feet less precisely than the step itself, since an error there
   // moves the end of the step by far less.
-  const Local at2 = Near(start.Translated(half * t1), here_.Ahead(half * t1), /*rough=*/true);
+  const SurfacePoint at2 = FootNear(start.Translated(half * t1), here_.Ahead(half * t1), /*rough=*/true);
   const gp_Vec a2 = Acceleration(at2, t2), t3 = t1 + half * a2;
-  const Local at3 = Near(start.Translated(half * t2), at2.Ahead(half * (t2 - t1)), /*rough=*/true);
+  const SurfacePoint at3 = FootNear(start.Translated(half * t2), at2.Ahead(half * (t2 - t1)), /*rough=*/true);
   const gp_Vec a3 = Acceleration(at3, t3), t4 = t1 + length * a3;
-  const Local at4 = Near(start.Translated(length * t3), at3.Ahead(length * t3 - half * t2), /*rough=*/true);
+  const SurfacePoint at4 = FootNear(start.Translated(length * t3), at3.Ahead(length * t3 - half * t2), /*rough=*/true);
   const gp_Vec a4 = Acceleration(at4, t4);
   const gp_Vec move = length / 6 * (t1 + 2 * (t2 + t3) + t4);
   SurfaceWalker next = *this;
-  next.here_ = Near(start.Translated(move), at4.Ahead(move - length * t3));
+  next.here_ = FootNear(start.Translated(move), at4.Ahead(move - length * t3));
   next.heading_ = next.here_.Tangential(t1 + length / 6 * (a1 + 2 * (a2 + a3) + a4));
   if (!(next.heading_.Magnitude() > 0.5)) throw Failure(kOperation, "a step too long for the surface's curvature");
   next.heading_.Normalize();

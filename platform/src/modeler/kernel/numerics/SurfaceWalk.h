@@ -26,7 +26,7 @@ class SurfaceWalker {
 
  private:
   /// The surface at the foot of a point in space.
-  struct Local {
+  struct SurfacePoint {
     gp_Pnt2d uv;
     gp_Pnt point;
     /// Of length 1, oriented by the surface's parameters whatever the face's orientation.
@@ -46,22 +46,22 @@ class SurfaceWalker {
 
   /// The surface at the foot of a point, searched from parameters near it. The foot is as precise as rounding allows,
   /// or within 1e-7 when `rough`.
-  Local Near(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough = false) const;
+  SurfacePoint FootNear(const gp_Pnt& point, const gp_Pnt2d& guess, bool rough = false) const;
   /// Newton's method for the foot. None where it stops, at `uv`, because the parameters are singular there, or because
   /// it does not settle.
-  std::optional<Local> Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const;
+  std::optional<SurfacePoint> Descend(const gp_Pnt& point, gp_Pnt2d& uv, bool rough) const;
   /// Of points round the pole at `uv`, as far from it as the point, the nearest.
   gp_Pnt2d NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
   /// Within the bounds of the surface, not of the face.
   gp_Pnt2d Inside(const gp_Pnt2d& uv) const;
-  Local At(const gp_Pnt2d& uv) const;
+  SurfacePoint At(const gp_Pnt2d& uv) const;
   /// The second derivative of the point by the length, for a heading that need not be quite tangent nor of length 1.
-  gp_Vec Acceleration(const Local& at, const gp_Vec& heading) const;
+  gp_Vec Acceleration(const SurfacePoint& at, const gp_Vec& heading) const;
 
   const PreparedCell* face_;
   gp_XY low_, high_;  ///< The bounds of the parameters of the surface.
   double turn_;
-  Local here_;
+  SurfacePoint here_;
   gp_Vec heading_;  ///< Of length 1, in the tangent plane.
 };
 

@@ -113,10 +113,9 @@ ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimensio
 
 /// Walks a copy side by side with the body that it was made from, and finds the image of each cell of the body: the
 /// shape of the copy at the same place in the structure.
-class ParallelCopy {
+class CopyWalk {
  public:
-  explicit ParallelCopy(const ZOLBody& operand)
-      : cells_(IndexedCells(operand, kAnyDimension)), images_(cells_.size()) {}
+  explicit CopyWalk(const ZOLBody& operand) : cells_(IndexedCells(operand, kAnyDimension)), images_(cells_.size()) {}
 
   /// The body's cells, from the highest dimension down.
   std::span<const ZOLCell_var> Cells() const { return cells_; }
@@ -480,7 +479,7 @@ ZOLBody_var JournalRecorder::FinishCopy(const TopoDS_Shape& original, const Topo
 bool JournalRecorder::JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy,
                                         const ZOLBody_var& result) {
   const ZOLBody& operand = *operands_.changed.First();
-  ParallelCopy walk(operand);
+  CopyWalk walk(operand);
   const std::optional<Shapes> images = walk.ImagesOf(original, copy);
   if (!images) return false;
   Prepare(result);
