@@ -128,12 +128,7 @@ Shapes CutAtCrossings(const Shapes& edges, double offset) {
     std::vector<std::size_t>& used = taken[i];
     std::sort(used.begin(), used.end());
     std::size_t group = 0;
-    for (const std::size_t other : used) {
-      if (other == group)
-        ++group;
-      else if (other > group)
-        break;
-    }
+    while (std::binary_search(used.begin(), used.end(), group)) ++group;
     for (const std::size_t next : later[i]) taken[next].push_back(group);
     if (group == groups.size()) BRep_Builder().MakeCompound(groups.emplace_back());
     BRep_Builder().Add(groups[group], edges[i]);
