@@ -97,6 +97,10 @@ TEST_F(CornerFeatureTest, VerticesThatTakeNoCornerStaySharpAndAreCountedOnce) {
   EXPECT_EQ(corner->Edit<model::Corner>().sharpVertexCount, 1);
   EXPECT_TRUE(Builds(corner));
   EXPECT_TRUE(corner->GetWarnings().empty());
+
+  // A corner whose run answers a failure is none, though it left a body behind: with none, nothing is rounded.
+  const MutelyFailingOperator failing("CornerOnVertexOperator");
+  EXPECT_TRUE(FailsWith(Write("CornerOnSharpVertices"), "RKNMODELINTERNAL_ERR_900"));
 }
 
 TEST_F(CornerFeatureTest, TheVerticesOfAWireInSpaceAreRoundedEachInItsOwnPlane) {

@@ -43,7 +43,8 @@ ZOLBody_var TryToRound(const Job& job, const ZOLBody_var& wire, const ZOLMathPoi
   const bool isRounded = Attempt([&] {
     const auto op = Made(CreateOperator(job, job.run.Data().WithJournal(journal), support, TrimMode::kBoth));
     op->SetInputs(ZOLWire_var(wire->GetDomain(1)), VertexAt(*wire, vertex), job.radius);
-    op->Run();
+    // A run that answers a failure leaves the vertex sharp, whatever it left behind.
+    if (op->Run() < 0) throw InternalError900();
     rounded = job.run.Temporary(Made(op->GetResult()));
   });
   if (isRounded && job.run.Journal()) job.run.Journal()->InsertJournal(journal);
