@@ -87,6 +87,10 @@ TEST_F(PolylineTest, Refusals) {
   EXPECT_TRUE(FailsWith(Polyline({{1, 1}, {1, 1}}, {0, 0}), "RKNMODELINTERNAL_ERR_900"));
   EXPECT_TRUE(FailsWith(AtLevel(Polyline({{1, 1}, {1, 1}}, {0, 0}), "ModifRKNLineCornerBuild2", 0),
                         "RKNMODELINTERNAL_ERR_5000"));
+  // Two points closed by repetition run there and back, whatever the radii of their ends.
+  for (const std::vector<double>& radii : {std::vector<double>{0, 0, 0}, {5, 0, 0}, {0, 0, 5}}) {
+    EXPECT_TRUE(FailsWith(Polyline({{0, 0}, {10, 0}, {0, 0}}, radii), "TopOpInAssemble_ERR_Overlap"));
+  }
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ ZOLBody_var JoinIfCrowded(BuildRun& run, ZOLListPtrZOLBody segments, ZOLListPtrZ
 }
 
 ZOLBody_var Close(BuildRun& run, ZOLBody_var wire, const Closure& closure) {
+  // Without arcs the closing segment is joined as it is, even where the end points have radii: two points closed by
+  // repetition take no arcs, and a trim would make of the segment there and back a closed wire that encloses nothing,
+  // which the assembly refuses.
   if (!closure.arcAtLast && !closure.arcAtFirst) return Assemble(run, {wire, closure.segment});
   if (closure.arcAtLast) wire = Continue(run, wire, closure.arcAtLast);
   if (closure.arcAtFirst) wire = Trim(run, wire, closure.arcAtFirst, ZOLHybSelectionMode::kPlusMinus);
