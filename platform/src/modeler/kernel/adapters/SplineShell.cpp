@@ -55,7 +55,7 @@ struct Candidate {
 };
 
 /// The line or the circle along which the path runs evenly, or else the path itself.
-Candidate Simplest(const Path& path, const Points& along, double tolerance) {
+Candidate SimplestCurve(const Path& path, const Points& along, double tolerance) {
   const gp_Pnt &start = along.front(), &half = along[along.size() / 2], &end = along.back();
   const gp_Pnt quarter = path.At(0.25);
   const auto candidate = [&](const Path& simpler) {
@@ -106,14 +106,14 @@ TopoDS_Edge SplineShell::EdgeOn(const Handle(Geom_Curve) & border, double tolera
   const Path path{border};
   const Points along = PointsAlong(path);
   const TopoDS_Vertex first = VertexAt(along.front()), last = VertexAt(along.back());
-  std::vector<Known>& known = edgesFrom_[first];
+  std::vector<MadeEdge>& made = edgesFrom_[first];
   double deviation = 0;
-  const auto same = std::find_if(known.begin(), known.end(), [&](const Known& edge) {
+  const auto same = std::find_if(made.begin(), made.end(), [&](const MadeEdge& edge) {
     if (!TopExp::LastVertex(edge.edge).IsSame(last)) return false;
     deviation = Deviation(edge.points, along);
     return deviation <= kResolution + tolerance;
   });
-  TopoDS_Edge edge = same == known.end() ? TopoDS_Edge() : same->edge;
+  TopoDS_Edge edge = same == made.end() ? TopoDS_Edge() : same->edge;
   if (edge.IsNull()) {
     builder.MakeEdge(edge);
     builder.Add(edge, first.Oriented(TopAbs_FORWARD));
@@ -123,10 +123,10 @@ TopoDS_Edge SplineShell::EdgeOn(const Handle(Geom_Curve) & border, double tolera
       builder.UpdateVertex(first, 2 * along.front().Distance(along[along.size() / 2]) + tolerance);
       return edge;
     }
-    const Candidate simplest = Simplest(path, along, tolerance);
+    const Candidate simplest = SimplestCurve(path, along, tolerance);
     builder.UpdateEdge(edge, simplest.path.curve, Precision::Confusion());
     builder.Range(edge, simplest.path.first, simplest.path.last);
-    known.push_back({edge, simplest.points});
+    made.push_back({edge, simplest.points});
     deviation = simplest.deviation;
   }
   builder.UpdateEdge(edge, deviation < Precision::Confusion() / 10 ? 0 : 2 * deviation + tolerance);

@@ -40,7 +40,7 @@ class SplineShell {
   };
 
   /// An edge made for a border, with the points of its curve.
-  struct Known {
+  struct MadeEdge {
     TopoDS_Edge edge;
     Points points;
   };
@@ -49,7 +49,7 @@ class SplineShell {
   TopoDS_Edge EdgeOn(const Handle(Geom_Curve) & border, double tolerance);
 
   std::multimap<double, TopoDS_Vertex> verticesByX_;
-  ShapeMap<std::vector<Known>> edgesFrom_;
+  ShapeMap<std::vector<MadeEdge>> edgesFrom_;
   std::vector<Patch> patches_;
 };
 

@@ -12,12 +12,12 @@ namespace kernel {
 namespace {
 
 /// How far from the pole, in space, the normals around it are read.
-constexpr double kOff = 1e-6;
+constexpr double kOffPole = 1e-6;
 /// The spread above which a pole is sharp. At that distance, the normals around a smooth pole differ from their mean by
 /// the curvature times the distance, which is 1e-4 for a radius of curvature of 0.01; those around a fitted meridian
 /// that leaves its axis a quarter of a degree off the right angle differ by 4e-3.
 constexpr double kSharpAngle = 1e-4;
-constexpr int kAround = 12;
+constexpr int kPlacesAround = 12;
 
 bool HasFormula(GeomAbs_SurfaceType type) { return type <= GeomAbs_Torus; }
 
@@ -32,10 +32,10 @@ std::optional<Pole> PoleAt(const TopoDS_Face& face, const TopoDS_Edge& edge, con
   Pole pole;
   std::vector<gp_Vec> normals;
   gp_Vec mean;
-  for (int k = 0; k < kAround; ++k) {
+  for (int k = 0; k < kPlacesAround; ++k) {
     gp_Pnt2d uv;
     gp_Vec2d tangent;
-    along->D1(first + (last - first) * (k + 0.5) / kAround, uv, tangent);
+    along->D1(first + (last - first) * (k + 0.5) / kPlacesAround, uv, tangent);
     if (tangent.Magnitude() < gp::Resolution()) return std::nullopt;
     // Across the edge, towards the inside of the face.
     gp_Vec2d away(-tangent.Y(), tangent.X());
@@ -49,7 +49,7 @@ std::optional<Pole> PoleAt(const TopoDS_Face& face, const TopoDS_Edge& edge, con
     pole.point = point;
     pole.departures.emplace_back(uv, away / speed);
 
-    const gp_Pnt2d off = uv.Translated(away * (kOff / speed));
+    const gp_Pnt2d off = uv.Translated(away * (kOffPole / speed));
     surface.D1(off.X(), off.Y(), point, du, dv);
     const gp_Vec normal = du.Crossed(dv);
     if (!(normal.Magnitude() > 0)) return std::nullopt;
