@@ -124,9 +124,10 @@ TEST_F(WorkingRangeTest, AnAngleWhosePlaceOnTheCircleIsLostIsRefused) {
         model::Circle{ZOLCircleLimitation::kAngles, start, 180},
         model::CircleCtrPt{PointAt(document, 1, 2), PointAt(document, 4, 6), document.Add(model::Plane{}), geodesic});
   };
-  for (const double start : {-1e297, 1e300, -3e7}) {
+  for (const auto& [start, given] :
+       {std::pair{-1e297, "-1e+297 degrees"}, {1e300, "1e+300 degrees"}, {-3e7, "-3e+07 degrees"}}) {
     for (const bool geodesic : {false, true}) {
-      EXPECT_TRUE(FailsWith(arc(start, geodesic), "ModelerInput_ERR_TooLarge", {"angle"})) << start << geodesic;
+      EXPECT_TRUE(FailsWith(arc(start, geodesic), "ModelerInput_ERR_TooLarge", {"angle", given})) << start << geodesic;
     }
   }
   const auto turns = arc(90 + 360 * 1000, false);

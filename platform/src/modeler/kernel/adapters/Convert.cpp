@@ -30,8 +30,10 @@ double Angle(double value, std::string_view what) {
   static_assert(kLargestAngle * std::numeric_limits<double>::epsilon() * ZOLTolerance::kWorkingRange <=
                 ZOLTolerance::kResolution);
   if (std::abs(Finite(value, what)) <= kLargestAngle) return value;
+  // In degrees, as the user gave it.
+  const auto degrees = [](double radians) { return BuildFromNum(radians * ZOLRadianToDegree) + " degrees"; };
   throw ModelerError<ZOLNTXInputError>("ModelerInput_ERR_TooLarge", 0,
-                                       {std::string(what), BuildFromNum(value), BuildFromNum(kLargestAngle)});
+                                       {std::string(what), degrees(value), degrees(kLargestAngle)});
 }
 
 gp_Vec ToVec(const ZOLMathVector& vector) {
