@@ -81,6 +81,12 @@ TEST_F(FillTest, TakesWhatIsGivenAgainOnce) {
   Edit(square).constraints = {corner, corner};
   EXPECT_TRUE(Gives(square, {.size = 100 - kPi, .center = {{5, 5, 0}}}));
   EXPECT_EQ(square->GetStoredReport()->inputs.Size(), 7);  // Every curve as given, the hole's twice.
+
+  // One curve given twice is one curve: an open one is no closed boundary, a closed one is filled.
+  EXPECT_TRUE(FailsWith(Fill({a}), "RKNMODELINTERNAL_ERR_2000"));
+  EXPECT_TRUE(FailsWith(Fill({a, a}), "RKNMODELINTERNAL_ERR_2000"));
+  const auto ring = Ring(10);
+  EXPECT_TRUE(Gives(Fill({ring, ring}), {.size = 100 * kPi}));
 }
 
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {

@@ -141,12 +141,16 @@ TEST_F(TrimTest, PiecesAreChecked) {
   Inputs(wires).pieces = {{2}, {4}};
   EXPECT_TRUE(FailsWith(wires, "RKNMODELINTERNAL_ERR_900"));
 
-  // A wire far off meets none, and one given again is the same wire: the pieces and their meetings stay.
+  // A wire far off meets none, and one given again is the same wire, which does not meet itself: the pieces stay, and
+  // so do its meetings. But those of a wire are summed over the other places of the list, where the wire given again
+  // stands twice: the second wire's recorded two no longer hold.
   const auto more = Write("TrimWirePieces");
   Inputs(more).elements.Append(Line(document, {200, 0}, {260, 0}));
   EXPECT_TRUE(Gives(more, Length(120)));
-  Inputs(more).intersections = {};
   Inputs(more).elements.Append(Inputs(more).elements.First());
+  ZOLGetHostSettings().diagnosisMode = false;
+  EXPECT_TRUE(FailsWith(more, "RKNMODELINTERNAL_ERR_4800", {Inputs(more).elements[2]->GetName(), "now has 3"}));
+  Inputs(more).intersections = {};
   EXPECT_TRUE(Gives(more, Length(120)));
 
   const auto surfaces = Write("TrimSurfaces");

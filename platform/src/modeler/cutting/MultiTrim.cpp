@@ -62,7 +62,8 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
   }
   JournalRecorder recorder(Journal(), {.changed = wires_});
   const std::vector<Imprint> imprints = ImprintWires(wires_, {.recorder = recorder});
-  // Two wires meet at the cuts that they share: only those that share one are counted.
+  // Two wires meet at the cuts that they share: only those that share one are counted. A wire given again is the
+  // same wire, which does not meet itself.
   positions_.clear();
   meetings_.clear();
   ShapeMap<std::vector<int>> cutting;
@@ -72,7 +73,9 @@ ZOLBody_var ZOLIQBLTopWireMultiTrim::Compute() {
   }
   for (const auto& [first, i] : positions_) {
     for (const TopoDS_Shape& cut : imprints[i - 1].cuts) {
-      for (const int k : cutting.at(cut)) ++meetings_[{i, k}];
+      for (const int k : cutting.at(cut)) {
+        if (k != i) ++meetings_[{i, k}];
+      }
     }
   }
   Pieces kept;
