@@ -17,6 +17,7 @@ constexpr double kOffPole = 1e-6;
 /// the curvature times the distance, which is 1e-4 for a radius of curvature of 0.01; those around a fitted meridian
 /// that leaves its axis a quarter of a degree off the right angle differ by 4e-3.
 constexpr double kSharpAngle = 1e-4;
+/// How many places around the pole the normals are read at.
 constexpr int kPlacesAround = 12;
 
 bool HasFormula(GeomAbs_SurfaceType type) { return type <= GeomAbs_Torus; }

@@ -61,7 +61,8 @@ struct ZOLCell::Kernel {
   TopoDS_Shape shape;
   /// Unique among the cells of its factory, including those already destroyed.
   std::uint64_t serial = 0;
-  // Every answer kept below, in the cache and in its rare part, is found the first time it is asked for.
+  // Unless its comment says otherwise, each answer kept below, in the cache and in its rare part, is found the first
+  // time it is asked for.
   ZOLListPtrZOLCell boundary{};
   ZOLExtremities vertices{};  ///< Of an edge, in its forward sense.
   bool infinite = false;
