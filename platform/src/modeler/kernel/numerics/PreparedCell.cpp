@@ -175,13 +175,14 @@ std::optional<Foot> PreparedCell::AbovePole(const gp_Pnt& point) const {
     const Foot atPole{pole.point, distance, pole.departures.front().first};
     if (distance < Precision::Confusion()) return atPole;
     if (pole.spread <= kApex) continue;
-    // Within the cone of the normals round the apex, on either side.
+    // The point must lie within the cone of the normals around the apex, on either side of the surface.
     const double angle = std::min(toPoint.Angle(pole.axis), M_PI - toPoint.Angle(pole.axis));
     if (distance * std::max(angle - pole.spread, 0.0) > kSlack) continue;
-    // Where the apex points away from the point the surface round it comes nearer, and the feet lie round it.
-    const bool isNearest = std::ranges::none_of(pole.departures, [&](const auto& way) {
-      const gp_Pnt2d round = IntoBox(way.first.Translated(way.second * kAroundPole));
-      return surface_->Value(round.X(), round.Y()).Distance(point) < distance - kSlack;
+    // Where the apex points away from the point, the surface around it comes nearer than the apex, and the feet lie
+    // around it instead.
+    const bool isNearest = std::ranges::none_of(pole.departures, [&](const auto& departure) {
+      const gp_Pnt2d beside = IntoBox(departure.first.Translated(departure.second * kAroundPole));
+      return surface_->Value(beside.X(), beside.Y()).Distance(point) < distance - kSlack;
     });
     if (isNearest) return atPole;
   }
@@ -191,7 +192,7 @@ std::optional<Foot> PreparedCell::AbovePole(const gp_Pnt& point) const {
 std::optional<Foot> PreparedCell::NearestAroundPoles(const gp_Pnt& point) const {
   std::optional<Foot> nearest;
   for (const Pole& pole : poles_) {
-    // About as far from the pole as the point lies to the side of it.
+    // Start about as far from the pole as the point lies to the side of the pole's axis.
     const gp_Vec toPoint(pole.point, point);
     const double aside = (toPoint - toPoint.Dot(gp_Vec(pole.axis)) * gp_Vec(pole.axis)).Magnitude();
     for (const auto& [uv, away] : pole.departures) {
@@ -209,7 +210,7 @@ std::optional<Foot> PreparedCell::Perpendicular(const gp_Pnt& point) const {
   // A pole where the surface comes to a point is the foot of every point in the cone of its normals.
   if (std::optional<Foot> foot = AbovePole(point)) return foot;
   if (std::optional<Foot> foot = FootAt(point, ParametersOf(point))) return foot;
-  // Next to a pole the search stops at it, where the parameters are singular.
+  // Next to a pole the search stops at the pole, where the parameters are singular, so look around it.
   return NearestAroundPoles(point);
 }
 

@@ -74,7 +74,7 @@ SurfaceWalker::SurfacePoint SurfaceWalker::At(const gp_Pnt2d& uv) const {
   return at;
 }
 
-gp_Pnt2d SurfaceWalker::Inside(const gp_Pnt2d& uv) const {
+gp_Pnt2d SurfaceWalker::ClampedToSurface(const gp_Pnt2d& uv) const {
   const BRepAdaptor_Surface& s = face_->Surface();
   return {s.IsUPeriodic() ? uv.X() : std::clamp(uv.X(), low_.X(), high_.X()),
           s.IsVPeriodic() ? uv.Y() : std::clamp(uv.Y(), low_.Y(), high_.Y())};
@@ -91,7 +91,7 @@ std::optional<SurfaceWalker::SurfacePoint> SurfaceWalker::Descend(const gp_Pnt& 
     if (at.isSingular) return std::nullopt;
     const gp_XY step = at.Components(gp_Vec(at.point, point));
     if ((step.X() * at.du + step.Y() * at.dv).Magnitude() < precision) return at;
-    uv = Inside(uv.Translated(step));
+    uv = ClampedToSurface(uv.Translated(step));
   }
   return std::nullopt;
 }
@@ -115,7 +115,7 @@ gp_Pnt2d SurfaceWalker::NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& u
     gp_XY candidate;
     candidate.SetCoord(away, from);
     candidate.SetCoord(round, low_.Coord(round) + span * (k + 0.5) / kAround);
-    const gp_Pnt2d inside = Inside(candidate);
+    const gp_Pnt2d inside = ClampedToSurface(candidate);
     if (const double d = s.Value(inside.X(), inside.Y()).Distance(point); d < nearestDistance) {
       std::tie(nearest, nearestDistance) = std::pair(inside, d);
     }

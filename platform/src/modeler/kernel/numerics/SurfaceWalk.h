@@ -53,7 +53,7 @@ class SurfaceWalker {
   /// Of points round the pole at `uv`, as far from it as the point, the nearest.
   gp_Pnt2d NearestAroundPole(const gp_Pnt& point, const gp_Pnt2d& uv) const;
   /// Within the bounds of the surface, not of the face.
-  gp_Pnt2d Inside(const gp_Pnt2d& uv) const;
+  gp_Pnt2d ClampedToSurface(const gp_Pnt2d& uv) const;
   SurfacePoint At(const gp_Pnt2d& uv) const;
   /// The second derivative of the point by the length, for a heading that need not be quite tangent nor of length 1.
   gp_Vec Acceleration(const SurfacePoint& at, const gp_Vec& heading) const;
