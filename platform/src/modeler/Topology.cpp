@@ -12,13 +12,13 @@ using Layout = ZOLBody::Kernel::Layout;
 using Uses = ZOLBody::Kernel::Uses;
 using Index = ZOLBody::Kernel::Index;
 
-/// Adds the cell and what bounds it, each once, and answers the position of the cell's users.
+/// Adds the cell and the cells that bound it, each once, and answers the position of the cell's entry in `users`.
 int Add(Uses& uses, const ZOLCell_var& cell) {
   const int at = static_cast<int>(uses.users.size());
   if (const int found = uses.positions.TryEmplace(cell.get(), at).first; found != at) return found;
   uses.users.push_back({cell.get()});
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
-    // By position: the list of users grows on the way.
+    // Held by position rather than by reference, since the recursive call may grow `users` and move its entries.
     const int ofBounding = Add(uses, bounding);
     const int use = static_cast<int>(uses.uses.size());
     uses.uses.push_back({cell.get(), -1});
@@ -32,16 +32,16 @@ int Add(Uses& uses, const ZOLCell_var& cell) {
 
 void Add(Uses& uses, const ZOLDomain& domain) {
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
-    // The vertices of a wire come in the order in which it runs. The dimension, which the cell keeps, spares the
-    // cast to the faces of a shell.
+    // Adding each edge's first vertex before the edge puts a wire's vertices in the order in which the wire runs.
+    // Testing the dimension, which the cell stores, spares the faces of a shell a cast.
     if (cell->GetDimension() == kCurveDimension) Add(uses, ZOLEdge_var(cell)->GetVertices(orientation).first);
     Add(uses, cell);
   }
 }
 
-/// About as many cells and uses as a domain brings: a face its edges and their vertices, a wire its vertices. The
-/// faces of a shell share their edges but along its border, where a lone face of four sides, with twelve uses, has
-/// them all.
+/// About as many cells and uses as a domain brings: a face brings its edges and their vertices, a wire its vertices.
+/// The faces of a shell share their edges except along its border; a lone face with four sides, which has twelve
+/// uses, shares none.
 struct Capacity {
   std::size_t cells = 0, uses = 0;
 
@@ -66,7 +66,8 @@ Capacity CapacityFor(const ZOLDomain& domain) {
   }
 }
 
-/// The uses of the domains' cells. Their lists take their whole length at once, rather than growing by doubling.
+/// The uses of the domains' cells. Their vectors are reserved at their expected length at once, rather than grown by
+/// doubling.
 template <class Domains>
 Uses UsesOf(const Domains& domains) {
   Capacity capacity;
@@ -78,13 +79,13 @@ Uses UsesOf(const Domains& domains) {
   return uses;
 }
 
-/// The place of a dimension's cells among those of a layout, from the highest dimension down.
+/// The position of a dimension's cells in a layout, which orders them from the highest dimension down.
 int SlotOf(ZOLDimension dimension) {
   static constexpr std::array<int, 4> kSlots = {3, 2, 1, 0};
   return kSlots.at(dimension);
 }
 
-/// The cells that were added, by dimension, each in the order in which it was added.
+/// The layout of the cells that were added: by dimension, and within each dimension in the order of their adding.
 Layout LayoutOf(const Uses& uses) {
   Layout layout;
   for (const Uses::Users& users : uses.users) ++layout.starts[SlotOf(users.cell->GetDimension()) + 1];
@@ -102,7 +103,7 @@ void MakeIndex(Index& index, const Domains& domains) {
   index.layout = LayoutOf(*index.uses);
 }
 
-/// The domain's index; without uses when its layout was copied from that of the domain's original.
+/// The domain's index; it has no uses when its layout was copied from the layout of the domain's original.
 const Index& LaidOut(const ZOLDomain& domain) {
   std::optional<Index>& index = domain.GetKernel().index;
   if (!index) MakeIndex(index.emplace(), std::array{&domain});
@@ -111,14 +112,14 @@ const Index& LaidOut(const ZOLDomain& domain) {
 
 const Index& IndexOf(const ZOLDomain& domain) {
   if (const Index& laidOut = LaidOut(domain); laidOut.uses) return laidOut;
-  // Adding meets the cells in the order of their layout, which stays.
+  // Adding the uses meets the cells in the order of the layout, so the copied layout stays valid.
   Index& index = *domain.GetKernel().index;
   index.uses = UsesOf(std::array{&domain});
   return index;
 }
 
 const Index& IndexOf(const ZOLBody& body) {
-  // A body of one domain has that domain's index, so that the bodies which share the domain make it once.
+  // A body of one domain uses that domain's index, so that the bodies which share the domain build it only once.
   if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
   std::unique_ptr<Index>& index = body.GetKernel().index;
   if (!index) {
@@ -249,10 +250,11 @@ bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
   if (original.GetNbDomains() != 1 || copy.GetNbDomains() != 1) return false;
   const ZOLDomain& from = *original.GetDomains().First();
   const ZOLDomain& to = *copy.GetDomains().First();
-  // A wire enters the vertices of its edges in the sense in which it runs, which the places of shapes do not tell.
+  // A wire adds the vertices of its edges in the sense in which it runs, which the structure of the shapes does not
+  // tell.
   if (from.GetDimension() == kCurveDimension || to.GetDimension() != from.GetDimension()) return false;
   if (to.GetKernel().index || to.GetNbCells() != from.GetNbCells()) return false;
-  // The domain's own cells come first in its layout, in its order, when none of them comes twice.
+  // The domain's own cells come first in its layout, in the domain's order, when no cell is used twice.
   const Layout& laidOut = LaidOut(from).layout;
   const int slot = SlotOf(from.GetDimension());
   return laidOut.starts[slot + 1] - laidOut.starts[slot] == from.GetNbCells();
