@@ -27,8 +27,8 @@ struct ShapeKeys {
   static std::size_t Hash(const TopoDS_Shape& shape) { return AddressHash(shape.TShape().get()); }
   static bool Same(const TopoDS_Shape& shape, const TopoDS_Shape& probe) { return shape.IsSame(probe); }
 };
-/// The same for pointers to shapes that outlive the set. Storing pointers avoids copying shapes, since each copy
-/// increments and later decrements two reference counts.
+/// The same for pointers to shapes that outlive the set. Storing pointers avoids the cost of copying shapes, which
+/// MovableShape describes.
 struct ShapeAddressKeys {
   static bool IsEmpty(const TopoDS_Shape* shape) { return !shape; }
   static std::size_t Hash(const TopoDS_Shape* shape) { return ShapeKeys::Hash(*shape); }
@@ -39,9 +39,9 @@ struct ShapeAddressKeys {
 template <class Value>
 using SmallShapeMap = SmallMap<TopoDS_Shape, Value, ShapeKeys>;
 
-/// A shape that a vector moves rather than copies when it grows. A copy would update reference counts in kernel shapes
-/// that are usually out of the processor's cache by then. The kernel's move constructor cannot throw but is not
-/// declared noexcept, so this one declares it.
+/// A shape that a vector moves rather than copies when it grows. A copy of a shape increments, and later decrements,
+/// two reference counts in kernel objects that are usually out of the processor's cache by then. The kernel's move
+/// constructor cannot throw but is not declared noexcept, so this one declares it.
 struct MovableShape : TopoDS_Shape {
   MovableShape(const TopoDS_Shape& shape) : TopoDS_Shape(shape) {}
   MovableShape(const MovableShape&) = default;
