@@ -4,11 +4,13 @@
 #include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
+#include "shape/features/Fill.h"
 #include "shape/features/Revol.h"
 #include "shape/features/RollingOffset.h"
 #include "shape/features/Scaling.h"
 #include "shape/features/Sphere.h"
 #include "shape/features/SweepCircle.h"
+#include "shape/features/SweepUnspec.h"
 #include "shape/features/Symmetry.h"
 #include "shape/features/Translate.h"
 #include "support/Support.h"
@@ -178,14 +180,14 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
     revolution->Edit<model::Revol>().firstAngle = angle;
     return revolution;
   };
-  // Radius 10, up to the pole from a latitude in degrees, over a longitude of 0.02 degrees: 3.5e-3 wide at the equator.
-  const auto lune = [&](double south) {
+  // Radius 10, up to the pole from a latitude, over a longitude, in degrees: 3.5e-3 wide at the equator for 0.02.
+  const auto lune = [&](double south, double longitude) {
     return document.Add(model::Sphere{.center = PointAt(document, 1, 2, 3),
                                       .radius = 10,
                                       .mode = ZOLSphereMode::kLimited,
                                       .startLatitude = south,
                                       .endLatitude = 90,
-                                      .endLongitude = 0.02});
+                                      .endLongitude = longitude});
   };
   const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {
       {"arc of 1e-4 degrees about an axis", arc("CircleCenterAxisArc", 1e-4), "ModelerInput_ERR_ShortEdge"},
@@ -194,12 +196,14 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
       {"arc of no angle", arc("CircleCtrRadArc", 0), "ModelerInput_ERR_ShortEdge"},
       {"arc of 1e-4 degrees tangent to a line", arc("CircleCenterTangentAboutPoint", 1e-4),
        "ModelerInput_ERR_ShortEdge"},
-      {"parallel of 6e-4 at latitude 80", lune(80), "ModelerInput_ERR_ShortEdge"},
+      {"parallel of 6e-4 at latitude 80", lune(80, 0.02), "ModelerInput_ERR_ShortEdge"},
       {"block 3e-6 thick", scaled(1e-7), "ModelerInput_ERR_ShortEdge"},
       {"ball 2e-6 thick", flattened(1e-7), "ModelerInput_ERR_Thin"},
       {"tube whose every section lies within the resolution of a point", needle(5e-4), "TopOpInSweep_ERR_NoSection"},
       {"block of 1.5e-3 by 3e-3 by 4.5e-3", shrunk(1.5e-4), "ModelerInput_ERR_Thin"},
       {"wedge of 0.036 degrees", wedge(0.036), "ModelerInput_ERR_Thin"},
+      // Its edges are long: the parallel is 1.2e-3, the meridians 3.5.
+      {"lune from latitude 70, 6e-4 thick", lune(70, 0.02), "ModelerInput_ERR_Thin"},
   };
   for (const auto& [what, feature, key] : refused) EXPECT_TRUE(FailsWith(feature, key)) << what;
   const std::string message = std::get<1>(refused[7])->GetUpdateError()->what();
@@ -221,9 +225,53 @@ TEST_F(WorkingRangeTest, WhatFallsBelowTheResolutionIsRefused) {
        wedge(0.2),
        {.dimension = kVolumeDimension, .size = 18 * 0.2 * kPi / 180, .journal = Journal::kPruned}},
       {"tube of radius 6e-4", needle(6e-4), {.size = 1.2e-3 * kPi * 50}},
-      {"lune from latitude 70", lune(70), {.size = 100 * 0.02 * kPi / 180 * (1 - std::sin(70 * kPi / 180))}},
+      {"lune from latitude 70, 1.5e-3 thick",
+       lune(70, 0.05),
+       {.size = 100 * 0.05 * kPi / 180 * (1 - std::sin(70 * kPi / 180))}},
   };
   for (const auto& [what, feature, answer] : built) EXPECT_TRUE(Gives(feature, answer)) << what;
+}
+
+// Every edge of these is long, but the body is no wider than dust: a profile moved along itself, two curves that
+// nearly meet filled between. Each is refused by the operator that makes it; a little wider, each is built.
+TEST_F(WorkingRangeTest, AThinBodyWhoseEdgesAreLongIsRefused) {
+  const ZOLMathPoint corner{123.4, -56.7, 78.9};
+  const auto up = document.Add(model::Direction{{0, 0, 1}});
+  // A spline fitted through points that stray from the vertical by `off` at most, extruded upwards by 10.
+  const auto upright = [&](double off) {
+    model::Points points;
+    for (int i = 0; i <= 6; ++i) {
+      points.push_back({corner.x + off * std::sin(i) * std::sin(i), corner.y + off * i / 6, corner.z + 10.0 * i / 6});
+    }
+    return document.Add(model::Extrude{document.Add(model::Spline{points}), up, 10});
+  };
+  // Two arcs of length about 40 between the same ends, `gap` apart at their middles, and the fill between them.
+  const auto lens = [&](double gap) {
+    const auto arc = [&](double sag) {
+      const double radius = (400 + sag * sag) / (2 * sag), half = std::asin(20 / radius) * 180 / kPi;
+      return document.Add(model::Arc{.center = {corner.x, corner.y - (radius - sag), corner.z},
+                                     .radius = radius,
+                                     .reference = {0, 1, 0},
+                                     .start = -half,
+                                     .end = half});
+    };
+    return document.Add(model::Fill{{{arc(5)}, {arc(5 + gap)}}});
+  };
+  // The explicit sweep of the guide, put in the place of the profile, along itself: each section lies on the guide.
+  const auto sweep = Write("SweepUnspecOneGuide");
+  auto& inputs = sweep->Edit<model::SweepUnspec>();
+  inputs.positionedProfile = inputs.guide;
+
+  const std::vector<std::tuple<const char*, ZOLISpecObject_var, const char*>> refused = {
+      {"profile swept along its guide", sweep, "FrFTopologicalSweep"},
+      {"spline within 1e-5 of the direction", upright(1e-5), "TopPrism"},
+      {"lens 1e-4 wide", lens(1e-4), "TopologicalAutomaticFill"},
+  };
+  for (const auto& [what, feature, name] : refused) {
+    EXPECT_TRUE(FailsWith(feature, "ModelerInput_ERR_Thin", {std::string("result of the modeler's ") + name})) << what;
+  }
+  EXPECT_TRUE(Builds(upright(5e-3)));
+  EXPECT_TRUE(Builds(lens(4e-3)));
 }
 
 }  // namespace

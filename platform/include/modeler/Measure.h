@@ -15,10 +15,10 @@ double Distance(const ZOLBody_var& body, const ZOLMathPoint& point);
 bool IsValid(const ZOLBody_var& body);
 /// The least of its sizes: the length of its shortest edge that is not a pole, the thickness of each solid domain
 /// (twice its volume over its area, or the least extent of its oriented box), the width of each open sheet domain
-/// (twice its area over the length of its free border) and the least extent of each closed sheet domain. Infinity
-/// for points. With `enough`, measuring stops as soon as it is known on which side of `enough` the least size lies,
-/// and the answer is then only on the same side: enough to tell a size below the resolution, and quick for a large
-/// body that has none.
+/// (twice its area over the length of its free border) and of each closed one (twice the volume inside over its area).
+/// Infinity for points. With `enough`, measuring stops as soon as it is known on which side of `enough` the least
+/// size lies, and the answer is then only on the same side: enough to tell a size below the resolution, and quick for
+/// a large body that has none.
 double Smallest(const ZOLBody_var& body, double enough = 0);
 
 }  // namespace ZOLMeasure

@@ -62,8 +62,8 @@ class ZOLIQBLOperatorBase : public ZOLBaseUnknown {
   /// working range and its resolution.
   ZOLBody_var Made(const std::function<ZOLBody_var()>& make) const;
   /// What of its result's size is weighed against the resolution. An operator that cannot make anything smaller than
-  /// its operands gives less; one that can flatten a body, more.
-  virtual ZOLResultSizes SizesToCheck() const { return ZOLResultSizes::kEdges; }
+  /// its operands gives less.
+  virtual ZOLResultSizes SizesToCheck() const { return ZOLResultSizes::kEdgesAndThickness; }
 
   /// The body of a setter: `void SetMode(Mode mode) { Set(mode_, mode); }`.
   template <class Member, class Value>

@@ -21,10 +21,14 @@ class ZOLIQBLTopPrism final : public ZOLProfileSweep {
   std::optional<ZOLTopOpInError> FindMotionFault() const override;
   ZOLBody_var Compute() override;
   ZOLBody_var ComputeUpToLimits();
+  /// Raises when the sweep of a wire would be thinner than the resolution: a profile that runs nearly along the
+  /// direction. Told from the profile, before the sweep is made.
+  void RefuseThinSweep() const;
   /// Between two lengths, which are refused below the resolution, every edge is one of the profile's or as long as the
-  /// sweep. A limit may cut a sliver off.
+  /// sweep, and the thickness of a wire's sweep is told from the profile. A limit may cut a sliver off.
   ZOLResultSizes SizesToCheck() const override {
-    return startLimit_ || endLimit_ ? ZOLResultSizes::kEdges : ZOLResultSizes::kNone;
+    if (startLimit_ || endLimit_) return ZOLResultSizes::kEdgesAndThickness;
+    return profile_->GetDimension() == kCurveDimension ? ZOLResultSizes::kNone : ZOLResultSizes::kThickness;
   }
 
   ZOLMathDirection direction_;

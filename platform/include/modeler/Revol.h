@@ -26,12 +26,6 @@ class ZOLIQBLTopRevol final : public ZOLProfileSweep {
  private:
   std::optional<ZOLTopOpInError> FindMotionFault() const override;
   ZOLBody_var Compute() override;
-  /// A turn of less than a degree can leave a wedge thinner than the resolution, with no edge short enough to tell.
-  ZOLResultSizes SizesToCheck() const override {
-    constexpr double kSmallTurn = 1;
-    const bool isSmallTurn = !startLimit_ && !endLimit_ && std::abs(end_ - start_) < kSmallTurn;
-    return isSmallTurn ? ZOLResultSizes::kEdgesAndThickness : ZOLResultSizes::kEdges;
-  }
 
   ZOLMathLine axis_;
   LimitMode mode_ = LimitMode::kAsItIs;

@@ -16,15 +16,24 @@ void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what);
 /// put together only for a result that is refused.
 void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName);
 
-/// What of a result's size is weighed against the resolution. Any operator can leave a short edge; a body thinner than
-/// the resolution with no short edge is the work of few, such as a transformation that flattens.
-enum class ZOLResultSizes { kNone, kEdges, kEdgesAndThickness };
+/// What of a result's size is weighed against the resolution. Any operator can leave a short edge, and a body thinner
+/// than the resolution whose every edge is long: a profile moved along itself, a fill between two curves that nearly
+/// meet, a transformation that flattens.
+enum class ZOLResultSizes {
+  kNone,
+  kEdges,      ///< The operator tells its thickness itself.
+  kThickness,  ///< Every edge is known to be long enough.
+  kEdgesAndThickness
+};
 
 /// Raises "ModelerInput_ERR_ShortEdge" when an edge of the result, other than a pole, is shorter than the resolution,
 /// and "ModelerInput_ERR_Thin" when a solid or a sheet is thinner: twice its volume over its area for a solid or a
 /// closed sheet, twice its area over the length of its free border for an open one. The words name the result as
-/// ZOLCheckResultRange does. Quick for edges whose ends lie apart; thickness needs the body's mass properties.
+/// ZOLCheckResultRange does. Quick for edges whose ends lie apart, and for thickness where sums along the edges of
+/// the faces, or a few points on them, show it well above the resolution; only the others are measured.
 void ZOLCheckResultSizes(const ZOLBody& result, std::string_view operatorName,
-                         ZOLResultSizes sizes = ZOLResultSizes::kEdges);
+                         ZOLResultSizes sizes = ZOLResultSizes::kEdgesAndThickness);
 /// Raises "ModelerInput_ERR_ShortEdge" for an edge of that length, made by `what`.
 [[noreturn]] void ZOLRefuseShortEdge(std::string_view what, double length);
+/// Raises "ModelerInput_ERR_Thin" for a result of the modeler's operator of that name, of that thickness.
+[[noreturn]] void ZOLRefuseThinResult(std::string_view operatorName, double thickness);

@@ -15,11 +15,11 @@
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TopExp.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/numerics/ArcLengthTable.h"
+#include "modeler/kernel/numerics/Thickness.h"
 #include "modeler/kernel/topology/Shapes.h"
 
 using namespace kernel;
@@ -101,21 +101,6 @@ double LeastExtent(const TopoDS_Shape& shape) {
   return 2 * std::min({box.XHSize(), box.YHSize(), box.ZHSize()});
 }
 
-/// Of the edges that bound one face of the sheet only, seams and poles left out.
-double FreeBorderLength(const TopoDS_Shape& sheet) {
-  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
-  TopExp::MapShapesAndUniqueAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
-  double length = 0;
-  for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
-    const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdges.FindKey(i));
-    const TopTools_ListOfShape& faces = facesOfEdges(i);
-    if (faces.Extent() != 1 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First())))
-      continue;
-    length += LengthOf(edge);
-  }
-  return length;
-}
-
 /// No longer than the edge: the straight line between its ends.
 double LeastLengthOf(const TopoDS_Edge& edge) {
   TopoDS_Vertex first, last;
@@ -123,18 +108,7 @@ double LeastLengthOf(const TopoDS_Edge& edge) {
   return first.IsNull() || last.IsNull() ? 0 : BRep_Tool::Pnt(first).Distance(BRep_Tool::Pnt(last));
 }
 
-/// Twice the area over the free border, the faces' areas summed only until the width reaches `enough`.
-double WidthOf(const TopoDS_Shape& sheet, double border, double enough) {
-  double area = 0;
-  for (const TopoDS_Shape& face : SubShapes(sheet, TopAbs_FACE)) {
-    GProp_GProps properties;
-    BRepGProp::SurfaceProperties(face, properties);
-    area += properties.Mass();
-    if (enough > 0 && 2 * area / border >= enough) break;
-  }
-  return 2 * area / border;
-}
-
+/// The shortest edge, the thickness, and the least width of a solid's box.
 double Smallest(const ZOLDomain& domain, double enough) {
   const TopoDS_Shape shape = ShapeOf(domain);
   double smallest = std::numeric_limits<double>::infinity();
@@ -144,20 +118,12 @@ double Smallest(const ZOLDomain& domain, double enough) {
     smallest = std::min(smallest, LengthOf(edge));
     if (smallest < enough) return smallest;
   }
-  switch (domain.GetDimension()) {
-    case kVolumeDimension: {
-      GProp_GProps volume, area;
-      BRepGProp::VolumeProperties(shape, volume);
-      BRepGProp::SurfaceProperties(shape, area);
-      return std::min({smallest, 2 * std::abs(volume.Mass()) / area.Mass(), LeastExtent(shape)});
-    }
-    case kSurfaceDimension: {
-      const double border = FreeBorderLength(shape);
-      return std::min(smallest, border > 0 ? WidthOf(shape, border, enough) : LeastExtent(shape));
-    }
-    default:
-      return smallest;
+  const ZOLDimension dimension = domain.GetDimension();
+  if (const std::optional<double> thickness = ThicknessOf(shape, dimension, enough)) {
+    smallest = std::min(smallest, *thickness);
   }
+  if (dimension == kVolumeDimension) smallest = std::min(smallest, LeastExtent(shape));
+  return smallest;
 }
 
 }  // namespace

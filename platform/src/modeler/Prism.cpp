@@ -10,6 +10,7 @@
 #include "modeler/kernel/adapters/Solids.h"
 #include "modeler/kernel/adapters/Swept.h"
 #include "modeler/kernel/numerics/Samples.h"
+#include "modeler/kernel/numerics/Thickness.h"
 #include "modeler/kernel/topology/CellData.h"
 
 using namespace kernel;
@@ -130,9 +131,27 @@ double ReachTo(const ZOLBody_var& limit, const ZOLBody& profile, const ZOLMathDi
   return height / std::abs(Dot(plane.GetNormal(), direction));
 }
 
-/// What a prism along a direction finds wrong with a domain of its profile, kept with the domain.
+/// Of a wire seen along a direction: its length, that of its shadow on a plane normal to the direction, and whether it
+/// is closed.
+struct WireSpread {
+  EdgeSpread sums;
+  bool isClosed = false;
+};
+
+WireSpread SpreadOf(const ZOLDomain& wire, const ZOLMathDirection& direction) {
+  WireSpread spread{.sums = {}, .isClosed = ShapeOf(wire).Closed()};
+  for (const ZOLOrientedCell& use : wire.GetOrientedCells()) {
+    const EdgeSpread edge = kernel::SpreadOf(TopoDS::Edge(ShapeOf(*use.cell)), ToDir(direction));
+    spread.sums.length += edge.length;
+    spread.sums.across += edge.across;
+  }
+  return spread;
+}
+
+/// What a prism along a direction finds of a domain of its profile, kept with the domain.
 struct PrismFault {
   Memo<std::optional<ZOLTopOpInError>, ZOLMathDirection> along;
+  Memo<WireSpread, ZOLMathDirection> spread;
 };
 
 }  // namespace
@@ -147,9 +166,23 @@ std::optional<ZOLTopOpInError> ZOLIQBLTopPrism::FindMotionFault() const {
   return std::nullopt;
 }
 
+void ZOLIQBLTopPrism::RefuseThinSweep() const {
+  const double height = std::abs(end_ - start_);
+  for (const ZOLDomain_var& domain : profile_->GetDomains()) {
+    const WireSpread& spread = domain->GetKernel().slots.Get<PrismFault>().spread.Get(
+        *domain->GetFactory(), direction_, [&] { return SpreadOf(*domain, direction_); });
+    // Twice its area over its free border: the profile at either end, and the rulings at the ends of an open one.
+    const double border = 2 * spread.sums.length + (spread.isClosed ? 0 : 2 * height);
+    if (const double thickness = 2 * height * spread.sums.across / border; thickness < ZOLTolerance::kResolution) {
+      ZOLRefuseThinResult(GetName(), thickness);
+    }
+  }
+}
+
 ZOLBody_var ZOLIQBLTopPrism::Compute() {
   RequireSweepable();
   if (startLimit_ || endLimit_) return ComputeUpToLimits();
+  if (profile_->GetDimension() == kCurveDimension) RefuseThinSweep();
   JournalRecorder recorder(Journal(), {.used = {profile_}});
   const Swept swept = Extruded(*profile_, direction_, start_, end_, Caps::kLeftOut, recorder);
   const ZOLBody_var result = MakeBody(Factory(), WithoutInnerWalls(swept.shape));

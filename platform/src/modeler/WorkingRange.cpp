@@ -1,16 +1,14 @@
 #include "modeler/WorkingRange.h"
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
-#include <GProp_GProps.hxx>
 #include <Geom_Curve.hxx>
 #include <TopExp.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 
 #include "modeler/Errors.h"
 #include "modeler/kernel/adapters/Infinite.h"
+#include "modeler/kernel/numerics/Thickness.h"
 #include "modeler/kernel/topology/CellData.h"
 #include "modeler/kernel/topology/Shapes.h"
 
@@ -70,35 +68,6 @@ double ShortLengthOf(const TopoDS_Edge& edge) {
   return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
 }
 
-/// Of the edges that bound one face of the sheet, seams and poles left out.
-double FreeBorderLength(const TopoDS_Shape& sheet) {
-  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
-  TopExp::MapShapesAndUniqueAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
-  double length = 0;
-  for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
-    const TopoDS_Edge& edge = TopoDS::Edge(facesOfEdges.FindKey(i));
-    const TopTools_ListOfShape& faces = facesOfEdges(i);
-    if (faces.Extent() != 1 || BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First()))) {
-      continue;
-    }
-    length += GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
-  }
-  return length;
-}
-
-/// Of a solid or a sheet; none for a wire or points.
-std::optional<double> ThicknessOf(const ZOLDomain& domain) {
-  if (domain.GetDimension() < kSurfaceDimension) return std::nullopt;
-  const TopoDS_Shape shape = ShapeOf(domain);
-  GProp_GProps area;
-  BRepGProp::SurfaceProperties(shape, area);
-  const double border = domain.GetDimension() == kSurfaceDimension ? FreeBorderLength(shape) : 0;
-  if (border > 0) return 2 * area.Mass() / border;
-  GProp_GProps volume;
-  BRepGProp::VolumeProperties(shape, volume);
-  return 2 * std::abs(volume.Mass()) / area.Mass();
-}
-
 void CheckEdges(const ZOLBody& result, std::string_view operatorName) {
   // An edge shared by two faces is weighed twice: cheaper than a map of the edges met.
   ForEachSubShape(ShapeOf(result), TopAbs_EDGE, [&](const TopoDS_Shape& shape) {
@@ -113,11 +82,12 @@ void CheckEdges(const ZOLBody& result, std::string_view operatorName) {
 void CheckThickness(const ZOLBody& result, std::string_view operatorName) {
   if (HasInfiniteCell(result)) return;
   for (const ZOLDomain_var& domain : result.GetDomains()) {
-    const std::optional<double> thickness = ThicknessOf(*domain);
-    if (!thickness || *thickness >= ZOLTolerance::kResolution) continue;
-    throw ModelerError<ZOLNTXInputError>(
-        "ModelerInput_ERR_Thin", 0,
-        {ResultOf(operatorName), BuildFromNum(*thickness), BuildFromNum(ZOLTolerance::kResolution)});
+    const ZOLDimension dimension = domain->GetDimension();
+    if (dimension < kSurfaceDimension) continue;
+    const TopoDS_Shape shape = ShapeOf(*domain);
+    if (IsSurelyAtLeast(shape, dimension, ZOLTolerance::kResolution)) continue;
+    const std::optional<double> thickness = ThicknessOf(shape, dimension, ZOLTolerance::kResolution);
+    if (thickness && *thickness < ZOLTolerance::kResolution) ZOLRefuseThinResult(operatorName, *thickness);
   }
 }
 
@@ -129,10 +99,17 @@ void ZOLRefuseShortEdge(std::string_view what, double length) {
       {std::string(what), BuildFromNum(length), BuildFromNum(ZOLTolerance::kResolution)});
 }
 
+void ZOLRefuseThinResult(std::string_view operatorName, double thickness) {
+  throw ModelerError<ZOLNTXInputError>(
+      "ModelerInput_ERR_Thin", 0,
+      {ResultOf(operatorName), BuildFromNum(thickness), BuildFromNum(ZOLTolerance::kResolution)});
+}
+
 void ZOLCheckResultSizes(const ZOLBody& result, std::string_view operatorName, ZOLResultSizes sizes) {
-  if (sizes == ZOLResultSizes::kNone) return;
-  CheckEdges(result, operatorName);
-  if (sizes == ZOLResultSizes::kEdgesAndThickness) CheckThickness(result, operatorName);
+  if (sizes == ZOLResultSizes::kEdges || sizes == ZOLResultSizes::kEdgesAndThickness) CheckEdges(result, operatorName);
+  if (sizes == ZOLResultSizes::kThickness || sizes == ZOLResultSizes::kEdgesAndThickness) {
+    CheckThickness(result, operatorName);
+  }
 }
 
 void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
