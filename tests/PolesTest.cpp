@@ -121,6 +121,23 @@ PoleScene FittedDome(const char* name) {
           .isDimpled = true};
 }
 
+/// A cone whose apex lies within the resolution of its axis, which the revolution puts on it. Its normal points
+/// inwards, where the offset reaches the axis.
+PoleScene ConeWithApexAside(const char* name) {
+  return {.name = name,
+          .skin = kCone,
+          .border = {{0, -5, 0}},
+          .borderLength = 10 * scenes::kPi,
+          .meridian = 2 * kRoot125,
+          .across = 5 * scenes::kPi,
+          .extrapolated = kConeExtrapolated,
+          .along = Refused(kTight),
+          .small = Refused(kTight),
+          .against = Sized(kConeOffset, kSurfaceDimension, 1e-6),
+          .roughAlong = Refused(kTight),
+          .roughAgainst = Sized(kConeOffset)};
+}
+
 const PoleScene kPoleScenes[] = {
     FittedDome("RevolSplineThroughAxis"),
     {.name = "RevolBezierSmoothPole",
@@ -160,31 +177,8 @@ const PoleScene kPoleScenes[] = {
      .volume = 2 * scenes::kPi / 3 * 488,
      .isSharp = true,
      .isDimpled = true},
-    // Its normal points inwards, where the offset reaches the axis.
-    {.name = "RevolConeApexOffAxis",
-     .skin = kCone,
-     .border = {{0, -5, 0}},
-     .borderLength = 10 * scenes::kPi,
-     .meridian = 2 * kRoot125,
-     .across = 5 * scenes::kPi,
-     .extrapolated = kConeExtrapolated,
-     .along = Refused(kTight),
-     .small = Refused(kTight),
-     .against = Sized(kConeOffset, kSurfaceDimension, 1e-6),
-     .roughAlong = Refused(kTight),
-     .roughAgainst = Sized(kConeOffset)},
-    {.name = "RevolConeApexNearAxis",
-     .skin = kCone,
-     .border = {{0, -5, 0}},
-     .borderLength = 10 * scenes::kPi,
-     .meridian = 2 * kRoot125,
-     .across = 5 * scenes::kPi,
-     .extrapolated = kConeExtrapolated,
-     .along = Refused(kTight),
-     .small = Refused(kTight),
-     .against = Sized(kConeOffset, kSurfaceDimension, 1e-6),
-     .roughAlong = Refused(kTight),
-     .roughAgainst = Sized(kConeOffset)},
+    ConeWithApexAside("RevolConeApexOffAxis"),
+    ConeWithApexAside("RevolConeApexNearAxis"),
     // The small circle at the top is curved more tightly than any offset inwards.
     {.name = "LoftToSmallCircle",
      .skin = scenes::kPi * 10.01 * kLoftSlant,
