@@ -82,11 +82,19 @@ TEST_F(FillTest, TakesWhatIsGivenAgainOnce) {
   EXPECT_TRUE(Gives(square, {.size = 100 - kPi, .center = {{5, 5, 0}}}));
   EXPECT_EQ(square->GetStoredReport()->inputs.Size(), 7);  // Every curve as given, the hole's twice.
 
-  // One curve given twice is one curve: an open one is no closed boundary, a closed one is filled.
+  // One curve given twice is two boundary curves to the build, whose checks and report go by place in the list, and
+  // one to the operator, which fills a closed one and refuses an open one.
   EXPECT_TRUE(FailsWith(Fill({a}), "RKNMODELINTERNAL_ERR_2000"));
-  EXPECT_TRUE(FailsWith(Fill({a, a}), "RKNMODELINTERNAL_ERR_2000"));
+  EXPECT_TRUE(FailsWith(Fill({a, a}), "TopOpInFill_ERR_Open"));
   const auto ring = Ring(10);
   EXPECT_TRUE(Gives(Fill({ring, ring}), {.size = 100 * kPi}));
+  const auto apart = document.Add("Apart", model::Group{{Ring(2), Ring(3, {10, 0, 0})}});
+  EXPECT_TRUE(Gives(Fill({apart}), {.domains = 2, .size = 13 * kPi}));
+  EXPECT_TRUE(FailsWith(Fill({apart, apart}), "RKNMODELINPUT_ERR_700", {"Apart"}));
+  const auto ajar = Fill({Ajar(0.05), Ajar(0.05)});
+  Edit(ajar).boundary[1] = Edit(ajar).boundary[0];
+  EXPECT_TRUE(FailsWith(ajar, "RKNMODELINTERNAL_ERR_1900", {"0.025mm"}));
+  EXPECT_EQ(ZOLVar<ZOLRynBuildDiagnosisDataFill>(ajar->GetDiagnosisData())->points.size(), 2U);
 }
 
 TEST_F(FillTest, RisesToAHoleOffItsPlane) {

@@ -54,13 +54,13 @@ void BuildFill(BuildRun& run) {
   const auto fill = run.As<ZOLIRKNFill>();
   Job job{run, *fill, run.Level(ModifRKNFillBuild2), FillTypeAt(run.Level(ModifRKNFillBuild))};
 
-  CheckCurves(job.lists.boundary, /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
-  for (const model::FillBoundary& boundary : job.lists.holes) CheckCurves(boundary, false);
+  CheckCurves(fill->GetBoundaries(), /*refusesSeveralLoops=*/job.level == kRefuseSeveralLoops);
+  for (const model::FillBoundary& boundary : fill->GetAdditionalBoundaries()) CheckCurves(boundary, false);
   const ZOLReportInputs inputs = ReportInputsOf(*fill);
-  if (inputs.IsEmpty() && job.lists.constraints.IsEmpty()) throw InternalError1100();
+  if (inputs.IsEmpty() && fill->GetConstraints().IsEmpty()) throw InternalError1100();
   run.OpenReport(inputs);
 
-  Boundary given = ReadBodies(job.lists.boundary);
+  Boundary given = ReadBodies(fill->GetBoundaries());
   job.deviation = ReadDeviation(*fill, job.level);
   if (job.level == kLayDownFirst) LayOnSupports(run, given);
   Boundary prepared = given;

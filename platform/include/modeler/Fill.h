@@ -28,6 +28,8 @@ struct ZOLFillDeviation {
 ///
 /// The two sides of a gap are pulled half-way, which counts as deviation. It refuses a fill without a loop, a gap of
 /// more than 0.2 and twice the maximum deviation, and tangency along an edge that is not on one face of its support.
+/// A border given again, the same wire on the same support, is taken once, with the strongest continuity asked of it;
+/// a loop or a constraint given again adds nothing.
 class ZOLIQBLTopologicalAutomaticFill final : public ZOLIQBLOperatorBase {
  public:
   /// What Run answers for a result that is less smooth than was asked.
@@ -78,7 +80,8 @@ ZOLVar<ZOLIQBLTopologicalAutomaticFill> ZOLQBLCreateTopologicalAutomaticFill(con
                                                                              ZOLTopologicalFillType type);
 
 /// Cuts each wire of a loop back to the shortest stretch between its two neighbours, and never extends one. A wire is
-/// handed back itself when it needs no cut, is in several pieces, or is more than about 0.1 from a neighbour.
+/// handed back itself when it needs no cut, is in several pieces, or is more than about 0.1 from a neighbour; a wire
+/// given again is not its own neighbour, and between the same neighbours it is handed back as the same body.
 ///
 /// It takes no supports: it cuts where the wires come nearest each other in space, which a support cannot move, and it
 /// extends nothing. A support could change only a relimitation that extended a wire along it to meet its neighbour.

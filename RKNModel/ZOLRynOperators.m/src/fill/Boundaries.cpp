@@ -31,33 +31,7 @@ ZOLFillLoop LoopOf(const Boundary& boundary) {
   return loop;
 }
 
-bool IsSameBorder(const model::FillBorder& a, const model::FillBorder& b) {
-  return a.curve == b.curve && a.support == b.support && a.continuity == b.continuity;
-}
-
-model::FillBoundary DistinctBorders(const model::FillBoundary& borders) {
-  model::FillBoundary kept;
-  for (const model::FillBorder& border : borders) {
-    const auto isRepeated = [&](const model::FillBorder& known) { return IsSameBorder(known, border); };
-    if (std::ranges::none_of(kept, isRepeated)) kept.push_back(border);
-  }
-  return kept;
-}
-
 }  // namespace
-
-Lists DistinctLists(const ZOLIRKNFill& fill) {
-  Lists lists{DistinctBorders(fill.GetBoundaries()), {}, fill.GetConstraints()};
-  for (const model::FillBoundary& hole : fill.GetAdditionalBoundaries()) {
-    model::FillBoundary borders = DistinctBorders(hole);
-    const auto isRepeated = [&](const model::FillBoundary& known) {
-      return std::ranges::equal(known, borders, IsSameBorder);
-    };
-    if (std::ranges::none_of(lists.holes, isRepeated)) lists.holes.push_back(std::move(borders));
-  }
-  lists.constraints.RemoveDuplicates();
-  return lists;
-}
 
 void CheckCurves(const model::FillBoundary& boundary, bool refusesSeveralLoops) {
   for (const model::FillBorder& border : boundary) {
@@ -113,7 +87,7 @@ std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
     CheckAdditionalGaps(boundary);
     loops.push_back(LoopOf(boundary));
   };
-  for (const model::FillBoundary& inputs : job.lists.holes) {
+  for (const model::FillBoundary& inputs : job.fill.GetAdditionalBoundaries()) {
     Boundary boundary = ReadBodies(inputs);
     Relimit(job.run, boundary);
     if (boundary.size() != 1) {

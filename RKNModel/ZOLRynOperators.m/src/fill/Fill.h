@@ -21,21 +21,11 @@ enum FillLevel {
   kCheckOverlaps = 9,
 };
 
-/// The fill's lists, each item once. A border given again, the same curve on the same support with the same
-/// continuity, only goes round the loop once more, and a hole or a constraint given again adds nothing to the surface.
-struct Lists {
-  model::FillBoundary boundary;
-  std::vector<model::FillBoundary> holes;
-  ZOLListValZOLISpecObject_var constraints;
-};
-Lists DistinctLists(const ZOLIRKNFill& fill);
-
 struct Job {
   BuildRun& run;
   const ZOLIRKNFill& fill;
   int level;
   ZOLTopologicalFillType type;
-  Lists lists = DistinctLists(fill);
   std::optional<double> deviation{};  ///< What the user allows, at the levels at which that counts.
 
   double GapTolerance() const { return 101 * run.Factory()->GetResolution(); }

@@ -22,15 +22,14 @@ void SetContinuities(const Job& job, Fill& op, const Boundary& boundary) {
 }
 
 /// What is neither a point nor a curve is ignored. The single constraint only ever gives a vertex.
-void SetConstraints(const Job& job, Fill& op) {
-  const ZOLIRKNFill& fill = job.fill;
-  if (job.lists.constraints.IsEmpty()) {
+void SetConstraints(const ZOLIRKNFill& fill, Fill& op) {
+  if (fill.GetConstraints().IsEmpty()) {
     if (const auto body = GetFirstBody(fill.GetSingleConstraint()))
       op.SetConstraintCell(GetFirstCellFromBody(body, kPointDimension));
     return;
   }
   ZOLListPtrZOLBody points, curves;
-  for (const ZOLISpecObject_var& constraint : job.lists.constraints) {
+  for (const ZOLISpecObject_var& constraint : fill.GetConstraints()) {
     const ZOLBody_var body = GetFirstBody(constraint);
     if (!body) continue;
     if (body->GetNbDomains() > 1) throw InternalError("RKNMODELINTERNAL_ERR_1101", {constraint});
@@ -61,7 +60,7 @@ Operator CreateOperator(const Job& job, const Boundary& boundary) {
 ZOLBody_var ConfigureAndRunFill(const Job& job, const Operator& op, const Boundary& boundary, bool isSingleLoop) {
   SetContinuities(job, *op, boundary);
   if (job.level >= kLevel1Option) op->EnableLevel1Option();
-  SetConstraints(job, *op);
+  SetConstraints(job.fill, *op);
   if (job.level >= kOperatorLaysDown) op->SetTolerance(LayDownToleranceOf(job.run.Feature()));
   if (job.deviation) op->SetMaxDeviation(*job.deviation);
   if (job.level >= kLevel5Option && (job.level < kLevel5OptionForOneLoop || isSingleLoop)) op->EnableLevel5Option();

@@ -192,12 +192,64 @@ long StatusOf(const Conditions& conditions, Gauge& gauge, bool isFlat) {
   return 0;
 }
 
+bool IsSameShape(const ZOLBody_var& a, const ZOLBody_var& b) {
+  return a == b || (a && b && ShapeOf(*a).IsSame(ShapeOf(*b)));
+}
+
+bool IsSameBorder(const ZOLFillBorder& a, const ZOLFillBorder& b) {
+  return IsSameShape(a.wire, b.wire) && IsSameShape(a.support, b.support);
+}
+
+/// A border given again, the same wire on the same support, only goes round the loop once more: it is taken once,
+/// held to the strongest continuity asked of it.
+ZOLFillLoop DistinctBorders(const ZOLFillLoop& loop) {
+  ZOLFillLoop kept;
+  ShapeMap<std::vector<std::size_t>> byWire;
+  for (const ZOLFillBorder& border : loop) {
+    std::vector<std::size_t>& known = byWire[ShapeOf(*border.wire)];
+    const auto same = std::ranges::find_if(known, [&](std::size_t i) { return IsSameBorder(kept[i], border); });
+    if (same != known.end()) {
+      kept[*same].continuity = std::max(kept[*same].continuity, border.continuity);
+      continue;
+    }
+    known.push_back(kept.size());
+    kept.push_back(border);
+  }
+  return kept;
+}
+
+/// The outer loop first; a loop given again, the same borders in the same order, adds nothing.
+std::vector<ZOLFillLoop> DistinctLoops(const ZOLFillLoop& outer, const std::vector<ZOLFillLoop>& holes) {
+  std::vector<const ZOLFillLoop*> given{&outer};
+  for (const ZOLFillLoop& hole : holes) given.push_back(&hole);
+  std::vector<ZOLFillLoop> loops;
+  ShapeMap<std::vector<std::size_t>> byFirstWire;
+  for (const ZOLFillLoop* borders : given) {
+    if (borders->empty()) continue;
+    ZOLFillLoop loop = DistinctBorders(*borders);
+    std::vector<std::size_t>& known = byFirstWire[ShapeOf(*loop.front().wire)];
+    const auto isSame = [&](std::size_t i) { return std::ranges::equal(loops[i], loop, IsSameBorder); };
+    if (std::ranges::any_of(known, isSame)) continue;
+    known.push_back(loops.size());
+    loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+/// A constraint given again adds nothing.
+ZOLListPtrZOLBody DistinctBodies(const ZOLListPtrZOLBody& bodies) {
+  ZOLListPtrZOLBody kept;
+  ShapeMap<bool> taken;
+  for (const ZOLBody_var& body : bodies) {
+    if (taken.try_emplace(ShapeOf(*body), true).second) kept.Append(body);
+  }
+  return kept;
+}
+
 }  // namespace
 
 ZOLBody_var ZOLIQBLTopologicalAutomaticFill::Compute() {
-  std::vector<ZOLFillLoop> loops = additional_;
-  loops.insert(loops.begin(), boundary_);
-  std::erase_if(loops, [](const ZOLFillLoop& loop) { return loop.empty(); });
+  const std::vector<ZOLFillLoop> loops = DistinctLoops(boundary_, additional_);
   if (loops.empty()) throw ZOLNotSupportedError("fill", "constraints without a boundary");
   JournalRecorder::Operands operands;
   for (const ZOLFillLoop& loop : loops) {
@@ -210,8 +262,8 @@ ZOLBody_var ZOLIQBLTopologicalAutomaticFill::Compute() {
   const double widestGap = 2 * std::max(Finite(allowedDeviation_, "deviation"), 100 * kResolution);
   for (const ZOLFillLoop& loop : loops) conditions.rims.push_back(MakeRim(loop, widestGap, recorder));
   if (vertex_) conditions.points.push_back(SamplePoint(ShapeOf(*vertex_)));
-  for (const ZOLBody_var& point : points_) conditions.points.push_back(SamplePoint(ShapeOf(*point)));
-  for (const ZOLBody_var& curve : curves_) {
+  for (const ZOLBody_var& point : DistinctBodies(points_)) conditions.points.push_back(SamplePoint(ShapeOf(*point)));
+  for (const ZOLBody_var& curve : DistinctBodies(curves_)) {
     std::ranges::copy(SubShapes(ShapeOf(*curve), TopAbs_EDGE), std::back_inserter(conditions.curves));
   }
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include <BRepExtrema_DistShapeShape.hxx>
 
 #include "modeler/Fill.h"
@@ -54,18 +57,29 @@ std::optional<Range> StretchBetween(const WireView& wire, const std::vector<doub
 ZOLBody_var ZOLStRelimitWiresOperator::Compute() {
   relimited_ = wires_;
   const int count = wires_.Size();
+  // A wire given again between the same neighbours is cut the same way, into the same body.
+  std::map<std::array<const ZOLBody*, 3>, ZOLBody_var> cut;
   for (int i = 1; i <= count; ++i) {
     const ZOLBody_var& wire = wires_[i];
     if (wire->GetNbDomains() != 1) continue;
+    const ZOLBody_var &before = wires_[i == 1 ? count : i - 1], &after = wires_[i % count + 1];
+    const auto [known, isNew] = cut.try_emplace({wire.get(), before.get(), after.get()}, wire);
+    if (!isNew) {
+      relimited_[i] = known->second;
+      continue;
+    }
     const WireView view(*wire);
-    const auto stretch = StretchBetween(view, ContactsOf(*wire, view, *wires_[i == 1 ? count : i - 1]),
-                                        ContactsOf(*wire, view, *wires_[i % count + 1]));
+    // A wire given again beside itself does not end at itself.
+    const auto contactsWith = [&](const ZOLBody_var& neighbour) {
+      return ShapeOf(*neighbour).IsSame(ShapeOf(*wire)) ? std::vector<double>() : ContactsOf(*wire, view, *neighbour);
+    };
+    const auto stretch = StretchBetween(view, contactsWith(before), contactsWith(after));
     if (!stretch || (stretch->first <= kResolution && stretch->last >= view.Length() - kResolution)) continue;
 
     JournalRecorder recorder(Journal(), {.changed = {wire}});
     const std::vector<WireView::Piece> pieces = view.Cut(stretch->first, stretch->last);
     for (const WireView::Piece& piece : pieces) recorder.Modified(piece.origin, piece.edge);
-    if (!pieces.empty()) relimited_[i] = recorder.Finish(MakeWireBody(Factory(), EdgesOf(pieces)));
+    if (!pieces.empty()) relimited_[i] = known->second = recorder.Finish(MakeWireBody(Factory(), EdgesOf(pieces)));
   }
   return nullptr;
 }
