@@ -17,7 +17,7 @@ class ZOLIQBLTopWireMultiTrim final : public ZOLIQBLOperatorBase {
   /// A body that is none of the wires is ignored.
   void SetPieceToKeep(int number, const ZOLBody_var& wire) { Set(numbers_[wires_.Locate(wire)], number); }
 
-  /// After Run: at how many points two of the wires meet; a wire with itself, at how many points others cut it.
+  /// After Run: at how many points two of the wires meet; none for a wire with itself, which cuts nothing of itself.
   int GetNbIntersections(const ZOLBody_var& wire, const ZOLBody_var& other) const;
 
  private:
