@@ -5,6 +5,7 @@
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
 #include "shape/features/Fill.h"
+#include "shape/features/Loft.h"
 #include "shape/features/Revol.h"
 #include "shape/features/RollingOffset.h"
 #include "shape/features/Scaling.h"
@@ -245,18 +246,17 @@ TEST_F(WorkingRangeTest, AThinBodyWhoseEdgesAreLongIsRefused) {
     }
     return document.Add(model::Extrude{document.Add(model::Spline{points}), up, 10});
   };
-  // Two arcs of length about 40 between the same ends, `gap` apart at their middles, and the fill between them.
-  const auto lens = [&](double gap) {
-    const auto arc = [&](double sag) {
-      const double radius = (400 + sag * sag) / (2 * sag), half = std::asin(20 / radius) * 180 / kPi;
-      return document.Add(model::Arc{.center = {corner.x, corner.y - (radius - sag), corner.z},
-                                     .radius = radius,
-                                     .reference = {0, 1, 0},
-                                     .start = -half,
-                                     .end = half});
-    };
-    return document.Add(model::Fill{{{arc(5)}, {arc(5 + gap)}}});
+  // An arc of length about 40 whose middle is `sag` from its chord, which is the same for all.
+  const auto arc = [&](double sag) {
+    const double radius = (400 + sag * sag) / (2 * sag), half = std::asin(20 / radius) * 180 / kPi;
+    return document.Add(model::Arc{.center = {corner.x, corner.y - (radius - sag), corner.z},
+                                   .radius = radius,
+                                   .reference = {0, 1, 0},
+                                   .start = -half,
+                                   .end = half});
   };
+  // The fill between two of them, `gap` apart at their middles.
+  const auto lens = [&](double gap) { return document.Add(model::Fill{{{arc(5)}, {arc(5 + gap)}}}); };
   // The explicit sweep of the guide, put in the place of the profile, along itself: each section lies on the guide.
   const auto sweep = Write("SweepUnspecOneGuide");
   auto& inputs = sweep->Edit<model::SweepUnspec>();
@@ -272,6 +272,9 @@ TEST_F(WorkingRangeTest, AThinBodyWhoseEdgesAreLongIsRefused) {
   }
   EXPECT_TRUE(Builds(upright(5e-3)));
   EXPECT_TRUE(Builds(lens(4e-3)));
+  // A loft is not weighed: it refuses sections that lie that close first.
+  const auto loft = document.Add(model::Loft{{model::LoftSection{arc(5)}, model::LoftSection{arc(5 + 1e-4)}}});
+  EXPECT_TRUE(FailsWith(loft, "TopOpInLoft_ERR_NoSurface"));
 }
 
 }  // namespace

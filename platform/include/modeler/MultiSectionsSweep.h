@@ -64,9 +64,9 @@ class ZOLIQBLMultiSectionsSweep : public ZOLIQBLFrFTopologicalSweep {
   virtual std::vector<ErrorVertex> GetErrorVertices() const = 0;
 
  protected:
-  /// A loft refuses sections that coincide, fold onto one another or lie along one line, and between sections that
-  /// lie apart each rail and seam runs across the gap: its edges tell a loft of no width. Measuring the thickness of
-  /// every loft would cost as much again as its making.
+  /// A loft refuses neighbouring sections that lie within the resolution of each other on average, that fold onto one
+  /// another or lie along one line: its width, the distance from section to section, is already known to be enough.
+  /// Measuring the thickness of every loft would cost as much again as its making.
   ZOLResultSizes SizesToCheck() const override { return ZOLResultSizes::kEdges; }
   struct Conditions {
     ZOLSectionCoupling coupling = ZOLSectionCoupling::kRatio;
