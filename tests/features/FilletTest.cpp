@@ -80,6 +80,22 @@ TEST_F(FilletTest, TrimsTheSupportsAlongTheRibbonOnly) {
   EXPECT_TRUE(Gives(fillet(kMaximum, kRadius), {.size = 72 + 62.5 + 9 * kPi}));
 }
 
+// A wall 10 high along the direction (1, 2) from (0, -5) to (5, 5), on a floor of 20 x 20 that reaches beyond both
+// its ends. A maximum end runs on to the floor's borders y = -10 and 10 along the wall's plane, a ribbon 10 sqrt 5
+// long; the floor's line of contact x = y / 2 + 2.5 + sqrt 5 crosses it from border to border, and the floor keeps what
+// lies to its right, 20 (7.5 - sqrt 5). Beyond the wall's ends nothing stands to hold what lies past the ribbon's end
+// sections, so none of the floor behind the wall is kept. The wall keeps 8 x 5 sqrt 5.
+TEST_F(FilletTest, AMaximumEndPastTheShorterSupportKeepsNothingBeyondIt) {
+  const auto wall = WallOn(Line(document, {0, -5, 0}, {5, 5, 0}));
+  const double root5 = std::sqrt(5);
+  EXPECT_TRUE(Gives(Add({.first = Rectangle(document, -10, -10, 10, 10),
+                         .second = wall,
+                         .radius = 2,
+                         .trim = kBoth,
+                         .relimitation = ZOLFilletRelimitation::kMaximum}),
+                    {.size = 150 - 20 * root5 + 40 * root5 + 10 * root5 * kPi, .through = {{9, -9, 0}, {5, 5, 10}}}));
+}
+
 TEST_F(FilletTest, TrimsAlongAClosedRibbon) {
   const auto feature = Add(
       {.first = Tube(document, 10, 20), .second = Rectangle(document, -20, -20, 20, 20), .radius = 2, .trim = kBoth});

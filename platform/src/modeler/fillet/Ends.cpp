@@ -315,6 +315,13 @@ std::optional<Stretch> AcrossAt(const Ball& ball, std::size_t rail, const TopoDS
   return stretch;
 }
 
+/// Whether the other support is there where the ball ends. Only then has a piece beyond the end of this one something
+/// to join: past a support that a maximum end has outrun, this one is cut along its line of contact alone.
+bool IsFacedAtEnd(const Track& track, const Ball& ball, std::size_t rail) {
+  const std::size_t other = rail == 0 ? 1 : 0;
+  return track.rails[other].face->Nearest(ToPnt(ball.touches[other].point)).distance <= kResolution;
+}
+
 /// A new edge on a stretch of a curve, between vertices of its own or shared.
 TopoDS_Edge EdgeOn(const Stretch& stretch, const TopoDS_Vertex& first, const TopoDS_Vertex& last) {
   const BRep_Builder builder;
@@ -371,7 +378,8 @@ Shapes TrimPath(const std::vector<Track>& tracks, const std::vector<TopoDS_Edge>
       (isCurveEnd ? line.last : line.first) = at;
       const gp_Pnt point = line.curve->Value(at);
       const TopoDS_Face& face = TopoDS::Face(track.rails[rail].face->Cell());
-      const std::optional<Stretch> way = AcrossAt(ball, rail, face, ribbon);
+      const std::optional<Stretch> way =
+          IsFacedAtEnd(track, ball, rail) ? AcrossAt(ball, rail, face, ribbon) : std::nullopt;
       ends[isCurveEnd] = VertexAt(point, way ? way->curve->Value(way->first) : point);
       if (!way) continue;
       const TopoDS_Vertex far = MakeVertex(way->curve->Value(way->last), Precision::Confusion());

@@ -17,9 +17,10 @@ ZOLListPtrZOLBody CutEnds(const ZOLBody_var& ribbonBody, const std::vector<Track
 
 /// The path along which a trim cuts that support, on new edges: the ribbon's edge on it, and at each end of that edge
 /// the way across the support along the section there, towards the other support, to the border of the face, so that
-/// what lies beyond the end is kept. Straight and smooth ends, cut back across the ribbon, have no way across. Each
-/// piece runs like the line of contact `contacts[i]` of `tracks[i]`, null where there is none; where the
-/// ribbon runs on into another track, the two pieces share their vertex.
+/// what lies beyond the end is kept. Straight and smooth ends, cut back across the ribbon, have no way across, nor has
+/// an end where the other support no longer stands, past which a maximum end has run. Each piece runs like the line of
+/// contact `contacts[i]` of `tracks[i]`, null where there is none; where the ribbon runs on into another track, the two
+/// pieces share their vertex.
 Shapes TrimPath(const std::vector<Track>& tracks, const std::vector<TopoDS_Edge>& contacts, std::size_t rail,
                 const ZOLDynFilletRibbon::Definition& ribbon);
 
