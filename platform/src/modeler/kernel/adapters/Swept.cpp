@@ -13,6 +13,7 @@
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/adapters/Refusal.h"
 #include "modeler/kernel/containers/ShapeMaps.h"
+#include "modeler/kernel/topology/CellData.h"
 
 namespace kernel {
 namespace {

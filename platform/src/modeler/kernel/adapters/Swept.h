@@ -7,7 +7,7 @@
 #include <TopLoc_Location.hxx>
 
 #include "modeler/ProfileSweep.h"
-#include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/containers/Memo.h"
 #include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel {
