@@ -1,7 +1,6 @@
 #include "feature/Updater.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
