@@ -181,16 +181,16 @@ class SmallSet {
     while (size < 2 * expected) size *= 2;
     std::vector<Item> old(size);
     old.swap(table_);
-    const auto enter = [&](Item& item) { table_[SlotOf(item)] = std::move(item); };
+    const auto reinsert = [&](Item& item) { table_[SlotOf(item)] = std::move(item); };
     if (old.empty()) {
       for (std::size_t i = 0; i < size_; ++i) {
-        enter(list_[i]);
+        reinsert(list_[i]);
         list_[i] = Item{};
       }
       return;
     }
     for (Item& item : old) {
-      if (!Keys::IsEmpty(item)) enter(item);
+      if (!Keys::IsEmpty(item)) reinsert(item);
     }
   }
 
