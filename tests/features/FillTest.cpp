@@ -63,6 +63,10 @@ TEST_F(FillTest, CutsTheCurvesOfAHoleBackToEachOther) {
   Edit(holed).additionalBoundaries = {FillBoundary{{roof}, {Line(document, {-2, 0, 0}, {6, 0, 0})}}};
   EXPECT_TRUE(Gives(holed, {.size = 100 * kPi - 4}));
 
+  // A hole given again is cut back as it was the first time, into the same loop, which the surface has once.
+  Edit(holed).additionalBoundaries.push_back(Edit(holed).additionalBoundaries.front());
+  EXPECT_TRUE(Gives(holed, {.size = 100 * kPi - 4}));
+
   // A relimitation that answers a failure without raising cuts nothing, in the hole as on the outer boundary.
   const MutelyFailingOperator failing("RelimitWires");
   const auto unbuilt = Fill({Ring(10)});

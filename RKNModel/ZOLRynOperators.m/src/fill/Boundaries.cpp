@@ -1,4 +1,7 @@
 // From the features of a boundary to wires that follow each other.
+#include <map>
+#include <tuple>
+
 #include "common/BuildRoad.h"
 #include "common/Cells.h"
 #include "common/LayDown.h"
@@ -87,19 +90,37 @@ std::vector<ZOLFillLoop> PrepareAdditionalBoundaries(const Job& job) {
     CheckAdditionalGaps(boundary);
     loops.push_back(LoopOf(boundary));
   };
+  // A hole given again, the same curves on the same supports, would be cut back and checked as it was the first time:
+  // its loops are handed over again as they were then, for the operator to take once.
+  using Key = std::vector<std::tuple<const void*, const void*, int>>;
+  std::map<Key, std::pair<std::size_t, std::size_t>> prepared;
   for (const model::FillBoundary& inputs : job.fill.GetAdditionalBoundaries()) {
+    Key key;
+    for (const model::FillBorder& border : inputs) {
+      key.emplace_back(border.curve.get(), border.support.get(), border.continuity ? int(*border.continuity) : -1);
+    }
+    const auto [known, isNew] = prepared.try_emplace(std::move(key));
+    if (!isNew) {
+      for (std::size_t i = known->second.first; i < known->second.second; ++i) {
+        ZOLFillLoop again = loops[i];
+        loops.push_back(std::move(again));
+      }
+      continue;
+    }
+    known->second.first = loops.size();
     Boundary boundary = ReadBodies(inputs);
     Relimit(job.run, boundary);
     if (boundary.size() != 1) {
       add(boundary);
-      continue;
+    } else {
+      // Each loop of a lone element is a boundary of its own, held to nothing but its position without a support.
+      Element only = boundary.front();
+      if (!only.support) only.input.continuity = ZOLContinuityOrder::kPosition;
+      for (const ZOLDomain_var& wire : only.wire->GetDomains()) {
+        add({{only.input, job.run.Temporary(BodyOfDomain(wire)), only.support}});
+      }
     }
-    // Each loop of a lone element is a boundary of its own, held to nothing but its position without a support.
-    Element only = boundary.front();
-    if (!only.support) only.input.continuity = ZOLContinuityOrder::kPosition;
-    for (const ZOLDomain_var& wire : only.wire->GetDomains()) {
-      add({{only.input, job.run.Temporary(BodyOfDomain(wire)), only.support}});
-    }
+    known->second.second = loops.size();
   }
   return loops;
 }
