@@ -11,8 +11,8 @@ ZOLBody_var ZOLIQBLTopologicalOperator::CopyBody(const ZOLTopData& data, const Z
   if (!body) return nullptr;
   if (body->GetDimension() == kNoDimension) return body->GetFactory()->CreateBody();
   return Guarded("copy", [&] {
-    const TopoDS_Shape copy = BRepBuilderAPI_Copy(ShapeOf(*body), /*copyGeom=*/false);
+    BRepBuilderAPI_Copy copying(ShapeOf(*body), /*copyGeom=*/false);
     JournalRecorder recorder(data.GetJournal(), {.changed = {body}});
-    return recorder.FinishCopy(ShapeOf(*body), copy, MakeBody(body->GetFactory(), copy));
+    return recorder.FinishCopy(copying, ShapeOf(*body), MakeBody(body->GetFactory(), copying.Shape()));
   });
 }

@@ -36,12 +36,15 @@ ZOLBody_var InfiniteImage(const ZOLBody& body, const ZOLMathTransformation& tran
                            {axis.GetOrigin(), axis.GetFirstDirection(), side * axis.GetSecondDirection()});
 }
 
-/// An affinity is rare beside a move, a turn or a mirror: its kernel call is kept out of the usual path.
-[[gnu::cold]] TopoDS_Shape AffineImage(const TopoDS_Shape& shape, const ZOLMathTransformation& transformation) {
+/// An affinity is rare beside a move, a turn or a mirror: its kernel call is kept out of the usual path. Its image
+/// keeps no box of its original's, as its kernel turns conics into splines with poles that reach farther.
+[[gnu::cold]] ZOLBody_var AffineImage(JournalRecorder& recorder, const ZOLGeoFactory_var& factory,
+                                      const TopoDS_Shape& shape, const ZOLMathTransformation& transformation) {
   const auto& [a, b, c] = transformation.GetColumns();
   const gp_GTrsf affinity(gp_Mat(ToVec(a).XYZ(), ToVec(b).XYZ(), ToVec(c).XYZ()),
                           ToVec(transformation.GetVector()).XYZ());
-  return BRepBuilderAPI_GTransform(shape, affinity, /*Copy=*/true).Shape();
+  BRepBuilderAPI_GTransform copying(shape, affinity, /*Copy=*/true);
+  return recorder.FinishCopy(copying, shape, MakeBody(factory, copying.Shape()));
 }
 
 }  // namespace
@@ -54,19 +57,15 @@ ZOLBody_var ZOLIQBLDynTransformation::Compute() {
     recorder.RecordCopy(shape, ShapeOf(*image));
     return recorder.Finish(image);
   }
-  const bool isSimilarity = transformation_.IsSimilarity();
-  const TopoDS_Shape image = isSimilarity
-                                 ? BRepBuilderAPI_Transform(shape, ToTrsf(transformation_), /*Copy=*/true).Shape()
-                                 : AffineImage(shape, transformation_);
-  const ZOLBody_var result = MakeBody(Factory(), image);
-  // The image of what held the body holds its image, so a chain of images need not measure each one again. Not so for
-  // an affinity, whose kernel turns conics into splines with poles that reach farther.
-  const bool keepsKinds = isSimilarity && !HasInfiniteCell(*body_);
-  if (const auto known = keepsKinds ? KnownEnclosure(*body_) : std::nullopt; known && result) {
+  if (!transformation_.IsSimilarity()) return AffineImage(recorder, Factory(), shape, transformation_);
+  BRepBuilderAPI_Transform copying(shape, ToTrsf(transformation_), /*Copy=*/true);
+  const ZOLBody_var result = MakeBody(Factory(), copying.Shape());
+  // The image of what held the body holds its image, so a chain of images need not measure each one again.
+  if (const auto known = HasInfiniteCell(*body_) ? std::nullopt : KnownEnclosure(*body_); known && result) {
     const auto moved = MovedBox(*known, [&](const gp_Pnt& point) { return ToPnt(transformation_ * ToMath(point)); });
     if (moved) SetKnownEnclosure(*result, *moved);
   }
-  return recorder.FinishCopy(shape, image, result);
+  return recorder.FinishCopy(copying, shape, result);
 }
 
 ZOLResultSizes ZOLIQBLDynTransformation::SizesToCheck() const {

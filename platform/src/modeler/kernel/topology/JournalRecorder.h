@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <BRepBuilderAPI_ModifyShape.hxx>
 #include <BRepTools_History.hxx>
 
 #include "modeler/Journal.h"
@@ -44,12 +45,12 @@ class JournalRecorder {
 
   /// Writes the journal, marks the result's cells that stay infinite, and answers `result`, which may be null.
   ZOLBody_var Finish(const ZOLBody_var& result) const;
-  /// RecordCopy, then Finish, for a result that is the body made of `copy`. When nothing else was recorded, `original`
-  /// is the shape of the one changed operand, and the result's shells and wires take over the operand's closedness.
-  /// When, in addition, the copy has an image of its own for each shape of the operand, of the same type and with as
-  /// many sub-shapes, and each cell of the operand has one image, the journal is written from a walk of the two side
-  /// by side. It is the journal that Finish would write, made without recording steps or matching each result cell.
-  ZOLBody_var FinishCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
+  /// RecordCopy of `original` and the copy that `copying` made of it, then Finish, for a result that is the body made
+  /// of that copy. When nothing else was recorded, `original` is the shape of the one changed operand, and the result's
+  /// shells and wires take over the operand's closedness. When, in addition, `copying` has a new image of each cell of
+  /// the operand, of the same type, and no two cells share one, the journal is written from those images. It is the
+  /// journal that Finish would write, made without recording steps or matching each result cell.
+  ZOLBody_var FinishCopy(BRepBuilderAPI_ModifyShape& copying, const TopoDS_Shape& original, const ZOLBody_var& result);
 
  private:
   struct Step {
@@ -69,10 +70,10 @@ class JournalRecorder {
   template <class History>
   void RecordEach(History& history, const TopoDS_Shape& input);
   void WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy);
-  /// Writes the journal of a copy of the one changed operand from a walk of the two side by side, and lays out the
-  /// copy's cells like the operand's. False, with nothing changed, where the copy lacks an image of its own for some
-  /// cell of the operand.
-  bool JournalWalkedCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy, const ZOLBody_var& result);
+  /// Writes the journal of a copy of the one changed operand from the images that `copying` gives of its cells, and
+  /// lays out the result's cells like the operand's. False, with nothing changed, where it lacks an image of its own
+  /// for some cell of the operand.
+  bool JournalCopiedCells(BRepBuilderAPI_ModifyShape& copying, const ZOLBody_var& result);
   /// Marks the result's cells that stay infinite when an operand is infinite; false when there is no result.
   bool Prepare(const ZOLBody_var& result) const;
 
