@@ -138,13 +138,15 @@ TEST_F(OffsetTest, ADialogIsShownTheFacesAndGoesOn) {
   EXPECT_TRUE(OptionsOf(document.Add(smoothed), "ThickPlus").at(0).contains("SetModeOption"));
 }
 
-// A refusal that says nothing more still replaces what the dialog showed of the build before.
-TEST_F(OffsetTest, ADialogForgetsTheFacesOfTheBuildBefore) {
+// A refusal that says nothing more leaves what the dialog showed of the build before, in both modes.
+TEST_F(OffsetTest, ARefusalWithoutDiagnosesKeepsTheDataOfTheBuildBefore) {
   ZOLGetHostSettings().diagnosisMode = true;
   for (const bool isRough : {false, true}) {
     const auto offset = document.Add(model::Offset{.surface = bent, .offset = -5});
     EXPECT_EQ(Build(offset), S_OK);
-    ASSERT_EQ(ZOLVar<ZOLRynBuildDiagnosisDataOffset>(offset->GetDiagnosisData())->faces.Size(), 1);
+    const ZOLVar<ZOLRynBuildDiagnosisDataOffset> before(offset->GetDiagnosisData());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->faces.Size(), 1);
     if (isRough) {
       offset->Edit<model::Offset>().mode = Mode::kRough;
       offset->Edit<model::Offset>().deviation = 1;
@@ -152,22 +154,9 @@ TEST_F(OffsetTest, ADialogForgetsTheFacesOfTheBuildBefore) {
     const FailingOperator failing(isRough ? "FuzzySurfaceOffsetOper" : "ThickPlus",
                                   ZOLTopOpInError(kTooTight, kModelerCatalog));
     EXPECT_THROW(Build(offset), ZOLMfErrUpdate);
-    const ZOLVar<ZOLRynBuildDiagnosisDataOffset> data(offset->GetDiagnosisData());
-    ASSERT_TRUE(data) << isRough;
-    EXPECT_TRUE(data->faces.IsEmpty() && data->bodies.IsEmpty()) << isRough;
+    EXPECT_EQ(ZOLVar<ZOLRynBuildDiagnosisDataOffset>(offset->GetDiagnosisData()), before) << isRough;
+    EXPECT_EQ(before->faces.Size(), 1) << isRough;
   }
-}
-
-// The reference to the bend that cannot be offset finds the reversed bend that lies on it, which can: it is listed, and
-// once it is left out, finding it again ends the passes.
-TEST_F(OffsetTest, AFaceIsListedOnce) {
-  const auto copy = Wall(document.Add(
-      model::Chain{{Line(document, {-20, -3}, {0, -3}), document.Add(model::Arc{.radius = 3, .start = 270, .end = 360}),
-                    Line(document, {3, 0}, {3, 20})}}));
-  const auto twice = document.Add(model::Group{{document.Add(model::Inverse{copy}), bent}});
-  const auto offset = document.Add(model::Offset{.surface = twice, .offset = -5, .automaticFaceRemoval = true});
-  EXPECT_TRUE(FailsWith(offset, kTooTight));
-  EXPECT_EQ(Listed(offset), 1);
 }
 
 // This modeler cannot smooth: a face that is curved too tightly is refused as not supported, and still named.

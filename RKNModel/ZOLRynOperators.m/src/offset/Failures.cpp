@@ -13,8 +13,9 @@ void AppendDiagnoses(ZOLRynBuildDiagnosisData& data, const ZOLTopOpInError& refu
   for (const ZOLNTXDiagnosis& diagnosis : refusal.GetDiagnosisList()) data.AppendNTXDiagnosis(diagnosis);
 }
 
-/// Even a refusal without diagnoses replaces the data of the build before, so that no dialog shows stale faces.
+/// A refusal that says nothing of where it failed leaves the data of the build before as it was.
 void ShowRefusal(BuildRun& run, const Pass& pass, const ZOLTopOpInError& refusal) {
+  if (refusal.GetDiagnosisList().empty()) return;
   const auto data = ShowLocatedBodies(run, refusal);
   data->hasRemovedFaces = pass.hasFacesToRemove;
   AppendDiagnoses(*data, refusal);
