@@ -424,6 +424,23 @@ TEST_F(SweepSegmentTest, LeavesTwistedAreasOutAndShowsItsOperator) {
   EXPECT_TRUE(IsNear(data->GetListOfAxes().at(1).GetOrigin(), {-50, 5, 0}));
 }
 
+// A split that answers a failure without raising still leaves its piece, and the side is chosen as if it had not.
+TEST_F(SweepSegmentTest, ASplitThatFailsMutelyStillGivesItsPiece) {
+  for (const std::string_view scene :
+       {"SweepSegmentDraftAlongSurface", "SweepSegmentConeDraft", "SweepSegmentDraftUpToSphere"}) {
+    for (const std::string_view split : {"TopNewSplitShell", "TopSplitShell"}) {
+      for (const int failing : {1, 2, 3}) {
+        int runs = 0;
+        ZOLOperatorWatch watch;
+        watch.answersFailure = [&](const ZOLIQBLOperatorBase& op) -> long {
+          return op.GetName() == split && ++runs == failing ? E_FAIL : S_OK;
+        };
+        EXPECT_TRUE(Gives(Write(scene), Named(scene).answer)) << scene << " " << split << " " << failing;
+      }
+    }
+  }
+}
+
 TEST_F(SweepSegmentTest, RefusesUnusableInputs) {
   const auto volumeFrom = [&](const model::Feature& guide) {
     return Varied("VolumeFromFlatFace", [&](Segment& draft) { draft.guide = guide; });

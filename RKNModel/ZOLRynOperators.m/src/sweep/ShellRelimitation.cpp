@@ -30,6 +30,14 @@ using enum ZOLHybSelectionMode;
 
 constexpr auto kProlongCut = ZOLHybExtrapolationMode::kTangent;
 
+/// What a shell split leaves, whatever its run answers: only a raised error refuses a side, and a refusal of one side
+/// is weighed against the other side's piece.
+template <class Split>
+ZOLBody_var PieceOf(const ZOLVar<Split>& split) {
+  split->Run();
+  return split->GetResult();
+}
+
 bool IsBetter(double distance, double other, Keep keep) {
   return keep == Keep::kNearest ? distance < other : distance > other;
 }
@@ -120,7 +128,7 @@ class ShellCut {
     const auto op = level_ >= kTolerantSplit
                         ? ZOLQBLCreateTopNewSplitShell(factory_, data, shell_, cutter_, side, kProlongCut, resolution_)
                         : ZOLQBLCreateTopSplitShell(factory_, data, shell_, cutter_, side, kProlongCut);
-    return op ? ResultOf(op) : nullptr;
+    return op ? PieceOf(op) : nullptr;
   }
 
   bool PrefersFirst(const ZOLBody_var& first, const ZOLBody_var& second) {
@@ -162,7 +170,7 @@ class ShellCut {
   void CheckSplitsAgain(const ZOLBody_var& piece, ZOLHybSelectionMode side) {
     const ZOLTopData current(ZOLNew<ZOLSoftwareConfiguration>());
     const auto op = ZOLQBLCreateTopSplitShell(factory_, current, piece, cutter_, side, kProlongCut);
-    if (op) temporaries_.Add(ResultOf(op));
+    if (op) temporaries_.Add(PieceOf(op));
   }
 
   const ZOLTopData& data_;
