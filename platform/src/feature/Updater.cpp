@@ -49,7 +49,7 @@ ZOLStamp ZOLNextStamp() {
 
 ZOLErrorPtr ZOLISpecObject::Update() { return ZOLUpdater().Update(this); }
 
-// Growing step by step would leave each smaller list of visits unused in the room.
+// Growing step by step would leave each smaller list of visits unused in the buffer.
 ZOLUpdater::ZOLUpdater() { pending_.reserve(kFewVisits); }
 
 ZOLErrorPtr ZOLUpdater::Update(const ZOLISpecObject_var& target) {

@@ -13,7 +13,7 @@
 /// them is built, so that none is built from its own last result.
 class ZOLUpdater {
  public:
-  /// Leaves its room as it is: clearing 2 kB would cost more than a small update.
+  /// Leaves its buffer uninitialised: clearing 2 kB would cost more than a small update.
   ZOLUpdater();
   ZOLErrorPtr Update(const ZOLISpecObject_var& target);
 
@@ -32,12 +32,12 @@ class ZOLUpdater {
   void RefuseCycle(const ZOLISpecObject_var& met);
   static ZOLErrorPtr Build(const ZOLISpecObject_var& feature);
 
-  /// What an update of a few features notes fits here, so that it allocates nothing; a longer one takes more room from
-  /// the heap. All of it goes with the updater.
-  std::array<std::byte, 2048> room_;
-  std::pmr::monotonic_buffer_resource arena_{room_.data(), room_.size()};
+  /// What an update of a few features notes fits here, so that it allocates nothing; a longer one takes more memory
+  /// from the heap. All of it goes with the updater.
+  std::array<std::byte, 2048> buffer_;
+  std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
   std::pmr::unordered_map<ZOLISpecObject_var, Outcome> outcomes_{&arena_};
-  /// What is left to visit, the next last. Kept from one update to the next, for its room: the arena takes nothing
-  /// back, and a document's update asks for each of its features in turn.
+  /// What is left to visit, the next one last. It is kept from one update to the next for its capacity: the arena takes
+  /// no memory back, and a document's update asks for each of its features in turn.
   std::pmr::vector<Visit> pending_{&arena_};
 };
