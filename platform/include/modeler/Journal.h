@@ -71,10 +71,9 @@ class ZOLNTXJournalItem : public ZOLNTXJournal {
   template <class Predicate>
   void RemoveIf(Predicate isRemoved);
 
-  // Both sides, the first cells then the last ones. Most items have a cell a side, which then takes no allocation of
-  // its own; the others hold them all in `held_`. Past the cells of the two sides, the room holds none. The sides only
-  // shrink, so the room needs no size of its own: a long chain frees its old items cold, and a smaller item holds fewer
-  // lines.
+  // Both sides, the first cells then the last ones. Most items have one cell a side, held inline without an allocation
+  // of their own; the others hold all their cells in `held_`. The slots past the two sides hold no cell. The sides only
+  // shrink, so no capacity is stored, which keeps the item small.
   static constexpr int kInline = 2;
   std::array<ZOLCell_var, kInline> inline_;
   std::unique_ptr<ZOLCell_var[]> held_;
