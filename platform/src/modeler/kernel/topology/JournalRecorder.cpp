@@ -154,7 +154,8 @@ class JournalRecorder::Writer {
     }
     // Each of those cells adds at most one creation. Reserving for them spares a small journal its growth by doubling
     // from one entry.
-    if (resultCells.size() <= kListedItems) recorder_.journal_->Reserve(static_cast<int>(explained_.size()));
+    constexpr std::size_t kSmallResult = 32;
+    if (resultCells.size() <= kSmallResult) recorder_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (std::size_t i = 0; i < changedCells_.size(); ++i) {
@@ -331,8 +332,8 @@ JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operand
 }
 
 void JournalRecorder::ReserveSteps() {
-  // Reserve for the steps of a small shape at once rather than grow by doubling. A copy journaled from its walk never
-  // gets here and allocates nothing.
+  // Reserve for the steps of a small shape at once rather than grow by doubling. A copy journaled from the images of
+  // its cells never gets here and allocates nothing.
   constexpr std::size_t kSmallShape = 16;
   if (steps_.capacity() > 0) return;
   steps_.reserve(kSmallShape);
