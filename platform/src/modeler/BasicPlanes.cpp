@@ -6,6 +6,7 @@
 #include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 using namespace ZOLRynUtilitiesBody;

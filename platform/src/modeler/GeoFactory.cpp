@@ -3,6 +3,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 
+#include "modeler/Journal.h"
 #include "modeler/kernel/adapters/Convert.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/topology/CellData.h"

@@ -2,6 +2,7 @@
 
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/topology/CellData.h"
+#include "modeler/kernel/topology/JournalRecorder.h"
 
 using namespace kernel;
 

@@ -1,5 +1,7 @@
 #include "shape/NamingTools.h"
 
+#include <unordered_map>
+
 #include <BRep_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 

@@ -16,7 +16,7 @@
 #include "modeler/Errors.h"
 #include "modeler/kernel/containers/Memo.h"
 #include "modeler/kernel/containers/SmallSet.h"
-#include "modeler/kernel/topology/JournalRecorder.h"
+#include "modeler/kernel/topology/Shapes.h"
 
 namespace kernel {
 
