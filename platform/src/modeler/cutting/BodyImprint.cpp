@@ -2,10 +2,12 @@
 #include <BOPAlgo_Builder.hxx>
 #include <BOPTools_AlgoTools.hxx>
 #include <BRepAlgoAPI_BuilderAlgo.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
 #include <IntTools_Context.hxx>
@@ -63,6 +65,49 @@ class Fuse {
   Handle(IntTools_Context) context_;
 };
 
+/// What of the pieces the check of their validity must see. A face of the operand's own was valid with it; of a face
+/// that the fuse made, the check sees its outer wire and each wire that has a new edge or whose box meets theirs.
+/// Another wire is one of the operand's holes that no cut came near, which a face with thousands of them would
+/// otherwise classify again at every cut.
+TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& operand) {
+  ShapeSet ownFaces, ownEdges;
+  ForEachSubShape(operand, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
+  ForEachSubShape(operand, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { ownEdges.insert(edge); });
+  Shapes changed;
+  for (const TopoDS_Shape& cell : cells) {
+    if (cell.ShapeType() != TopAbs_FACE) {
+      changed.push_back(cell);
+      continue;
+    }
+    if (ownFaces.contains(cell)) continue;
+    Bnd_Box newEdges;
+    ForEachSubShape(cell, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+      if (!ownEdges.contains(edge)) BRepBndLib::Add(edge, newEdges);
+    });
+    const TopoDS_Face& face = TopoDS::Face(cell);
+    const TopoDS_Wire outer = BRepTools::OuterWire(face);
+    Shapes wires;
+    bool isReduced = false;
+    for (TopoDS_Iterator wire(face, /*cumOri=*/false, /*cumLoc=*/false); wire.More(); wire.Next()) {
+      bool isNear = wire.Value().IsSame(outer);
+      ForEachSubShape(wire.Value(), TopAbs_EDGE,
+                      [&](const TopoDS_Shape& edge) { isNear = isNear || !ownEdges.contains(edge); });
+      if (!isNear && !newEdges.IsVoid()) isNear = !BoxOf(wire.Value()).IsOut(newEdges);
+      if (isNear || newEdges.IsVoid()) wires.push_back(wire.Value());
+      isReduced = isReduced || !(isNear || newEdges.IsVoid());
+    }
+    if (!isReduced) {
+      changed.push_back(cell);
+      continue;
+    }
+    TopoDS_Shape reduced = face.EmptyCopied();
+    BRep_Builder builder;
+    for (const TopoDS_Shape& wire : wires) builder.Add(reduced, wire);
+    changed.push_back(reduced);
+  }
+  return MakeCompound(changed);
+}
+
 /// `prolongations` has the edges that go on from the cuts of each body.
 std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutters,
                             const std::vector<Shapes>& prolongations, const ImprintSetting& setting) {
@@ -96,7 +141,8 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
-    if (!BRepCheck_Analyzer(MakeCompound(CellsOf(imprint))).IsValid() && BRepCheck_Analyzer(operands[i]).IsValid()) {
+    if (!BRepCheck_Analyzer(ChangedCells(CellsOf(imprint), operands[i])).IsValid() &&
+        BRepCheck_Analyzer(operands[i]).IsValid()) {
       throw Failure("cut", "the pieces are not valid shapes");
     }
     const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
