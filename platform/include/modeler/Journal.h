@@ -94,9 +94,6 @@ class ZOLNTXJournalList : public ZOLNTXJournal {
   /// The items of this list and of the lists in it, active or not. A copy: reporting while walking it is safe.
   ZOLList<ZOLNTXJournalItem_var> GetAllItems() const;
 
-  /// Makes room for that many more entries at once, rather than growing by doubling. A journal that holds entries
-  /// already gets at least twice its room, so that many small reports into it cost no more than appending.
-  void Reserve(int entries);
   void Report(Type type, ZOLNTXJournalCells firsts, ZOLNTXJournalCells lasts, ZOLNTXJournalInfo info = {});
   void ReportCreation(ZOLNTXJournalCells sources, const ZOLCell_var& created, ZOLNTXJournalInfo info = {});
   void ReportUnspecModify(ZOLNTXJournalCells olds, ZOLNTXJournalCells news, ZOLNTXJournalInfo info = {});

@@ -45,14 +45,14 @@ class ZOLCell : public ZOLTopology {
   /// How often the cells of `body` use it as their boundary; 0 when it is no cell of `body`.
   int GetNbBoundedCells(const ZOLBody_var& body) const;
 
-  Kernel& GetKernel() const { return kernel_; }
+  Kernel& GetKernel() const { return *kernel_; }
 
  protected:
-  /// Only the factory makes cells, each with its kernel beside it in one allocation, for as long as the cell lives.
-  ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel);
+  /// Only the factory makes cells, each with its kernel, which the cell keeps for as long as it lives.
+  ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel);
 
  private:
-  Kernel& kernel_;
+  std::unique_ptr<Kernel> kernel_;
   ZOLDimension dimension_;  ///< Kept here: walks over many cells ask for it more than for anything else.
 };
 

@@ -130,12 +130,6 @@ ZOLList<ZOLNTXJournalItem_var> ZOLNTXJournalList::GetAllItems() const {
   return items;
 }
 
-void ZOLNTXJournalList::Reserve(int entries) {
-  const int size = entries_.Size() + entries;
-  if (size <= entries_.Capacity()) return;
-  entries_.Reserve(entries_.IsEmpty() ? size : std::max(size, 2 * entries_.Capacity()));
-}
-
 void ZOLNTXJournalList::Append(const ZOLNTXJournal_var& entry) {
   entry->parent_ = this;
   entries_.Append(entry);

@@ -42,7 +42,7 @@ void ForgetGeometry(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
   if (ZOLCell* found = FindCell(kernel.cells, shape)) {
     if (ZOLCell::Kernel::Cache* cell = found->GetKernel().cache.get()) {
       cell->geometry = nullptr;
-      if (cell->rare) cell->rare->samples.reset();
+      cell->samples.reset();
       cell->uvBounds.reset();
       cell->enclosure.reset();
     }

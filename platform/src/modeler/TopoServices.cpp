@@ -29,9 +29,7 @@ ZOLBody_var CopyBody(const ZOLBody_var& body) {
   if (!body) return nullptr;
   const ZOLBody_var copy = body->GetFactory()->CreateBody();
   for (const ZOLDomain_var& domain : body->GetDomains()) copy->AddDomain(domain);
-  if (const auto& axis = body->GetKernel().axisSystem) {
-    copy->GetKernel().axisSystem = std::make_unique<ZOLMathAxis>(*axis);
-  }
+  copy->GetKernel().axisSystem = body->GetKernel().axisSystem;
   return copy;
 }
 
@@ -43,13 +41,12 @@ ZOLBody_var CreateAxisSystemBody(const ZOLGeoFactory_var& factory, const ZOLMath
     body->AddDomain(plane->GetDomain(1));
     factory->Remove(plane);
   }
-  body->GetKernel().axisSystem = std::make_unique<ZOLMathAxis>(axis);
+  body->GetKernel().axisSystem = axis;
   return body;
 }
 
 std::optional<ZOLMathAxis> GetAxisSystemFrame(const ZOLBody_var& body) {
-  const ZOLMathAxis* axis = body ? body->GetKernel().axisSystem.get() : nullptr;
-  return axis ? std::optional(*axis) : std::nullopt;
+  return body ? body->GetKernel().axisSystem : std::nullopt;
 }
 
 bool IsAxisSystem(const ZOLBody_var& body) { return GetAxisSystemFrame(body).has_value(); }

@@ -121,12 +121,11 @@ const Index& IndexOf(const ZOLDomain& domain) {
 const Index& IndexOf(const ZOLBody& body) {
   // A body of one domain uses that domain's index, so that the bodies which share the domain build it only once.
   if (body.GetNbDomains() == 1) return IndexOf(*body.GetDomains().First());
-  std::unique_ptr<Index>& index = body.GetKernel().index;
+  std::optional<Index>& index = body.GetKernel().index;
   if (!index) {
     std::vector<const ZOLDomain*> domains;
     for (const ZOLDomain_var& domain : body.GetDomains()) domains.push_back(domain.get());
-    index = std::make_unique<Index>();
-    MakeIndex(*index, domains);
+    MakeIndex(index.emplace(), domains);
   }
   return *index;
 }

@@ -199,7 +199,7 @@ bool AreTangentAlong(const ZOLOrientedCell& face, const ZOLCell& edge, const ZOL
                      std::optional<Sides>* sides = nullptr) {
   const auto [lower, higher] = std::minmax(face.cell->GetKernel().serial, other.cell->GetKernel().serial);
   const FacePair pair{lower, higher, face.orientation == other.orientation};
-  return edge.GetKernel().EnsureCache().EnsureRare().slots.Get<Tangency>().isTangent.Get(*edge.GetFactory(), pair, [&] {
+  return edge.GetKernel().EnsureCache().slots.Get<Tangency>().isTangent.Get(*edge.GetFactory(), pair, [&] {
     const TopoDS_Edge& shape = TopoDS::Edge(ShapeOf(edge));
     std::optional<Sides> own;
     const Sides& made = (sides ? *sides : own).emplace(face, shape, other);

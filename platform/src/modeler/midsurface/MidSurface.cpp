@@ -71,7 +71,7 @@ std::vector<Sinking> OneSideOfEach(const std::vector<Wall>& walls) {
 
 std::optional<ZOLMidSurfaceAttr> ZOLGetMidSurfaceAttr(const ZOLFace& face) {
   const ZOLCell::Kernel::Cache* cache = face.GetKernel().cache.get();
-  const auto* made = cache && cache->rare ? cache->rare->slots.Find<MidSurfaceOfFace>() : nullptr;
+  const auto* made = cache ? cache->slots.Find<MidSurfaceOfFace>() : nullptr;
   return made ? made->attributes : std::nullopt;
 }
 

@@ -82,7 +82,7 @@ ZOLCell_var Label(const ZOLGeoFactory_var& factory, TopoDS_Shape& image, const S
   }
   if (Dot(place.normal, origin.normal) < 0) image.Reverse();
   const ZOLOrientedCell use = OrientedCellOf(factory, image);
-  use.cell->GetKernel().EnsureCache().EnsureRare().slots.Get<MidSurfaceOfFace>().attributes = {
+  use.cell->GetKernel().EnsureCache().slots.Get<MidSurfaceOfFace>().attributes = {
       {wall.Typical(), wall.soundings.front().gap, wall.soundings.back().gap}, -use.orientation * sinking.depth};
   return use.cell;
 }

@@ -21,7 +21,7 @@ std::vector<gp_Pnt> SamplesOf(const TopoDS_Shape& shape) {
 }
 
 const std::vector<gp_Pnt>& SamplesOf(const ZOLCell& cell) {
-  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().EnsureCache().EnsureRare().samples;
+  std::optional<std::vector<gp_Pnt>>& samples = cell.GetKernel().EnsureCache().samples;
   if (!samples) samples = SamplesOf(ShapeOf(cell));
   return *samples;
 }
@@ -33,7 +33,7 @@ std::vector<gp_Pnt> SomeSamplesOf(const ZOLCell& cell) {
     return std::array<std::size_t, 4>{0, (count - 1) / 3, 2 * (count - 1) / 3, count - 1};
   };
   const ZOLCell::Kernel::Cache* cache = cell.GetKernel().cache.get();
-  const bool known = cache && cache->rare && cache->rare->samples;
+  const bool known = cache && cache->samples;
   const TopoDS_Shape& shape = ShapeOf(cell);
   if (known || shape.ShapeType() != TopAbs_EDGE) {
     const std::vector<gp_Pnt>& all = SamplesOf(cell);

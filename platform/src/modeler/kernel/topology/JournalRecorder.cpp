@@ -130,9 +130,6 @@ class JournalRecorder::Writer {
     // The cells of the used operands are read from their bodies' own lists. A cell shared by two of them is assigned
     // twice, with the same value.
     const ZOLListPtrZOLBody& used = recorder.operands_.used;
-    std::size_t usedCount = 0;
-    for (const ZOLBody_var& body : used) usedCount += IndexedCells(*body, kAnyDimension).size();
-    operandCells_.Reserve(usedCount + changedCells_.size());
     for (const ZOLBody_var& body : used) {
       for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension))
         operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
@@ -147,15 +144,9 @@ class JournalRecorder::Writer {
     images_.resize(changedCells_.size());
     // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
     const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
-    explained_.reserve(resultCells.size());
-    explainedOrigins_.reserve(resultCells.size());
     for (const ZOLCell_var& cell : resultCells) {
       if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
     }
-    // Each of those cells adds at most one creation. Reserving for them spares a small journal its growth by doubling
-    // from one entry.
-    constexpr std::size_t kSmallResult = 32;
-    if (resultCells.size() <= kSmallResult) recorder_.journal_->Reserve(static_cast<int>(explained_.size()));
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
     for (std::size_t i = 0; i < changedCells_.size(); ++i) {
@@ -331,17 +322,7 @@ JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operand
   }
 }
 
-void JournalRecorder::ReserveSteps() {
-  // Reserve for the steps of a small shape at once rather than grow by doubling. A copy journaled from the images of
-  // its cells never gets here and allocates nothing.
-  constexpr std::size_t kSmallShape = 16;
-  if (steps_.capacity() > 0) return;
-  steps_.reserve(kSmallShape);
-  stepsTo_.Reserve(kSmallShape);
-}
-
 void JournalRecorder::Add(const TopoDS_Shape& image, Step step) {
-  ReserveSteps();
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
   const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
@@ -382,7 +363,6 @@ void JournalRecorder::RecordHistory(const BRepTools_History& history, const Topo
 void JournalRecorder::RecordCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   hasSteps_ = true;
   if (!journal_) return;
-  ReserveSteps();
   WalkCopy(original, copy);
 }
 
@@ -443,9 +423,7 @@ bool JournalRecorder::JournalCopiedCells(BRepBuilderAPI_ModifyShape& copying, co
   Prepare(result);
   const ZOLGeoFactory_var& factory = result->GetFactory();
   std::vector<ZOLCell_var> imageCells;
-  imageCells.reserve(images.size());
   for (const TopoDS_Shape& image : images) imageCells.push_back(CellOf(factory, image));
-  journal_->Reserve(static_cast<int>(cells.size()));
   for (std::size_t at = 0; at < cells.size(); ++at) {
     journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {imageCells[at]});
   }

@@ -64,7 +64,6 @@ class JournalRecorder {
   };
   class Writer;
 
-  void ReserveSteps();
   void Add(const TopoDS_Shape& image, Step step);
   /// What the algorithm or the history says of each cell of `input`.
   template <class History>
