@@ -280,21 +280,7 @@ bool IsSurelyAtLeastUnguarded(const TopoDS_Shape& shape, ZOLDimension dimension,
   return std::abs(volume) >= kLeastNetVolume * parts && 2 * std::abs(volume) >= kFaceMargin * least * area;
 }
 
-}  // namespace
-
-EdgeSpread SpreadOf(const TopoDS_Edge& edge, const gp_Dir& direction) {
-  EdgeSpread spread;
-  const PlacedCurve curve(edge);
-  if (curve.IsNull()) return spread;
-  const gp_Vec along(direction);
-  const auto add = [&](const gp_Pnt&, const gp_Vec& tangent, double three, double) {
-    spread.length += three * tangent.Magnitude();
-    spread.across += three * tangent.CrossMagnitude(along);
-  };
-  curve.Integrate(add, /*withTwo=*/false);
-  return spread;
-}
-
+/// Of the edges that bound one face of the sheet only, seams and poles left out.
 double FreeBorderLength(const TopoDS_Shape& sheet) {
   TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
   TopExp::MapShapesAndUniqueAncestors(sheet, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
@@ -308,6 +294,21 @@ double FreeBorderLength(const TopoDS_Shape& sheet) {
     length += GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
   }
   return length;
+}
+
+}  // namespace
+
+EdgeSpread SpreadOf(const TopoDS_Edge& edge, const gp_Dir& direction) {
+  EdgeSpread spread;
+  const PlacedCurve curve(edge);
+  if (curve.IsNull()) return spread;
+  const gp_Vec along(direction);
+  const auto add = [&](const gp_Pnt&, const gp_Vec& tangent, double three, double) {
+    spread.length += three * tangent.Magnitude();
+    spread.across += three * tangent.CrossMagnitude(along);
+  };
+  curve.Integrate(add, /*withTwo=*/false);
+  return spread;
 }
 
 std::optional<double> ThicknessOf(const TopoDS_Shape& shape, ZOLDimension dimension, double enough) {

@@ -13,9 +13,6 @@
 
 namespace kernel {
 
-/// Of the edges that bound one face of the sheet only, seams and poles left out.
-double FreeBorderLength(const TopoDS_Shape& sheet);
-
 /// Of the shape of a domain of that dimension; none for a wire or points. It integrates over the faces: of an open
 /// sheet, only until the thickness reaches `enough`, if that is given.
 std::optional<double> ThicknessOf(const TopoDS_Shape& shape, ZOLDimension dimension, double enough = 0);
