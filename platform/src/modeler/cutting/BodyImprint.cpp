@@ -89,12 +89,15 @@ TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& operand) {
     Shapes wires;
     bool isReduced = false;
     for (TopoDS_Iterator wire(face, /*cumOri=*/false, /*cumLoc=*/false); wire.More(); wire.Next()) {
-      bool isNear = wire.Value().IsSame(outer);
+      bool isNear = newEdges.IsVoid() || wire.Value().IsSame(outer);
       ForEachSubShape(wire.Value(), TopAbs_EDGE,
                       [&](const TopoDS_Shape& edge) { isNear = isNear || !ownEdges.contains(edge); });
-      if (!isNear && !newEdges.IsVoid()) isNear = !BoxOf(wire.Value()).IsOut(newEdges);
-      if (isNear || newEdges.IsVoid()) wires.push_back(wire.Value());
-      isReduced = isReduced || !(isNear || newEdges.IsVoid());
+      isNear = isNear || !BoxOf(wire.Value()).IsOut(newEdges);
+      if (isNear) {
+        wires.push_back(wire.Value());
+      } else {
+        isReduced = true;
+      }
     }
     if (!isReduced) {
       changed.push_back(cell);
