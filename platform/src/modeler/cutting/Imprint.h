@@ -1,13 +1,9 @@
 // The first step of every cut: operands get cells of their own where they meet.
 #pragma once
 
-#include <unordered_set>
-
 #include "modeler/kernel/topology/JournalRecorder.h"
 
 namespace kernel::cutting {
-
-using ShapeSet = std::unordered_set<TopoDS_Shape, SameShape, SameShape>;
 
 /// An operand whose cells are divided where others meet it.
 struct Imprint {

@@ -71,7 +71,7 @@ ZOLMathVector Stretch::CurvatureAt(double fraction, const ZOLMathDirection& dire
 
 std::vector<Stretch> FreeBorderOf(const ZOLBody& surface) {
   const Shapes freeEdges = UsedOnce(ShapeOf(surface), TopAbs_EDGE);
-  const std::unordered_set<TopoDS_Shape, SameShape, SameShape> isFree(freeEdges.begin(), freeEdges.end());
+  const ShapeSet isFree(freeEdges.begin(), freeEdges.end());
   std::vector<Stretch> border;
   for (const TopoDS_Shape& face : SubShapes(ShapeOf(surface), TopAbs_FACE)) {
     for (const TopoDS_Shape& edge : SubShapes(face, TopAbs_EDGE)) {

@@ -239,9 +239,9 @@ std::vector<ZOLFillLoop> DistinctLoops(const ZOLFillLoop& outer, const std::vect
 /// A constraint given again adds nothing.
 ZOLListPtrZOLBody DistinctBodies(const ZOLListPtrZOLBody& bodies) {
   ZOLListPtrZOLBody kept;
-  ShapeMap<bool> taken;
+  ShapeSet taken;
   for (const ZOLBody_var& body : bodies) {
-    if (taken.try_emplace(ShapeOf(*body), true).second) kept.Append(body);
+    if (taken.insert(ShapeOf(*body)).second) kept.Append(body);
   }
   return kept;
 }

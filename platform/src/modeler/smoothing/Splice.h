@@ -1,13 +1,11 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "modeler/kernel/topology/JournalRecorder.h"
 #include "modeler/smoothing/Patch.h"
 
 namespace kernel::smoothing {
 
-using Vertices = std::unordered_set<TopoDS_Shape, SameShape, SameShape>;
+using Vertices = ShapeSet;
 
 struct Spliced {
   Shapes edges;                    ///< Oriented, in order, and sharing their vertices.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_TShape.hxx>
@@ -19,6 +20,8 @@ struct SameShape {
 /// A map keyed by shape. Never iterate over one: its order depends on addresses.
 template <class Value>
 using ShapeMap = std::unordered_map<TopoDS_Shape, Value, SameShape, SameShape>;
+/// A set of shapes, with the same caution.
+using ShapeSet = std::unordered_set<TopoDS_Shape, SameShape, SameShape>;
 
 /// Keys for shapes in a SmallSet or SmallMap, where the null shape marks an empty slot. Shapes of one kernel shape at
 /// different locations share a hash.
