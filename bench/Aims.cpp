@@ -68,6 +68,7 @@ void Measure(benchmark::State& state, const Aim& aim) {
     std::vector<double> ratios = Turns(aim.ours(), aim.theirs(), aim.scale);
     const Spread spread = SpreadOf(ratios);
     state.counters[kFigure] = spread.median;
+    if (IsSmoke()) continue;  // One turn has no spread.
     state.counters["quartile_1"] = spread.low;
     state.counters["quartile_3"] = spread.high;
     state.counters["turns"] = static_cast<double>(ratios.size());

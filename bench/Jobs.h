@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,9 @@ Job DirectJoin(int faces);
 bool IsSmoke();
 /// The count to use: `full`, or `smoke` in a smoke run.
 inline int Count(int full, int smoke) { return IsSmoke() ? smoke : full; }
+
+/// Keeps a line of a long run, which is printed after the table and the aims' lines.
+void AddLine(std::string line);
 
 /// Runs the job as long as Google Benchmark asks.
 void Repeat(benchmark::State& state, const Job& job);

@@ -16,7 +16,11 @@
 
 namespace {
 
-/// Google Benchmark's table, then a line for each aim that was measured.
+/// The lines of the long runs, in the order in which they were added.
+std::vector<std::string> lines;
+
+/// Google Benchmark's table, then a line for each aim that was measured and one for each long run. A smoke run weighs
+/// no aim, and ends with a line that says so.
 class Comparisons : public benchmark::ConsoleReporter {
  public:
   Comparisons() : ConsoleReporter(OO_Tabular) {}
@@ -36,8 +40,19 @@ class Comparisons : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    if (!bench::IsSmoke()) WeighAims();
+    if (!lines.empty()) std::puts("");
+    for (const std::string& line : lines) std::puts(line.c_str());
+    if (bench::IsSmoke())
+      std::puts("\nA smoke run: each job ran once, the long runs shortened, and no figure is judged.");
+  }
+
+  /// Whether a job failed.
+  bool Failed() const { return failed_; }
+
+ private:
+  void WeighAims() const {
     std::puts("");
-    if (bench::IsSmoke()) return void(std::puts("A smoke run: each job ran once, and no figure is judged."));
     int measured = 0, met = 0;
     for (const bench::Aim& aim : bench::Aims()) {
       const auto figure = figures_.find("Aim/" + aim.job);
@@ -60,10 +75,6 @@ class Comparisons : public benchmark::ConsoleReporter {
     std::printf("aims met: %d of %d\n", met, measured);
   }
 
-  /// Whether a job failed.
-  bool Failed() const { return failed_; }
-
- private:
   std::map<std::string, double> figures_, besides_;
   bool failed_ = false;
 };
@@ -73,6 +84,7 @@ bool isSmoke = false;
 }  // namespace
 
 bool bench::IsSmoke() { return isSmoke; }
+void bench::AddLine(std::string line) { lines.push_back(std::move(line)); }
 
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);

@@ -1,7 +1,7 @@
 // Long runs: a feature rebuilt 10,000 times keeps its memory and its pace, and a chain of 50,000 features updates.
-// Each job prints one line after the table, in the form of the aims:
+// Each job prints one line after the table; a full run gives it in the form of the aims:
 //
-//   Soak of a sweep: 40 kB more, last 500 rebuilds 1.03 times the first (aim 1 MB, 1.2)
+//   Soak of a sweep: 40 kB more, last 500 rebuilds 1.03 times the first 500 (aim 1 MB, 1.2)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,28 +29,6 @@ constexpr double kPaceAim = 1.2;
 int ChainLength() { return bench::Count(50000, 500); }
 
 using Clock = std::chrono::steady_clock;
-
-/// The lines are printed when the program ends, after the table and the comparisons.
-class Lines {
- public:
-  Lines(const Lines&) = delete;
-  Lines& operator=(const Lines&) = delete;
-  ~Lines() {
-    if (lines_.empty()) return;
-    std::puts("");
-    for (const std::string& line : lines_) std::puts(line.c_str());
-  }
-
-  static Lines& Get() {
-    static Lines lines;
-    return lines;
-  }
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
-
- private:
-  Lines() = default;
-  std::vector<std::string> lines_;
-};
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
@@ -87,10 +65,14 @@ void Soak(benchmark::State& state, const std::string& job, std::string_view scen
     state.counters["grown_kB"] = grown;
     state.counters["pace"] = pace;
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "Soak of %s: %.0f kB more, last %d rebuilds %.2f times the first (aim %.0f MB, %.1f)", job.c_str(),
-                  grown, window, pace, kMemoryAim / 1024, kPaceAim);
-    Lines::Get().Add(line);
+    std::snprintf(line, sizeof line, "Soak of %s: %.0f kB more, last %d rebuilds %.2f times the first %d", job.c_str(),
+                  grown, window, pace, window);
+    std::string said = line;
+    if (!bench::IsSmoke()) {
+      std::snprintf(line, sizeof line, " (aim %.0f MB, %.1f)", kMemoryAim / 1024, kPaceAim);
+      said += line;
+    }
+    bench::AddLine(std::move(said));
   }
 }
 
@@ -118,7 +100,7 @@ void DeepChain(benchmark::State& state) {
     if (ZOLMeasure::Center(last->GetBody()).z != length) state.SkipWithError("The chain ends elsewhere.");
     char line[200];
     std::snprintf(line, sizeof line, "Chain of %d features: updated in %.2f s, without overflow", length, seconds);
-    Lines::Get().Add(line);
+    bench::AddLine(line);
   }
 }
 BENCHMARK(DeepChain)->Iterations(1)->Unit(benchmark::kSecond);
