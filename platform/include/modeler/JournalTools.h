@@ -37,6 +37,11 @@ ZOLListPtrZOLCell FindLast(const ZOLCell_var& cell, const ZOLNTXJournalList_var&
 
 }  // namespace ZOLRKNUtilitiesJournal
 
+/// Journals `selection`, a body made of some of the cells of `support`: each of its cells of its own dimension is kept,
+/// and so is each cell of their border that is also on the border of the support; one across which the selection cut
+/// the support is created from the support's cells that it bounds.
+void ZOLReportSelection(const ZOLNTXJournalList_var& journal, const ZOLBody_var& selection, const ZOLBody_var& support);
+
 /// Completes the journal of several steps: what has become of the cells of some bodies, and is neither in the result
 /// nor reported as deleted, is now so reported.
 class ZOLQBLTopJournalTools {

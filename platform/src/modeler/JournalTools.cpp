@@ -1,6 +1,9 @@
 #include "modeler/JournalTools.h"
 
+#include <vector>
+
 #include "modeler/Domains.h"
+#include "modeler/kernel/containers/SmallSet.h"
 
 namespace {
 
@@ -23,6 +26,34 @@ void TakeBackDeletions(const ZOLNTXJournalList& journal, const Predicate& isAliv
     if (!alive.IsEmpty()) item->ForgetObjects(alive);
   }
 }
+
+/// The cells of the body's own dimension, each once in the order of its domains, and how often they use each cell of
+/// their boundaries. A selection is journalled before anything else asks about it: indexing all its cells for
+/// this would cost more than the journal.
+struct TopCells {
+  std::vector<const ZOLCell_var*> cells;  ///< The body holds them.
+  kernel::SmallMap<const ZOLCell*, int> usesOf;
+
+  explicit TopCells(const ZOLBody& body) {
+    const ZOLDimension dimension = body.GetDimension();
+    std::size_t count = 0;
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      if (domain->GetDimension() == dimension) count += static_cast<std::size_t>(domain->GetNbCells());
+    }
+    cells.reserve(count);
+    // Reserve at once rather than grow by doubling: each cell of a shell or wire brings about two boundary cells that
+    // it shares with one other cell.
+    usesOf.Reserve(3 * count);
+    for (const ZOLDomain_var& domain : body.GetDomains()) {
+      if (domain->GetDimension() != dimension) continue;
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
+        if (!usesOf.TryEmplace(use.cell.get()).second) continue;
+        cells.push_back(&use.cell);
+        for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf.TryEmplace(border.get()).first;
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -122,6 +153,23 @@ ZOLListPtrZOLCell FindLast(const ZOLCell_var& cell, const ZOLNTXJournalList_var&
 }
 
 }  // namespace ZOLRKNUtilitiesJournal
+
+void ZOLReportSelection(const ZOLNTXJournalList_var& journal, const ZOLBody_var& selection,
+                        const ZOLBody_var& support) {
+  if (!journal || !selection) return;
+  const TopCells top(*selection);
+  for (const ZOLCell_var* cell : top.cells) {
+    journal->ReportKeeping(*cell);
+    for (const ZOLCell_var& border : (*cell)->CreateBoundaryIterator()) {
+      if (*top.usesOf.Find(border.get()) != 1) continue;
+      if (border->GetNbBoundedCells(support) < 2) {
+        journal->ReportKeeping(border);
+      } else {
+        journal->ReportCreation(border->CreateBoundedCellIterator(support), border);
+      }
+    }
+  }
+}
 
 void ZOLQBLTopJournalTools::Run() const {
   if (!journal_ || !result_) return;

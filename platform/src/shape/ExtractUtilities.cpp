@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "modeler/JournalTools.h"
 #include "modeler/TopoServices.h"
-#include "modeler/kernel/containers/SmallSet.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 #include "shape/features/Extract.h"
@@ -82,49 +82,9 @@ ZOLBody_var PropagatedBody(const Propagation& propagation) {
                               Oriented(Propagated(propagation), propagation.orientation));
 }
 
-/// The cells of the body's own dimension, each once in the order of its domains, and how often they use each cell of
-/// their boundaries. A result is journalled before anything else asks about it: indexing all its cells for this
-/// would cost more than the journal.
-struct TopCells {
-  std::vector<const ZOLCell_var*> cells;  ///< The body holds them.
-  kernel::SmallMap<const ZOLCell*, int> usesOf;
-
-  explicit TopCells(const ZOLBody& body) {
-    const ZOLDimension dimension = body.GetDimension();
-    std::size_t count = 0;
-    for (const ZOLDomain_var& domain : body.GetDomains()) {
-      if (domain->GetDimension() == dimension) count += static_cast<std::size_t>(domain->GetNbCells());
-    }
-    cells.reserve(count);
-    // Reserve at once rather than grow by doubling: each cell of a shell or wire brings about two boundary cells that
-    // it shares with one other cell.
-    usesOf.Reserve(3 * count);
-    for (const ZOLDomain_var& domain : body.GetDomains()) {
-      if (domain->GetDimension() != dimension) continue;
-      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) {
-        if (!usesOf.TryEmplace(use.cell.get()).second) continue;
-        cells.push_back(&use.cell);
-        for (const ZOLCell_var& border : use.cell->CreateBoundaryIterator()) ++usesOf.TryEmplace(border.get()).first;
-      }
-    }
-  }
-};
-
-/// The selected cells are kept, and so is their border unless the selection has cut it out of the support.
+/// The selection, journalled when there is a journal.
 ZOLBody_var Journalled(const ZOLBody_var& result, const ZOLBody_var& support, const ZOLNTXJournalList_var& journal) {
-  if (!journal) return result;
-  const TopCells top(*result);
-  for (const ZOLCell_var* cell : top.cells) {
-    journal->ReportKeeping(*cell);
-    for (const ZOLCell_var& border : (*cell)->CreateBoundaryIterator()) {
-      if (*top.usesOf.Find(border.get()) != 1) continue;
-      if (border->GetNbBoundedCells(support) < 2) {
-        journal->ReportKeeping(border);
-      } else {
-        journal->ReportCreation(border->CreateBoundedCellIterator(support), border);
-      }
-    }
-  }
+  ZOLReportSelection(journal, result, support);
   return result;
 }
 
