@@ -2,7 +2,7 @@
 // many faces against ours on few. The two are timed by turns, each turn a run of one and then a run of the other of
 // about the same length, so that other work on the machine weighs on both alike; the figure is the median of the
 // turns' ratios. After Google Benchmark's table, every aim prints one line, `Job: 1.84 times the direct calls
-// (aim 2.0)`, and a last line counts those that are met.
+// (aim 2.0): met`, and a last line counts those that are met.
 #pragma once
 
 #include <functional>

@@ -61,16 +61,19 @@ class Comparisons : public benchmark::ConsoleReporter {
       const auto beside = besides_.find(figure->first);
       const bool hasBeside = aim.beside && beside != besides_.end();
       std::printf("%s: %.2f %s ", aim.job.c_str(), figure->second, aim.measure.c_str());
+      bool isMet = false;
       if (aim.aim) {
-        met += figure->second <= *aim.aim;
+        isMet = figure->second <= *aim.aim;
         std::printf("(aim %.1f", *aim.aim);
         if (hasBeside) std::printf("; %s %.2f", aim.beside->measure.c_str(), beside->second);
       } else {
-        met += hasBeside && figure->second <= beside->second;
+        isMet = hasBeside && figure->second <= beside->second;
         std::printf("(aim: no more than %s, measured in the same run: %.2f", aim.beside->measure.c_str(),
                     hasBeside ? beside->second : NAN);
       }
-      std::puts(")");
+      // The figure is rounded, so a figure printed as the aim may still miss it.
+      std::printf("): %s\n", isMet ? "met" : "missed");
+      met += isMet;
     }
     std::printf("aims met: %d of %d\n", met, measured);
   }
