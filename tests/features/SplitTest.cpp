@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "modeler/Copies.h"
 #include "shape/Approximation.h"
 #include "shape/Context.h"
@@ -140,6 +142,36 @@ TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
   const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));
   EXPECT_TRUE(Gives(document.Add(inputs, model::LayDownTolerance{0.05}), {.size = 40, .tolerance = kFitted}));
+}
+
+// The kernel's fuse takes the section of two faces beside an edge as that edge from up to 1.7 times as far as it takes
+// two shapes in general. A cutter just beyond the resolution of the border that the last cut left still cuts, and one
+// just within it leaves nothing thinner than the resolution.
+TEST_F(SplitTest, ACutterJustBeyondTheResolutionOfABorderCuts) {
+  // A ball of radius 10 moved from the origin, and the planes across its axis n at these heights above its centre,
+  // through points computed along n: the first keeps what lies above, the second what lies below.
+  const ZOLMathPoint center{37.3, -12.1, 25.7};
+  const ZOLMathVector n{0.6 * std::cos(0.7), 0.6 * std::sin(0.7), 0.8};
+  const auto across = [&](double height, double side) {
+    const ZOLMathPoint origin{center.x + height * n.x, center.y + height * n.y, center.z + height * n.z};
+    return document.Add(model::Plane{origin, {side * n.x, side * n.y, side * n.z}});
+  };
+  const auto band = [&](double gap, bool staysVolume) {
+    return model::Split{.element = document.Add(model::Ball{center, 10}),
+                        .cutters = {{across(0, 1)}, {across(gap, -1)}},
+                        .staysVolume = staysVolume};
+  };
+  const auto inBlock = [&](double depth) {
+    return model::Split{
+        .element = block, .cutters = {{document.Add(model::Plane{{0, 0, 30 - depth}}), -1}}, .staysVolume = true};
+  };
+  // Of the sphere, a zone of 2 pi R h; of the ball, a slice of pi (R^2 h - h^3 / 3).
+  EXPECT_TRUE(Gives(document.Add(band(1.1e-3, false)), {.size = 2 * kPi * 10 * 1.1e-3, .tolerance = 1e-6}));
+  EXPECT_TRUE(Gives(document.Add(band(1.1e-3, true)), Volume(kPi * (100 * 1.1e-3 - std::pow(1.1e-3, 3) / 3))));
+  EXPECT_TRUE(Gives(document.Add(inBlock(1.2e-3)), Volume(200 * (30 - 1.2e-3))));
+  for (const bool staysVolume : {false, true}) {
+    EXPECT_TRUE(FailsWith(document.Add(band(0.9e-3, staysVolume)), "ModelerInput_ERR_ShortEdge")) << staysVolume;
+  }
 }
 
 TEST_F(SplitTest, WithoutSolutionItTellsItsCompanionsAndRaisesNothing) {

@@ -20,22 +20,42 @@
 namespace kernel::cutting {
 namespace {
 
+/// The kernel's fuse takes shapes that lie up to its fuzzy value apart as one, and the section of two faces beside an
+/// edge, or two parallel faces, from up to 1.7 times as far. When that has taken a cell of a body onto an operand
+/// further than the tolerance from it, the fuse is made again with this share of the tolerance as its fuzzy value, so
+/// that nothing further merges.
+constexpr double kNarrowShare = 0.5;
+
 class Fuse {
  public:
-  Fuse(const Shapes& arguments, const ImprintSetting& setting) {
+  Fuse(const Shapes& arguments, double fuzzy) {
     TopTools_ListOfShape list;
     // The wrapping keeps apart two arguments that are the same shape.
     for (const TopoDS_Shape& argument : arguments) list.Append(MakeCompound({argument}));
     if (list.Size() == 1) list.Append(MakeCompound({}));
     builder_.SetArguments(list);
     builder_.SetNonDestructive(true);
-    builder_.SetFuzzyValue(setting.tolerance);
+    builder_.SetFuzzyValue(fuzzy);
     builder_.Build();
     if (builder_.HasErrors()) throw Failure("cut", "the elements cannot be intersected");
     // The builder's own context already knows the operands' faces.
     context_ = builder_.Builder()->Context();
     if (context_.IsNull()) context_ = new IntTools_Context;
-    for (const TopoDS_Shape& argument : arguments) setting.recorder.RecordHistory(builder_, argument);
+  }
+
+  void Record(JournalRecorder& recorder, const Shapes& arguments) {
+    for (const TopoDS_Shape& argument : arguments) recorder.RecordHistory(builder_, argument);
+  }
+
+  /// What the cells have become, in no particular orientation.
+  Shapes BecameOf(const Shapes& cells) {
+    Shapes images;
+    for (const TopoDS_Shape& cell : cells) {
+      const TopTools_ListOfShape& modified = builder_.Modified(cell);
+      if (modified.IsEmpty() && !builder_.IsDeleted(cell)) images.push_back(cell);
+      images.insert(images.end(), modified.begin(), modified.end());
+    }
+    return images;
   }
 
   /// What the cells have become, oriented like them.
@@ -64,6 +84,33 @@ class Fuse {
   BRepAlgoAPI_BuilderAlgo builder_;
   Handle(IntTools_Context) context_;
 };
+
+/// Whether the fuse cut an edge of one of the first `bodies` operands at a new vertex from which no section goes on
+/// over a face along that edge: the section was taken onto an edge that lies further away.
+bool MergesTooFar(Fuse& fuse, const Shapes& operands, std::size_t bodies) {
+  for (std::size_t i = 0; i < bodies; ++i) {
+    const Shapes edges = fuse.BecameOf(SubShapes(operands[i], TopAbs_EDGE));
+    const ShapeSet ownEdges(edges.begin(), edges.end());
+    ShapeSet ownVertices;
+    ForEachSubShape(operands[i], TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) { ownVertices.insert(vertex); });
+    for (const TopoDS_Shape& face : fuse.BecameOf(SubShapes(operands[i], TopAbs_FACE))) {
+      ShapeSet sectionEnds;
+      Shapes cuts;  // New vertices on the face's own edges.
+      ForEachSubShape(face, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+        const bool isOwn = ownEdges.contains(edge);
+        ForEachSubShape(edge, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+          if (!isOwn) {
+            sectionEnds.insert(vertex);
+          } else if (!ownVertices.contains(vertex)) {
+            cuts.push_back(vertex);
+          }
+        });
+      });
+      if (std::ranges::any_of(cuts, [&](const TopoDS_Shape& cut) { return !sectionEnds.contains(cut); })) return true;
+    }
+  }
+  return false;
+}
 
 /// What of the pieces the check of their validity must see. A face of the operand's own was valid with it; of a face
 /// that the fuse made, the check sees its outer wire and each wire that has a new edge or whose box meets theirs.
@@ -119,7 +166,12 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   operands.insert(operands.end(), cutters.begin(), cutters.end());
   Shapes arguments = operands;
   for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
-  Fuse fuse(arguments, setting);
+  std::optional<Fuse> merged(std::in_place, arguments, setting.tolerance);
+  if (MergesTooFar(*merged, operands, static_cast<std::size_t>(bodies.Size()))) {
+    merged.emplace(arguments, kNarrowShare * setting.tolerance);
+  }
+  Fuse& fuse = *merged;
+  fuse.Record(setting.recorder, arguments);
   // The operands on which each cell of a bounding type lies, once the fuse has cut them: on another than a body's own,
   // a cell of its pieces is a cut.
   ShapeMap<std::vector<std::size_t>> onOperands[2];
