@@ -411,19 +411,21 @@ ZOLBody_var JournalRecorder::FinishCopy(BRepBuilderAPI_ModifyShape& copying, con
 bool JournalRecorder::JournalCopiedCells(BRepBuilderAPI_ModifyShape& copying, const ZOLBody_var& result) {
   const ZOLBody& operand = *operands_.changed.First();
   const std::span<const ZOLCell_var> cells = IndexedCells(operand, kAnyDimension);
-  Shapes images;
-  SmallSet<TopoDS_Shape, ShapeKeys> met;
-  for (const ZOLCell_var& cell : cells) {
-    const TopoDS_Shape& shape = ShapeOf(*cell);
-    TopoDS_Shape image = ImageIn(copying, shape);
-    const bool isOwn = !image.IsNull() && !image.IsSame(shape) && image.ShapeType() == shape.ShapeType();
-    if (!isOwn || !met.Insert(image).second) return false;
-    images.push_back(std::move(image));
-  }
-  Prepare(result);
   const ZOLGeoFactory_var& factory = result->GetFactory();
   std::vector<ZOLCell_var> imageCells;
-  for (const TopoDS_Shape& image : images) imageCells.push_back(CellOf(factory, image));
+  imageCells.reserve(cells.size());
+  SmallSet<const ZOLCell*> met;
+  for (const ZOLCell_var& cell : cells) {
+    const TopoDS_Shape& shape = ShapeOf(*cell);
+    const TopoDS_Shape image = ImageIn(copying, shape);
+    // The result is the body of the copy, so an image of the cell's own type is one of its cells and is found, not
+    // made.
+    if (image.IsNull() || image.IsSame(shape) || image.ShapeType() != shape.ShapeType()) return false;
+    ZOLCell_var imageCell = CellOf(factory, image);
+    if (!met.Insert(imageCell.get()).second) return false;
+    imageCells.push_back(std::move(imageCell));
+  }
+  Prepare(result);
   for (std::size_t at = 0; at < cells.size(); ++at) {
     journal_->Report(ZOLNTXJournal::Type::kModification, {cells[at]}, {imageCells[at]});
   }
