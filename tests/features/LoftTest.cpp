@@ -65,6 +65,32 @@ TEST_F(LoftTest, ClosesItselfIntoAVolume) {
                     {.dimension = kVolumeDimension, .size = 700 * kPi}));
 }
 
+// Sections a few times the resolution across, that near: the surface and the volume are built where they are thicker
+// than the resolution, and refused in its words where they are not.
+TEST_F(LoftTest, SmallSectionsAreLoftedAndClosedAsLargeOnes) {
+  const ZOLMathPoint at{12.5, -3.25, 7.75};
+  const auto square = [&](double side, double z) {
+    const double half = side / 2;
+    return model::LoftSection{Outline({{at.x - half, at.y - half, at.z + z},
+                                       {at.x + half, at.y - half, at.z + z},
+                                       {at.x + half, at.y + half, at.z + z},
+                                       {at.x - half, at.y + half, at.z + z}})};
+  };
+  const auto ring = [&](double radius, double z) {
+    return model::LoftSection{document.Add(model::Arc{.center = {at.x, at.y, at.z + z}, .radius = radius})};
+  };
+  const auto loft = [&](double side, double gap, bool isClosed) {
+    return document.Add(model::Loft{.sections = {square(side, 0), square(side, gap)}, .isClosed = isClosed});
+  };
+  EXPECT_TRUE(Gives(loft(1.5e-3, 1.5e-3, false), {.size = 4 * 1.5e-3 * 1.5e-3}));
+  EXPECT_TRUE(Gives(loft(1e-2, 1.5e-3, false), {.size = 4 * 1e-2 * 1.5e-3}));
+  EXPECT_TRUE(Gives(loft(1e-2, 1.5e-3, true), {.dimension = kVolumeDimension, .size = 1e-4 * 1.5e-3}));
+  const auto tube = document.Add(model::Loft{.sections = {ring(5e-3, 0), ring(5e-3, 1.5e-3)}, .isClosed = true});
+  EXPECT_TRUE(Gives(tube, {.dimension = kVolumeDimension, .size = kPi * 25e-6 * 1.5e-3}));
+  // Twice its volume over its area is a third of its side.
+  EXPECT_TRUE(FailsWith(loft(1.5e-3, 1.5e-3, true), "ModelerInput_ERR_Thin"));
+}
+
 TEST_F(LoftTest, OrientationsAndClosingPointsUntwistSections) {
   const auto withTop = [&](const model::LoftSection& top) {
     return Changed("LoftFrustum", [&](model::Loft& loft) { loft.sections[2] = top; });

@@ -38,10 +38,12 @@ Shapes MakeCaps(const Shapes& openings) {
   return NestFlatFaces(discs);
 }
 
+/// A solid thinner than the resolution is refused by the weighing of every result, in its own words: here only one
+/// that faces inwards or holds nothing.
 bool EnclosesSomething(const TopoDS_Shape& solid) {
   GProp_GProps volume;
   BRepGProp::VolumeProperties(solid, volume);
-  return volume.Mass() > ZOLTolerance::kResolution * AreaOf(solid) && BRepCheck_Analyzer(solid).IsValid();
+  return volume.Mass() > 0 && BRepCheck_Analyzer(solid).IsValid();
 }
 
 }  // namespace

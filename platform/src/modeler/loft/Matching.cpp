@@ -114,7 +114,8 @@ std::vector<Tie> Matching::CoupledBetween(const Tie& from, const Tie& to, const 
   return {};
 }
 
-// Vertices of different sections that almost correspond share one tie, or there would be slivers between them.
+// Vertices of different sections that almost correspond share one tie, or there would be slivers between them. Two
+// vertices of one section never do, however near: a tie through one alone would cut across the corner at the other.
 std::vector<Tie> Matching::VerticesBetween(const Tie& from, const Tie& to) const {
   constexpr double kSliver = 10 * kResolution;
   std::vector<std::tuple<double, std::size_t, double>> vertices;
@@ -126,12 +127,15 @@ std::vector<Tie> Matching::VerticesBetween(const Tie& from, const Tie& to) const
   std::sort(vertices.begin(), vertices.end());
 
   std::vector<Tie> ties;
+  std::vector<bool> isTied;  // Of each section, whether one of its vertices has the last tie.
   for (const auto& [ratio, section, position] : vertices) {
-    if (ties.empty() || position - ties.back()[section] > kSliver) {
+    if (ties.empty() || isTied[section] || position - ties.back()[section] > kSliver) {
       Tie& tie = ties.emplace_back();
       for (std::size_t i = 0; i < sections_.size(); ++i) tie.push_back(std::lerp(from[i], to[i], ratio));
+      isTied.assign(sections_.size(), false);
     }
     ties.back()[section] = position;
+    isTied[section] = true;
   }
   return ties;
 }
