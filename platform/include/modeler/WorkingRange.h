@@ -4,17 +4,20 @@
 // edge of dust or a solid as thin as paint valid, but no later operation can work on it.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "modeler/Topology.h"
 
-/// Raises "ModelerInput_ERR_OutOfRange", naming `what` ("result of the modeler's TopSkin"), when a cell of the body
-/// reaches beyond the working range. The bounded shapes on which infinite lines and planes stand are left out. Quick:
-/// it reads a bounding box, which may be a little too large.
-void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what);
-/// The same for the result of the modeler's operator of that name, as "result of the modeler's TopSkin". The words are
+/// Raises "ModelerInput_ERR_OutOfRange", naming the result of the modeler's operator of that name ("result of the
+/// modeler's TopSkin"), when a cell of the body reaches beyond the working range. The bounded shapes on which infinite
+/// lines and planes stand are left out. Quick: it reads a bounding box, which may be a little too large. The words are
 /// put together only for a result that is refused.
 void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName);
+/// What `make` answers, for geometry made outside an operator, as a datum makes its own: a body is checked against the
+/// working range as a result is, naming `what`, and the kernel's exceptions and a lack of memory become the modeler's
+/// errors, as they do in an operator's Run.
+ZOLGeometry_var ZOLMakeInWorkingRange(std::string_view what, const std::function<ZOLGeometry_var()>& make);
 
 /// What of a result's size is weighed against the resolution. Any operator can leave a short edge, and a body thinner
 /// than the resolution whose every edge is long: a profile moved along itself, a fill between two curves that nearly

@@ -7,6 +7,7 @@
 #include <TopExp.hxx>
 
 #include "modeler/Errors.h"
+#include "modeler/kernel/adapters/Guard.h"
 #include "modeler/kernel/adapters/Infinite.h"
 #include "modeler/kernel/numerics/Thickness.h"
 #include "modeler/kernel/topology/CellData.h"
@@ -112,8 +113,12 @@ void ZOLCheckResultSizes(const ZOLBody& result, std::string_view operatorName, Z
   }
 }
 
-void ZOLCheckWorkingRange(const ZOLBody& body, std::string_view what) {
-  CheckRange(body, [&] { return std::string(what); });
+ZOLGeometry_var ZOLMakeInWorkingRange(std::string_view what, const std::function<ZOLGeometry_var()>& make) {
+  return Guarded(what, [&] {
+    ZOLGeometry_var made = make();
+    if (const ZOLBody_var body{made}) CheckRange(*body, [&] { return std::string(what); });
+    return made;
+  });
 }
 
 void ZOLCheckResultRange(const ZOLBody& result, std::string_view operatorName) {

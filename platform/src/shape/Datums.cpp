@@ -3,7 +3,6 @@
 #include "feature/Document.h"
 #include "modeler/Cloud.h"
 #include "modeler/WorkingRange.h"
-#include "modeler/kernel/adapters/Guard.h"
 #include "shape/Reference.h"
 #include "shape/Services.h"
 
@@ -18,12 +17,8 @@ long ZOLBuildDatum(const ZOLISpecObject_var& feature,
 
   feature->ResetUpdateError();
   try {
-    const auto compute = [&] {
-      ZOLGeometry_var result = make({document.GetFactory(), document.GetPlacement()});
-      if (const ZOLBody_var body{result}) ZOLCheckWorkingRange(*body, feature->GetType());
-      return result;
-    };
-    feature->SetResult(feature->IsInactive() ? nullptr : kernel::Guarded(feature->GetType(), compute));
+    const auto compute = [&] { return make({document.GetFactory(), document.GetPlacement()}); };
+    feature->SetResult(feature->IsInactive() ? nullptr : ZOLMakeInWorkingRange(feature->GetType(), compute));
     return S_OK;
   } catch (const ZOLError& cause) {
     ZOLMfErrUpdate error;
