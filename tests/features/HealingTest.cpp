@@ -1,3 +1,4 @@
+#include "Growth.h"
 #include "modeler/SurfaceQueries.h"
 #include "shape/Reference.h"
 #include "shape/features/Assemble.h"
@@ -124,6 +125,19 @@ TEST_F(Healing, RefusesUnsuitableElements) {
 
   const MissingOperator missing("Healing");
   EXPECT_TRUE(FailsWith(Write("HealingHalfway"), "RKNMODELINTERNAL_ERR_100"));
+}
+
+// A thousand copies of the tube on a grid, each within the distance of all the others, kept the join busy for minutes.
+TEST_F(Healing, RefusesAMergingDistanceThatAnElementFitsIn) {
+  for (const std::size_t copies : {1, 1000}) {
+    const auto healing = Write("HealingHalfway");
+    healing->Edit<model::Healing>().mergingDistance = 1000;
+    healing->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) {
+      if (list.size == 2) scenes::GrowList(document, list, copies + 1, scenes::ListGrowth::kDistinct, 0);
+    }});
+    EXPECT_TRUE(FailsWith(healing, "RKNMODELINPUT_ERR_3820"));
+    EXPECT_EQ(DataOf(healing)->features.Size(), 1);
+  }
 }
 
 TEST_F(Healing, AnErrorWithoutTextPassesOnAsItIs) {

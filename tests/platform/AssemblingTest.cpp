@@ -86,6 +86,22 @@ TEST_F(Assembling, KeepsAnEdgeThatIsShorterThanTheMergingDistance) {
   EXPECT_TRUE(ZOLAnalyzeBody(wire).IsManifold());
 }
 
+// The distance is a gap to bridge: each border of a surface that fits in it would be near every border around.
+TEST_F(Assembling, RefusesASurfaceNoWiderThanTheMergingDistance) {
+  const model::Features parts{Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10.05, 0, 11.05, 1)};
+  EXPECT_EQ(Join(parts, 0.1)->GetNbDomains(), 1);
+  try {
+    Join(parts, 1.5);
+    ADD_FAILURE() << "The small square was joined.";
+  } catch (const ZOLTopOpInError& error) {
+    EXPECT_EQ(error.GetId(), ZOLIQBLHybAssemble::kWithinDistanceId);
+    ASSERT_EQ(error.GetDiagnosisList().size(), 1U);
+    const ZOLListPtrZOLBody& culprits = error.GetDiagnosisList().front().GetLocation().bodies;
+    ASSERT_EQ(culprits.Size(), 1);
+    EXPECT_TRUE(IsNear(ZOLMeasure::Center(culprits[1]), {10.55, 0.5, 0}));
+  }
+}
+
 TEST_F(Assembling, ThreeSquaresOnOneEdgeAreNotManifold) {
   const auto join = ZOLQBLCreateTopAssemble(
       factory, ZOLTopData(), {Built(Rectangle(document, 0, 0, 10, 10)), Built(Wall(20, 0)), Built(Wall(10, 10))});

@@ -3,16 +3,18 @@
 #include "modeler/Operator.h"
 
 /// Joins bodies: wires end to end and shells border to border, wherever they are within the merging distance. Gaps are
-/// bridged by tolerances, so nothing moves. Branches are allowed. Each domain of the result runs, or faces, like the
-/// first operand in it. Points and lumps are taken over as they are, and empty bodies are accepted.
+/// bridged by tolerances, so nothing moves. Branches are allowed. A surface operand no wider than the merging distance
+/// is refused: the distance is a gap to bridge, not a size that whole operands fit in. Each domain of the result runs,
+/// or faces, like the first operand in it. Points and lumps are taken over as they are, and empty bodies are accepted.
 ///
 /// It raises a ZOLTopOpInError with one of the ids below, whose diagnosis is located on cells of the operands.
 class ZOLIQBLHybAssemble final : public ZOLIQBLOperatorBase {
  public:
   enum ErrorId {
-    kTooSharpId = 6616,       ///< A new joint is sharper than the threshold.
-    kOverlapId = 7555,        ///< Cells of two operands lie on one another.
-    kNotOrientableId = 7558,  ///< The shell would have one side only.
+    kTooSharpId = 6616,        ///< A new joint is sharper than the threshold.
+    kOverlapId = 7555,         ///< Cells of two operands lie on one another.
+    kNotOrientableId = 7558,   ///< The shell would have one side only.
+    kWithinDistanceId = 7561,  ///< A surface operand fits within the merging distance.
   };
 
   ZOLIQBLHybAssemble(Setting setting, ZOLListPtrZOLBody bodies)

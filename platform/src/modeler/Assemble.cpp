@@ -1,5 +1,7 @@
 #include "modeler/Assemble.h"
 
+#include <map>
+
 #include <BRepBuilderAPI_Copy.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 
@@ -70,13 +72,33 @@ Shapes Suppress(Pieces& pieces, const std::vector<Pair>& overlaps) {
 }
 
 ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, int id, const Pieces& pieces,
-                        const Pair& culprits) {
+                        const std::vector<std::size_t>& culprits) {
   auto diagnosis = ModelerError<ZOLNTXDiagnosis>(key, id);
-  diagnosis.SetLocation(
-      {{MakeBody(factory, pieces.cells[culprits.first]), MakeBody(factory, pieces.cells[culprits.second])}, {}});
+  ZOLListPtrZOLBody location;
+  for (const std::size_t culprit : culprits) location.Append(MakeBody(factory, pieces.cells[culprit]));
+  diagnosis.SetLocation({location, {}});
   auto error = ModelerError<ZOLTopOpInError>(key, id);
   error.SetDiagnosisList({diagnosis});
   return error;
+}
+
+ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, int id, const Pieces& pieces,
+                        const Pair& culprits) {
+  return Refusal(factory, key, id, pieces, std::vector<std::size_t>{culprits.first, culprits.second});
+}
+
+/// The first cell of an operand that fits within the merging distance. The distance would bridge it over whole, and
+/// the sewing would take each of its borders for a neighbour of every border around and try them all.
+std::optional<std::size_t> FindSmallerThanDistance(const Pieces& pieces, double distance) {
+  std::map<int, std::pair<std::size_t, Bnd_Box>> operands;
+  for (std::size_t i = 0; i < pieces.cells.size(); ++i) {
+    auto& [first, box] = operands.try_emplace(pieces.operands[i], i, Bnd_Box()).first->second;
+    box.Add(BoxOf(pieces.cells[i]));
+  }
+  for (const auto& [operand, firstAndBox] : operands) {
+    if (firstAndBox.second.SquareExtent() <= distance * distance) return firstAndBox.first;
+  }
+  return std::nullopt;
 }
 
 /// Two cells of different operands that meet at more than the angle.
@@ -126,6 +148,10 @@ ZOLBody_var ZOLIQBLHybAssemble::Compute() {
         throw Refusal(Factory(), "TopOpInAssemble_ERR_Overlap", kOverlapId, pieces, overlaps.front());
       }
       for (const TopoDS_Shape& cell : Suppress(pieces, overlaps)) suppressed_.Append(OrientedCellOf(Factory(), cell));
+      if (const auto small =
+              dimension == kSurfaceDimension ? FindSmallerThanDistance(pieces, distance) : std::nullopt) {
+        throw Refusal(Factory(), "TopOpInAssemble_ERR_WithinDistance", kWithinDistanceId, pieces, {*small});
+      }
 
       sewn = (dimension == kSurfaceDimension ? SewFaces : SewEdges)(pieces.cells, distance, recorder);
       if (const auto conflict = OrientAlike(sewn)) {
