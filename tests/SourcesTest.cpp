@@ -1,4 +1,4 @@
-// The catalogs against the keys in the sources.
+// The catalogs against the keys in the sources, and the platform's layers against its includes.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -41,6 +41,19 @@ TEST(CatalogTest, HasNoKeyTwice) {
   std::set<std::string> keys;
   for (const std::string& line : LinesBelow("platform/messages")) {
     EXPECT_TRUE(keys.insert(line.substr(0, line.find(" = "))).second) << line;
+  }
+}
+
+// The rest of the platform reaches the modeler through its headers alone: the kernel's internals are the modeler's.
+TEST(LayersTest, OnlyTheModelerIncludesItsKernel) {
+  for (const char* area : {"object", "math", "feature", "shape"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(SOURCE_DIRECTORY "/platform/src/" + std::string(area))) {
+      std::ifstream file(entry.path());
+      for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+        EXPECT_FALSE(line.starts_with("#include \"modeler/kernel/")) << entry.path().string() << ": " << line;
+      }
+    }
   }
 }
 
