@@ -1,6 +1,7 @@
 #include "modeler/SweepWireSkin.h"
 #include "shape/features/Affinity.h"
 #include "shape/features/Circle.h"
+#include "shape/features/Circle3Points.h"
 #include "shape/features/CircleCtrPt.h"
 #include "shape/features/Connect.h"
 #include "shape/features/Extrude.h"
@@ -257,6 +258,17 @@ TEST_F(WorkingRangeTest, AThinBodyWhoseEdgesAreLongIsRefused) {
   };
   // The fill between two of them, `gap` apart at their middles.
   const auto lens = [&](double gap) { return document.Add(model::Fill{{{arc(5)}, {arc(5 + gap)}}}); };
+  // A ring: the circle of that radius through three points, turned about an axis 10 away. Its one face has only
+  // seams, so the quick weighing has no border to go by and integrates over the whole of it.
+  const auto ring = [&](double radius) {
+    const double across = radius * std::sqrt(3.0) / 2;
+    const auto at = [&](double x, double z) { return PointAt(document, corner.x + x, corner.y, corner.z + z); };
+    const auto circle = document.Add(
+        model::Circle{.limitation = ZOLCircleLimitation::kWhole},
+        model::Circle3Points{at(10 + radius, 0), at(10 - radius / 2, across), at(10 - radius / 2, -across)});
+    const auto axis = Line(document, corner, {corner.x, corner.y, corner.z + 1});
+    return document.Add(model::Revol{.profile = circle, .axis = axis, .firstAngle = 360, .secondAngle = 0});
+  };
   // The explicit sweep of the guide, put in the place of the profile, along itself: each section lies on the guide.
   const auto sweep = Write("SweepUnspecOneGuide");
   auto& inputs = sweep->Edit<model::SweepUnspec>();
@@ -266,12 +278,14 @@ TEST_F(WorkingRangeTest, AThinBodyWhoseEdgesAreLongIsRefused) {
       {"profile swept along its guide", sweep, "FrFTopologicalSweep"},
       {"spline within 1e-5 of the direction", upright(1e-5), "TopPrism"},
       {"lens 1e-4 wide", lens(1e-4), "TopologicalAutomaticFill"},
+      {"ring 8e-4 thick", ring(8e-4), "TopRevol"},
   };
   for (const auto& [what, feature, name] : refused) {
     EXPECT_TRUE(FailsWith(feature, "ModelerInput_ERR_Thin", {std::string("result of the modeler's ") + name})) << what;
   }
   EXPECT_TRUE(Builds(upright(5e-3)));
   EXPECT_TRUE(Builds(lens(4e-3)));
+  EXPECT_TRUE(Gives(ring(1.2e-3), {.size = 4 * kPi * kPi * 10 * 1.2e-3, .tolerance = kFitted}));
   // A loft is not weighed: it refuses sections that lie that close first.
   const auto loft = document.Add(model::Loft{{model::LoftSection{arc(5)}, model::LoftSection{arc(5 + 1e-4)}}});
   EXPECT_TRUE(FailsWith(loft, "TopOpInLoft_ERR_NoSurface"));

@@ -30,8 +30,8 @@ namespace {
 /// The least that the quick sums must show, as a multiple of the thickness asked for. The sums along edges bound the
 /// thickness from below, up to the error of their rule; the points on faces only estimate it.
 constexpr double kEdgeMargin = 2, kFaceMargin = 10;
-/// A volume found as the difference of much larger parts is left to the full measure: the error of a few points on
-/// each part may be larger than the volume itself.
+/// A volume found as the difference of much larger parts, of one face or of several, is left to the full measure: the
+/// error of a few points on each part may be larger than the volume itself.
 constexpr double kLeastNetVolume = 0.01;
 /// Parts of a curve or a surface over which Gauss' rule is taken: a quarter of a turn, or a span of a spline. A curve
 /// takes at most the first number; a surface of no known kind the second across each stretch.
@@ -88,6 +88,27 @@ int PartsAlongU(const GeomAdaptor_Surface& surface, double low, double high) {
       const double range = surface.LastUParameter() - surface.FirstUParameter();
       const double spans = surface.NbUIntervals(GeomAbs_CN) * std::abs(high - low) / range;
       return std::clamp(static_cast<int>(std::ceil(spans)), 1, kMostFaceParts * kMostParts);
+    }
+    default:
+      return kMostFaceParts;
+  }
+}
+
+/// The same along its second parameter, where the sphere and the torus turn too, and the straight ones do not.
+int PartsAlongV(const GeomAdaptor_Surface& surface, double low, double high) {
+  switch (surface.GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+      return 1;
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return PartsOfTurn(high - low);
+    case GeomAbs_BezierSurface:
+    case GeomAbs_BSplineSurface: {
+      const double range = surface.LastVParameter() - surface.FirstVParameter();
+      const double spans = surface.NbVIntervals(GeomAbs_CN) * std::abs(high - low) / range;
+      return std::clamp(static_cast<int>(std::ceil(spans)), 1, kMostParts);
     }
     default:
       return kMostFaceParts;
@@ -190,6 +211,8 @@ Rim RimOf(const TopoDS_Face& face) {
 struct Mass {
   double area = 0;
   double volume = 0;  ///< Of the cone from `center` over the face, positive where the face looks away from it.
+  /// The same with every part taken as positive: how much of it cancels out, within the face too.
+  double gross = 0;
 };
 
 /// By Green's theorem in the face's parameters: along each edge, the integral across to a fixed first parameter. Few
@@ -200,7 +223,7 @@ std::optional<Mass> CurvedMassOf(const TopoDS_Face& face, const gp_Pnt& center) 
   const GeomAdaptor_Surface surface(BRep_Tool::Surface(forward, location));
   const gp_Trsf& move = location.Transformation();
   const bool isMoved = location.IsIdentity() == Standard_False;
-  double area = 0, volume = 0;
+  double area = 0, volume = 0, gross = 0;
   std::optional<double> start;
   bool hasCurves = true;
   ForEachSubShape(forward, TopAbs_EDGE, [&](const TopoDS_Shape& use) {
@@ -214,7 +237,9 @@ std::optional<Mass> CurvedMassOf(const TopoDS_Face& face, const gp_Pnt& center) 
     const Geom2dAdaptor_Curve adaptor(trace, first, last);
     const double sense = use.Orientation() == TopAbs_REVERSED ? -1 : 1;
     if (!start) start = adaptor.Value(first).X();
-    Integrate(first, last, PartsOf(adaptor, first, last), [&](double parameter, double weight) {
+    const int parts = std::max(PartsOf(adaptor, first, last),
+                               PartsAlongV(surface, adaptor.Value(first).Y(), adaptor.Value(last).Y()));
+    Integrate(first, last, parts, [&](double parameter, double weight) {
       gp_Pnt2d place;
       gp_Vec2d step;
       adaptor.D1(parameter, place, step);
@@ -230,13 +255,15 @@ std::optional<Mass> CurvedMassOf(const TopoDS_Face& face, const gp_Pnt& center) 
         }
         const gp_Vec normal = alongU ^ alongV;
         const double factor = sense * weight * step.Y() * across;
+        const double cone = factor * gp_Vec(center, point).Dot(normal) / 3;
         area += factor * normal.Magnitude();
-        volume += factor * gp_Vec(center, point).Dot(normal) / 3;
+        volume += cone;
+        gross += std::abs(cone);
       });
     });
   });
   if (!hasCurves) return std::nullopt;
-  return Mass{std::abs(area), face.Orientation() == TopAbs_REVERSED ? -volume : volume};
+  return Mass{std::abs(area), face.Orientation() == TopAbs_REVERSED ? -volume : volume, gross};
 }
 
 /// Of a flat face, from its rim; of another, from a few points on it.
@@ -246,7 +273,8 @@ std::optional<Mass> QuickMassOf(const TopoDS_Face& face, const Rim& rim, const g
   if (surface.IsNull()) return std::nullopt;
   if (GeomAdaptor_Surface(surface).GetType() != GeomAbs_Plane) return CurvedMassOf(face, center);
   if (!rim.origin) return Mass{};
-  return Mass{std::max(0.0, rim.area.Magnitude() - rim.error), gp_Vec(center, *rim.origin).Dot(rim.area) / 3};
+  const double cone = gp_Vec(center, *rim.origin).Dot(rim.area) / 3;
+  return Mass{std::max(0.0, rim.area.Magnitude() - rim.error), cone, std::abs(cone)};
 }
 
 bool IsSurelyAtLeastUnguarded(const TopoDS_Shape& shape, ZOLDimension dimension, double least) {
@@ -274,7 +302,7 @@ bool IsSurelyAtLeastUnguarded(const TopoDS_Shape& shape, ZOLDimension dimension,
     if (!mass) return false;
     area += mass->area;
     volume += mass->volume;
-    parts += std::abs(mass->volume);
+    parts += mass->gross;
   }
   if (isOpenSheet) return 2 * area >= kFaceMargin * least * length;
   return std::abs(volume) >= kLeastNetVolume * parts && 2 * std::abs(volume) >= kFaceMargin * least * area;
