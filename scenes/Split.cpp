@@ -47,6 +47,18 @@ const Register kScenes{
        return document.Add(model::Split{Level(document, 0), {{document.Add(model::Arc{.radius = 10})}}});
      },
      {.size = 100 * kPi}},
+    {"SplitHoledPlate",
+     [](ZOLDocument& document) {
+       // Four holes are cut one after the other, each far from the others, then the plate is cut between the second
+       // and the third, keeping the side of the last two, which lie evenly about its middle.
+       std::vector<model::SplitCutter> cutters;
+       for (const double x : {10, 30, 60, 90}) {
+         cutters.push_back({document.Add(model::Arc{.center = {x, 10, 0}, .radius = 3}), -1});
+       }
+       cutters.push_back({Line(document, {50, -5}, {50, 25}), -1});
+       return document.Add(model::Split{Rectangle(document, 0, 0, 100, 20), std::move(cutters)});
+     },
+     {.size = 1000 - 18 * kPi, .center = {{75, 10, 0}}}},
     {"SplitVolume",
      [](ZOLDocument& document) {
        return document.Add(

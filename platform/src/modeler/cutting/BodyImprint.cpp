@@ -12,6 +12,7 @@
 #include <Geom2d_Line.hxx>
 #include <IntTools_Context.hxx>
 
+#include "modeler/cutting/FarParts.h"
 #include "modeler/cutting/Locator.h"
 #include "modeler/cutting/Pieces.h"
 #include "modeler/kernel/adapters/Guard.h"
@@ -26,33 +27,31 @@ namespace {
 /// that nothing further merges.
 constexpr double kNarrowShare = 0.5;
 
+/// The kernel's general fuse of the arguments. Those that are shells it is not handed whole: their far parts are put
+/// back into what it makes of the rest.
 class Fuse {
  public:
-  Fuse(const Shapes& arguments, double fuzzy) {
-    TopTools_ListOfShape list;
-    // The wrapping keeps apart two arguments that are the same shape.
-    for (const TopoDS_Shape& argument : arguments) list.Append(MakeCompound({argument}));
-    if (list.Size() == 1) list.Append(MakeCompound({}));
-    builder_.SetArguments(list);
-    builder_.SetNonDestructive(true);
-    builder_.SetFuzzyValue(fuzzy);
-    builder_.Build();
-    if (builder_.HasErrors()) throw Failure("cut", "the elements cannot be intersected");
-    // The builder's own context already knows the operands' faces.
-    context_ = builder_.Builder()->Context();
-    if (context_.IsNull()) context_ = new IntTools_Context;
+  /// `isShell` says it of the first arguments.
+  Fuse(const Shapes& arguments, const std::vector<bool>& isShell, double fuzzy) {
+    std::vector<FarParts> far = FarPartsOf(arguments, isShell);
+    const bool isAnyFar = std::any_of(far.begin(), far.end(), [](const FarParts& parts) { return !parts.IsEmpty(); });
+    // Where the far parts would not fit what the fuse made of the rest, it is handed everything.
+    if (!isAnyFar || !Run(arguments, std::move(far), fuzzy)) Run(arguments, {}, fuzzy);
   }
 
-  void Record(JournalRecorder& recorder, const Shapes& arguments) {
-    for (const TopoDS_Shape& argument : arguments) recorder.RecordHistory(builder_, argument);
+  /// The fuse's own history of what it was handed, and the steps from the shells' faces to what stood for them and
+  /// from the pieces to what they became.
+  void Record(JournalRecorder& recorder) {
+    for (const TopoDS_Shape& argument : handed_) recorder.RecordHistory(*builder_, argument);
+    for (const auto& [from, to] : steps_) recorder.Modified(from, to);
   }
 
-  /// What the cells have become, in no particular orientation.
+  /// What the cells of what it was handed have become, in no particular orientation.
   Shapes BecameOf(const Shapes& cells) {
     Shapes images;
     for (const TopoDS_Shape& cell : cells) {
-      const TopTools_ListOfShape& modified = builder_.Modified(cell);
-      if (modified.IsEmpty() && !builder_.IsDeleted(cell)) images.push_back(cell);
+      const TopTools_ListOfShape& modified = builder_->Modified(cell);
+      if (modified.IsEmpty() && !builder_->IsDeleted(cell)) images.push_back(cell);
       images.insert(images.end(), modified.begin(), modified.end());
     }
     return images;
@@ -62,10 +61,14 @@ class Fuse {
   Shapes ImagesOf(const Shapes& cells) {
     Shapes images;
     for (const TopoDS_Shape& cell : cells) {
-      const TopTools_ListOfShape modified = builder_.Modified(cell);
-      if (modified.IsEmpty() && !builder_.IsDeleted(cell)) images.push_back(cell);
-      for (const TopoDS_Shape& image : modified) {
-        images.push_back(BOPTools_AlgoTools::IsSplitToReverse(image, cell, context_) ? image.Reversed() : image);
+      const auto reduced = reduced_.find(cell);
+      const TopoDS_Shape handed = reduced == reduced_.end() ? cell : reduced->second.Oriented(cell.Orientation());
+      const TopTools_ListOfShape modified = builder_->Modified(handed);
+      if (modified.IsEmpty() && !builder_->IsDeleted(handed)) images.push_back(cell);
+      for (const TopoDS_Shape& piece : modified) {
+        const auto whole = completed_.find(piece);
+        const TopoDS_Shape& image = whole == completed_.end() ? piece : whole->second;
+        images.push_back(BOPTools_AlgoTools::IsSplitToReverse(piece, handed, context_) ? image.Reversed() : image);
       }
     }
     return images;
@@ -80,20 +83,124 @@ class Fuse {
     return {cells.begin(), cells.end()};
   }
 
+  /// What the fuse was handed in place of the argument.
+  const TopoDS_Shape& Handed(std::size_t argument) const { return handed_[argument]; }
+
+  /// Of the images of faces whose far holes the fuse was not handed, the face that stood for each, without them.
+  ShapeMap<TopoDS_Shape> WithoutFarHoles(const Shapes& images) const {
+    ShapeMap<TopoDS_Shape> without;
+    for (const TopoDS_Shape& image : images) {
+      if (const auto found = standIns_.find(image); found != standIns_.end()) without.emplace(image, found->second);
+    }
+    return without;
+  }
+
  private:
-  BRepAlgoAPI_BuilderAlgo builder_;
+  static std::vector<FarParts> FarPartsOf(const Shapes& arguments, const std::vector<bool>& isShell) {
+    // Wide enough that what looks for the side of a cut, a little way off it, sees no far hole there.
+    constexpr double kMargin = 100 * ZOLTolerance::kResolution;
+    std::vector<Bnd_Box> boxes;
+    for (const TopoDS_Shape& argument : arguments) boxes.push_back(BoxOf(argument));
+    std::vector<FarParts> far;
+    for (std::size_t i = 0; i < isShell.size(); ++i) {
+      if (!isShell[i]) {
+        far.emplace_back();
+        continue;
+      }
+      std::vector<Bnd_Box> others = boxes;
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+      far.emplace_back(arguments[i], others, kMargin);
+    }
+    return far;
+  }
+
+  /// False, when it was handed only the near parts, if the far parts do not fit what it made of them.
+  bool Run(const Shapes& arguments, std::vector<FarParts> far, double fuzzy) {
+    handed_ = arguments;
+    for (std::size_t i = 0; i < far.size(); ++i) {
+      if (!far[i].IsEmpty()) handed_[i] = far[i].Near();
+    }
+    TopTools_ListOfShape list;
+    // The wrapping keeps apart two arguments that are the same shape.
+    for (const TopoDS_Shape& argument : handed_) list.Append(MakeCompound({argument}));
+    if (list.Size() == 1) list.Append(MakeCompound({}));
+    builder_.emplace();
+    builder_->SetArguments(list);
+    builder_->SetNonDestructive(true);
+    builder_->SetFuzzyValue(fuzzy);
+    builder_->Build();
+    if (builder_->HasErrors()) {
+      if (!far.empty()) return false;
+      throw Failure("cut", "the elements cannot be intersected");
+    }
+    // The builder's own context already knows the operands' faces.
+    context_ = builder_->Builder()->Context();
+    if (context_.IsNull()) context_ = new IntTools_Context;
+    reduced_.clear();
+    completed_.clear();
+    standIns_.clear();
+    steps_.clear();
+    for (std::size_t i = 0; i < far.size(); ++i) {
+      if (!far[i].IsEmpty() && !PutBack(arguments[i], i, far[i])) return false;
+    }
+    return true;
+  }
+
+  /// Puts the far parts of the argument back into the pieces, unless what the fuse changed reaches them.
+  bool PutBack(const TopoDS_Shape& argument, std::size_t index, const FarParts& far) {
+    ShapeSet changed;
+    Bnd_Box changedBox;
+    for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE}) {
+      ForEachSubShape(handed_[index], type, [&](const TopoDS_Shape& cell) {
+        if (builder_->IsDeleted(cell) || !builder_->Modified(cell).IsEmpty()) {
+          if (changed.insert(cell).second) changedBox.Add(BoxOf(cell));
+        }
+      });
+    }
+    if (far.Shares(changed, changedBox)) return false;
+    bool fits = true;
+    ForEachSubShape(argument, TopAbs_FACE, [&](const TopoDS_Shape& face) {
+      const TopoDS_Shape* near = far.Reduced(face);
+      if (!fits || !near || reduced_.contains(face)) return;
+      reduced_.emplace(face, *near);
+      Shapes pieces;
+      for (const TopoDS_Shape& piece : builder_->Modified(*near)) pieces.push_back(piece);
+      if (pieces.empty()) {
+        standIns_.emplace(face, *near);
+        return;
+      }
+      const std::optional<Shapes> wholes = far.PutBack(face, pieces, context_);
+      fits = wholes.has_value();
+      if (fits) steps_.emplace_back(face, *near);
+      for (std::size_t i = 0; fits && i < pieces.size(); ++i) {
+        completed_.emplace(pieces[i], (*wholes)[i]);
+        standIns_.emplace((*wholes)[i], pieces[i]);
+        steps_.emplace_back(pieces[i], (*wholes)[i]);
+      }
+    });
+    return fits;
+  }
+
+  std::optional<BRepAlgoAPI_BuilderAlgo> builder_;
   Handle(IntTools_Context) context_;
+  Shapes handed_;
+  ShapeMap<TopoDS_Shape> reduced_;    ///< Faces of the shells, to the faces without far holes that stood for them.
+  ShapeMap<TopoDS_Shape> completed_;  ///< Pieces of those, to the pieces with the far holes put back.
+  ShapeMap<TopoDS_Shape> standIns_;   ///< The images of those faces, to what the fuse had or made of them.
+  std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> steps_;  ///< Of those maps, in order, where the shape changed.
 };
 
-/// Whether the fuse cut an edge of one of the first `bodies` operands at a new vertex from which no section goes on
-/// over a face along that edge: the section was taken onto an edge that lies further away.
-bool MergesTooFar(Fuse& fuse, const Shapes& operands, std::size_t bodies) {
+/// Whether the fuse cut an edge of one of the first `bodies` arguments at a new vertex from which no section goes on
+/// over a face along that edge: the section was taken onto an edge that lies further away. What the fuse was not
+/// handed it did not cut.
+bool MergesTooFar(Fuse& fuse, std::size_t bodies) {
   for (std::size_t i = 0; i < bodies; ++i) {
-    const Shapes edges = fuse.BecameOf(SubShapes(operands[i], TopAbs_EDGE));
+    const TopoDS_Shape& handed = fuse.Handed(i);
+    const Shapes edges = fuse.BecameOf(SubShapes(handed, TopAbs_EDGE));
     const ShapeSet ownEdges(edges.begin(), edges.end());
     ShapeSet ownVertices;
-    ForEachSubShape(operands[i], TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) { ownVertices.insert(vertex); });
-    for (const TopoDS_Shape& face : fuse.BecameOf(SubShapes(operands[i], TopAbs_FACE))) {
+    ForEachSubShape(handed, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) { ownVertices.insert(vertex); });
+    for (const TopoDS_Shape& face : fuse.BecameOf(SubShapes(handed, TopAbs_FACE))) {
       ShapeSet sectionEnds;
       Shapes cuts;  // New vertices on the face's own edges.
       ForEachSubShape(face, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
@@ -112,14 +219,16 @@ bool MergesTooFar(Fuse& fuse, const Shapes& operands, std::size_t bodies) {
   return false;
 }
 
-/// What of the pieces the check of their validity must see. A face of the operand's own was valid with it; of a face
-/// that the fuse made, the check sees its outer wire and each wire that has a new edge or whose box meets theirs.
-/// Another wire is one of the operand's holes that no cut came near, which a face with thousands of them would
-/// otherwise classify again at every cut.
-TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& operand) {
+/// What of the pieces the check of their validity must see. A face of the operand's own, or of what the fuse was handed
+/// of it, was valid with it; of a face that the fuse made, the check sees its outer wire and each wire that has a new
+/// edge or whose box meets theirs. Another wire is one of the operand's holes that no cut came near, which a face with
+/// thousands of them would otherwise classify again at every cut.
+TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& operand, const TopoDS_Shape& handed) {
   ShapeSet ownFaces, ownEdges;
-  ForEachSubShape(operand, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
-  ForEachSubShape(operand, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { ownEdges.insert(edge); });
+  for (const TopoDS_Shape* own : {&operand, &handed}) {
+    ForEachSubShape(*own, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
+  }
+  ForEachSubShape(handed, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { ownEdges.insert(edge); });
   Shapes changed;
   for (const TopoDS_Shape& cell : cells) {
     if (cell.ShapeType() != TopAbs_FACE) {
@@ -166,12 +275,14 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   operands.insert(operands.end(), cutters.begin(), cutters.end());
   Shapes arguments = operands;
   for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
-  std::optional<Fuse> merged(std::in_place, arguments, setting.tolerance);
-  if (MergesTooFar(*merged, operands, static_cast<std::size_t>(bodies.Size()))) {
-    merged.emplace(arguments, kNarrowShare * setting.tolerance);
+  std::vector<bool> isShell(bodies.Size());
+  for (int i = 0; i < bodies.Size(); ++i) isShell[i] = bodies[i + 1]->GetDimension() == kSurfaceDimension;
+  std::optional<Fuse> merged(std::in_place, arguments, isShell, setting.tolerance);
+  if (MergesTooFar(*merged, static_cast<std::size_t>(bodies.Size()))) {
+    merged.emplace(arguments, isShell, kNarrowShare * setting.tolerance);
   }
   Fuse& fuse = *merged;
-  fuse.Record(setting.recorder, arguments);
+  fuse.Record(setting.recorder);
   // The operands on which each cell of a bounding type lies, once the fuse has cut them: on another than a body's own,
   // a cell of its pieces is a cut.
   ShapeMap<std::vector<std::size_t>> onOperands[2];
@@ -195,8 +306,9 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       imprint.domains.push_back(fuse.ImagesOf(cells));
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
+    imprint.withoutFarHoles = fuse.WithoutFarHoles(CellsOf(imprint));
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
-    if (!BRepCheck_Analyzer(ChangedCells(CellsOf(imprint), operands[i])).IsValid() &&
+    if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), operands[i], fuse.Handed(i))).IsValid() &&
         BRepCheck_Analyzer(operands[i]).IsValid()) {
       throw Failure("cut", "the pieces are not valid shapes");
     }

@@ -10,6 +10,9 @@ struct Imprint {
   std::vector<Shapes> domains{};  ///< Their cells, oriented as they were; those of a wire in order.
   ShapeSet cuts{};                ///< The bounding cells that lie on another operand.
   ShapeSet openings{};            ///< Further bounding cells that part pieces, but say nothing about sides.
+  /// Faces with holes that no other operand came near, which the fuse was not handed: each with the face that stood
+  /// for it, without them. What looks only near the cuts needs no more.
+  ShapeMap<TopoDS_Shape> withoutFarHoles{};
 
   bool Parts(const TopoDS_Shape& bounding) const { return cuts.contains(bounding) || openings.contains(bounding); }
 };

@@ -98,6 +98,17 @@ Shapes CellsOf(const Imprint& imprint) {
   return cells;
 }
 
+Shapes CellsNearCuts(const Imprint& imprint) {
+  Shapes cells = CellsOf(imprint);
+  if (imprint.withoutFarHoles.empty()) return cells;
+  for (TopoDS_Shape& cell : cells) {
+    if (const auto found = imprint.withoutFarHoles.find(cell); found != imprint.withoutFarHoles.end()) {
+      cell = found->second.Oriented(cell.Orientation());
+    }
+  }
+  return cells;
+}
+
 Shapes CellsOf(const Pieces& pieces) {
   Shapes cells;
   for (const Piece& piece : pieces) cells.insert(cells.end(), piece.cells.begin(), piece.cells.end());

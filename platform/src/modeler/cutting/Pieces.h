@@ -14,6 +14,8 @@ struct Piece {
 using Pieces = std::vector<Piece>;
 
 Shapes CellsOf(const Imprint& imprint);
+/// The same, each face without the holes that no other operand came near: enough near the cuts.
+Shapes CellsNearCuts(const Imprint& imprint);
 Shapes CellsOf(const Pieces& pieces);
 
 /// By bounding cell, the indices of the cells that it bounds, one for each use.

@@ -151,7 +151,7 @@ Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, 
   const Divider divider =
       !cutterFaces.empty()
           ? Divider(cutterFaces, {}, tolerance)
-          : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsOf(imprint), tolerance);
+          : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsNearCuts(imprint), tolerance);
   for (Piece& piece : pieces) {
     piece.side = divider.SideAtCuts(piece, imprint.cuts);
     if (!piece.side && (!cutterFaces.empty() || IsMet(piece, imprint.cuts))) piece.side = divider.SideOfInside(piece);

@@ -1,0 +1,167 @@
+#include "modeler/cutting/FarParts.h"
+
+#include <BOPTools_AlgoTools.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+
+namespace kernel::cutting {
+namespace {
+
+bool Holds(const Bnd_Box& outer, const Bnd_Box& inner, double slack) {
+  if (outer.IsVoid() || inner.IsVoid()) return false;
+  const gp_Pnt low = outer.CornerMin(), high = outer.CornerMax(), innerLow = inner.CornerMin(),
+               innerHigh = inner.CornerMax();
+  return low.X() <= innerLow.X() + slack && low.Y() <= innerLow.Y() + slack && low.Z() <= innerLow.Z() + slack &&
+         high.X() >= innerHigh.X() - slack && high.Y() >= innerHigh.Y() - slack && high.Z() >= innerHigh.Z() - slack;
+}
+
+/// The face's outer wire among its wires. On a plane it is the one whose box holds all the others', found from boxes
+/// that are at hand; the kernel's search, which other surfaces need, computes each edge's curve on the plane anew.
+std::optional<std::size_t> OuterOf(const TopoDS_Face& face, const Shapes& wires,
+                                   const std::vector<Bnd_Box>& planarBoxes) {
+  if (!planarBoxes.empty()) {
+    std::optional<std::size_t> outer;
+    bool isSure = true;
+    for (std::size_t i = 0; i < wires.size() && isSure; ++i) {
+      const auto isHeld = [&](std::size_t j) { return j == i || Holds(planarBoxes[i], planarBoxes[j], 0); };
+      bool holdsAll = true;
+      for (std::size_t j = 0; j < wires.size() && holdsAll; ++j) holdsAll = isHeld(j);
+      if (holdsAll) {
+        isSure = !outer;
+        outer = i;
+      }
+    }
+    if (outer && isSure) return *outer;
+  }
+  const TopoDS_Wire outer = BRepTools::OuterWire(face);
+  const auto found =
+      std::find_if(wires.begin(), wires.end(), [&](const TopoDS_Shape& wire) { return wire.IsSame(outer); });
+  if (found == wires.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - wires.begin());
+}
+
+bool IsHole(const TopoDS_Shape& wire) {
+  return wire.Orientation() == TopAbs_FORWARD || wire.Orientation() == TopAbs_REVERSED;
+}
+
+}  // namespace
+
+FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others, double margin) {
+  std::vector<Bnd_Box> reach = others;
+  for (Bnd_Box& box : reach) box.Enlarge(margin);
+  const auto isFar = [&](const Bnd_Box& box) {
+    return std::all_of(reach.begin(), reach.end(), [&](const Bnd_Box& other) { return box.IsOut(other); });
+  };
+  Shapes nearFaces;
+  ForEachSubShape(shell, TopAbs_FACE, [&](const TopoDS_Shape& shape) {
+    const TopoDS_Face& face = TopoDS::Face(shape);
+    if (const TopoDS_Shape* reduced = Reduced(face)) {
+      nearFaces.push_back(reduced->Oriented(face.Orientation()));
+      return;
+    }
+    Shapes wires;
+    for (TopoDS_Iterator wire(face); wire.More(); wire.Next()) wires.push_back(wire.Value());
+    // A plane's box is that of its edges, which its wires' boxes give without a second walk.
+    std::vector<Bnd_Box> boxes;
+    Bnd_Box faceBox;
+    if (!wires.empty() && BRepAdaptor_Surface(face, /*R=*/false).GetType() == GeomAbs_Plane) {
+      for (const TopoDS_Shape& wire : wires) faceBox.Add(boxes.emplace_back(BoxOf(wire)));
+      faceBox.Enlarge(BRep_Tool::Tolerance(face));
+    } else {
+      faceBox = BoxOf(face);
+    }
+    if (isFar(faceBox)) {
+      parts_.push_back({face, faceBox});
+      return;
+    }
+    nearFaces.push_back(face);
+    if (wires.size() < 2) return;
+    const std::optional<std::size_t> outer = OuterOf(face, wires, boxes);
+    if (!outer) return;
+    if (boxes.empty()) {
+      for (const TopoDS_Shape& wire : wires) boxes.push_back(BoxOf(wire));
+    }
+    Reduction reduction{face.EmptyCopied()};
+    BRep_Builder builder;
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+      if (i != *outer && IsHole(wires[i]) && isFar(boxes[i])) {
+        reduction.holes.push_back(parts_.size());
+        parts_.push_back({wires[i], boxes[i]});
+      } else {
+        builder.Add(reduction.near, wires[i]);
+      }
+    }
+    if (reduction.holes.empty()) return;
+    nearFaces.back() = reduction.near;
+    reductions_.emplace(face, std::move(reduction));
+  });
+  if (!parts_.empty()) near_ = MakeCompound(nearFaces);
+}
+
+const TopoDS_Shape* FarParts::Reduced(const TopoDS_Shape& face) const {
+  const auto found = reductions_.find(face);
+  return found == reductions_.end() ? nullptr : &found->second.near;
+}
+
+std::optional<Shapes> FarParts::PutBack(const TopoDS_Shape& face, const Shapes& pieces,
+                                        const Handle(IntTools_Context) & context) const {
+  const Reduction& reduction = reductions_.at(face);
+  std::vector<Bnd_Box> boxes;
+  for (const TopoDS_Shape& piece : pieces) boxes.push_back(BoxOf(piece));
+  std::vector<Shapes> holesOf(pieces.size());
+  for (const std::size_t hole : reduction.holes) {
+    const Part& part = parts_[hole];
+    std::vector<std::size_t> holders;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (!boxes[i].IsOut(part.box)) holders.push_back(i);
+    }
+    if (holders.size() > 1) {
+      TopoDS_Edge edge;
+      ForEachSubShape(part.shape, TopAbs_EDGE, [&](const TopoDS_Shape& found) {
+        if (edge.IsNull() && !BRep_Tool::Degenerated(TopoDS::Edge(found))) edge = TopoDS::Edge(found);
+      });
+      if (edge.IsNull()) return std::nullopt;
+      const gp_Pnt point = SamplePoint(edge);
+      const double tolerance = BRep_Tool::Tolerance(edge) + BRep_Tool::Tolerance(TopoDS::Face(face));
+      std::erase_if(holders, [&](std::size_t i) {
+        return !context->IsValidPointForFace(point, TopoDS::Face(pieces[i]), tolerance);
+      });
+    }
+    if (holders.size() != 1) return std::nullopt;
+    holesOf[holders.front()].push_back(part.shape);
+  }
+
+  Shapes completed;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (holesOf[i].empty()) {
+      completed.push_back(pieces[i]);
+      continue;
+    }
+    // The holes run as the face showed them; a piece that faces the other way shows them reversed.
+    const bool isReversed = BOPTools_AlgoTools::IsSplitToReverse(pieces[i], reduction.near, context);
+    TopoDS_Shape whole = pieces[i].EmptyCopied();
+    BRep_Builder builder;
+    for (TopoDS_Iterator wire(pieces[i]); wire.More(); wire.Next()) builder.Add(whole, wire.Value());
+    for (const TopoDS_Shape& hole : holesOf[i]) builder.Add(whole, isReversed ? hole.Reversed() : hole);
+    completed.push_back(whole);
+  }
+  return completed;
+}
+
+bool FarParts::Shares(const ShapeSet& changed, const Bnd_Box& box) const {
+  if (changed.empty()) return false;
+  for (const Part& part : parts_) {
+    if (part.box.IsOut(box)) continue;
+    bool isShared = false;
+    for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_VERTEX}) {
+      ForEachSubShape(part.shape, type,
+                      [&](const TopoDS_Shape& cell) { isShared = isShared || changed.contains(cell); });
+    }
+    if (isShared) return true;
+  }
+  return false;
+}
+
+}  // namespace kernel::cutting
