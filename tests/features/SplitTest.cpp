@@ -138,6 +138,27 @@ TEST_F(SplitTest, AVolumeCutThatCannotBeMadeLeavesWhatTheLastCutLeft) {
   EXPECT_TRUE(IsAKindOf<ZOLRynErrNoSolution>(*split->GetUpdateError()));
 }
 
+// Each repeat made a whole cut that gave the shell back as it was, and a thousand of them took over ten seconds. A
+// volume cut again is still refused, since it is left uncut.
+TEST_F(SplitTest, ACutterGivenAgainAfterItselfCutsAShellOnce) {
+  const auto split = Write("SplitSurface");
+  auto& cutters = Inputs(split).cutters;
+  cutters.resize(1000, cutters.front());
+  int cuts = 0;
+  ZOLOperatorWatch watch;
+  watch.mayCreate = [&](std::string_view name) {
+    cuts += name == "TopSplitShell";
+    return true;
+  };
+  EXPECT_TRUE(Gives(split, Named("SplitSurface").answer));
+  EXPECT_EQ(cuts, 1);
+
+  const auto level = Level(12);
+  const auto ofVolume =
+      document.Add(model::Split{.element = block, .cutters = {{level}, {level}}, .staysVolume = true});
+  EXPECT_TRUE(FailsWith(ofVolume, "RKNMODELINTERNAL_ERR_2600", {"Level", "Block"}));
+}
+
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
   const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));

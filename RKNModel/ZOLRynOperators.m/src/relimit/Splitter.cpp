@@ -22,9 +22,11 @@ Splitter::Splitter(BuildRun& run, const ZOLIRKNSplit& split, Levels levels)
       original_(MandatoryBody(split.GetElementToCut()).body) {}
 
 ZOLBody_var Splitter::Apply(int index) {
+  if (RepeatsShellCut(index)) return result_;
   const Step step = ReadStep(index);
   const ZOLDimension dimension = step.element->GetDimension();
   Cut cut = Cut::kDone;
+  isShellCut_ = false;
   if (const ZOLBody_var point = OpeningPoint(step)) {
     OpenAt(point, step.element);
   } else if (dimension == kVolumeDimension && step.choosesPieces) {
@@ -33,9 +35,15 @@ ZOLBody_var Splitter::Apply(int index) {
     cut = CutVolume(step);
   } else if (dimension != kNoDimension) {
     cut = CutWireOrShell(step);
+    isShellCut_ = cut == Cut::kDone && dimension == kSurfaceDimension;
   }
   if (cut == Cut::kMissed && split_.GetKeepIfNoIntersection()) KeepUnchanged(step.element);
   return result_;
+}
+
+bool Splitter::RepeatsShellCut(int index) const {
+  return isShellCut_ && cells_.IsEmpty() && split_.GetCuttingElement(index) == split_.GetCuttingElement(index - 1) &&
+         split_.GetCuttingOrientation(index) == split_.GetCuttingOrientation(index - 1);
 }
 
 Splitter::Step Splitter::ReadStep(int index) {
