@@ -43,11 +43,30 @@ std::optional<Plane> PlaneOf(const Shapes& cutter) {
   return Plane{plane->Location(), NormalOf(cutter.front(), plane, gp_Pnt2d(0, 0))};
 }
 
+/// The normal of faces that all lie on one plane and face one way: the same wherever it is taken.
+std::optional<gp_Vec> OneNormalOf(const Shapes& faces) {
+  if (faces.empty() || faces.front().ShapeType() != TopAbs_FACE) return std::nullopt;
+  TopLoc_Location location;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(faces.front()), location);
+  if (Handle(Geom_Plane)::DownCast(surface).IsNull()) return std::nullopt;
+  const auto isAlike = [&](const TopoDS_Shape& face) {
+    TopLoc_Location at;
+    return face.ShapeType() == TopAbs_FACE && face.Orientation() == faces.front().Orientation() &&
+           BRep_Tool::Surface(TopoDS::Face(face), at) == surface && at.IsEqual(location);
+  };
+  if (!std::all_of(faces.begin(), faces.end(), isAlike)) return std::nullopt;
+  return NormalOf(faces.front(), BRep_Tool::Surface(TopoDS::Face(faces.front())), gp_Pnt2d(0, 0));
+}
+
 /// A surface, or a wire on a surface: something with two sides.
 class Divider {
  public:
-  Divider(const Shapes& cutter, const Shapes& support, double tolerance)
-      : plane_(PlaneOf(cutter)), cutter_(plane_ ? Shapes() : cutter), support_(support), tolerance_(tolerance) {}
+  Divider(const Shapes& cutter, Shapes support, double tolerance)
+      : plane_(PlaneOf(cutter)),
+        cutter_(plane_ ? Shapes() : cutter),
+        supportNormal_(OneNormalOf(support)),
+        supportCells_(std::move(support)),
+        tolerance_(tolerance) {}
 
   /// Judged at the cuts, where it cannot be mistaken. None when the piece leaves none of them at an angle.
   std::optional<ZOLOrientation> SideAtCuts(const Piece& piece, const ShapeSet& cuts) const {
@@ -99,14 +118,24 @@ class Divider {
 
   gp_Vec PlusDirection(const Foot& foot, const gp_Pnt& point) const {
     if (foot.cell.ShapeType() == TopAbs_FACE) return NormalOf(foot.cell, foot.point);
-    const Foot beneath = support_.Nearest(point).front();
-    return NormalOf(beneath.cell, beneath.point).Crossed(TangentOf(foot.cell, foot.parameter));
+    return NormalBeneath(point).Crossed(TangentOf(foot.cell, foot.parameter));
+  }
+
+  /// A support of many faces on one plane, as the pieces of a plane cut again and again are, needs no search.
+  gp_Vec NormalBeneath(const gp_Pnt& point) const {
+    if (supportNormal_) return *supportNormal_;
+    if (!support_) support_.emplace(supportCells_);
+    const Foot beneath = support_->Nearest(point).front();
+    return NormalOf(beneath.cell, beneath.point);
   }
 
   /// A planar face's foot lies on its plane, whether inside the face or on its border: the distance to the plane is
   /// then the height, and no foot is searched for.
   std::optional<Plane> plane_;
-  Locator cutter_, support_;
+  Locator cutter_;
+  std::optional<gp_Vec> supportNormal_;
+  Shapes supportCells_;
+  mutable std::optional<Locator> support_;  ///< Made when first searched.
   double tolerance_;
   mutable std::vector<std::pair<gp_Pnt, double>> heights_;
 };
