@@ -10,6 +10,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <IntTools_Context.hxx>
 
 #include "modeler/cutting/FarParts.h"
@@ -37,6 +38,7 @@ class Fuse {
     const bool isAnyFar = std::any_of(far.begin(), far.end(), [](const FarParts& parts) { return !parts.IsEmpty(); });
     // Where the far parts would not fit what the fuse made of the rest, it is handed everything.
     if (!isAnyFar || !Run(arguments, std::move(far), fuzzy)) Run(arguments, {}, fuzzy);
+    StoreCurvesOnPlanes(isShell.size());
   }
 
   /// The fuse's own history of what it was handed, and the steps from the shells' faces to what stood for them and
@@ -144,6 +146,34 @@ class Fuse {
       if (!far[i].IsEmpty() && !PutBack(arguments[i], i, far[i])) return false;
     }
     return true;
+  }
+
+  /// Gives each edge that the fuse made on a plane of the first `shells` arguments its curve on that plane, which the
+  /// kernel otherwise projects anew at each call. A later cut of the pieces would project it again and again for every
+  /// edge of every face that it is handed; an edge of the arguments' own is left as it is.
+  void StoreCurvesOnPlanes(std::size_t shells) {
+    ShapeSet handedEdges;
+    for (const TopoDS_Shape& argument : handed_) {
+      ForEachSubShape(argument, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { handedEdges.insert(edge); });
+    }
+    BRep_Builder builder;
+    for (std::size_t i = 0; i < shells; ++i) {
+      ForEachSubShape(handed_[i], TopAbs_FACE, [&](const TopoDS_Shape& face) {
+        for (const TopoDS_Shape& piece : builder_->Modified(face)) {
+          const TopoDS_Face& plane = TopoDS::Face(piece);
+          TopLoc_Location location;
+          if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(plane, location)).IsNull()) continue;
+          ForEachSubShape(plane, TopAbs_EDGE, [&](const TopoDS_Shape& found) {
+            if (handedEdges.contains(found)) return;
+            const TopoDS_Edge& edge = TopoDS::Edge(found);
+            double first = 0, last = 0;
+            bool isStored = false;
+            const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, plane, first, last, &isStored);
+            if (!curve.IsNull() && !isStored) builder.UpdateEdge(edge, curve, plane, BRep_Tool::Tolerance(edge));
+          });
+        }
+      });
+    }
   }
 
   /// Puts the far parts of the argument back into the pieces, unless what the fuse changed reaches them.
