@@ -101,8 +101,12 @@ class Fuse {
   static std::vector<FarParts> FarPartsOf(const Shapes& arguments, const std::vector<bool>& isShell) {
     // Wide enough that what looks for the side of a cut, a little way off it, sees no far hole there.
     constexpr double kMargin = 100 * ZOLTolerance::kResolution;
-    std::vector<Bnd_Box> boxes;
-    for (const TopoDS_Shape& argument : arguments) boxes.push_back(BoxOf(argument));
+    // Each shell is measured against the others; a lone shell's own box is not needed, and it is the largest.
+    const bool isLone = std::count(isShell.begin(), isShell.end(), true) == 1;
+    std::vector<Bnd_Box> boxes(arguments.size());
+    for (std::size_t j = 0; j < arguments.size(); ++j) {
+      if (!isLone || j >= isShell.size() || !isShell[j]) boxes[j] = BoxOf(arguments[j]);
+    }
     std::vector<FarParts> far;
     for (std::size_t i = 0; i < isShell.size(); ++i) {
       if (!isShell[i]) {
