@@ -166,8 +166,7 @@ TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
 }
 
 // The kernel's fuse takes the section of two faces beside an edge as that edge from up to 1.7 times as far as it takes
-// two shapes in general. A cutter just beyond the resolution of the border that the last cut left still cuts, and one
-// just within it leaves nothing thinner than the resolution.
+// two shapes in general. A cutter just beyond the resolution of the border that the last cut left still cuts.
 TEST_F(SplitTest, ACutterJustBeyondTheResolutionOfABorderCuts) {
   // A ball of radius 10 moved from the origin, and the planes across its axis n at these heights above its centre,
   // through points computed along n: the first keeps what lies above, the second what lies below.
@@ -190,9 +189,10 @@ TEST_F(SplitTest, ACutterJustBeyondTheResolutionOfABorderCuts) {
   EXPECT_TRUE(Gives(document.Add(band(1.1e-3, false)), {.size = 2 * kPi * 10 * 1.1e-3, .tolerance = 1e-6}));
   EXPECT_TRUE(Gives(document.Add(band(1.1e-3, true)), Volume(kPi * (100 * 1.1e-3 - std::pow(1.1e-3, 3) / 3))));
   EXPECT_TRUE(Gives(document.Add(inBlock(1.2e-3)), Volume(200 * (30 - 1.2e-3))));
-  for (const bool staysVolume : {false, true}) {
-    EXPECT_TRUE(FailsWith(document.Add(band(0.9e-3, staysVolume)), "ModelerInput_ERR_ShortEdge")) << staysVolume;
-  }
+  // Within the resolution of the border the second plane only touches what the first left, which lies on its other
+  // side: nothing is kept.
+  EXPECT_TRUE(FailsWith(document.Add(band(0.9e-3, false)), "RKNMODELINTERNAL_ERR_900"));
+  EXPECT_TRUE(FailsWith(document.Add(band(0.9e-3, true)), "RKNMODELINTERNAL_ERR_2600"));
 }
 
 TEST_F(SplitTest, WithoutSolutionItTellsItsCompanionsAndRaisesNothing) {

@@ -224,16 +224,15 @@ class Fuse {
   std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> steps_;  ///< Of those maps, in order, where the shape changed.
 };
 
-/// Whether the fuse cut an edge of one of the first `bodies` arguments at a new vertex from which no section goes on
-/// over a face along that edge: the section was taken onto an edge that lies further away. What the fuse was not
-/// handed it did not cut.
+/// Whether the fuse cut an edge of one of the first `bodies` arguments at a new vertex, not the image of one of its
+/// own, from which no section goes on over a face along that edge: the section was taken onto an edge further away.
+/// What the fuse was not handed it did not cut.
 bool MergesTooFar(Fuse& fuse, std::size_t bodies) {
   for (std::size_t i = 0; i < bodies; ++i) {
     const TopoDS_Shape& handed = fuse.Handed(i);
     const Shapes edges = fuse.BecameOf(SubShapes(handed, TopAbs_EDGE));
-    const ShapeSet ownEdges(edges.begin(), edges.end());
-    ShapeSet ownVertices;
-    ForEachSubShape(handed, TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) { ownVertices.insert(vertex); });
+    const Shapes vertices = fuse.BecameOf(SubShapes(handed, TopAbs_VERTEX));
+    const ShapeSet ownEdges(edges.begin(), edges.end()), ownVertices(vertices.begin(), vertices.end());
     for (const TopoDS_Shape& face : fuse.BecameOf(SubShapes(handed, TopAbs_FACE))) {
       ShapeSet sectionEnds;
       Shapes cuts;  // New vertices on the face's own edges.
