@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "modeler/Copies.h"
 #include "shape/Approximation.h"
@@ -138,25 +139,31 @@ TEST_F(SplitTest, AVolumeCutThatCannotBeMadeLeavesWhatTheLastCutLeft) {
   EXPECT_TRUE(IsAKindOf<ZOLRynErrNoSolution>(*split->GetUpdateError()));
 }
 
-// Each repeat made a whole cut that gave the shell back as it was, and a thousand of them took over ten seconds. A
-// volume cut again is still refused, since it is left uncut.
-TEST_F(SplitTest, ACutterGivenAgainAfterItselfCutsAShellOnce) {
-  const auto split = Write("SplitSurface");
-  auto& cutters = Inputs(split).cutters;
+// Each repeat of a cutter made a whole cut that gave back what it was given, and a thousand of them took over ten
+// seconds. A shell cut again is given back whole; a volume cut again is left uncut, which is refused unless the split
+// keeps what a cutter misses, and then the first repeat alone is tried.
+TEST_F(SplitTest, ACutterGivenAgainAfterItselfCutsNoMore) {
+  const auto level = Level(12);
+  const auto ofShell = Write("SplitSurface");
+  auto& cutters = Inputs(ofShell).cutters;
   cutters.resize(1000, cutters.front());
-  int cuts = 0;
+  const auto ofVolume = [&](bool keepsMissed) {
+    return document.Add(model::Split{.element = block,
+                                     .cutters = std::vector<model::SplitCutter>(1000, {level}),
+                                     .staysVolume = true,
+                                     .keepIfNoIntersection = keepsMissed});
+  };
+  std::map<std::string, int> cuts;
   ZOLOperatorWatch watch;
   watch.mayCreate = [&](std::string_view name) {
-    cuts += name == "TopSplitShell";
+    ++cuts[std::string(name)];
     return true;
   };
-  EXPECT_TRUE(Gives(split, Named("SplitSurface").answer));
-  EXPECT_EQ(cuts, 1);
-
-  const auto level = Level(12);
-  const auto ofVolume =
-      document.Add(model::Split{.element = block, .cutters = {{level}, {level}}, .staysVolume = true});
-  EXPECT_TRUE(FailsWith(ofVolume, "RKNMODELINTERNAL_ERR_2600", {"Level", "Block"}));
+  EXPECT_TRUE(Gives(ofShell, Named("SplitSurface").answer));
+  EXPECT_EQ(cuts["TopSplitShell"], 1);
+  EXPECT_TRUE(Gives(ofVolume(true), Volume(3600)));
+  EXPECT_EQ(cuts["DynSplit"], 2);
+  EXPECT_TRUE(FailsWith(ofVolume(false), "RKNMODELINTERNAL_ERR_2600", {"Level", "Block"}));
 }
 
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {

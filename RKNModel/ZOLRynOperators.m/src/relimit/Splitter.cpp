@@ -22,11 +22,11 @@ Splitter::Splitter(BuildRun& run, const ZOLIRKNSplit& split, Levels levels)
       original_(MandatoryBody(split.GetElementToCut()).body) {}
 
 ZOLBody_var Splitter::Apply(int index) {
-  if (RepeatsShellCut(index)) return result_;
+  if (RepeatsSettledStep(index)) return result_;
   const Step step = ReadStep(index);
   const ZOLDimension dimension = step.element->GetDimension();
   Cut cut = Cut::kDone;
-  isShellCut_ = false;
+  isSettled_ = false;
   if (const ZOLBody_var point = OpeningPoint(step)) {
     OpenAt(point, step.element);
   } else if (dimension == kVolumeDimension && step.choosesPieces) {
@@ -35,14 +35,16 @@ ZOLBody_var Splitter::Apply(int index) {
     cut = CutVolume(step);
   } else if (dimension != kNoDimension) {
     cut = CutWireOrShell(step);
-    isShellCut_ = cut == Cut::kDone && dimension == kSurfaceDimension;
+    isSettled_ = cut == Cut::kDone && dimension == kSurfaceDimension;
   }
   if (cut == Cut::kMissed && split_.GetKeepIfNoIntersection()) KeepUnchanged(step.element);
+  // A volume that a cut misses may be the operator's remake of it; whatever else a miss leaves is what it was given.
+  isSettled_ |= cut == Cut::kMissed && (split_.GetKeepIfNoIntersection() || dimension != kVolumeDimension);
   return result_;
 }
 
-bool Splitter::RepeatsShellCut(int index) const {
-  return isShellCut_ && cells_.IsEmpty() && split_.GetCuttingElement(index) == split_.GetCuttingElement(index - 1) &&
+bool Splitter::RepeatsSettledStep(int index) const {
+  return isSettled_ && cells_.IsEmpty() && split_.GetCuttingElement(index) == split_.GetCuttingElement(index - 1) &&
          split_.GetCuttingOrientation(index) == split_.GetCuttingOrientation(index - 1);
 }
 

@@ -45,10 +45,10 @@ class Splitter {
   /// kNotMade: the modeler could not make the operator, so the step cuts nothing and what the last step left stands.
   enum class Cut { kDone, kMissed, kNotMade };
 
-  /// Whether the step gives again the cutter and side of the step before, which cut a shell: what that step left lies
-  /// on the side kept already, so the operator would give it back whole, at the cost of a whole cut each time. Where
-  /// there are pieces to choose, each step is made.
-  bool RepeatsShellCut(int index) const;
+  /// Whether the step gives again the cutter and side of the step before, which left a result that the cutter cannot
+  /// change: what it was given, as after a miss, or a shell on the side kept, which the operator gives back whole. Each
+  /// repeat would cost a whole cut to give the same. Where there are pieces to choose, each step is made.
+  bool RepeatsSettledStep(int index) const;
   Step ReadStep(int index);
   /// The point at which the step is to open a closed wire instead of cutting it, if any.
   ZOLBody_var OpeningPoint(const Step& step);
@@ -74,7 +74,7 @@ class Splitter {
   ZOLKeepRemoveCells cells_;
   ZOLBody_var original_, result_;
   bool isOpened_ = false;
-  bool isShellCut_ = false;  ///< The last step cut a shell.
+  bool isSettled_ = false;  ///< The cutter of the last step would leave its result as it is.
 };
 
 }  // namespace rkn::relimit
