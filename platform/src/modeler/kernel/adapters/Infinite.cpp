@@ -1,5 +1,7 @@
 #include "modeler/kernel/adapters/Infinite.h"
 
+#include <unordered_set>
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <gp_Lin.hxx>
@@ -25,11 +27,6 @@ ZOLBody_var MarkedInfinite(const ZOLBody_var& body) {
 
 bool IsFar(const ZOLCell_var& vertex) {
   return ZOLVertex_var(vertex)->GetCellPoint().AsVector().Norm() > kInfiniteReach / 2;
-}
-
-bool ReachesFar(const ZOLCell& cell) {
-  const ZOLListPtrZOLCell vertices = cell.GetAllCells(kPointDimension);
-  return std::any_of(vertices.begin(), vertices.end(), IsFar);
 }
 
 }  // namespace
@@ -65,13 +62,21 @@ bool HasInfiniteCell(const ZOLBody& body) {
   return false;
 }
 
-void MarkFarCells(const ZOLBody& result) {
-  // A cell can only reach far out through a far vertex of the result. Most results have none, and then their cells
-  // need not be walked.
-  const std::span<const ZOLCell_var> vertices = IndexedCells(result, kPointDimension);
-  if (std::none_of(vertices.begin(), vertices.end(), IsFar)) return;
-  for (const ZOLCell_var& cell : result.GetAllCells()) {
-    if (ReachesFar(*cell)) cell->GetKernel().infinite = true;
+void MarkFarCells(const ZOLBody_var& result) {
+  // A cell can only reach far out through a far vertex of the result: the cells that such a vertex bounds, and those
+  // that they bound in turn. Most results have none, and no other cell is walked.
+  std::vector<ZOLCell*> reaching;
+  for (const ZOLCell_var& vertex : IndexedCells(*result, kPointDimension)) {
+    if (IsFar(vertex)) reaching.push_back(vertex.get());
+  }
+  std::unordered_set<const ZOLCell*> met(reaching.begin(), reaching.end());
+  std::vector<ZOLCell*> bounded;
+  for (std::size_t i = 0; i < reaching.size(); ++i) {
+    reaching[i]->GetKernel().infinite = true;
+    BoundedCellsIn(*reaching[i], result, bounded);
+    for (ZOLCell* cell : bounded) {
+      if (met.insert(cell).second) reaching.push_back(cell);
+    }
   }
 }
 

@@ -22,7 +22,7 @@ bool HasInfiniteCell(const ZOLBody& body);
 std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body);
 
 /// Marks the cells of a result that still reach out as far as the infinite operand that they come from.
-void MarkFarCells(const ZOLBody& result);
+void MarkFarCells(const ZOLBody_var& result);
 
 /// For a whole infinite line or plane, a new edge or face on it, oriented like it, that covers the box with room to
 /// spare. For any other body, its own shape.

@@ -384,7 +384,7 @@ bool JournalRecorder::Prepare(const ZOLBody_var& result) const {
   const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
   if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
       std::any_of(operands_.used.begin(), operands_.used.end(), isInfinite)) {
-    MarkFarCells(*result);
+    MarkFarCells(result);
   }
   return true;
 }
