@@ -92,7 +92,7 @@ ZOLGeometry_var ZOLCell::GetCellGeometry() const {
 }
 
 const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
-  if (kernel_->hasBoundary) return kernel_->boundary;
+  if (kernel_->boundary) return *kernel_->boundary;
   ZOLListPtrZOLCell boundary;
   if (GetDimension() != kPointDimension) {
     constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
@@ -103,20 +103,19 @@ const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
     });
   }
   kernel_->boundary = std::move(boundary);
-  kernel_->hasBoundary = true;
-  return kernel_->boundary;
+  return *kernel_->boundary;
 }
 
 ZOLMathPoint ZOLVertex::GetCellPoint() const { return ToMath(SamplePoint(ShapeOf(*this))); }
 
 ZOLExtremities ZOLEdge::GetVertices(ZOLOrientation orientation) const {
   Kernel& kernel = GetKernel();
-  if (!kernel.hasVertices) {
+  if (!kernel.vertices) {
     TopoDS_Vertex first, last;
     TopExp::Vertices(TopoDS::Edge(ShapeOf(*this)), first, last);
-    kernel.vertices = {ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
-    kernel.hasVertices = true;
+    kernel.vertices =
+        ZOLExtremities{ZOLVertex_var(CellOf(GetFactory(), first)), ZOLVertex_var(CellOf(GetFactory(), last))};
   }
-  const ZOLExtremities& vertices = kernel.vertices;
+  const ZOLExtremities& vertices = *kernel.vertices;
   return orientation == kNegative ? ZOLExtremities{vertices.last, vertices.first} : vertices;
 }

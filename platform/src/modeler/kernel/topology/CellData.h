@@ -62,12 +62,9 @@ struct ZOLCell::Kernel {
   std::uint64_t serial = 0;
   // Unless its comment says otherwise, each answer kept below, here and in the cache, is found the first time it is
   // asked for.
-  ZOLListPtrZOLCell boundary{};
-  ZOLExtremities vertices{};  ///< Of an edge, in its forward sense.
+  std::optional<ZOLListPtrZOLCell> boundary{};
+  std::optional<ZOLExtremities> vertices{};  ///< Of an edge, in its forward sense.
   bool infinite = false;
-  // Whether `boundary` and `vertices` were found. Two flags side by side take less room than two optionals.
-  bool hasBoundary = false;
-  bool hasVertices = false;
 
   /// What only some callers ask of a cell.
   struct Cache {
