@@ -286,8 +286,6 @@ Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   const auto hasLength = [&](const TopoDS_Shape& cell) {
     return type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(cell));
   };
-  // Mostly called on a cell for its own type, which needs no set.
-  if (!shape.IsNull() && shape.ShapeType() == type) return hasLength(shape) ? Shapes{shape} : Shapes{};
   Shapes found;
   SmallSet<TopoDS_Shape, ShapeKeys> seen;
   ForEachSubShape(shape, type, [&](const TopoDS_Shape& current) {
