@@ -62,21 +62,21 @@ class NearestCell {
     // Cells are measured in the order of their boxes' distances, nearest first, until a box is as far away as the
     // nearest cell found so far. Measuring the cell of the nearest box first means that only the boxes nearer than
     // that cell need to be sorted.
-    candidates_.clear();
+    std::vector<std::pair<double, int>> candidates;
     for (int i = 1; i <= cells_.Size(); ++i) {
       const double bound = DistanceToBox(point, boxes_[i - 1]);
-      if (bound <= within) candidates_.emplace_back(bound, i);
+      if (bound <= within) candidates.emplace_back(bound, i);
     }
-    if (candidates_.empty()) return {};
-    const auto first = std::min_element(candidates_.begin(), candidates_.end());
+    if (candidates.empty()) return {};
+    const auto first = std::min_element(candidates.begin(), candidates.end());
     Nearest nearest{nullptr, within};
     if (const double distance = measure(first->second); distance < within) nearest = {cells_[first->second], distance};
     const std::pair<double, int> firstCandidate = *first;
-    std::erase_if(candidates_, [&](const std::pair<double, int>& candidate) {
+    std::erase_if(candidates, [&](const std::pair<double, int>& candidate) {
       return candidate.first >= nearest.distance || candidate == firstCandidate;
     });
-    std::sort(candidates_.begin(), candidates_.end());
-    for (const auto& [bound, position] : candidates_) {
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& [bound, position] : candidates) {
       if (bound >= nearest.distance) break;
       const double distance = measure(position);
       if (distance < nearest.distance) nearest = {cells_[position], distance};
@@ -99,8 +99,6 @@ class NearestCell {
   ZOLListPtrZOLCell cells_;
   std::vector<Bnd_Box> boxes_;
   Bnd_Box box_;
-  /// The candidates of the current search, kept between searches to reuse the allocation.
-  std::vector<std::pair<double, int>> candidates_;
 };
 
 ZOLListPtrZOLCell CellsOf(const ZOLListPtrZOLBody& bodies, ZOLDimension dimension) {
@@ -192,11 +190,7 @@ class JournalRecorder::Writer {
 
   void Explain(Explained& explained) {
     const ZOLCell_var& cell = *explained.cell;
-    // One object reused for every cell, so that its lists keep their allocations.
-    Origins& origins = origins_;
-    origins.modified.RemoveAll();
-    origins.sources.RemoveAll();
-    origins.info = {};
+    Origins origins;
     TraceBack(cell, origins);
     if (origins.IsEmpty()) Match(cell, origins);
     origins.modified.RemoveDuplicates();
@@ -212,11 +206,13 @@ class JournalRecorder::Writer {
   /// Follows the recorded steps back to the operands. If any step on the way is a creation, the whole path counts as
   /// one.
   void TraceBack(const ZOLCell_var& cell, Origins& origins) {
-    trail_.clear();
-    trail_.push_back({&ShapeOf(*cell), false});
-    followed_.Clear();
-    for (std::size_t i = 0; i < trail_.size(); ++i) {
-      const auto [passed, isCreation] = trail_[i];
+    // The shapes passed on the way back, with whether a creation was passed on the way there, and those whose steps
+    // were already followed. They point to the shapes of cells and steps, which do not move while the journal is
+    // written, so that no shape is copied (see MovableShape).
+    std::vector<std::pair<const TopoDS_Shape*, bool>> trail{{&ShapeOf(*cell), false}};
+    SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed;
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+      const auto [passed, isCreation] = trail[i];
       const TopoDS_Shape& shape = *passed;
       if (const OperandCell* operand = operandCells_.Find(shape)) {
         const auto& [origin, changed] = *operand;
@@ -225,11 +221,11 @@ class JournalRecorder::Writer {
         continue;
       }
       const Ends* steps = recorder_.stepsTo_.Find(shape);
-      if (!steps || !followed_.Insert(&shape).second) continue;
+      if (!steps || !followed.Insert(&shape).second) continue;
       for (int at = steps->first; at >= 0; at = recorder_.steps_[at].next) {
         const Step& step = recorder_.steps_[at];
         if (!origins.info) origins.info = step.info;
-        trail_.push_back({&step.origin, isCreation || step.isCreation});
+        trail.push_back({&step.origin, isCreation || step.isCreation});
       }
     }
   }
@@ -237,8 +233,7 @@ class JournalRecorder::Writer {
   void Match(const ZOLCell_var& cell, Origins& origins) {
     PrepareMatching();
     const gp_Pnt point = SamplePoint(ShapeOf(*cell));
-    Distances& measured = measured_;
-    measured.Clear();
+    Distances measured;  // From the cell's sample point.
     const ZOLCell_var beneath = changedByDimension_[cell->GetDimension()].Find(point, kMatchDistance, measured).cell;
     if (beneath && !beneath->BelongsTo(result_)) return origins.modified.Append(beneath);
 
@@ -298,19 +293,12 @@ class JournalRecorder::Writer {
   SmallShapeMap<OperandCell> operandCells_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   NearestCell allOperands_{{}};
-  Distances measured_;                     ///< From the sample point of the cell being matched.
   std::vector<ZOLListPtrZOLCell> images_;  ///< For each changed cell.
-  Origins origins_;
   /// Each result cell to explain, in order, and the origins of those explained, stored one after the other in a single
   /// vector rather than in one list per cell.
   std::vector<Explained> explained_;
   std::vector<ZOLCell_var> explainedOrigins_;
   SmallMap<const ZOLCell*, std::size_t> explainedAt_;
-  // The shapes passed on the way back from one result cell, and those whose steps were already followed. They are
-  // reused from cell to cell to keep their allocations. They hold pointers to the shapes of cells and steps, which do
-  // not move while the journal is written, so that no shape is copied (see MovableShape).
-  std::vector<std::pair<const TopoDS_Shape*, bool>> trail_;  ///< With whether a creation was passed on the way there.
-  SmallSet<const TopoDS_Shape*, ShapeAddressKeys> followed_;
 };
 
 JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operands)
