@@ -16,16 +16,11 @@ using Index = ZOLBody::Kernel::Index;
 int Add(Uses& uses, const ZOLCell_var& cell) {
   const int at = static_cast<int>(uses.users.size());
   if (const int found = uses.positions.TryEmplace(cell.get(), at).first; found != at) return found;
-  uses.users.push_back({cell.get()});
+  uses.users.push_back({cell.get(), {}});
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
     // Held by position rather than by reference, since the recursive call may grow `users` and move its entries.
     const int ofBounding = Add(uses, bounding);
-    const int use = static_cast<int>(uses.uses.size());
-    uses.uses.push_back({cell.get(), -1});
-    Uses::Users& usersOfBounding = uses.users[ofBounding];
-    (usersOfBounding.first < 0 ? usersOfBounding.first : uses.uses[usersOfBounding.last].next) = use;
-    usersOfBounding.last = use;
-    ++usersOfBounding.count;
+    uses.users[ofBounding].users.push_back(cell.get());
   }
   return at;
 }
@@ -39,42 +34,31 @@ void Add(Uses& uses, const ZOLDomain& domain) {
   }
 }
 
-/// About as many cells and uses as a domain brings: a face brings its edges and their vertices, a wire its vertices.
-/// The faces of a shell share their edges except along its border; a lone face with four sides, which has twelve
-/// uses, shares none.
-struct Capacity {
-  std::size_t cells = 0, uses = 0;
-
-  Capacity& operator+=(const Capacity& other) {
-    cells += other.cells;
-    uses += other.uses;
-    return *this;
-  }
-};
-Capacity CapacityFor(const ZOLDomain& domain) {
+/// About as many cells as a domain brings: a face brings its edges and their vertices, a wire its vertices. The faces
+/// of a shell share their edges and vertices except along its border.
+std::size_t ExpectedCells(const ZOLDomain& domain) {
   const auto count = static_cast<std::size_t>(domain.GetNbCells());
   switch (domain.GetDimension()) {
     case kSurfaceDimension:
-      return {6 * count, 9 * count + 4};
+      return 6 * count;
     case kCurveDimension:
-      return {2 * count + 1, 2 * count};
+      return 2 * count + 1;
     case kPointDimension:
     case kVolumeDimension:
-      return {count, 0};
+      return count;
     default:
-      return {};
+      return 0;
   }
 }
 
-/// The uses of the domains' cells. Their vectors are reserved at their expected length at once, rather than grown by
+/// The uses of the domains' cells. Their vector is reserved at its expected length at once, rather than grown by
 /// doubling.
 template <class Domains>
 Uses UsesOf(const Domains& domains) {
-  Capacity capacity;
-  for (const ZOLDomain* domain : domains) capacity += CapacityFor(*domain);
+  std::size_t expected = 0;
+  for (const ZOLDomain* domain : domains) expected += ExpectedCells(*domain);
   Uses uses;
-  uses.users.reserve(capacity.cells);
-  uses.uses.reserve(capacity.uses);
+  uses.users.reserve(expected);
   for (const ZOLDomain* domain : domains) Add(uses, *domain);
   return uses;
 }
@@ -139,16 +123,12 @@ ZOLListPtrZOLCell CellsOf(const Layout& layout, ZOLDimension dimension) {
   return ZOLListPtrZOLCell(cells.begin(), cells.end());
 }
 
-struct FoundUsers {
-  const Uses* uses = nullptr;
-  const Uses::Users* users = nullptr;
-};
-
-FoundUsers UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
-  if (!body) return {};
+/// The entry of the cell among the uses of the body's cells; null when it is no cell of the body.
+const Uses::Users* UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
+  if (!body) return nullptr;
   const Uses& uses = *IndexOf(*body).uses;
   const int found = uses.Find(&cell);
-  return found < 0 ? FoundUsers{} : FoundUsers{&uses, &uses.users[found]};
+  return found < 0 ? nullptr : &uses.users[found];
 }
 
 }  // namespace
@@ -169,13 +149,13 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(LayoutOf(uses), dimension);
 }
 
-bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).users != nullptr; }
+bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body) != nullptr; }
 
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
-  const auto [uses, users] = UsersOf(cell, body);
+  const Uses::Users* users = UsersOf(cell, body);
   if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
-  for (int at = users->first; at >= 0; at = uses->uses[at].next) into.push_back(uses->uses[at].user);
+  into.assign(users->users.begin(), users->users.end());
   SmallSet<const ZOLCell*> seen(into.size());
   std::erase_if(into, [&](ZOLCell* user) { return !seen.Insert(user).second; });
 }
@@ -187,8 +167,8 @@ ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) co
 }
 
 int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
-  const Uses::Users* users = UsersOf(*this, body).users;
-  return users ? users->count : 0;
+  const Uses::Users* users = UsersOf(*this, body);
+  return users ? static_cast<int>(users->users.size()) : 0;
 }
 
 ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)

@@ -112,19 +112,12 @@ struct ZOLBody::Kernel {
   };
   /// For each cell of a layout, the cells of the layout whose boundary it is part of.
   struct Uses {
-    /// A cell whose boundary holds the cell, and the position in `uses` of the next such cell, or -1.
-    struct Use {
-      ZOLCell* user;  // Not counted: the body holds it.
-      int next;
-    };
-    /// The chain of uses of one cell in `uses`.
+    /// The cells whose boundary holds one cell, once for each use.
     struct Users {
-      ZOLCell* cell;  // Not counted: the body holds it.
-      int first = -1, last = -1, count = 0;
+      ZOLCell* cell;                // Not counted: the body holds it.
+      std::vector<ZOLCell*> users;  // Not counted either.
     };
-    std::vector<Users> users;  ///< One for every cell, in the order in which the cells were met.
-    /// The uses of all cells, chained through `Use::next`: one vector rather than one allocation for each cell.
-    std::vector<Use> uses;
+    std::vector<Users> users;                         ///< One for every cell, in the order in which the cells were met.
     kernel::SmallMap<const ZOLCell*, int> positions;  ///< Of each cell in `users`.
 
     /// The position of the cell in `users`, or -1.
