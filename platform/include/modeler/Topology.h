@@ -53,7 +53,6 @@ class ZOLCell : public ZOLTopology {
 
  private:
   std::unique_ptr<Kernel> kernel_;
-  ZOLDimension dimension_;  ///< Kept here: walks over many cells ask for it more than for anything else.
 };
 
 class ZOLVertex : public ZOLCell {

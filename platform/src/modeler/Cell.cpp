@@ -66,16 +66,14 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face)
 std::uint64_t kernel::CellsMovedIn(const ZOLGeoFactory& factory) { return factory.GetKernel().cellsMoved; }
 
 ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
-    : ZOLTopology(std::move(factory)),
-      kernel_(std::move(kernel)),
-      dimension_(kernel::CellDimensionOf(kernel_->shape.ShapeType())) {
+    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)) {
   kernel_->serial = ++GetFactory()->GetKernel().cellsMade;
   GetFactory()->GetKernel().cells.Insert({kernel_->shape.TShape().get(), this});
 }
 
 ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(CellSlot{kernel_->shape.TShape().get(), this}); }
 
-ZOLDimension ZOLCell::GetDimension() const { return dimension_; }
+ZOLDimension ZOLCell::GetDimension() const { return CellDimensionOf(kernel_->shape.ShapeType()); }
 
 bool ZOLCell::IsInfinite() const { return kernel_->infinite; }
 

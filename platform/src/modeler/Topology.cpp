@@ -28,7 +28,7 @@ int Add(Uses& uses, const ZOLCell_var& cell) {
 void Add(Uses& uses, const ZOLDomain& domain) {
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
     // Adding each edge's first vertex before the edge puts a wire's vertices in the order in which the wire runs.
-    // Testing the dimension, which the cell stores, spares the faces of a shell a cast.
+    // Testing the dimension spares the faces of a shell a cast.
     if (cell->GetDimension() == kCurveDimension) Add(uses, ZOLEdge_var(cell)->GetVertices(orientation).first);
     Add(uses, cell);
   }
