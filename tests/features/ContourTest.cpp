@@ -1,3 +1,4 @@
+#include "Growth.h"
 #include "shape/features/Contour.h"
 #include "support/Support.h"
 
@@ -34,6 +35,22 @@ TEST_F(ContourTest, SaysWhyThereIsNoContour) {
   EXPECT_TRUE(FailsWith(Contour({circle, Line(document, {0, -15}, {0, 15})}), "TopOpInContour_ERR_Branch"));
   EXPECT_TRUE(FailsWith(Contour({circle, Line(document, {0, 0, 1}, {5, 0, 1})}), "TopOpInContour_ERR_OffSupport",
                         {"Element 2"}));
+}
+
+// Every end of a curve that fits within the gap meets every other end near it: a thousand such curves on a grid kept
+// the fuse busy for over ten seconds. A curve alone has nothing else to meet.
+TEST_F(ContourTest, RefusesACurveAmongOthersThatFitsWithinTheGap) {
+  const model::Features curves{Line(document, {0, 0}, {10, 0}), Line(document, {10.05, 0}, {10.05, 30})};
+  EXPECT_TRUE(FailsWith(Contour(curves, 15), "TopOpInContour_ERR_WithinGap", {"Element 1"}));
+  EXPECT_TRUE(
+      Gives(Contour({document.Add(model::Arc{.radius = 10})}, 100), {.dimension = kCurveDimension, .size = 20 * kPi}));
+
+  const auto grid = Write("ContourOfOverhangingSides");
+  grid->Edit<model::Contour>().value = 30;
+  grid->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) {
+    scenes::GrowList(document, list, 1000, scenes::ListGrowth::kDistinct, 2);
+  }});
+  EXPECT_TRUE(FailsWith(grid, "TopOpInContour_ERR_WithinGap"));
 }
 
 TEST_F(ContourTest, NeverSucceedsWithoutAResult) {

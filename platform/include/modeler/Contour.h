@@ -5,8 +5,8 @@
 /// Cuts curves on a support where they meet, drops what overhangs, and chains the rest into wires. Of the loose ends at
 /// a meeting, the shortest go first. Curves nearer than the gap meet: they share a vertex that is wide enough for both.
 ///
-/// Refuses curves that are off the support, and loops that branch. A failure makes Run answer a negative code, for
-/// ZOLError::ZOLGetLastError.
+/// Refuses curves that are off the support, a curve among others that fits within the gap, and loops that branch. A
+/// failure makes Run answer a negative code, for ZOLError::ZOLGetLastError.
 class ZOLIRKNContourTopOperator final : public ZOLIQBLOperatorBase {
  public:
   ZOLIRKNContourTopOperator(Setting setting, ZOLListPtrZOLBody curves, ZOLBody_var support, double gap)

@@ -112,6 +112,12 @@ ZOLBody_var ZOLIRKNContourTopOperator::MakeContour() const {
                               ModelerError<ZOLTopOpInError>("TopOpInContour_ERR_OffSupport", 0, {BuildFromNum(i)}));
     }
     curves.push_back(ShapeOf(*curves_[i]));
+    // A curve that fits within the gap would meet itself and each curve near it all along, so it bounds no loop, and
+    // the fuse would try every end against every other.
+    if (curves_.Size() > 1 && BoxOf(curves.back()).SquareExtent() <= gap * gap) {
+      throw kernel::LocatedOn({curves_[i]},
+                              ModelerError<ZOLTopOpInError>("TopOpInContour_ERR_WithinGap", 0, {BuildFromNum(i)}));
+    }
   }
 
   JournalRecorder recorder(Journal(), {.changed = curves_});
