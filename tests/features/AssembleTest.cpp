@@ -47,6 +47,16 @@ TEST_F(Join, RefusesWhatItCannotJoinOrWasAskedToCheck) {
   EXPECT_TRUE(Builds(document.Add(model::Assemble{.elements = {leg, farLeg}, .connexityCheck = true})));
 }
 
+// The largest distance that a join takes still bridges a gap: an element narrower than it is joined as any other.
+TEST_F(Join, JoinsAnElementNarrowerThanTheMergingDistance) {
+  for (const double gap : {0.0, 0.02}) {
+    const auto tile = Rectangle(document, 10 + gap, 0, 10.05 + gap, 0.05);
+    const auto join = document.Add(model::Assemble{.elements = {square, tile}, .mergingDistance = 0.1});
+    EXPECT_TRUE(Gives(join, {.size = 100 + 0.05 * 0.05})) << gap;
+    EXPECT_EQ(join->GetBody()->GetNbDomains(), 1) << gap;
+  }
+}
+
 TEST_F(Join, NamesTheElementsOfAOneSidedBand) {
   const auto face = [&](const char* name, model::Points corners) {
     return document.Add(name, model::Polygon{std::move(corners)});

@@ -3,9 +3,10 @@
 #include "modeler/Operator.h"
 
 /// Joins bodies: wires end to end and shells border to border, wherever they are within the merging distance. Gaps are
-/// bridged by tolerances, so nothing moves. Branches are allowed. A surface operand no wider than the merging distance
-/// is refused: the distance is a gap to bridge, not a size that whole operands fit in. Each domain of the result runs,
-/// or faces, like the first operand in it. Points and lumps are taken over as they are, and empty bodies are accepted.
+/// bridged by tolerances, so nothing moves. Branches are allowed. A distance wider than any gap that a join bridges
+/// (100 resolutions) is a size that whole operands may fit in: a surface operand no wider than it is refused. Each
+/// domain of the result runs, or faces, like the first operand in it. Points and lumps are taken over as they are, and
+/// empty bodies are accepted.
 ///
 /// It raises a ZOLTopOpInError with one of the ids below, whose diagnosis is located on cells of the operands.
 class ZOLIQBLHybAssemble final : public ZOLIQBLOperatorBase {

@@ -87,9 +87,13 @@ ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, 
   return Refusal(factory, key, id, pieces, std::vector<std::size_t>{culprits.first, culprits.second});
 }
 
-/// The first cell of an operand that fits within the merging distance. The distance would bridge it over whole, and
-/// the sewing would take each of its borders for a neighbour of every border around and try them all.
+/// The widest gap that a join bridges. Under it an operand as small as the distance still sews as any other.
+constexpr double kWidestBridgedGap = 100 * ZOLTolerance::kResolution + ZOLTolerance::LengthEpsilon;
+
+/// The first cell of an operand that fits within a merging distance wider than any gap: the distance would bridge it
+/// over whole, and the sewing would take each of its borders for a neighbour of every border around and try them all.
 std::optional<std::size_t> FindSmallerThanDistance(const Pieces& pieces, double distance) {
+  if (distance <= kWidestBridgedGap) return std::nullopt;
   std::map<int, std::pair<std::size_t, Bnd_Box>> operands;
   for (std::size_t i = 0; i < pieces.cells.size(); ++i) {
     auto& [first, box] = operands.try_emplace(pieces.operands[i], i, Bnd_Box()).first->second;
