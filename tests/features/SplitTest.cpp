@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 
+#include "Trial.h"
 #include "modeler/Copies.h"
 #include "shape/Approximation.h"
 #include "shape/Context.h"
@@ -161,6 +162,10 @@ TEST_F(SplitTest, ACutterGivenAgainAfterItselfCutsNoMore) {
   };
   EXPECT_TRUE(Gives(ofShell, Named("SplitSurface").answer));
   EXPECT_EQ(cuts["TopSplitShell"], 1);
+  // Nor does a repeat leave a trace: the journal is that of the cutter given once.
+  const auto once = Write("SplitSurface");
+  EXPECT_TRUE(Gives(once, Named("SplitSurface").answer));
+  EXPECT_EQ(scenes::JournalText(ofShell), scenes::JournalText(once));
   EXPECT_TRUE(Gives(ofVolume(true), Volume(3600)));
   EXPECT_EQ(cuts["DynSplit"], 2);
   EXPECT_TRUE(FailsWith(ofVolume(false), "RKNMODELINTERNAL_ERR_2600", {"Level", "Block"}));
