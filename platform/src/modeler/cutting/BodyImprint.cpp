@@ -317,12 +317,13 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   Fuse& fuse = *merged;
   fuse.Record(setting.recorder);
   // The operands on which each cell of a bounding type lies, once the fuse has cut them: on another than a body's own,
-  // a cell of its pieces is a cut.
+  // a cell of its pieces is a cut. A lone body is no other's operand, and the largest: only the cutters are listed.
   ShapeMap<std::vector<std::size_t>> onOperands[2];
+  const std::size_t firstListed = bodies.Size() == 1 ? 1 : 0;
   const auto operandsOn = [&](TopAbs_ShapeEnum type) -> ShapeMap<std::vector<std::size_t>>& {
     auto& operandsByCell = onOperands[type == TopAbs_FACE ? 0 : 1];
     if (operandsByCell.empty()) {
-      for (std::size_t j = 0; j < operands.size(); ++j) {
+      for (std::size_t j = firstListed; j < operands.size(); ++j) {
         for (const TopoDS_Shape& cell : fuse.CellsOn({operands[j]}, type)) operandsByCell[cell].push_back(j);
       }
     }
