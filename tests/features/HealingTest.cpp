@@ -127,17 +127,21 @@ TEST_F(Healing, RefusesUnsuitableElements) {
   EXPECT_TRUE(FailsWith(Write("HealingHalfway"), "RKNMODELINTERNAL_ERR_100"));
 }
 
-// A thousand copies of the tube on a grid, each within the distance of all the others, kept the join busy for minutes.
-TEST_F(Healing, RefusesAMergingDistanceThatAnElementFitsIn) {
-  for (const std::size_t copies : {1, 1000}) {
+// A distance that the elements fit in still heals them. A thousand copies of the tube on a grid, each within the
+// distance of all the others, kept the sewing busy for minutes: they are refused at once, naming one of them.
+TEST_F(Healing, RefusesOnlyAMergingDistanceThatManyElementsFitInTogether) {
+  for (const double distance : {30.0, 1000.0}) {
     const auto healing = Write("HealingHalfway");
-    healing->Edit<model::Healing>().mergingDistance = 1000;
-    healing->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) {
-      if (list.size == 2) scenes::GrowList(document, list, copies + 1, scenes::ListGrowth::kDistinct, 0);
-    }});
-    EXPECT_TRUE(FailsWith(healing, "RKNMODELINPUT_ERR_3820"));
-    EXPECT_EQ(DataOf(healing)->features.Size(), 1);
+    healing->Edit<model::Healing>().mergingDistance = distance;
+    EXPECT_TRUE(Gives(healing, Named("HealingHalfway").answer)) << distance;
   }
+  const auto healing = Write("HealingHalfway");
+  healing->Edit<model::Healing>().mergingDistance = 1000;
+  healing->GetInputSets().front()->WalkMembers({.onList = [&](const ZOLMemberList& list) {
+    if (list.size == 2) scenes::GrowList(document, list, 1000, scenes::ListGrowth::kDistinct, 0);
+  }});
+  EXPECT_TRUE(FailsWith(healing, "RKNMODELINPUT_ERR_3820"));
+  EXPECT_EQ(DataOf(healing)->features.Size(), 1);
 }
 
 TEST_F(Healing, AnErrorWithoutTextPassesOnAsItIs) {

@@ -86,19 +86,23 @@ TEST_F(Assembling, KeepsAnEdgeThatIsShorterThanTheMergingDistance) {
   EXPECT_TRUE(ZOLAnalyzeBody(wire).IsManifold());
 }
 
-// The distance is a gap to bridge: each border of a surface that fits in it would be near every border around.
-TEST_F(Assembling, RefusesASurfaceNoWiderThanTheMergingDistance) {
-  const model::Features parts{Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10.05, 0, 11.05, 1)};
-  EXPECT_EQ(Join(parts, 0.1)->GetNbDomains(), 1);
+// A small square that fits within the distance joins as any other. A row of a thousand, each border of which would be
+// tried against every border of its neighbours within the distance, is refused at once, naming one of the squares.
+TEST_F(Assembling, RefusesOnlyManySurfacesNoWiderThanTheMergingDistanceNearOneAnother) {
+  model::Features parts{Rectangle(document, 0, 0, 10, 10), Rectangle(document, 10.05, 0, 11.05, 1)};
+  for (const double distance : {0.1, 1.5}) EXPECT_EQ(Join(parts, distance)->GetNbDomains(), 1) << distance;
+
+  for (int i = 0; i < 1000; ++i) parts.Append(Rectangle(document, 0.2 * i, 20, 0.2 * i + 0.1, 20.1));
   try {
     Join(parts, 1.5);
-    ADD_FAILURE() << "The small square was joined.";
+    ADD_FAILURE() << "The row of small squares was joined.";
   } catch (const ZOLTopOpInError& error) {
     EXPECT_EQ(error.GetId(), ZOLIQBLHybAssemble::kWithinDistanceId);
     ASSERT_EQ(error.GetDiagnosisList().size(), 1U);
     const ZOLListPtrZOLBody& culprits = error.GetDiagnosisList().front().GetLocation().bodies;
     ASSERT_EQ(culprits.Size(), 1);
-    EXPECT_TRUE(IsNear(ZOLMeasure::Center(culprits[1]), {10.55, 0.5, 0}));
+    EXPECT_NEAR(ZOLMeasure::Size(culprits[1]), 0.01, 1e-9);
+    EXPECT_NEAR(ZOLMeasure::Center(culprits[1]).y, 20.05, 1e-9);
   }
 }
 

@@ -3,10 +3,11 @@
 #include "modeler/Operator.h"
 
 /// Joins bodies: wires end to end and shells border to border, wherever they are within the merging distance. Gaps are
-/// bridged by tolerances, so nothing moves. Branches are allowed. A distance wider than any gap that a join bridges
-/// (100 resolutions) is a size that whole operands may fit in: a surface operand no wider than it is refused. Each
-/// domain of the result runs, or faces, like the first operand in it. Points and lumps are taken over as they are, and
-/// empty bodies are accepted.
+/// bridged by tolerances, so nothing moves. Branches are allowed. Surface operands that fit within the distance are
+/// joined as any other, unless they and the operands within the distance of them make more pairs than the sewing can
+/// try in time (a thousand): then the join is refused at once, naming the one with the most. Each domain of the result
+/// runs, or faces, like the first operand in it. Points and lumps are taken over as they are, and empty bodies are
+/// accepted.
 ///
 /// It raises a ZOLTopOpInError with one of the ids below, whose diagnosis is located on cells of the operands.
 class ZOLIQBLHybAssemble final : public ZOLIQBLOperatorBase {
@@ -15,7 +16,7 @@ class ZOLIQBLHybAssemble final : public ZOLIQBLOperatorBase {
     kTooSharpId = 6616,        ///< A new joint is sharper than the threshold.
     kOverlapId = 7555,         ///< Cells of two operands lie on one another.
     kNotOrientableId = 7558,   ///< The shell would have one side only.
-    kWithinDistanceId = 7561,  ///< A surface operand fits within the merging distance.
+    kWithinDistanceId = 7561,  ///< Too many operands near one that fits within the merging distance.
   };
 
   ZOLIQBLHybAssemble(Setting setting, ZOLListPtrZOLBody bodies)

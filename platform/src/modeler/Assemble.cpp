@@ -1,7 +1,5 @@
 #include "modeler/Assemble.h"
 
-#include <map>
-
 #include <BRepBuilderAPI_Copy.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 
@@ -87,22 +85,47 @@ ZOLTopOpInError Refusal(const ZOLGeoFactory_var& factory, std::string_view key, 
   return Refusal(factory, key, id, pieces, std::vector<std::size_t>{culprits.first, culprits.second});
 }
 
-/// The widest gap that a join bridges. Under it an operand as small as the distance still sews as any other.
-constexpr double kWidestBridgedGap = 100 * ZOLTolerance::kResolution + ZOLTolerance::LengthEpsilon;
+/// The most pairs of operands within the merging distance of one another, one of them fitting within it, that the
+/// sewing is left to try: past it the join is refused at once.
+// Measured on quarter tubes in release: 45 all near one another (990 pairs) sewed in 1.3 s, 60 (1,770) in 2.9 s.
+constexpr std::size_t kMostNearPairs = 1000;
 
-/// The first cell of an operand that fits within a merging distance wider than any gap: the distance would bridge it
-/// over whole, and the sewing would take each of its borders for a neighbour of every border around and try them all.
-std::optional<std::size_t> FindSmallerThanDistance(const Pieces& pieces, double distance) {
-  if (distance <= kWidestBridgedGap) return std::nullopt;
-  std::map<int, std::pair<std::size_t, Bnd_Box>> operands;
+/// When the operands that fit within the merging distance have more neighbours within it than the sewing can try in
+/// time, the first cell of the one with the most. Each border of such an operand is a candidate of every border of
+/// each neighbour, and each pair is tried, so the time grows with the number of those pairs; an ordinary small face
+/// with a handful of neighbours is far from the bound.
+std::optional<std::size_t> FindCrowdedSmallOperand(const Pieces& pieces, double distance) {
+  // The cells of an operand are consecutive.
+  std::vector<std::size_t> firsts;
+  std::vector<Bnd_Box> boxes;
   for (std::size_t i = 0; i < pieces.cells.size(); ++i) {
-    auto& [first, box] = operands.try_emplace(pieces.operands[i], i, Bnd_Box()).first->second;
-    box.Add(BoxOf(pieces.cells[i]));
+    if (firsts.empty() || pieces.operands[firsts.back()] != pieces.operands[i]) {
+      firsts.push_back(i);
+      boxes.emplace_back();
+    }
+    boxes.back().Add(BoxOf(pieces.cells[i]));
   }
-  for (const auto& [operand, firstAndBox] : operands) {
-    if (firstAndBox.second.SquareExtent() <= distance * distance) return firstAndBox.first;
+  std::vector<bool> fits;
+  for (Bnd_Box& box : boxes) {
+    fits.push_back(box.SquareExtent() <= distance * distance);
+    box.SetGap(box.GetGap() + distance / 2);
   }
-  return std::nullopt;
+  if (std::ranges::find(fits, true) == fits.end()) return std::nullopt;
+
+  std::vector<std::size_t> neighbours(boxes.size());
+  std::size_t pairs = 0;
+  for (const auto& [first, second] : OverlappingBoxPairs(boxes)) {
+    if (!fits[first] && !fits[second]) continue;
+    ++pairs;
+    ++neighbours[first];
+    ++neighbours[second];
+  }
+  if (pairs <= kMostNearPairs) return std::nullopt;
+  std::size_t crowded = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (fits[i] && (!fits[crowded] || neighbours[i] > neighbours[crowded])) crowded = i;
+  }
+  return firsts[crowded];
 }
 
 /// Two cells of different operands that meet at more than the angle.
@@ -152,9 +175,9 @@ ZOLBody_var ZOLIQBLHybAssemble::Compute() {
         throw Refusal(Factory(), "TopOpInAssemble_ERR_Overlap", kOverlapId, pieces, overlaps.front());
       }
       for (const TopoDS_Shape& cell : Suppress(pieces, overlaps)) suppressed_.Append(OrientedCellOf(Factory(), cell));
-      if (const auto small =
-              dimension == kSurfaceDimension ? FindSmallerThanDistance(pieces, distance) : std::nullopt) {
-        throw Refusal(Factory(), "TopOpInAssemble_ERR_WithinDistance", kWithinDistanceId, pieces, {*small});
+      if (const auto crowded =
+              dimension == kSurfaceDimension ? FindCrowdedSmallOperand(pieces, distance) : std::nullopt) {
+        throw Refusal(Factory(), "TopOpInAssemble_ERR_WithinDistance", kWithinDistanceId, pieces, {*crowded});
       }
 
       sewn = (dimension == kSurfaceDimension ? SewFaces : SewEdges)(pieces.cells, distance, recorder);
