@@ -71,6 +71,12 @@ int PartsOf(const Geom2dAdaptor_Curve& curve, double low, double high) {
   }
 }
 
+/// Of a spline's `spans` over its whole parameter `range`: as many as the stretch `wide` crosses, at least one and
+/// at most `most`.
+int PartsOfSpans(int spans, double range, double wide, int most) {
+  return std::clamp(static_cast<int>(std::ceil(spans * std::abs(wide) / range)), 1, most);
+}
+
 /// Of a surface along its first parameter between `low` and `high`: a plane needs one, a surface turned about an axis
 /// one a quarter turn, a spline its spans across that stretch.
 int PartsAlongU(const GeomAdaptor_Surface& surface, double low, double high) {
@@ -84,11 +90,9 @@ int PartsAlongU(const GeomAdaptor_Surface& surface, double low, double high) {
     case GeomAbs_SurfaceOfRevolution:
       return PartsOfTurn(high - low);
     case GeomAbs_BezierSurface:
-    case GeomAbs_BSplineSurface: {
-      const double range = surface.LastUParameter() - surface.FirstUParameter();
-      const double spans = surface.NbUIntervals(GeomAbs_CN) * std::abs(high - low) / range;
-      return std::clamp(static_cast<int>(std::ceil(spans)), 1, kMostFaceParts * kMostParts);
-    }
+    case GeomAbs_BSplineSurface:
+      return PartsOfSpans(surface.NbUIntervals(GeomAbs_CN), surface.LastUParameter() - surface.FirstUParameter(),
+                          high - low, kMostFaceParts * kMostParts);
     default:
       return kMostFaceParts;
   }
@@ -105,11 +109,9 @@ int PartsAlongV(const GeomAdaptor_Surface& surface, double low, double high) {
     case GeomAbs_Torus:
       return PartsOfTurn(high - low);
     case GeomAbs_BezierSurface:
-    case GeomAbs_BSplineSurface: {
-      const double range = surface.LastVParameter() - surface.FirstVParameter();
-      const double spans = surface.NbVIntervals(GeomAbs_CN) * std::abs(high - low) / range;
-      return std::clamp(static_cast<int>(std::ceil(spans)), 1, kMostParts);
-    }
+    case GeomAbs_BSplineSurface:
+      return PartsOfSpans(surface.NbVIntervals(GeomAbs_CN), surface.LastVParameter() - surface.FirstVParameter(),
+                          high - low, kMostParts);
     default:
       return kMostFaceParts;
   }
