@@ -1,12 +1,11 @@
 #include "modeler/kernel/adapters/Infinite.h"
 
-#include <unordered_set>
-
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <gp_Lin.hxx>
 
 #include "modeler/kernel/adapters/Convert.h"
+#include "modeler/kernel/containers/SmallSet.h"
 #include "modeler/kernel/topology/CellData.h"
 
 namespace kernel {
@@ -69,13 +68,14 @@ void MarkFarCells(const ZOLBody_var& result) {
   for (const ZOLCell_var& vertex : IndexedCells(*result, kPointDimension)) {
     if (IsFar(vertex)) reaching.push_back(vertex.get());
   }
-  std::unordered_set<const ZOLCell*> met(reaching.begin(), reaching.end());
+  SmallSet<const ZOLCell*> met(reaching.size());
+  for (const ZOLCell* cell : reaching) met.Insert(cell);
   std::vector<ZOLCell*> bounded;
   for (std::size_t i = 0; i < reaching.size(); ++i) {
     reaching[i]->GetKernel().infinite = true;
     BoundedCellsIn(*reaching[i], result, bounded);
     for (ZOLCell* cell : bounded) {
-      if (met.insert(cell).second) reaching.push_back(cell);
+      if (met.Insert(cell).second) reaching.push_back(cell);
     }
   }
 }
