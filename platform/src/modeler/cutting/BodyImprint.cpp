@@ -32,9 +32,9 @@ constexpr double kNarrowShare = 0.5;
 /// back into what it makes of the rest.
 class Fuse {
  public:
-  /// `isShell` says it of the first arguments.
-  Fuse(const Shapes& arguments, const std::vector<bool>& isShell, double fuzzy) {
-    std::vector<FarParts> far = FarPartsOf(arguments, isShell);
+  /// `isShell` says it of the first arguments, whose cells are those of `factory`.
+  Fuse(const Shapes& arguments, const std::vector<bool>& isShell, double fuzzy, const ZOLGeoFactory& factory) {
+    std::vector<FarParts> far = FarPartsOf(arguments, isShell, factory);
     const bool isAnyFar = std::any_of(far.begin(), far.end(), [](const FarParts& parts) { return !parts.IsEmpty(); });
     // Where the far parts would not fit what the fuse made of the rest, it is handed everything.
     if (!isAnyFar || !Run(arguments, std::move(far), fuzzy)) Run(arguments, {}, fuzzy);
@@ -98,7 +98,8 @@ class Fuse {
   }
 
  private:
-  static std::vector<FarParts> FarPartsOf(const Shapes& arguments, const std::vector<bool>& isShell) {
+  static std::vector<FarParts> FarPartsOf(const Shapes& arguments, const std::vector<bool>& isShell,
+                                          const ZOLGeoFactory& factory) {
     // Wide enough that what looks for the side of a cut, a little way off it, sees no far hole there.
     constexpr double kMargin = 100 * ZOLTolerance::kResolution;
     // Each shell is measured against the others; a lone shell's own box is not needed, and it is the largest.
@@ -115,7 +116,7 @@ class Fuse {
       }
       std::vector<Bnd_Box> others = boxes;
       others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-      far.emplace_back(arguments[i], others, kMargin);
+      far.emplace_back(arguments[i], others, kMargin, &factory);
     }
     return far;
   }
@@ -310,9 +311,10 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
   std::vector<bool> isShell(bodies.Size());
   for (int i = 0; i < bodies.Size(); ++i) isShell[i] = bodies[i + 1]->GetDimension() == kSurfaceDimension;
-  std::optional<Fuse> merged(std::in_place, arguments, isShell, setting.tolerance);
+  const ZOLGeoFactory& factory = *bodies.First()->GetFactory();
+  std::optional<Fuse> merged(std::in_place, arguments, isShell, setting.tolerance, factory);
   if (MergesTooFar(*merged, static_cast<std::size_t>(bodies.Size()))) {
-    merged.emplace(arguments, isShell, kNarrowShare * setting.tolerance);
+    merged.emplace(arguments, isShell, kNarrowShare * setting.tolerance, factory);
   }
   Fuse& fuse = *merged;
   fuse.Record(setting.recorder);

@@ -6,6 +6,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 
+#include "modeler/kernel/containers/Memo.h"
+#include "modeler/kernel/topology/CellData.h"
+
 namespace kernel::cutting {
 namespace {
 
@@ -42,13 +45,41 @@ std::optional<std::size_t> OuterOf(const TopoDS_Face& face, const Shapes& wires,
   return static_cast<std::size_t>(found - wires.begin());
 }
 
+/// A face's box and, on a plane, its wires' boxes, in the order of its wires.
+struct FaceBoxes {
+  Bnd_Box face;
+  std::vector<Bnd_Box> wires{};
+};
+
+FaceBoxes BoxesOf(const TopoDS_Face& face, const Shapes& wires) {
+  FaceBoxes boxes;
+  // A plane's box is that of its edges, which its wires' boxes give without a second walk.
+  if (!wires.empty() && BRepAdaptor_Surface(face, /*R=*/false).GetType() == GeomAbs_Plane) {
+    for (const TopoDS_Shape& wire : wires) boxes.face.Add(boxes.wires.emplace_back(BoxOf(wire)));
+    boxes.face.Enlarge(BRep_Tool::Tolerance(face));
+  } else {
+    boxes.face = BoxOf(face);
+  }
+  return boxes;
+}
+
+/// The same, kept with the face's cell when it has one: a shell cut again and again is mostly the same faces at each
+/// cut.
+FaceBoxes KeptBoxesOf(const TopoDS_Face& face, const Shapes& wires, const ZOLGeoFactory* factory) {
+  ZOLCell* cell = factory ? FindCell(factory->GetKernel().cells, face) : nullptr;
+  if (!cell) return BoxesOf(face, wires);
+  return cell->GetKernel().EnsureCache().slots.Get<Memo<FaceBoxes>>().Get(*factory,
+                                                                          [&] { return BoxesOf(face, wires); });
+}
+
 bool IsHole(const TopoDS_Shape& wire) {
   return wire.Orientation() == TopAbs_FORWARD || wire.Orientation() == TopAbs_REVERSED;
 }
 
 }  // namespace
 
-FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others, double margin) {
+FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others, double margin,
+                   const ZOLGeoFactory* factory) {
   std::vector<Bnd_Box> reach = others;
   for (Bnd_Box& box : reach) box.Enlarge(margin);
   const auto isFar = [&](const Bnd_Box& box) {
@@ -63,15 +94,7 @@ FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others
     }
     Shapes wires;
     for (TopoDS_Iterator wire(face); wire.More(); wire.Next()) wires.push_back(wire.Value());
-    // A plane's box is that of its edges, which its wires' boxes give without a second walk.
-    std::vector<Bnd_Box> boxes;
-    Bnd_Box faceBox;
-    if (!wires.empty() && BRepAdaptor_Surface(face, /*R=*/false).GetType() == GeomAbs_Plane) {
-      for (const TopoDS_Shape& wire : wires) faceBox.Add(boxes.emplace_back(BoxOf(wire)));
-      faceBox.Enlarge(BRep_Tool::Tolerance(face));
-    } else {
-      faceBox = BoxOf(face);
-    }
+    auto [faceBox, boxes] = KeptBoxesOf(face, wires, factory);
     if (isFar(faceBox)) {
       parts_.push_back({face, faceBox});
       return;

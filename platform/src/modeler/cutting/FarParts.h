@@ -17,8 +17,10 @@ namespace kernel::cutting {
 class FarParts {
  public:
   FarParts() = default;
-  /// `others` are the boxes of the other operands. Boxes within `margin` of them count as meeting them.
-  FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others, double margin);
+  /// `others` are the boxes of the other operands. Boxes within `margin` of them count as meeting them. The faces'
+  /// boxes are kept with their cells of `factory`, if it is given.
+  FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others, double margin,
+           const ZOLGeoFactory* factory = nullptr);
 
   bool IsEmpty() const { return parts_.empty(); }
   /// The shell without them: a compound of its near faces, each without its far holes.
