@@ -415,12 +415,13 @@ Shapes ProlongationsOf(const std::vector<LooseEnd>& ends) {
   return edges;
 }
 
-/// The loose ends of cuts that enter the shell without dividing it.
-std::vector<LooseEnd> ShortEndsOf(const Imprint& shell) {
-  return OutcomeOf(shell) == Outcome::kEntered ? LooseEndsOf(shell) : std::vector<LooseEnd>();
+/// The loose ends of cuts that enter the shell without dividing it. The division that tells it is kept with the shell.
+std::vector<LooseEnd> ShortEndsOf(Imprint& shell) {
+  shell.division = DivisionOf(shell);
+  return shell.division->outcome == Outcome::kEntered ? LooseEndsOf(shell) : std::vector<LooseEnd>();
 }
 
-bool StopsShort(const Imprint& shell) { return !ShortEndsOf(shell).empty(); }
+bool StopsShort(Imprint& shell) { return !ShortEndsOf(shell).empty(); }
 
 /// Those of each body in turn, from those of the bodies each once.
 std::vector<Imprint> ForEach(const ZOLListPtrZOLBody& bodies, const ZOLListPtrZOLBody& distinct,
@@ -444,7 +445,7 @@ std::vector<Imprint> ImprintBodies(const ZOLListPtrZOLBody& given, const Shapes&
   std::vector<Shapes> prolongations;
   prolongations.reserve(imprints.size());
   bool isAnyShort = false;
-  for (const Imprint& shell : imprints) {
+  for (Imprint& shell : imprints) {
     const std::vector<LooseEnd> ends = ShortEndsOf(shell);
     prolongations.push_back(ProlongationsOf(ends));
     isAnyShort = isAnyShort || !ends.empty();

@@ -5,6 +5,27 @@
 
 namespace kernel::cutting {
 
+/// Cells that hang together without crossing a cut.
+struct Piece {
+  Shapes cells{};
+  std::optional<ZOLOrientation> side{};
+};
+using Pieces = std::vector<Piece>;
+
+enum class Outcome {
+  kMissed,
+  kTouched,  ///< Only at ends or borders.
+  kEntered,  ///< Inside, yet each domain is still one piece.
+  kSeparated,
+};
+
+/// What the cuts did, and the pieces that they left: none when they missed. Judging the outcome takes the pieces, so a
+/// cut that goes on to keep some finds them here, once.
+struct Division {
+  Outcome outcome;
+  Pieces pieces;
+};
+
 /// An operand whose cells are divided where others meet it.
 struct Imprint {
   std::vector<Shapes> domains{};  ///< Their cells, oriented as they were; those of a wire in order.
@@ -13,6 +34,9 @@ struct Imprint {
   /// Faces with holes that no other operand came near, which the fuse was not handed: each with the face that stood
   /// for it, without them. What looks only near the cuts needs no more.
   ShapeMap<TopoDS_Shape> withoutFarHoles{};
+  /// Its division, when the imprinting had to find it; DivisionOf then answers it again rather than search anew.
+  /// Whatever changes the cuts or the openings afterwards clears it.
+  std::optional<Division> division{};
 
   bool Parts(const TopoDS_Shape& bounding) const { return cuts.contains(bounding) || openings.contains(bounding); }
 };

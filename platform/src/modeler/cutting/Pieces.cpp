@@ -146,9 +146,8 @@ Pieces PiecesOf(const Imprint& imprint) {
   return pieces;
 }
 
-Outcome OutcomeOf(const Imprint& imprint) { return DivisionOf(imprint).outcome; }
-
 Division DivisionOf(const Imprint& imprint) {
+  if (imprint.division) return *imprint.division;
   if (imprint.cuts.empty()) return {Outcome::kMissed, {}};
   Pieces pieces = PiecesOf(imprint);
   if (pieces.size() > imprint.domains.size()) return {Outcome::kSeparated, std::move(pieces)};

@@ -6,13 +6,6 @@
 
 namespace kernel::cutting {
 
-/// Cells that hang together without crossing a cut.
-struct Piece {
-  Shapes cells{};
-  std::optional<ZOLOrientation> side{};
-};
-using Pieces = std::vector<Piece>;
-
 Shapes CellsOf(const Imprint& imprint);
 /// The same, each face without the holes that no other operand came near: enough near the cuts.
 Shapes CellsNearCuts(const Imprint& imprint);
@@ -25,20 +18,7 @@ Uses UsesOf(const Shapes& cells);
 /// In the order of their first cells, without sides.
 Pieces PiecesOf(const Imprint& imprint);
 
-enum class Outcome {
-  kMissed,
-  kTouched,  ///< Only at ends or borders.
-  kEntered,  ///< Inside, yet each domain is still one piece.
-  kSeparated,
-};
-Outcome OutcomeOf(const Imprint& imprint);
-
-/// What the cuts did, and the pieces that they left: none when they missed. Judging the outcome takes the pieces, so a
-/// cut that goes on to keep some finds them here, once.
-struct Division {
-  Outcome outcome;
-  Pieces pieces;
-};
+/// What the cuts did: the division that the imprint keeps, if it keeps one.
 Division DivisionOf(const Imprint& imprint);
 
 /// The imprint's pieces, as PiecesOf finds them, with their sides as Cutting.h defines them. `support` is that of two

@@ -274,6 +274,7 @@ std::vector<Imprint> ImprintWires(const ZOLListPtrZOLBody& bodies, const Imprint
 }
 
 void OpenAtClosureVertices(Imprint& wire) {
+  wire.division.reset();
   for (const Shapes& edges : wire.domains) {
     if (StartOf(edges.front()).IsSame(EndOf(edges.back()))) wire.openings.insert(StartOf(edges.front()));
   }
