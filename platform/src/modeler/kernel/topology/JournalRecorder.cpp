@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ranges>
 
 #include <Standard_NoSuchObject.hxx>
@@ -125,33 +126,30 @@ class JournalRecorder::Writer {
  public:
   Writer(const JournalRecorder& recorder, ZOLBody_var result) : recorder_(recorder), result_(std::move(result)) {
     changedCells_ = ChangedCells();
-    // The cells of the used operands are read from their bodies' own lists. A cell shared by two of them is assigned
-    // twice, with the same value.
-    const ZOLListPtrZOLBody& used = recorder.operands_.used;
-    for (const ZOLBody_var& body : used) {
-      for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension))
-        operandCells_.Assign(ShapeOf(*cell), {cell, kUsed});
+    // A single changed operand, often the largest body by far, is searched through its own index, so that writing the
+    // journal costs in proportion to what changed rather than to the operand. The cells of the other operands are
+    // listed; a cell shared by two used operands is listed twice, with the same value, and a changed cell overrides.
+    const ZOLListPtrZOLBody& changed = recorder.operands_.changed;
+    if (changed.Size() == 1) onlyChanged_ = changed.First().get();
+    for (const ZOLBody_var& body : recorder.operands_.used) {
+      for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension)) listed_.Assign(&ShapeOf(*cell), {cell.get()});
     }
-    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
-      const ZOLCell_var& cell = changedCells_[i];
-      operandCells_.Assign(ShapeOf(*cell), {cell, static_cast<int>(i)});
-    }
+    if (onlyChanged_) return;
+    for (const ZOLCell_var& cell : changedCells_) listed_.Assign(&ShapeOf(*cell), {cell.get(), true});
   }
 
   void Write() {
-    images_.resize(changedCells_.size());
     // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
     const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
     for (const ZOLCell_var& cell : resultCells) {
-      if (!operandCells_.Contains(ShapeOf(*cell))) explained_.push_back({&cell});
+      if (!OperandOf(cell)) explained_.push_back({&cell});
     }
     for (Explained& each : explained_) Explain(each);
     ZOLListPtrZOLCell deleted;
-    for (std::size_t i = 0; i < changedCells_.size(); ++i) {
-      const ZOLCell_var& cell = changedCells_[i];
-      if (ZOLListPtrZOLCell& images = images_[i]; !images.IsEmpty()) {
-        const auto type = images.Size() > 1 ? Type::kSubdivision : Type::kModification;
-        recorder_.journal_->Report(type, {cell}, std::move(images));
+    for (const ZOLCell_var& cell : changedCells_) {
+      if (ZOLListPtrZOLCell* images = images_.Find(cell.get())) {
+        const auto type = images->Size() > 1 ? Type::kSubdivision : Type::kModification;
+        recorder_.journal_->Report(type, {cell}, std::move(*images));
       } else if (!cell->BelongsTo(result_)) {
         deleted.Append(cell);
       }
@@ -170,11 +168,32 @@ class JournalRecorder::Writer {
     return {cells.begin(), cells.end()};
   }
 
-  static constexpr int kUsed = -1;
+  /// A cell of an operand. The operands hold it while the journal is written.
   struct OperandCell {
-    ZOLCell_var cell;
-    int changed = kUsed;  ///< The cell's position among the changed cells, from 0, or kUsed.
+    ZOLCell* cell = nullptr;
+    bool isChanged = false;
   };
+
+  /// The operand's cell that is `cell`, or has its shape when the operand is of another factory.
+  std::optional<OperandCell> OperandOf(const ZOLCell_var& cell) const {
+    if (onlyChanged_ && onlyChanged_->GetFactory() == cell->GetFactory()) {
+      if (cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell.get(), true};
+      return Listed(ShapeOf(*cell));
+    }
+    return OperandOf(ShapeOf(*cell));
+  }
+  /// The operand's cell whose shape is `shape`, whatever its orientation.
+  std::optional<OperandCell> OperandOf(const TopoDS_Shape& shape) const {
+    if (onlyChanged_) {
+      ZOLCell* cell = FindCell(onlyChanged_->GetFactory()->GetKernel().cells, shape);
+      if (cell && cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell, true};
+    }
+    return Listed(shape);
+  }
+  std::optional<OperandCell> Listed(const TopoDS_Shape& shape) const {
+    const OperandCell* listed = listed_.Find(&shape);
+    return listed ? std::optional(*listed) : std::nullopt;
+  }
   struct Origins {
     ZOLListPtrZOLCell modified, sources;
     ZOLNTXJournalInfo info;
@@ -195,7 +214,7 @@ class JournalRecorder::Writer {
     if (origins.IsEmpty()) Match(cell, origins);
     origins.modified.RemoveDuplicates();
     origins.sources.RemoveDuplicates();
-    for (const ZOLCell_var& old : origins.modified) images_[operandCells_.Find(ShapeOf(*old))->changed].Append(cell);
+    for (const ZOLCell_var& old : origins.modified) images_.TryEmplace(old.get()).first.Append(cell);
     if (origins.modified.IsEmpty()) recorder_.journal_->ReportCreation(origins.sources, cell, origins.info);
     const ZOLListPtrZOLCell& kept = origins.modified.IsEmpty() ? origins.sources : origins.modified;
     explained.first = explainedOrigins_.size();
@@ -214,9 +233,9 @@ class JournalRecorder::Writer {
     for (std::size_t i = 0; i < trail.size(); ++i) {
       const auto [passed, isCreation] = trail[i];
       const TopoDS_Shape& shape = *passed;
-      if (const OperandCell* operand = operandCells_.Find(shape)) {
-        const auto& [origin, changed] = *operand;
-        const bool isImage = changed != kUsed && !isCreation && origin->GetDimension() == cell->GetDimension();
+      if (const std::optional<OperandCell> operand = OperandOf(shape)) {
+        const auto [origin, isChanged] = *operand;
+        const bool isImage = isChanged && !isCreation && origin->GetDimension() == cell->GetDimension();
         (isImage ? origins.modified : origins.sources).Append(origin);
         continue;
       }
@@ -290,10 +309,13 @@ class JournalRecorder::Writer {
   /// The changed operands' cells. For a single changed operand this is its body's own list, which stays valid because
   /// no cell is added to it meanwhile.
   std::span<const ZOLCell_var> changedCells_;
-  SmallShapeMap<OperandCell> operandCells_;
+  const ZOLBody* onlyChanged_ = nullptr;  ///< The changed operand when there is one only.
+  /// The cells of the used operands, and of the changed ones unless there is only one, by their shapes, which their
+  /// cells hold.
+  SmallMap<const TopoDS_Shape*, OperandCell, ShapeAddressKeys> listed_;
   std::vector<NearestCell> changedByDimension_, byOperand_;
   NearestCell allOperands_{{}};
-  std::vector<ZOLListPtrZOLCell> images_;  ///< For each changed cell.
+  SmallMap<const ZOLCell*, ZOLListPtrZOLCell> images_;  ///< Of the changed cells that have some.
   /// Each result cell to explain, in order, and the origins of those explained, stored one after the other in a single
   /// vector rather than in one list per cell.
   std::vector<Explained> explained_;
