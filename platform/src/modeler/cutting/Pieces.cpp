@@ -1,7 +1,6 @@
 #include "modeler/cutting/Pieces.h"
 
 #include <BRep_Tool.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include "modeler/cutting/Locator.h"
@@ -15,11 +14,10 @@ Shapes BoundingCells(const TopoDS_Shape& cell) {
                                 : cell.ShapeType() == TopAbs_FACE ? TopAbs_EDGE
                                                                   : TopAbs_VERTEX;
   Shapes bounding;
-  for (TopExp_Explorer explorer(cell, type); explorer.More(); explorer.Next()) {
-    const TopoDS_Shape& use = explorer.Current();
-    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(use))) continue;
+  ForEachSubShape(cell, type, [&](const TopoDS_Shape& use) {
+    if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(use))) return;
     bounding.insert(bounding.end(), use.Orientation() == TopAbs_INTERNAL ? 2 : 1, use);
-  }
+  });
   return bounding;
 }
 
@@ -126,21 +124,31 @@ Uses UsesOf(const Shapes& cells) {
 Pieces PiecesOf(const Imprint& imprint) {
   Pieces pieces;
   for (const Shapes& cells : imprint.domains) {
-    const Uses uses = UsesOf(cells);
+    // Each cell's bounding cells are found once, for its uses and for the walk over its neighbours.
+    std::vector<Shapes> boundings;
+    boundings.reserve(cells.size());
+    Uses uses;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      for (const TopoDS_Shape& bounding : boundings.emplace_back(BoundingCells(cells[i]))) uses[bounding].push_back(i);
+    }
     std::vector<bool> isTaken(cells.size());
+    std::vector<std::size_t> members;
     for (std::size_t seed = 0; seed < cells.size(); ++seed) {
       if (isTaken[seed]) continue;
       isTaken[seed] = true;
-      Shapes& piece = pieces.emplace_back(Piece{{cells[seed]}}).cells;
-      for (std::size_t i = 0; i < piece.size(); ++i) {
-        for (const TopoDS_Shape& bounding : BoundingCells(piece[i])) {
+      members.assign(1, seed);
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        for (const TopoDS_Shape& bounding : boundings[members[i]]) {
           if (imprint.Parts(bounding)) continue;
           for (const std::size_t neighbour : uses.at(bounding)) {
-            if (!isTaken[neighbour]) piece.push_back(cells[neighbour]);
+            if (!isTaken[neighbour]) members.push_back(neighbour);
             isTaken[neighbour] = true;
           }
         }
       }
+      Shapes& piece = pieces.emplace_back().cells;
+      piece.reserve(members.size());
+      for (const std::size_t member : members) piece.push_back(cells[member]);
     }
   }
   return pieces;
