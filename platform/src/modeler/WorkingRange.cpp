@@ -69,15 +69,35 @@ double ShortLengthOf(const TopoDS_Edge& edge) {
   return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge), ZOLTolerance::LengthEpsilon);
 }
 
+void CheckEdge(const TopoDS_Edge& edge, std::string_view operatorName) {
+  if (BRep_Tool::Degenerated(edge)) return;
+  if (const double length = ShortLengthOf(edge); length < ZOLTolerance::kResolution) {
+    ZOLRefuseShortEdge(ResultOf(operatorName), length);
+  }
+}
+
+/// The edges of the cell, in the order of a walk of its shape. An edge that an earlier check found long enough, as most
+/// edges of a result that an operator made from another are, is not weighed again; nor is its shape walked, where the
+/// cell already knows its boundary.
+void CheckEdgesOf(const ZOLCell& cell, std::string_view operatorName) {
+  ZOLCell::Kernel& kernel = cell.GetKernel();
+  if (cell.GetDimension() == kCurveDimension) {
+    if (kernel.isLongEnough) return;
+    CheckEdge(TopoDS::Edge(kernel.shape), operatorName);
+    kernel.isLongEnough = true;
+  } else if (kernel.boundary) {
+    for (const ZOLCell_var& bounding : *kernel.boundary) CheckEdgesOf(*bounding, operatorName);
+  } else {
+    // An edge shared by two faces is weighed twice: cheaper than a map of the edges met.
+    ForEachSubShape(kernel.shape, TopAbs_EDGE,
+                    [&](const TopoDS_Shape& edge) { CheckEdge(TopoDS::Edge(edge), operatorName); });
+  }
+}
+
 void CheckEdges(const ZOLBody& result, std::string_view operatorName) {
-  // An edge shared by two faces is weighed twice: cheaper than a map of the edges met.
-  ForEachSubShape(ShapeOf(result), TopAbs_EDGE, [&](const TopoDS_Shape& shape) {
-    const TopoDS_Edge& edge = TopoDS::Edge(shape);
-    if (BRep_Tool::Degenerated(edge)) return;
-    if (const double length = ShortLengthOf(edge); length < ZOLTolerance::kResolution) {
-      ZOLRefuseShortEdge(ResultOf(operatorName), length);
-    }
-  });
+  for (const ZOLDomain_var& domain : result.GetDomains()) {
+    for (const ZOLOrientedCell& use : domain->GetOrientedCells()) CheckEdgesOf(*use.cell, operatorName);
+  }
 }
 
 void CheckThickness(const ZOLBody& result, std::string_view operatorName) {

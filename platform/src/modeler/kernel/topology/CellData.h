@@ -67,6 +67,9 @@ struct ZOLCell::Kernel {
   std::optional<ZOLListPtrZOLCell> boundary{};
   std::optional<ZOLExtremities> vertices{};  ///< Of an edge, in its forward sense.
   bool infinite = false;
+  /// Of an edge, found when a result's sizes were checked: it is at least the resolution long. Moving the edge in place
+  /// leaves its length as it is.
+  bool isLongEnough = false;
 
   /// What only some callers ask of a cell.
   struct Cache {
