@@ -141,17 +141,31 @@ class JournalRecorder::Writer {
   void Write() {
     // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
     const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
+    std::size_t kept = 0;  // Changed cells that are cells of the result.
     for (const ZOLCell_var& cell : resultCells) {
-      if (!OperandOf(cell)) explained_.push_back({&cell});
+      const std::optional<OperandCell> operand = OperandOf(cell);
+      if (!operand) {
+        explained_.push_back({&cell});
+      } else if (operand->isChanged && operand->cell == cell.get()) {
+        ++kept;
+      }
     }
     for (Explained& each : explained_) Explain(each);
+    // Each changed cell is kept, has images, or is deleted. Most operations keep most cells, so the walk over them in
+    // their order stops once it has met those with images and as many deleted cells as the counts leave.
+    std::size_t imagesLeft = images_.Size(), keptWithImages = 0;
+    for (const auto& [cell, images] : images_) keptWithImages += cell->BelongsTo(result_) ? 1 : 0;
+    std::size_t deletedLeft = changedCells_.size() - kept - imagesLeft + keptWithImages;
     ZOLListPtrZOLCell deleted;
-    for (const ZOLCell_var& cell : changedCells_) {
+    for (auto at = changedCells_.begin(); at != changedCells_.end() && imagesLeft + deletedLeft > 0; ++at) {
+      const ZOLCell_var& cell = *at;
       if (ZOLListPtrZOLCell* images = images_.Find(cell.get())) {
         const auto type = images->Size() > 1 ? Type::kSubdivision : Type::kModification;
         recorder_.journal_->Report(type, {cell}, std::move(*images));
-      } else if (!cell->BelongsTo(result_)) {
+        --imagesLeft;
+      } else if (deletedLeft > 0 && !cell->BelongsTo(result_)) {
         deleted.Append(cell);
+        --deletedLeft;
       }
     }
     if (!deleted.IsEmpty()) recorder_.journal_->ReportDeletion(deleted);
