@@ -12,25 +12,37 @@ using Layout = ZOLBody::Kernel::Layout;
 using Uses = ZOLBody::Kernel::Uses;
 using Index = ZOLBody::Kernel::Index;
 
-/// Adds the cell and the cells that bound it, each once, and answers the position of the cell's entry in `users`.
-int Add(Uses& uses, const ZOLCell_var& cell) {
+/// Uses as they are added, with the dimension of each cell met. The cell that a cell bounds tells its dimension, one
+/// lower, so that the layout is made without reading each cell's shape again, which would visit every cell of a large
+/// body once more.
+struct Adding {
+  Uses uses;
+  std::vector<ZOLDimension> dimensions;  ///< Of each cell in `uses.users`.
+};
+
+/// Adds the cell, of that dimension, and the cells that bound it, each once, and answers the position of the cell's
+/// entry in `users`.
+int Add(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimension) {
+  Uses& uses = adding.uses;
   const int at = static_cast<int>(uses.users.size());
   if (const int found = uses.positions.TryEmplace(cell.get(), at).first; found != at) return found;
   uses.users.push_back({cell.get(), {}});
+  adding.dimensions.push_back(dimension);
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
     // Held by position rather than by reference, since the recursive call may grow `users` and move its entries.
-    const int ofBounding = Add(uses, bounding);
+    const int ofBounding = Add(adding, bounding, static_cast<ZOLDimension>(dimension - 1));
     uses.users[ofBounding].users.push_back(cell.get());
   }
   return at;
 }
 
-void Add(Uses& uses, const ZOLDomain& domain) {
+void Add(Adding& adding, const ZOLDomain& domain) {
+  // The domain's cells are all of its dimension.
+  const ZOLDimension dimension = domain.GetDimension();
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
     // Adding each edge's first vertex before the edge puts a wire's vertices in the order in which the wire runs.
-    // Testing the dimension spares the faces of a shell a cast.
-    if (cell->GetDimension() == kCurveDimension) Add(uses, ZOLEdge_var(cell)->GetVertices(orientation).first);
-    Add(uses, cell);
+    if (dimension == kCurveDimension) Add(adding, ZOLEdge_var(cell)->GetVertices(orientation).first, kPointDimension);
+    Add(adding, cell, dimension);
   }
 }
 
@@ -54,13 +66,14 @@ std::size_t ExpectedCells(const ZOLDomain& domain) {
 /// The uses of the domains' cells. Their vector is reserved at its expected length at once, rather than grown by
 /// doubling.
 template <class Domains>
-Uses UsesOf(const Domains& domains) {
+Adding UsesOf(const Domains& domains) {
   std::size_t expected = 0;
   for (const ZOLDomain* domain : domains) expected += ExpectedCells(*domain);
-  Uses uses;
-  uses.users.reserve(expected);
-  for (const ZOLDomain* domain : domains) Add(uses, *domain);
-  return uses;
+  Adding adding;
+  adding.uses.users.reserve(expected);
+  adding.dimensions.reserve(expected);
+  for (const ZOLDomain* domain : domains) Add(adding, *domain);
+  return adding;
 }
 
 /// The position of a dimension's cells in a layout, which orders them from the highest dimension down.
@@ -70,21 +83,23 @@ int SlotOf(ZOLDimension dimension) {
 }
 
 /// The layout of the cells that were added: by dimension, and within each dimension in the order of their adding.
-Layout LayoutOf(const Uses& uses) {
+Layout LayoutOf(const Adding& added) {
+  const std::vector<Uses::Users>& users = added.uses.users;
   Layout layout;
-  for (const Uses::Users& users : uses.users) ++layout.starts[SlotOf(users.cell->GetDimension()) + 1];
+  for (const ZOLDimension dimension : added.dimensions) ++layout.starts[SlotOf(dimension) + 1];
   for (std::size_t slot = 1; slot < layout.starts.size(); ++slot) layout.starts[slot] += layout.starts[slot - 1];
   std::array<int, 5> next = layout.starts;
-  layout.cells.resize(uses.users.size());
-  for (const Uses::Users& users : uses.users) layout.cells[next[SlotOf(users.cell->GetDimension())]++] = users.cell;
+  layout.cells.resize(users.size());
+  for (std::size_t i = 0; i < users.size(); ++i) layout.cells[next[SlotOf(added.dimensions[i])]++] = users[i].cell;
   return layout;
 }
 
 /// An index of the domains' cells, with their uses.
 template <class Domains>
 void MakeIndex(Index& index, const Domains& domains) {
-  index.uses = UsesOf(domains);
-  index.layout = LayoutOf(*index.uses);
+  Adding added = UsesOf(domains);
+  index.layout = LayoutOf(added);
+  index.uses = std::move(added.uses);
 }
 
 /// The domain's index; it has no uses when its layout was copied from the layout of the domain's original.
@@ -98,7 +113,7 @@ const Index& IndexOf(const ZOLDomain& domain) {
   if (const Index& laidOut = LaidOut(domain); laidOut.uses) return laidOut;
   // Adding the uses meets the cells in the order of the layout, so the copied layout stays valid.
   Index& index = *domain.GetKernel().index;
-  index.uses = UsesOf(std::array{&domain});
+  index.uses = std::move(UsesOf(std::array{&domain}).uses);
   return index;
 }
 
@@ -144,9 +159,9 @@ std::span<const ZOLCell_var> Layout::OfDimension(ZOLDimension dimension) const {
 }
 
 ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
-  Uses uses;
-  Add(uses, const_cast<ZOLCell*>(this));
-  return CellsOf(LayoutOf(uses), dimension);
+  Adding adding;
+  Add(adding, const_cast<ZOLCell*>(this), GetDimension());
+  return CellsOf(LayoutOf(adding), dimension);
 }
 
 bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body) != nullptr; }
