@@ -89,10 +89,13 @@ class Fuse {
   const TopoDS_Shape& Handed(std::size_t argument) const { return handed_[argument]; }
 
   /// Of the images of faces whose far holes the fuse was not handed, the face that stood for each, without them.
-  ShapeMap<TopoDS_Shape> WithoutFarHoles(const Shapes& images) const {
+  ShapeMap<TopoDS_Shape> WithoutFarHoles(const TopoDS_Shape& images) const {
     ShapeMap<TopoDS_Shape> without;
-    for (const TopoDS_Shape& image : images) {
-      if (const auto found = standIns_.find(image); found != standIns_.end()) without.emplace(image, found->second);
+    if (standIns_.empty()) return without;
+    for (TopoDS_Iterator image(images); image.More(); image.Next()) {
+      if (const auto found = standIns_.find(image.Value()); found != standIns_.end()) {
+        without.emplace(image.Value(), found->second);
+      }
     }
     return without;
   }
@@ -342,7 +345,8 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       imprint.domains.push_back(fuse.ImagesOf(cells));
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
-    imprint.withoutFarHoles = fuse.WithoutFarHoles(CellsOf(imprint));
+    const TopoDS_Compound cells = MakeCompound(CellsOf(imprint));
+    imprint.withoutFarHoles = fuse.WithoutFarHoles(cells);
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
     if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), operands[i], fuse.Handed(i))).IsValid() &&
         BRepCheck_Analyzer(operands[i]).IsValid()) {
@@ -350,11 +354,17 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     }
     const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
     const auto& operandsByCell = operandsOn(boundingType);
-    for (const TopoDS_Shape& bounding : SubShapes(MakeCompound(CellsOf(imprint)), boundingType)) {
+    // The far parts that the fuse was not handed meet no other operand, so no cut lies on them: only what it made of
+    // the rest is walked. Each use is looked up, rather than each cell once from a list of them: the cells on the
+    // operands are few.
+    const TopoDS_Shape& handed = fuse.Handed(i);
+    const TopoDS_Shape near =
+        handed.IsSame(operands[i]) ? cells : MakeCompound(fuse.BecameOf(SubShapes(handed, TopAbs_FACE)));
+    ForEachSubShape(near, boundingType, [&](const TopoDS_Shape& bounding) {
       const auto found = operandsByCell.find(bounding);
       const auto isOther = [&](std::size_t j) { return j != static_cast<std::size_t>(i); };
       if (found != operandsByCell.end() && std::ranges::any_of(found->second, isOther)) imprint.cuts.insert(bounding);
-    }
+    });
     imprint.openings = fuse.CellsOn(prolongations[i], TopAbs_EDGE);
   }
   return imprints;
