@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "Trial.h"
 #include "modeler/Copies.h"
@@ -169,6 +173,76 @@ TEST_F(SplitTest, ACutterGivenAgainAfterItselfCutsNoMore) {
   EXPECT_TRUE(Gives(ofVolume(true), Volume(3600)));
   EXPECT_EQ(cuts["DynSplit"], 2);
   EXPECT_TRUE(FailsWith(ofVolume(false), "RKNMODELINTERNAL_ERR_2600", {"Level", "Block"}));
+}
+
+/// The result and the journal, each cell named by where it lies rather than by its place in a list: two cuts that make
+/// the same cells may list a wire's edges from another start.
+std::string CellsAndJournal(const model::Feature& split) {
+  std::unordered_map<ZOLCell_var, std::string> names;
+  std::function<std::string(const ZOLCell_var&)> name = [&](const ZOLCell_var& cell) {
+    if (const auto found = names.find(cell); found != names.end()) return found->second;
+    std::vector<std::string> parts;
+    if (cell->GetDimension() == kPointDimension) {
+      const ZOLMathPoint point = ZOLVertex_var(cell)->GetCellPoint();
+      char text[80];
+      std::snprintf(text, sizeof text, "(%.6f %.6f %.6f)", point.x, point.y, point.z);
+      parts.emplace_back(text);
+    }
+    for (const ZOLCell_var& inner : cell->CreateBoundaryIterator()) parts.push_back(name(inner));
+    std::ranges::sort(parts);
+    std::string text = std::to_string(static_cast<int>(cell->GetDimension())) + "{";
+    for (const std::string& part : parts) text += part + " ";
+    return names.emplace(cell, text + "}").first->second;
+  };
+  std::vector<std::string> lines;
+  for (const ZOLCell_var& cell : split->GetBody()->GetAllCells()) lines.push_back(name(cell));
+  for (const ZOLDomain_var& domain : split->GetBody()->GetDomains()) {
+    std::vector<std::string> uses;
+    for (const ZOLOrientedCell& use : domain->GetOrientedCells())
+      uses.push_back(name(use.cell) + (use.orientation > 0 ? "+" : "-"));
+    std::ranges::sort(uses);
+    lines.push_back("domain");
+    for (const std::string& use : uses) lines.back() += " " + use;
+  }
+  for (const auto& item : split->GetStoredReport()->journal->GetAllItems()) {
+    lines.push_back(std::to_string(static_cast<int>(item->GetType())));
+    for (const ZOLNTXJournalCells side : {item->GetFirstObjs(), item->GetLastObjs()}) {
+      std::vector<std::string> cells;
+      for (const ZOLCell_var& cell : side) cells.push_back(name(cell));
+      std::ranges::sort(cells);
+      lines.back() += " |";
+      for (const std::string& cell : cells) lines.back() += " " + cell;
+    }
+  }
+  std::ranges::sort(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWhole) {
+  // Rows of touching circles, each cut in turn out of a plane: their holes merge into one of many edges, of which each
+  // further circle comes near a few only, and the fuse is handed a stand-in for the rest of it.
+  constexpr int kColumns = 16, kRows = 3;
+  std::vector<model::SplitCutter> cutters;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      cutters.push_back({document.Add(model::Arc{.center = {20.0 * column, 20.0 * row}, .radius = 10}), -1});
+    }
+  }
+  const auto split = [&] { return document.Add(model::Split{Level(0), cutters}); };
+  int standIns = 0;
+  ZOLOperatorWatch watch;
+  watch.mayShortcut = [&](std::string_view) { return ++standIns > 0; };
+  const model::Feature shortcut = split();
+  ASSERT_TRUE(Builds(shortcut));
+  EXPECT_GT(standIns, 0);
+  // The plane, and each square between four circles as a piece of its own.
+  EXPECT_EQ(shortcut->GetBody()->GetNbDomains(), 1 + (kColumns - 1) * (kRows - 1));
+  watch.mayShortcut = [](std::string_view) { return false; };
+  const model::Feature whole = split();
+  ASSERT_TRUE(Builds(whole));
+  EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
 }
 
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {

@@ -129,8 +129,12 @@ class ZOLOperatorWatch {
   /// Answering a negative code makes the operator run and then answer that code, with no error pending for it and what
   /// it made left in place, as one that fails without saying why.
   std::function<long(const ZOLIQBLOperatorBase& op)> answersFailure;
+  /// Asked when a shortcut has come through that must not change what an operator makes, such as a cut's stand-in
+  /// for a long hole; answering false makes the operator go the long way instead, so that a test can compare the two.
+  std::function<bool(std::string_view shortcut)> mayShortcut;
 
   static bool AllowsCreation(std::string_view name);
+  static bool AllowsShortcut(std::string_view shortcut);
 
  private:
   ZOLOperatorWatch* outer_;

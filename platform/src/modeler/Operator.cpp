@@ -67,3 +67,7 @@ ZOLOperatorWatch::~ZOLOperatorWatch() { currentWatch = outer_; }
 bool ZOLOperatorWatch::AllowsCreation(std::string_view name) {
   return !currentWatch || !currentWatch->mayCreate || currentWatch->mayCreate(name);
 }
+
+bool ZOLOperatorWatch::AllowsShortcut(std::string_view shortcut) {
+  return !currentWatch || !currentWatch->mayShortcut || currentWatch->mayShortcut(shortcut);
+}

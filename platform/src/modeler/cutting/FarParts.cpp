@@ -2,10 +2,12 @@
 
 #include <BOPTools_AlgoTools.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 
+#include "modeler/Operator.h"
 #include "modeler/kernel/containers/Memo.h"
 #include "modeler/kernel/topology/CellData.h"
 
@@ -106,17 +108,35 @@ FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others
     if (boxes.empty()) {
       for (const TopoDS_Shape& wire : wires) boxes.push_back(BoxOf(wire));
     }
-    Reduction reduction{face.EmptyCopied()};
+    std::vector<bool> isFarHole(wires.size());
+    for (std::size_t i = 0; i < wires.size(); ++i) isFarHole[i] = i != *outer && IsHole(wires[i]) && isFar(boxes[i]);
     BRep_Builder builder;
+    // The face is not valid with a stand-in whose closing edges cross its other wires.
+    const auto withWire = [&](std::size_t hole, const TopoDS_Shape& wire) {
+      TopoDS_Shape reduced = face.EmptyCopied();
+      for (std::size_t i = 0; i < wires.size(); ++i) {
+        if (!isFarHole[i]) builder.Add(reduced, i == hole ? wire : wires[i]);
+      }
+      return reduced;
+    };
+    Reduction reduction;
+    std::optional<std::size_t> stoodIn;
+    for (std::size_t i = 0; i < wires.size() && reach.size() == 1 && !stoodIn; ++i) {
+      if (i == *outer || !IsHole(wires[i]) || isFarHole[i]) continue;
+      reduction.standIn = HoleStandIn::Make(face, wires[i], reach.front(), [&](const TopoDS_Wire& wire) {
+        return BRepCheck_Analyzer(withWire(i, wire)).IsValid();
+      });
+      if (reduction.standIn) stoodIn = i;
+    }
+    if (!stoodIn && std::ranges::none_of(isFarHole, std::identity())) return;
+    reduction.near = stoodIn ? withWire(*stoodIn, reduction.standIn->Wire()) : withWire(wires.size(), {});
     for (std::size_t i = 0; i < wires.size(); ++i) {
-      if (i != *outer && IsHole(wires[i]) && isFar(boxes[i])) {
+      if (isFarHole[i]) {
         reduction.holes.push_back(parts_.size());
         parts_.push_back({wires[i], boxes[i]});
-      } else {
-        builder.Add(reduction.near, wires[i]);
       }
     }
-    if (reduction.holes.empty()) return;
+    if (stoodIn) parts_.push_back({reduction.standIn->FarRun(), reduction.standIn->FarBox()});
     nearFaces.back() = reduction.near;
     reductions_.emplace(face, std::move(reduction));
   });
@@ -131,8 +151,19 @@ const TopoDS_Shape* FarParts::Reduced(const TopoDS_Shape& face) const {
 std::optional<Shapes> FarParts::PutBack(const TopoDS_Shape& face, const Shapes& pieces,
                                         const Handle(IntTools_Context) & context) const {
   const Reduction& reduction = reductions_.at(face);
+  Shapes spliced = pieces;
+  if (reduction.standIn) {
+    const auto holds = [&](const TopoDS_Shape& piece) { return reduction.standIn->IsIn(piece); };
+    const auto holder = std::ranges::find_if(spliced, holds);
+    if (holder == spliced.end() || std::any_of(holder + 1, spliced.end(), holds)) return std::nullopt;
+    std::optional<TopoDS_Shape> whole = reduction.standIn->SplicedInto(*holder);
+    // A test may have the fuse handed the whole hole instead, to compare.
+    if (!whole || !ZOLOperatorWatch::AllowsShortcut("hole stand-in")) return std::nullopt;
+    *holder = *whole;
+  }
+  if (reduction.holes.empty()) return spliced;
   std::vector<Bnd_Box> boxes;
-  for (const TopoDS_Shape& piece : pieces) boxes.push_back(BoxOf(piece));
+  for (const TopoDS_Shape& piece : spliced) boxes.push_back(BoxOf(piece));
   std::vector<Shapes> holesOf(pieces.size());
   for (const std::size_t hole : reduction.holes) {
     const Part& part = parts_[hole];
@@ -149,7 +180,7 @@ std::optional<Shapes> FarParts::PutBack(const TopoDS_Shape& face, const Shapes& 
       const gp_Pnt point = SamplePoint(edge);
       const double tolerance = BRep_Tool::Tolerance(edge) + BRep_Tool::Tolerance(TopoDS::Face(face));
       std::erase_if(holders, [&](std::size_t i) {
-        return !context->IsValidPointForFace(point, TopoDS::Face(pieces[i]), tolerance);
+        return !context->IsValidPointForFace(point, TopoDS::Face(spliced[i]), tolerance);
       });
     }
     if (holders.size() != 1) return std::nullopt;
@@ -159,14 +190,14 @@ std::optional<Shapes> FarParts::PutBack(const TopoDS_Shape& face, const Shapes& 
   Shapes completed;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (holesOf[i].empty()) {
-      completed.push_back(pieces[i]);
+      completed.push_back(spliced[i]);
       continue;
     }
     // The holes run as the face showed them; a piece that faces the other way shows them reversed.
     const bool isReversed = BOPTools_AlgoTools::IsSplitToReverse(pieces[i], reduction.near, context);
-    TopoDS_Shape whole = pieces[i].EmptyCopied();
+    TopoDS_Shape whole = spliced[i].EmptyCopied();
     BRep_Builder builder;
-    for (TopoDS_Iterator wire(pieces[i]); wire.More(); wire.Next()) builder.Add(whole, wire.Value());
+    for (TopoDS_Iterator wire(spliced[i]); wire.More(); wire.Next()) builder.Add(whole, wire.Value());
     for (const TopoDS_Shape& hole : holesOf[i]) builder.Add(whole, isReversed ? hole.Reversed() : hole);
     completed.push_back(whole);
   }
