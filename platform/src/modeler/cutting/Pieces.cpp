@@ -124,6 +124,11 @@ Uses UsesOf(const Shapes& cells) {
 Pieces PiecesOf(const Imprint& imprint) {
   Pieces pieces;
   for (const Shapes& cells : imprint.domains) {
+    // A domain of one cell, as each far face of a plane cut again and again is, is one piece.
+    if (cells.size() == 1) {
+      pieces.push_back({cells});
+      continue;
+    }
     // Each cell's bounding cells are found once, for its uses and for the walk over its neighbours.
     std::vector<Shapes> boundings;
     boundings.reserve(cells.size());

@@ -162,8 +162,13 @@ void LabelAlongWire(const Imprint& wire, Pieces& pieces) {
 }
 
 bool IsMet(const Piece& piece, const ShapeSet& cuts) {
-  const Shapes bounding = SubShapes(MakeCompound(piece.cells), cuts.begin()->ShapeType());
-  return std::any_of(bounding.begin(), bounding.end(), [&](const TopoDS_Shape& cell) { return cuts.contains(cell); });
+  const TopAbs_ShapeEnum type = cuts.begin()->ShapeType();
+  bool isMet = false;
+  for (const TopoDS_Shape& cell : piece.cells) {
+    ForEachSubShape(cell, type, [&](const TopoDS_Shape& bounding) { isMet = isMet || cuts.contains(bounding); });
+    if (isMet) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -182,8 +187,10 @@ Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, 
           ? Divider(cutterFaces, {}, tolerance)
           : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsNearCuts(imprint), tolerance);
   for (Piece& piece : pieces) {
-    piece.side = divider.SideAtCuts(piece, imprint.cuts);
-    if (!piece.side && (!cutterFaces.empty() || IsMet(piece, imprint.cuts))) piece.side = divider.SideOfInside(piece);
+    // A piece that no cut bounds, as most pieces of a body cut again and again are, has no side at the cuts.
+    const bool isMet = IsMet(piece, imprint.cuts);
+    piece.side = isMet ? divider.SideAtCuts(piece, imprint.cuts) : std::nullopt;
+    if (!piece.side && (!cutterFaces.empty() || isMet)) piece.side = divider.SideOfInside(piece);
   }
   return pieces;
 }
