@@ -126,9 +126,9 @@ class JournalRecorder::Writer {
  public:
   Writer(const JournalRecorder& recorder, ZOLBody_var result) : recorder_(recorder), result_(std::move(result)) {
     changedCells_ = ChangedCells();
-    // A single changed operand, often the largest body by far, is searched through its own index, so that writing the
-    // journal costs in proportion to what changed rather than to the operand. The cells of the other operands are
-    // listed; a cell shared by two used operands is listed twice, with the same value, and a changed cell overrides.
+    // A single changed operand, often the largest body by far and one that later operations change again, is searched
+    // through its own index rather than listed anew at each of them. The cells of the other operands are listed; a cell
+    // shared by two used operands is listed twice, with the same value, and a changed cell overrides.
     const ZOLListPtrZOLBody& changed = recorder.operands_.changed;
     if (changed.Size() == 1) onlyChanged_ = changed.First().get();
     for (const ZOLBody_var& body : recorder.operands_.used) {
