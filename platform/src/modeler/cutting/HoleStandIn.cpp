@@ -175,8 +175,7 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
   const auto [in, inAt] = ring.Foot(to);
   if (!KeepsOut(from, out, keepOut) || !KeepsOut(in, to, keepOut)) return std::nullopt;
 
-  BRep_Builder builder;
-  for (const bool isCounterclockwise : {true, false}) {
+  const auto pointsRound = [&](bool isCounterclockwise) {
     std::vector<gp_Pnt2d> points{out};
     for (const gp_Pnt2d& corner : ring.CornersBetween(outAt, inAt, isCounterclockwise)) points.push_back(corner);
     points.push_back(in);
@@ -186,6 +185,27 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
       return isRepeat;
     });
     if (!points.empty() && points.back().Distance(to) < ZOLTolerance::kResolution) points.pop_back();
+    return points;
+  };
+  // A hole runs clockwise as its face is seen. The way round that, with the run's vertices, makes such a polygon is
+  // the one to try first: the other, which the check would refuse, is tried only if that fails.
+  const auto isClockwise = [&](const std::vector<gp_Pnt2d>& points) {
+    std::vector<gp_Pnt2d> polygon{to};
+    for (std::size_t j = 0; j < near; ++j) {
+      polygon.push_back(ParametersOf(plane, BRep_Tool::Pnt(EndOf(edges[next(*start, j)]))));
+    }
+    polygon.insert(polygon.end(), points.begin(), points.end());
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      twiceArea += polygon[i].XY().Crossed(polygon[(i + 1) % polygon.size()].XY());
+    }
+    const bool isSeenFromBehind = plane.Direct() == (face.Orientation() == TopAbs_REVERSED);
+    return (twiceArea < 0) != isSeenFromBehind;
+  };
+  const bool isCounterclockwiseFirst = isClockwise(pointsRound(true));
+  BRep_Builder builder;
+  for (const bool isCounterclockwise : {isCounterclockwiseFirst, !isCounterclockwiseFirst}) {
+    const std::vector<gp_Pnt2d> points = pointsRound(isCounterclockwise);
     HoleStandIn standIn;
     TopoDS_Vertex corner = runEnd;
     for (std::size_t i = 0; i <= points.size(); ++i) {
