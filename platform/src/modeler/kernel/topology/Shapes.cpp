@@ -58,6 +58,15 @@ void CollectGroups(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape, 
     case TopAbs_VERTEX:
       into.groups.push_back({OrientedCellOf(factory, shape)});
       break;
+    // A loose face or edge is its own cell, taken as it is rather than listed among its sub-shapes: a result may hold
+    // thousands of them.
+    case TopAbs_FACE:
+      into.loose.Append(OrientedCellOf(factory, shape));
+      break;
+    case TopAbs_EDGE:
+      // An edge without length is no cell.
+      if (!BRep_Tool::Degenerated(TopoDS::Edge(shape))) into.loose.Append(OrientedCellOf(factory, shape));
+      break;
     default:
       into.loose.AppendAll(OrientedCellsOf(factory, shape, shape.ShapeType()));
   }
