@@ -45,14 +45,15 @@ class ZOLCell : public ZOLTopology {
   /// How often the cells of `body` use it as their boundary; 0 when it is no cell of `body`.
   int GetNbBoundedCells(const ZOLBody_var& body) const;
 
-  Kernel& GetKernel() const { return *kernel_; }
+  Kernel& GetKernel() const { return kernel_; }
 
  protected:
-  /// Only the factory makes cells, each with its kernel, which the cell keeps for as long as it lives.
-  ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel);
+  /// Only the factory makes cells. Its class of cell holds the kernel in the same object, built before the cell and
+  /// destroyed after it.
+  ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel);
 
  private:
-  std::unique_ptr<Kernel> kernel_;
+  Kernel& kernel_;
 };
 
 class ZOLVertex : public ZOLCell {

@@ -65,23 +65,22 @@ ZOLGeometry_var SurfaceOf(const ZOLGeoFactory_var& factory, const ZOLCell& face)
 
 std::uint64_t kernel::CellsMovedIn(const ZOLGeoFactory& factory) { return factory.GetKernel().cellsMoved; }
 
-ZOLCell::ZOLCell(ZOLGeoFactory_var factory, std::unique_ptr<Kernel> kernel)
-    : ZOLTopology(std::move(factory)), kernel_(std::move(kernel)) {
-  kernel_->serial = ++GetFactory()->GetKernel().cellsMade;
-  GetFactory()->GetKernel().cells.Insert({kernel_->shape.TShape().get(), this});
+ZOLCell::ZOLCell(ZOLGeoFactory_var factory, Kernel& kernel) : ZOLTopology(std::move(factory)), kernel_(kernel) {
+  kernel_.serial = ++GetFactory()->GetKernel().cellsMade;
+  GetFactory()->GetKernel().cells.Insert({kernel_.shape.TShape().get(), this});
 }
 
-ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(CellSlot{kernel_->shape.TShape().get(), this}); }
+ZOLCell::~ZOLCell() { GetFactory()->GetKernel().cells.Erase(CellSlot{kernel_.shape.TShape().get(), this}); }
 
-ZOLDimension ZOLCell::GetDimension() const { return CellDimensionOf(kernel_->shape.ShapeType()); }
+ZOLDimension ZOLCell::GetDimension() const { return CellDimensionOf(kernel_.shape.ShapeType()); }
 
-bool ZOLCell::IsInfinite() const { return kernel_->infinite; }
+bool ZOLCell::IsInfinite() const { return kernel_.infinite; }
 
 ZOLGeometry_var ZOLCell::GetCellGeometry() const {
-  ZOLGeometry_var& geometry = kernel_->EnsureCache().geometry;
+  ZOLGeometry_var& geometry = kernel_.EnsureCache().geometry;
   if (geometry) return geometry;
   return geometry = Guarded("geometry of a cell", [this]() -> ZOLGeometry_var {
-           const TopoDS_Shape& shape = kernel_->shape;
+           const TopoDS_Shape& shape = kernel_.shape;
            if (shape.ShapeType() == TopAbs_VERTEX) return ZOLNew<ZOLPoint>(GetFactory(), ToMath(SamplePoint(shape)));
            if (shape.ShapeType() == TopAbs_EDGE) return CurveOf(GetFactory(), TopoDS::Edge(shape));
            if (shape.ShapeType() == TopAbs_FACE) return SurfaceOf(GetFactory(), *this);
@@ -90,18 +89,18 @@ ZOLGeometry_var ZOLCell::GetCellGeometry() const {
 }
 
 const ZOLListPtrZOLCell& ZOLCell::CreateBoundaryIterator() const {
-  if (kernel_->boundary) return *kernel_->boundary;
+  if (kernel_.boundary) return *kernel_.boundary;
   ZOLListPtrZOLCell boundary;
   if (GetDimension() != kPointDimension) {
     constexpr TopAbs_ShapeEnum kTypes[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-    ForEachSubShape(kernel_->shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
+    ForEachSubShape(kernel_.shape, kTypes[GetDimension() - 1], [&](const TopoDS_Shape& use) {
       if (use.ShapeType() != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(use))) {
         boundary.Append(CellOf(GetFactory(), use));
       }
     });
   }
-  kernel_->boundary = std::move(boundary);
-  return *kernel_->boundary;
+  kernel_.boundary = std::move(boundary);
+  return *kernel_.boundary;
 }
 
 ZOLMathPoint ZOLVertex::GetCellPoint() const { return ToMath(SamplePoint(ShapeOf(*this))); }

@@ -253,7 +253,7 @@ class JournalRecorder::Writer {
         (isImage ? origins.modified : origins.sources).Append(origin);
         continue;
       }
-      const Ends* steps = recorder_.stepsTo_.Find(shape);
+      const Ends* steps = recorder_.stepsTo_ ? recorder_.stepsTo_->Find(shape) : nullptr;
       if (!steps || !followed.Insert(&shape).second) continue;
       for (int at = steps->first; at >= 0; at = recorder_.steps_[at].next) {
         const Step& step = recorder_.steps_[at];
@@ -346,10 +346,15 @@ JournalRecorder::JournalRecorder(ZOLNTXJournalList_var journal, Operands operand
   }
 }
 
+SmallShapeMap<JournalRecorder::Ends>& JournalRecorder::StepsTo() {
+  if (!stepsTo_) stepsTo_.emplace();
+  return *stepsTo_;
+}
+
 void JournalRecorder::Add(const TopoDS_Shape& image, Step step) {
   const int at = static_cast<int>(steps_.size());
   steps_.push_back(std::move(step));
-  const auto [ends, isFirst] = stepsTo_.TryEmplace(image, Ends{at, at});
+  const auto [ends, isFirst] = StepsTo().TryEmplace(image, Ends{at, at});
   if (isFirst) return;
   steps_[ends.last].next = at;
   ends.last = at;
@@ -393,9 +398,9 @@ void JournalRecorder::RecordCopy(const TopoDS_Shape& original, const TopoDS_Shap
 void JournalRecorder::WalkCopy(const TopoDS_Shape& original, const TopoDS_Shape& copy) {
   if (!copy.IsNull() && !copy.IsSame(original)) {
     const int at = static_cast<int>(steps_.size());
-    if (!stepsTo_.TryEmplace(copy, Ends{at, at}).second) return;  // Already walked.
+    if (!StepsTo().TryEmplace(copy, Ends{at, at}).second) return;  // Already walked.
     steps_.push_back({original, false, {}});
-  } else if (stepsTo_.Contains(copy)) {
+  } else if (stepsTo_ && stepsTo_->Contains(copy)) {
     return;
   }
   if (original.IsNull() || original.ShapeType() == TopAbs_VERTEX) return;  // No sub-shapes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
@@ -64,6 +65,7 @@ class JournalRecorder {
   };
   class Writer;
 
+  SmallShapeMap<Ends>& StepsTo();
   void Add(const TopoDS_Shape& image, Step step);
   /// What the algorithm or the history says of each cell of `input`.
   template <class History>
@@ -80,8 +82,11 @@ class JournalRecorder {
   Operands operands_;
   // One vector of steps for all shapes: most shapes have a single step, which then needs no allocation of its own.
   std::vector<Step> steps_;
-  SmallShapeMap<Ends> stepsTo_;  ///< The chain of steps that lead to each shape, in the order they were recorded.
-  bool hasSteps_ = false;        ///< Whether any step was recorded, even one that was not stored for lack of a journal.
+  /// The chain of steps that lead to each shape, in the order they were recorded. It is made at the first step stored,
+  /// as a copy that journals the images of its operand's cells stores none, and the map's inline array is large (see
+  /// MadeCell for the figure).
+  std::optional<SmallShapeMap<Ends>> stepsTo_;
+  bool hasSteps_ = false;  ///< Whether any step was recorded, even one that was not stored for lack of a journal.
 };
 
 }  // namespace kernel

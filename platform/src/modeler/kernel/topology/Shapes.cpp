@@ -86,12 +86,20 @@ gp_Pnt PointInside(const TopoDS_Face& face) {
   return SamplePoint(SubShapes(face, TopAbs_EDGE).at(0));  // For a sliver, a point of its border will do.
 }
 
-/// A cell of the factory's own making: the constructor of a cell is only open to it.
+/// The kernel of a made cell. It is the cell's first base, so that it is built before the cell and destroyed after it.
+struct KernelOfCell {
+  ZOLCell::Kernel kernel;
+};
+
+/// A cell of the factory's own making: the constructor of a cell is only open to it. The cell and its kernel are one
+/// allocation, which a long chain frees cold.
+// Against a kernel allocated apart, together with the recorder's map of steps made at the first step: the chain of
+// 2,000 symmetries 1.49 and 1.50 against 1.53 times the direct calls, timed by turns; neither alone told from noise.
 template <class Cell>
-class MadeCell final : public Cell {
+class MadeCell final : private KernelOfCell, public Cell {
  public:
   MadeCell(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape)
-      : Cell(factory, std::make_unique<ZOLCell::Kernel>(ZOLCell::Kernel{shape.Oriented(TopAbs_FORWARD)})) {}
+      : KernelOfCell{{shape.Oriented(TopAbs_FORWARD)}}, Cell(factory, kernel) {}
 };
 
 /// A new edge on the same curve, with vertices of its own.
