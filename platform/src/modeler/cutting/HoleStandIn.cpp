@@ -154,11 +154,19 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
     if (runVertices.contains(EndOf(edges[next(*start, j)]))) return std::nullopt;
   }
   // Within the reach the two wires have the same edges; their faces are alike there only if one of them passes through.
-  bool passes = false;
-  for (std::size_t j = 0; j + 1 < near && !passes; ++j) {
-    passes = IsWellInside(reach, BRep_Tool::Pnt(EndOf(edges[next(*start, j)])));
-  }
-  if (!passes) return std::nullopt;
+  const auto passes = [&](const TopoDS_Shape& edge) {
+    constexpr int kSamples = 8;
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(edge), first, last);
+    if (curve.IsNull()) return false;
+    for (int i = 0; i <= kSamples; ++i) {
+      if (IsWellInside(reach, curve->Value(first + (last - first) * i / kSamples))) return true;
+    }
+    return false;
+  };
+  bool isPassed = false;
+  for (std::size_t j = 0; j < near && !isPassed; ++j) isPassed = passes(edges[next(*start, j)]);
+  if (!isPassed) return std::nullopt;
 
   // The closing edges go from the run's end out to a ring round the reach and the run, along it, and back to its start.
   const TopoDS_Vertex runStart = StartOf(edges[*start]), runEnd = EndOf(edges[next(*start, near - 1)]);
