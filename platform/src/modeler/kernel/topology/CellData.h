@@ -70,6 +70,7 @@ struct ZOLCell::Kernel {
   /// Of an edge, found when a result's sizes were checked: it is at least the resolution long. Moving the edge in place
   /// leaves its length as it is.
   bool isLongEnough = false;
+  std::optional<bool> isClosedAlone{};  ///< Of a face: whether a shell of it alone is closed.
 
   /// What only some callers ask of a cell.
   struct Cache {

@@ -133,6 +133,15 @@ bool IsClosed(const TopoDS_Shape& shape) {
   return hasBound && open.IsEmpty();
 }
 
+/// That of the domain's shape. A shell of one face is closed as the face alone is, which its cell keeps: the faces of a
+/// body cut again and again are mostly each a shell of its own, and the same at each cut.
+bool IsClosed(const ZOLDomain& domain, const TopoDS_Shape& shape) {
+  if (domain.GetNbCells() != 1 || shape.ShapeType() != TopAbs_SHELL) return IsClosed(shape);
+  std::optional<bool>& isClosed = domain.GetOrientedCells().First().cell->GetKernel().isClosedAlone;
+  if (!isClosed) isClosed = IsClosed(shape);
+  return *isClosed;
+}
+
 TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
   const BRep_Builder builder;
   TopoDS_Shape shape;
@@ -147,7 +156,7 @@ TopoDS_Shape MakeShapeOf(const ZOLDomain& domain) {
   }
   for (const ZOLOrientedCell& cell : domain.GetOrientedCells()) builder.Add(shape, ShapeOf(cell));
   const std::optional<bool>& known = domain.GetKernel().closed;
-  shape.Closed(known ? *known : IsClosed(shape));
+  shape.Closed(known ? *known : IsClosed(domain, shape));
   return shape;
 }
 
