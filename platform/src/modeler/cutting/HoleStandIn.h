@@ -15,12 +15,13 @@ namespace kernel::cutting {
 /// then takes the place of the closing edges in what it made. A face into whose hole a chain of touching holes has
 /// merged is so not divided again along all of that border at every cut.
 ///
-/// It is made only where it holds: a cut near a single box, the same on the plane as seen from either wire (a vertex of
-/// the run lies inside it), a run that starts and ends outside it, closing edges that keep out of it. Whether the face
-/// is still valid with the stand-in is for the caller to judge.
+/// It is made only where it holds: a cut near a single box, through which the run passes, so that the two faces agree
+/// there on every side of it; a run that starts and ends outside the box and meets neither itself nor the far run but
+/// at its ends; closing edges that keep out of the box. Whether the face is still valid with the stand-in is for the
+/// caller to judge.
 class HoleStandIn {
  public:
-  /// Fewer edges than this are walked by the fuse as cheaply as by the stand-in; a hole so short never has one.
+  /// A shorter hole costs the fuse little, and is handed to it whole.
   static constexpr std::size_t kLeastEdges = 33;
 
   /// `hole` is a wire of `face` as the face shows it; `reach` the box within which something may cut the face. Tries
@@ -29,7 +30,7 @@ class HoleStandIn {
   static std::optional<HoleStandIn> Make(const TopoDS_Face& face, const TopoDS_Shape& hole, const Bnd_Box& reach,
                                          const std::function<bool(const TopoDS_Wire&)>& fits);
 
-  /// Its edges run as the face shows them, the run's first.
+  /// Its edges run as the face shows them, listed in the hole's order with the closing edges in the far run's place.
   const TopoDS_Wire& Wire() const { return wire_; }
   /// The far run's edges, as a compound, and their box: for the checks of what the fuse may have changed there.
   const TopoDS_Shape& FarRun() const { return farRun_; }
