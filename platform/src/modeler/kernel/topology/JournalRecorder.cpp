@@ -190,10 +190,8 @@ class JournalRecorder::Writer {
 
   /// The operand's cell that is `cell`, or has its shape when the operand is of another factory.
   std::optional<OperandCell> OperandOf(const ZOLCell_var& cell) const {
-    if (onlyChanged_ && onlyChanged_->GetFactory() == cell->GetFactory()) {
-      if (cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell.get(), true};
-      return Listed(ShapeOf(*cell));
-    }
+    // Most cells of a result are the changed operand's own, and are found without reading the cell itself.
+    if (onlyChanged_ && cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell.get(), true};
     return OperandOf(ShapeOf(*cell));
   }
   /// The operand's cell whose shape is `shape`, whatever its orientation.
