@@ -21,8 +21,10 @@ bool HasInfiniteCell(const ZOLBody& body);
 /// The cell of a body that is one whole infinite line or plane, not cut anywhere.
 std::optional<ZOLOrientedCell> WholeInfiniteCell(const ZOLBody& body);
 
-/// Marks the cells of a result that still reach out as far as the infinite operand that they come from.
-void MarkFarCells(const ZOLBody_var& result);
+/// Marks the cells of a result that still reach out as far as the infinite operand that they come from. `before`, when
+/// given, is a body whose cells the result mostly shares, such as the operand that it changes: if its own cells were
+/// marked so, the far vertices found then are taken from it, and only the result's other vertices are measured.
+void MarkFarCells(const ZOLBody_var& result, const ZOLBody_var& before = nullptr);
 
 /// For a whole infinite line or plane, a new edge or face on it, oriented like it, that covers the box with room to
 /// spare. For any other body, its own shape.

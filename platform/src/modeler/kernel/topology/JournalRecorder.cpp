@@ -411,7 +411,8 @@ bool JournalRecorder::Prepare(const ZOLBody_var& result) const {
   const auto isInfinite = [](const ZOLBody_var& body) { return HasInfiniteCell(*body); };
   if (std::any_of(operands_.changed.begin(), operands_.changed.end(), isInfinite) ||
       std::any_of(operands_.used.begin(), operands_.used.end(), isInfinite)) {
-    MarkFarCells(result);
+    // The changed operand, when there is one, has most cells of the result.
+    MarkFarCells(result, operands_.changed.Size() == 1 ? operands_.changed.First() : nullptr);
   }
   return true;
 }
