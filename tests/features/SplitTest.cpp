@@ -245,6 +245,21 @@ TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWhole) {
   EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
 }
 
+TEST_F(SplitTest, ACutterAlongTheBorderOfAFaceWithFarHolesTellsItsSide) {
+  // The holes lie far from the last cutter, which runs along the plate's lower border: the fuse is handed the plate
+  // without them, leaves it as it was, and the side that the border shows still decides what is kept.
+  const auto along = [&](int orientation) {
+    std::vector<model::SplitCutter> cutters;
+    for (const double x : {10, 30, 60, 90}) {
+      cutters.push_back({document.Add(model::Arc{.center = {x, 10, 0}, .radius = 3}), -1});
+    }
+    cutters.push_back({Line(document, {-5, 0}, {105, 0}), orientation});
+    return document.Add(model::Split{Rectangle(document, 0, 0, 100, 20), std::move(cutters)});
+  };
+  EXPECT_TRUE(Gives(along(1), {.size = 2000 - 36 * kPi}));
+  EXPECT_TRUE(FailsWith(along(-1), "RKNMODELINTERNAL_ERR_900"));
+}
+
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
   const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));

@@ -360,11 +360,24 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     const TopoDS_Shape& handed = fuse.Handed(i);
     const TopoDS_Shape near =
         handed.IsSame(operands[i]) ? cells : MakeCompound(fuse.BecameOf(SubShapes(handed, TopAbs_FACE)));
-    ForEachSubShape(near, boundingType, [&](const TopoDS_Shape& bounding) {
-      const auto found = operandsByCell.find(bounding);
-      const auto isOther = [&](std::size_t j) { return j != static_cast<std::size_t>(i); };
-      if (found != operandsByCell.end() && std::ranges::any_of(found->second, isOther)) imprint.cuts.insert(bounding);
-    });
+    ShapeSet cut;  // Of what was walked.
+    for (TopoDS_Iterator cell(near); cell.More(); cell.Next()) {
+      ForEachSubShape(cell.Value(), boundingType, [&](const TopoDS_Shape& bounding) {
+        const auto found = operandsByCell.find(bounding);
+        const auto isOther = [&](std::size_t j) { return j != static_cast<std::size_t>(i); };
+        if (found == operandsByCell.end() || std::ranges::none_of(found->second, isOther)) return;
+        imprint.cuts.insert(bounding);
+        cut.insert(cell.Value());
+      });
+    }
+    // A cell whose far holes the fuse was not handed is cut where what stood for it is.
+    imprint.cutCells.emplace();
+    for (TopoDS_Iterator cell(cut.empty() ? TopoDS_Compound() : cells); cell.More(); cell.Next()) {
+      const auto standIn = imprint.withoutFarHoles.find(cell.Value());
+      if (cut.contains(standIn == imprint.withoutFarHoles.end() ? cell.Value() : standIn->second)) {
+        imprint.cutCells->insert(cell.Value());
+      }
+    }
     imprint.openings = fuse.CellsOn(prolongations[i], TopAbs_EDGE);
   }
   return imprints;

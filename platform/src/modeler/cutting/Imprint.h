@@ -28,9 +28,10 @@ struct Division {
 
 /// An operand whose cells are divided where others meet it.
 struct Imprint {
-  std::vector<Shapes> domains{};  ///< Their cells, oriented as they were; those of a wire in order.
-  ShapeSet cuts{};                ///< The bounding cells that lie on another operand.
-  ShapeSet openings{};            ///< Further bounding cells that part pieces, but say nothing about sides.
+  std::vector<Shapes> domains{};       ///< Their cells, oriented as they were; those of a wire in order.
+  ShapeSet cuts{};                     ///< The bounding cells that lie on another operand.
+  std::optional<ShapeSet> cutCells{};  ///< The cells that the cuts bound, when the cuts were found cell by cell.
+  ShapeSet openings{};                 ///< Further bounding cells that part pieces, but say nothing about sides.
   /// Faces with holes that no other operand came near, which the fuse was not handed: each with the face that stood
   /// for it, without them. What looks only near the cuts needs no more.
   ShapeMap<TopoDS_Shape> withoutFarHoles{};

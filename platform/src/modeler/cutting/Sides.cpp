@@ -161,7 +161,11 @@ void LabelAlongWire(const Imprint& wire, Pieces& pieces) {
   }
 }
 
-bool IsMet(const Piece& piece, const ShapeSet& cuts) {
+bool IsMet(const Piece& piece, const Imprint& imprint) {
+  if (const std::optional<ShapeSet>& met = imprint.cutCells) {
+    return std::ranges::any_of(piece.cells, [&](const TopoDS_Shape& cell) { return met->contains(cell); });
+  }
+  const ShapeSet& cuts = imprint.cuts;
   const TopAbs_ShapeEnum type = cuts.begin()->ShapeType();
   bool isMet = false;
   for (const TopoDS_Shape& cell : piece.cells) {
@@ -188,7 +192,7 @@ Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, 
           : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsNearCuts(imprint), tolerance);
   for (Piece& piece : pieces) {
     // A piece that no cut bounds, as most pieces of a body cut again and again are, has no side at the cuts.
-    const bool isMet = IsMet(piece, imprint.cuts);
+    const bool isMet = IsMet(piece, imprint);
     piece.side = isMet ? divider.SideAtCuts(piece, imprint.cuts) : std::nullopt;
     if (!piece.side && (!cutterFaces.empty() || isMet)) piece.side = divider.SideOfInside(piece);
   }
