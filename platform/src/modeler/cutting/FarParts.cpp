@@ -53,7 +53,14 @@ struct FaceBoxes {
   std::vector<Bnd_Box> wires{};
 };
 
-FaceBoxes BoxesOf(const TopoDS_Face& face, const Shapes& wires) {
+Shapes WiresOf(const TopoDS_Face& face) {
+  Shapes wires;
+  for (TopoDS_Iterator wire(face); wire.More(); wire.Next()) wires.push_back(wire.Value());
+  return wires;
+}
+
+FaceBoxes BoxesOf(const TopoDS_Face& face) {
+  const Shapes wires = WiresOf(face);
   FaceBoxes boxes;
   // A plane's box is that of its edges, which its wires' boxes give without a second walk.
   if (!wires.empty() && BRepAdaptor_Surface(face, /*R=*/false).GetType() == GeomAbs_Plane) {
@@ -66,12 +73,11 @@ FaceBoxes BoxesOf(const TopoDS_Face& face, const Shapes& wires) {
 }
 
 /// The same, kept with the face's cell when it has one: a shell cut again and again is mostly the same faces at each
-/// cut.
-FaceBoxes KeptBoxesOf(const TopoDS_Face& face, const Shapes& wires, const ZOLGeoFactory* factory) {
+/// cut. `computed` holds them otherwise.
+const FaceBoxes& KeptBoxesOf(const TopoDS_Face& face, const ZOLGeoFactory* factory, FaceBoxes& computed) {
   ZOLCell* cell = factory ? FindCell(factory->GetKernel().cells, face) : nullptr;
-  if (!cell) return BoxesOf(face, wires);
-  return cell->GetKernel().EnsureCache().slots.Get<Memo<FaceBoxes>>().Get(*factory,
-                                                                          [&] { return BoxesOf(face, wires); });
+  if (!cell) return computed = BoxesOf(face);
+  return cell->GetKernel().EnsureCache().slots.Get<Memo<FaceBoxes>>().Get(*factory, [&] { return BoxesOf(face); });
 }
 
 bool IsHole(const TopoDS_Shape& wire) {
@@ -94,15 +100,16 @@ FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others
       nearFaces.push_back(reduced->Oriented(face.Orientation()));
       return;
     }
-    Shapes wires;
-    for (TopoDS_Iterator wire(face); wire.More(); wire.Next()) wires.push_back(wire.Value());
-    auto [faceBox, boxes] = KeptBoxesOf(face, wires, factory);
-    if (isFar(faceBox)) {
-      parts_.push_back({face, faceBox});
+    FaceBoxes computed;
+    const FaceBoxes& kept = KeptBoxesOf(face, factory, computed);
+    if (isFar(kept.face)) {
+      parts_.push_back({face, kept.face});
       return;
     }
     nearFaces.push_back(face);
+    const Shapes wires = WiresOf(face);
     if (wires.size() < 2) return;
+    std::vector<Bnd_Box> boxes = kept.wires;
     const std::optional<std::size_t> outer = OuterOf(face, wires, boxes);
     if (!outer) return;
     if (boxes.empty()) {
