@@ -19,12 +19,18 @@ TEST_F(MemoTest, ComputesAgainForAnotherKeyAfterACellMovedAndAfterAFailure) {
   kernel::Memo<int, int> memo;
   int computed = 0;
   const auto count = [&] { return ++computed; };
+  EXPECT_EQ(memo.Find(*factory, 1), nullptr);
   EXPECT_EQ(memo.Get(*factory, 1, count), 1);
   EXPECT_EQ(memo.Get(*factory, 1, count), 1);
   EXPECT_EQ(memo.Get(*factory, 2, count), 2);
   EXPECT_EQ(memo.Get(*factory, 2, count), 2);
+  // Finding computes nothing, and answers only for the key last computed.
+  ASSERT_NE(memo.Find(*factory, 2), nullptr);
+  EXPECT_EQ(*memo.Find(*factory, 2), 2);
+  EXPECT_EQ(memo.Find(*factory, 1), nullptr);
 
   ZOLRynUtilitiesBody::ChangePlaneOrigin(plane, {4, 5, 6});
+  EXPECT_EQ(memo.Find(*factory, 2), nullptr);
   const auto fail = []() -> int { throw std::runtime_error("no answer"); };
   EXPECT_THROW(memo.Get(*factory, 2, fail), std::runtime_error);
   // The failure left no answer, so the answer from before the move is not given again.

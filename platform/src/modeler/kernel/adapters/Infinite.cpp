@@ -30,16 +30,14 @@ bool IsFar(const ZOLCell_var& vertex) {
 }
 
 /// The far vertices of a body whose cells were marked, kept with it while no cell of its factory moves. A body cut
-/// again and again by finite cutters keeps most of its vertices, which then need not be measured at each cut.
-struct FarVertices {
-  std::vector<ZOLCell*> vertices;  ///< Not counted: the body holds them.
-  std::uint64_t movedAt = 0;       ///< The factory's count of cells moved when they were found.
-};
+/// again and again by finite cutters keeps most of its vertices, which then need not be measured at each cut. They are
+/// not counted: the body holds them.
+using FarVertices = Memo<std::vector<ZOLCell*>>;
 
 /// Those of the body, if it still keeps them.
-const FarVertices* KnownFarVertices(const ZOLBody& body) {
-  const FarVertices* known = body.GetKernel().slots.Find<FarVertices>();
-  return known && known->movedAt == CellsMovedIn(*body.GetFactory()) ? known : nullptr;
+const std::vector<ZOLCell*>* KnownFarVertices(const ZOLBody& body) {
+  const FarVertices* memo = body.GetKernel().slots.Find<FarVertices>();
+  return memo ? memo->Find(*body.GetFactory()) : nullptr;
 }
 
 }  // namespace
@@ -78,19 +76,21 @@ bool HasInfiniteCell(const ZOLBody& body) {
 void MarkFarCells(const ZOLBody_var& result, const ZOLBody_var& before) {
   // A cell can only reach far out through a far vertex of the result: the cells that such a vertex bounds, and those
   // that they bound in turn. Most results have none, and no other cell is walked.
-  std::vector<ZOLCell*> reaching;
-  const FarVertices* known = before ? KnownFarVertices(*before) : nullptr;
-  for (const ZOLCell_var& vertex : IndexedCells(*result, kPointDimension)) {
-    // A vertex of `before` is far only if it is among those found then.
-    if (known && vertex->BelongsTo(before)) continue;
-    if (IsFar(vertex)) reaching.push_back(vertex.get());
-  }
-  if (known) {
-    for (ZOLCell* vertex : known->vertices) {
-      if (vertex->BelongsTo(result)) reaching.push_back(vertex);
+  const std::vector<ZOLCell*>* known = before ? KnownFarVertices(*before) : nullptr;
+  std::vector<ZOLCell*> reaching = result->GetKernel().slots.Get<FarVertices>().Get(*result->GetFactory(), [&] {
+    std::vector<ZOLCell*> far;
+    for (const ZOLCell_var& vertex : IndexedCells(*result, kPointDimension)) {
+      // A vertex of `before` is far only if it is among those found then.
+      if (known && vertex->BelongsTo(before)) continue;
+      if (IsFar(vertex)) far.push_back(vertex.get());
     }
-  }
-  result->GetKernel().slots.Get<FarVertices>() = {reaching, CellsMovedIn(*result->GetFactory())};
+    if (known) {
+      for (ZOLCell* vertex : *known) {
+        if (vertex->BelongsTo(result)) far.push_back(vertex);
+      }
+    }
+    return far;
+  });
   SmallSet<const ZOLCell*> met(reaching.size());
   for (const ZOLCell* cell : reaching) met.Insert(cell);
   std::vector<ZOLCell*> bounded;

@@ -19,12 +19,13 @@ class CellMoveCheck {
  public:
   /// True the first time, and whenever a cell has moved since the call before.
   bool HasMoved(const ZOLGeoFactory& factory) {
-    const std::uint64_t moved = CellsMovedIn(factory);
-    const bool isStale = !isSet_ || moved != moved_;
-    moved_ = moved;
+    const bool isStale = !IsCurrent(factory);
+    moved_ = CellsMovedIn(factory);
     isSet_ = true;
     return isStale;
   }
+  /// Whether it was called before and no cell has moved since. This does not count as a call.
+  bool IsCurrent(const ZOLGeoFactory& factory) const { return isSet_ && CellsMovedIn(factory) == moved_; }
 
  private:
   std::uint64_t moved_ = 0;
@@ -48,6 +49,11 @@ class Memo {
   template <class Compute>
   const Answer& Get(const ZOLGeoFactory& factory, Compute&& compute) {
     return Get(factory, Key{}, std::forward<Compute>(compute));
+  }
+  /// The answer for the key, if it was computed after the last move of a cell of the factory; null otherwise. It
+  /// computes nothing.
+  const Answer* Find(const ZOLGeoFactory& factory, const Key& key = {}) const {
+    return moved_.IsCurrent(factory) && answer_ && key_ == key ? &*answer_ : nullptr;
   }
 
  private:
