@@ -260,6 +260,57 @@ TEST_F(SplitTest, ACutterAlongTheBorderOfAFaceWithFarHolesTellsItsSide) {
   EXPECT_TRUE(FailsWith(along(-1), "RKNMODELINTERNAL_ERR_900"));
 }
 
+TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWholeWhereverItIsMet) {
+  // Overlapping circles, each cut in turn: a ring closed by its last circle, which meets the hole at both its ends, on
+  // a plane seen from below; two chains that a circle joins into one hole; a row along a strip barely wider than the
+  // circles; a spiral on a tilted plane.
+  struct Case {
+    const char* what;
+    model::Feature element;
+    ZOLMathVector normal;
+    std::vector<ZOLMathPoint> centers;
+  };
+  const ZOLMathVector up{0, 0, 1}, down{0, 0, -1}, tilted{0, -0.6, 0.8};
+  std::vector<Case> cases = {{"ring", document.Add(model::Plane{{}, down}), down, {}},
+                             {"bridge", Level(0), up, {}},
+                             {"strip", Rectangle(document, -30, 27, 430, 49), up, {}},
+                             {"spiral", document.Add(model::Plane{{}, tilted}), tilted, {}}};
+  constexpr int kRing = 40;
+  for (int i = 0; i < kRing; ++i) {
+    const double radius = 20 * kRing / (2 * kPi), angle = 2 * kPi * i / kRing;
+    cases[0].centers.push_back({radius * std::cos(angle), radius * std::sin(angle), 0});
+  }
+  for (const double start : {0.0, 342.0}) {
+    for (int i = 0; i < 18; ++i) cases[1].centers.push_back({start + 18 * i, 0, 0});
+  }
+  cases[1].centers.push_back({324, 0, 0});
+  for (int i = 0; i < 24; ++i) cases[2].centers.push_back({18.0 * i, 38, 0});
+  for (double angle = 0; cases[3].centers.size() < 60;) {
+    const double radius = 30 + 3.5 * angle;
+    cases[3].centers.push_back(
+        {radius * std::cos(angle), 0.8 * radius * std::sin(angle), 0.6 * radius * std::sin(angle)});
+    angle += 18 / radius;
+  }
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<model::SplitCutter> cutters;
+    for (const ZOLMathPoint& center : each.centers) {
+      cutters.push_back({document.Add(model::Arc{.center = center, .radius = 10, .normal = each.normal}), -1});
+    }
+    const auto split = [&] { return document.Add(model::Split{each.element, cutters}); };
+    int standIns = 0;
+    ZOLOperatorWatch watch;
+    watch.mayShortcut = [&](std::string_view) { return ++standIns > 0; };
+    const model::Feature shortcut = split();
+    ASSERT_TRUE(Builds(shortcut));
+    EXPECT_GT(standIns, 0);
+    watch.mayShortcut = [](std::string_view) { return false; };
+    const model::Feature whole = split();
+    ASSERT_TRUE(Builds(whole));
+    EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
+  }
+}
+
 TEST_F(SplitTest, CutsByACurveWithinItsLayDownTolerance) {
   const model::Split inputs{square, {{Line(document, {4, -5, 0.01}, {4, 15, 0.01})}}};
   EXPECT_TRUE(FailsWith(document.Add(inputs), "RKNMODELINTERNAL_ERR_2600"));
