@@ -150,6 +150,56 @@ TEST_F(TopologyTest, ACopyListsItsCellsAsItsShapeHasThem) {
   }
 }
 
+// Bodies made again and again of the same faces, as a shell cut again and again keeps most of them, list their cells
+// and the cells that each bounds as a walk of their faces finds them, whatever the order and grouping of the domains.
+TEST_F(TopologyTest, FacesIndexedAgainListTheirCellsAsAWalkFindsThem) {
+  const auto arc = document.Add(model::Arc{.radius = 10});
+  for (const ZOLBody_var& solid : {BodyOf(model::Prism{arc, {0, 0, 30}}), BodyOf(model::Box{{0, 0, 0}, {1, 2, 3}})}) {
+    const ZOLListPtrZOLCell faces = solid->GetAllCells(kSurfaceDimension);
+    const auto bodyOf = [&](bool isReversed, bool isOneShell) {
+      const ZOLBody_var body = factory->CreateBody();
+      ZOLDomain_var shell;
+      for (int i = 0; i < faces.Size(); ++i) {
+        if (!shell || !isOneShell) shell = body->CreateDomain(kSurfaceDimension);
+        shell->AddCell(faces[isReversed ? faces.Size() - i : i + 1]);
+      }
+      return body;
+    };
+    for (int round = 0; round < 3; ++round) {
+      for (const bool isReversed : {false, true}) {
+        for (const bool isOneShell : {false, true}) {
+          const ZOLBody_var body = bodyOf(isReversed, isOneShell);
+          const ZOLListPtrZOLCell all = body->GetAllCells();
+          for (const ZOLDimension dimension : {kPointDimension, kCurveDimension, kSurfaceDimension}) {
+            ZOLListPtrZOLCell walked;
+            for (const ZOLCell_var& face : body->GetAllCells(kSurfaceDimension)) {
+              walked.AppendAll(face->GetAllCells(dimension));
+            }
+            walked.RemoveDuplicates();
+            EXPECT_EQ(body->GetAllCells(dimension), walked) << round << isReversed << isOneShell << dimension;
+          }
+          // The cells that one bounds are added in the order of the body's cells.
+          for (const ZOLCell_var& cell : all) {
+            ZOLListPtrZOLCell bounded;
+            int uses = 0;
+            for (const ZOLCell_var& other : all) {
+              if (other->GetDimension() != cell->GetDimension() + 1) continue;
+              for (const ZOLCell_var& bounding : other->CreateBoundaryIterator()) {
+                if (bounding != cell) continue;
+                ++uses;
+                bounded.Append(other);
+              }
+            }
+            bounded.RemoveDuplicates();
+            EXPECT_EQ(cell->CreateBoundedCellIterator(body), bounded) << round << isReversed << isOneShell;
+            EXPECT_EQ(cell->GetNbBoundedCells(body), uses) << round << isReversed << isOneShell;
+          }
+        }
+      }
+    }
+  }
+}
+
 // The factory finds a shape's cell by the shape, among cells that come and go in any order.
 TEST_F(TopologyTest, EachShapeKeepsItsOneCellAsOtherCellsComeAndGo) {
   const ZOLBody_var segment = BodyOf(model::Segments{{{0, 0}, {1, 0}}});

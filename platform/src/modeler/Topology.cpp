@@ -18,6 +18,7 @@ using Index = ZOLBody::Kernel::Index;
 struct Adding {
   Uses uses;
   std::vector<ZOLDimension> dimensions;  ///< Of each cell in `uses.users`.
+  std::vector<int> found;                ///< Where the cells of a closure were found, reused from closure to closure.
 };
 
 /// Adds the cell, of that dimension, and the cells that bound it, each once, and answers the position of the cell's
@@ -36,13 +37,64 @@ int Add(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimension) {
   return at;
 }
 
+using Closure = ZOLCell::Kernel::Closure;
+
+/// The closure of a face or a solid, found by adding it alone.
+std::unique_ptr<Closure> ClosureOf(const ZOLCell_var& cell, ZOLDimension dimension) {
+  Adding alone;
+  Add(alone, cell, dimension);
+  auto closure = std::make_unique<Closure>();
+  const std::vector<Uses::Users>& users = alone.uses.users;
+  closure->cells.reserve(users.size());
+  for (std::size_t i = 0; i < users.size(); ++i) closure->cells.push_back({users[i].cell, alone.dimensions[i]});
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    for (const ZOLCell* user : users[i].users) closure->uses.emplace_back(static_cast<int>(i), alone.uses.Find(user));
+  }
+  return closure;
+}
+
+/// Add(adding, cell, dimension), for a face or a solid that a domain holds. From the second index made of the cell on,
+/// its cells are taken from its closure rather than found by walking its boundary, which reads every cell met.
+/// Adding a cell among others meets the same cells as adding it alone, less those already added, whose own
+/// boundaries were then added too; and only the cells added now add their uses.
+void AddFromDomain(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimension) {
+  ZOLCell::Kernel& kernel = cell->GetKernel();
+  if (!kernel.wasIndexed) {
+    kernel.wasIndexed = true;
+    Add(adding, cell, dimension);
+    return;
+  }
+  std::unique_ptr<Closure>& kept = kernel.EnsureCache().closure;
+  if (!kept) kept = ClosureOf(cell, dimension);
+  const Closure& closure = *kept;
+  Uses& uses = adding.uses;
+  const int before = static_cast<int>(uses.users.size());
+  adding.found.clear();
+  for (const auto& [met, metDimension] : closure.cells) {
+    const int at = static_cast<int>(uses.users.size());
+    const int found = uses.positions.TryEmplace(met, at).first;
+    if (found == at) {
+      uses.users.push_back({met, {}});
+      adding.dimensions.push_back(metDimension);
+    }
+    adding.found.push_back(found);
+  }
+  for (const auto& [bounding, user] : closure.uses) {
+    if (adding.found[user] >= before) uses.users[adding.found[bounding]].users.push_back(closure.cells[user].cell);
+  }
+}
+
 void Add(Adding& adding, const ZOLDomain& domain) {
   // The domain's cells are all of its dimension.
   const ZOLDimension dimension = domain.GetDimension();
   for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
     // Adding each edge's first vertex before the edge puts a wire's vertices in the order in which the wire runs.
     if (dimension == kCurveDimension) Add(adding, ZOLEdge_var(cell)->GetVertices(orientation).first, kPointDimension);
-    Add(adding, cell, dimension);
+    if (dimension >= kSurfaceDimension) {
+      AddFromDomain(adding, cell, dimension);
+    } else {
+      Add(adding, cell, dimension);
+    }
   }
 }
 
@@ -72,6 +124,7 @@ Adding UsesOf(const Domains& domains) {
   Adding adding;
   adding.uses.users.reserve(expected);
   adding.dimensions.reserve(expected);
+  adding.uses.positions.Reserve(expected);
   for (const ZOLDomain* domain : domains) Add(adding, *domain);
   return adding;
 }

@@ -71,6 +71,20 @@ struct ZOLCell::Kernel {
   /// leaves its length as it is.
   bool isLongEnough = false;
   std::optional<bool> isClosedAlone{};  ///< Of a face: whether a shell of it alone is closed.
+  bool wasIndexed = false;              ///< Of a face or a solid: whether a body's index was ever made of it.
+
+  /// Of a face or a solid, what it brings to the index of a body: the cells that adding it alone to an index meets,
+  /// and the uses among them. A cell's boundary never changes, so neither does this.
+  struct Closure {
+    struct Met {
+      ZOLCell* cell;  // Not counted: the cell holds its boundary, and the boundary its own.
+      ZOLDimension dimension;
+    };
+    std::vector<Met> cells;  ///< In the order of adding, the cell itself first.
+    /// Positions in `cells` of a cell and of one whose boundary holds it, grouped by the first, and for each in the
+    /// order in which the uses were added.
+    std::vector<std::pair<int, int>> uses;
+  };
 
   /// What only some callers ask of a cell.
   struct Cache {
@@ -89,6 +103,9 @@ struct ZOLCell::Kernel {
     std::optional<std::vector<std::pair<ZOLCell_var, TopAbs_Orientation>>> boundaryUses{};
     std::optional<std::vector<gp_Pnt>> samples{};
     kernel::TypedSlots slots;  ///< What operators keep with the cell.
+    /// Made the second time that a body's index is made of the cell: most cells are indexed once, and a body cut again
+    /// and again indexes its unchanged far faces at every cut.
+    std::unique_ptr<Closure> closure{};
   };
   // Against the cache inline: 7% fewer cache misses in a rebuild of a chain of 2,000 symmetries, and 3% in an
   // extraction.
