@@ -16,25 +16,38 @@ using Index = ZOLBody::Kernel::Index;
 /// lower, so that the layout is made without reading each cell's shape again, which would visit every cell of a large
 /// body once more.
 struct Adding {
-  Uses uses;
-  std::vector<ZOLDimension> dimensions;  ///< Of each cell in `uses.users`.
-  std::vector<int> found;                ///< Where the cells of a closure were found, reused from closure to closure.
+  Uses uses;  ///< Its cells and their positions; the users are filled in from `added` once every cell is added.
+  std::vector<ZOLDimension> dimensions;  ///< Of each cell in `uses.cells`.
+  /// The uses in the order in which they were added: the positions of a cell and of one whose boundary holds it.
+  std::vector<std::pair<int, int>> added;
+  std::vector<int> found;  ///< Where the cells of a closure were found, reused from closure to closure.
 };
 
 /// Adds the cell, of that dimension, and the cells that bound it, each once, and answers the position of the cell's
-/// entry in `users`.
+/// position in `cells`.
 int Add(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimension) {
   Uses& uses = adding.uses;
-  const int at = static_cast<int>(uses.users.size());
+  const int at = static_cast<int>(uses.cells.size());
   if (const int found = uses.positions.TryEmplace(cell.get(), at).first; found != at) return found;
-  uses.users.push_back({cell.get(), {}});
+  uses.cells.push_back(cell.get());
   adding.dimensions.push_back(dimension);
   for (const ZOLCell_var& bounding : cell->CreateBoundaryIterator()) {
-    // Held by position rather than by reference, since the recursive call may grow `users` and move its entries.
-    const int ofBounding = Add(adding, bounding, static_cast<ZOLDimension>(dimension - 1));
-    uses.users[ofBounding].users.push_back(cell.get());
+    adding.added.emplace_back(Add(adding, bounding, static_cast<ZOLDimension>(dimension - 1)), at);
   }
   return at;
+}
+
+/// The uses of the cells added, each cell's in the order in which they were added. One vector holds them all, rather
+/// than one vector for each cell.
+Uses UsesOf(Adding&& adding) {
+  Uses uses = std::move(adding.uses);
+  uses.firstUsers.assign(uses.cells.size() + 1, 0);
+  for (const auto& [cell, user] : adding.added) ++uses.firstUsers[cell + 1];
+  for (std::size_t i = 1; i < uses.firstUsers.size(); ++i) uses.firstUsers[i] += uses.firstUsers[i - 1];
+  std::vector<int> next(uses.firstUsers.begin(), uses.firstUsers.end() - 1);
+  uses.users.resize(adding.added.size());
+  for (const auto& [cell, user] : adding.added) uses.users[next[cell]++] = uses.cells[user];
+  return uses;
 }
 
 using Closure = ZOLCell::Kernel::Closure;
@@ -44,12 +57,10 @@ std::unique_ptr<Closure> ClosureOf(const ZOLCell_var& cell, ZOLDimension dimensi
   Adding alone;
   Add(alone, cell, dimension);
   auto closure = std::make_unique<Closure>();
-  const std::vector<Uses::Users>& users = alone.uses.users;
-  closure->cells.reserve(users.size());
-  for (std::size_t i = 0; i < users.size(); ++i) closure->cells.push_back({users[i].cell, alone.dimensions[i]});
-  for (std::size_t i = 0; i < users.size(); ++i) {
-    for (const ZOLCell* user : users[i].users) closure->uses.emplace_back(static_cast<int>(i), alone.uses.Find(user));
-  }
+  const std::vector<ZOLCell*>& cells = alone.uses.cells;
+  closure->cells.reserve(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) closure->cells.push_back({cells[i], alone.dimensions[i]});
+  closure->uses = std::move(alone.added);
   return closure;
 }
 
@@ -68,19 +79,19 @@ void AddFromDomain(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimensi
   if (!kept) kept = ClosureOf(cell, dimension);
   const Closure& closure = *kept;
   Uses& uses = adding.uses;
-  const int before = static_cast<int>(uses.users.size());
+  const int before = static_cast<int>(uses.cells.size());
   adding.found.clear();
   for (const auto& [met, metDimension] : closure.cells) {
-    const int at = static_cast<int>(uses.users.size());
+    const int at = static_cast<int>(uses.cells.size());
     const int found = uses.positions.TryEmplace(met, at).first;
     if (found == at) {
-      uses.users.push_back({met, {}});
+      uses.cells.push_back(met);
       adding.dimensions.push_back(metDimension);
     }
     adding.found.push_back(found);
   }
   for (const auto& [bounding, user] : closure.uses) {
-    if (adding.found[user] >= before) uses.users[adding.found[bounding]].users.push_back(closure.cells[user].cell);
+    if (adding.found[user] >= before) adding.added.emplace_back(adding.found[bounding], adding.found[user]);
   }
 }
 
@@ -115,15 +126,16 @@ std::size_t ExpectedCells(const ZOLDomain& domain) {
   }
 }
 
-/// The uses of the domains' cells. Their vector is reserved at its expected length at once, rather than grown by
+/// The domains' cells, added. Their vectors are reserved at their expected lengths at once, rather than grown by
 /// doubling.
 template <class Domains>
-Adding UsesOf(const Domains& domains) {
+Adding AddingOf(const Domains& domains) {
   std::size_t expected = 0;
   for (const ZOLDomain* domain : domains) expected += ExpectedCells(*domain);
   Adding adding;
-  adding.uses.users.reserve(expected);
+  adding.uses.cells.reserve(expected);
   adding.dimensions.reserve(expected);
+  adding.added.reserve(2 * expected);
   adding.uses.positions.Reserve(expected);
   for (const ZOLDomain* domain : domains) Add(adding, *domain);
   return adding;
@@ -137,22 +149,22 @@ int SlotOf(ZOLDimension dimension) {
 
 /// The layout of the cells that were added: by dimension, and within each dimension in the order of their adding.
 Layout LayoutOf(const Adding& added) {
-  const std::vector<Uses::Users>& users = added.uses.users;
+  const std::vector<ZOLCell*>& cells = added.uses.cells;
   Layout layout;
   for (const ZOLDimension dimension : added.dimensions) ++layout.starts[SlotOf(dimension) + 1];
   for (std::size_t slot = 1; slot < layout.starts.size(); ++slot) layout.starts[slot] += layout.starts[slot - 1];
   std::array<int, 5> next = layout.starts;
-  layout.cells.resize(users.size());
-  for (std::size_t i = 0; i < users.size(); ++i) layout.cells[next[SlotOf(added.dimensions[i])]++] = users[i].cell;
+  layout.cells.resize(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) layout.cells[next[SlotOf(added.dimensions[i])]++] = cells[i];
   return layout;
 }
 
 /// An index of the domains' cells, with their uses.
 template <class Domains>
 void MakeIndex(Index& index, const Domains& domains) {
-  Adding added = UsesOf(domains);
+  Adding added = AddingOf(domains);
   index.layout = LayoutOf(added);
-  index.uses = std::move(added.uses);
+  index.uses = UsesOf(std::move(added));
 }
 
 /// The domain's index; it has no uses when its layout was copied from the layout of the domain's original.
@@ -166,7 +178,7 @@ const Index& IndexOf(const ZOLDomain& domain) {
   if (const Index& laidOut = LaidOut(domain); laidOut.uses) return laidOut;
   // Adding the uses meets the cells in the order of the layout, so the copied layout stays valid.
   Index& index = *domain.GetKernel().index;
-  index.uses = std::move(UsesOf(std::array{&domain}).uses);
+  index.uses = UsesOf(AddingOf(std::array{&domain}));
   return index;
 }
 
@@ -191,12 +203,13 @@ ZOLListPtrZOLCell CellsOf(const Layout& layout, ZOLDimension dimension) {
   return ZOLListPtrZOLCell(cells.begin(), cells.end());
 }
 
-/// The entry of the cell among the uses of the body's cells; null when it is no cell of the body.
-const Uses::Users* UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
-  if (!body) return nullptr;
+/// The cells of the body whose boundary holds the cell, once for each use; none when it is no cell of the body.
+std::optional<std::span<ZOLCell* const>> UsersOf(const ZOLCell& cell, const ZOLBody_var& body) {
+  if (!body) return std::nullopt;
   const Uses& uses = *IndexOf(*body).uses;
   const int found = uses.Find(&cell);
-  return found < 0 ? nullptr : &uses.users[found];
+  if (found < 0) return std::nullopt;
+  return std::span(uses.users).subspan(uses.firstUsers[found], uses.firstUsers[found + 1] - uses.firstUsers[found]);
 }
 
 }  // namespace
@@ -217,13 +230,13 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(LayoutOf(adding), dimension);
 }
 
-bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body) != nullptr; }
+bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return body && IndexOf(*body).uses->Find(this) >= 0; }
 
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
-  const Uses::Users* users = UsersOf(cell, body);
+  const auto users = UsersOf(cell, body);
   if (!users) throw ModelerError<ZOLNTXInputError>("TopObIntCellNotInBody_ERR_4600");
-  into.assign(users->users.begin(), users->users.end());
+  into.assign(users->begin(), users->end());
   SmallSet<const ZOLCell*> seen(into.size());
   std::erase_if(into, [&](ZOLCell* user) { return !seen.Insert(user).second; });
 }
@@ -235,8 +248,8 @@ ZOLListPtrZOLCell ZOLCell::CreateBoundedCellIterator(const ZOLBody_var& body) co
 }
 
 int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
-  const Uses::Users* users = UsersOf(*this, body);
-  return users ? static_cast<int>(users->users.size()) : 0;
+  const auto users = UsersOf(*this, body);
+  return users ? static_cast<int>(users->size()) : 0;
 }
 
 ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)

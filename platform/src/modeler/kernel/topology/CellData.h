@@ -135,15 +135,15 @@ struct ZOLBody::Kernel {
   };
   /// For each cell of a layout, the cells of the layout whose boundary it is part of.
   struct Uses {
-    /// The cells whose boundary holds one cell, once for each use.
-    struct Users {
-      ZOLCell* cell;                // Not counted: the body holds it.
-      std::vector<ZOLCell*> users;  // Not counted either.
-    };
-    std::vector<Users> users;                         ///< One for every cell, in the order in which the cells were met.
-    kernel::SmallMap<const ZOLCell*, int> positions;  ///< Of each cell in `users`.
+    std::vector<ZOLCell*> cells;  ///< In the order in which they were met. Not counted: the body holds them.
+    /// The cells whose boundary holds the cell at a position of `cells`, once for each use, are those of `users` from
+    /// `firstUsers` at that position to `firstUsers` at the next. One vector for all cells takes one allocation rather
+    /// than one for each.
+    std::vector<int> firstUsers;
+    std::vector<ZOLCell*> users;                      ///< Not counted either.
+    kernel::SmallMap<const ZOLCell*, int> positions;  ///< Of each cell in `cells`.
 
-    /// The position of the cell in `users`, or -1.
+    /// The position of the cell in `cells`, or -1.
     int Find(const ZOLCell* cell) const;
   };
   struct Index {
