@@ -230,7 +230,7 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(LayoutOf(adding), dimension);
 }
 
-bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return body && IndexOf(*body).uses->Find(this) >= 0; }
+bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).has_value(); }
 
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
