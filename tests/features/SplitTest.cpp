@@ -220,6 +220,24 @@ std::string CellsAndJournal(const model::Feature& split) {
   return text;
 }
 
+/// What `split` makes, built once with the cut's stand-in for a long hole and once handed to the fuse whole: the first,
+/// once it is known to have used a stand-in and to give what the second gives.
+model::Feature WithStandIns(const std::function<model::Feature()>& split) {
+  int standIns = 0;
+  ZOLOperatorWatch watch;
+  watch.mayShortcut = [&](std::string_view) { return ++standIns > 0; };
+  const model::Feature shortcut = split();
+  EXPECT_TRUE(Builds(shortcut));
+  EXPECT_GT(standIns, 0);
+  watch.mayShortcut = [](std::string_view) { return false; };
+  const model::Feature whole = split();
+  EXPECT_TRUE(Builds(whole));
+  if (shortcut->GetBody() && whole->GetBody()) {
+    EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
+  }
+  return shortcut;
+}
+
 TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWhole) {
   // Rows of touching circles, each cut in turn out of a plane: their holes merge into one of many edges, of which each
   // further circle comes near a few only, and the fuse is handed a stand-in for the rest of it.
@@ -230,19 +248,10 @@ TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWhole) {
       cutters.push_back({document.Add(model::Arc{.center = {20.0 * column, 20.0 * row}, .radius = 10}), -1});
     }
   }
-  const auto split = [&] { return document.Add(model::Split{Level(0), cutters}); };
-  int standIns = 0;
-  ZOLOperatorWatch watch;
-  watch.mayShortcut = [&](std::string_view) { return ++standIns > 0; };
-  const model::Feature shortcut = split();
-  ASSERT_TRUE(Builds(shortcut));
-  EXPECT_GT(standIns, 0);
+  const model::Feature shortcut = WithStandIns([&] { return document.Add(model::Split{Level(0), cutters}); });
+  ASSERT_TRUE(shortcut->GetBody());
   // The plane, and each square between four circles as a piece of its own.
   EXPECT_EQ(shortcut->GetBody()->GetNbDomains(), 1 + (kColumns - 1) * (kRows - 1));
-  watch.mayShortcut = [](std::string_view) { return false; };
-  const model::Feature whole = split();
-  ASSERT_TRUE(Builds(whole));
-  EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
 }
 
 TEST_F(SplitTest, ACutterAlongTheBorderOfAFaceWithFarHolesTellsItsSide) {
@@ -297,17 +306,7 @@ TEST_F(SplitTest, AHoleOfManyEdgesIsCutAsWhenTheFuseIsHandedItWholeWhereverItIsM
     for (const ZOLMathPoint& center : each.centers) {
       cutters.push_back({document.Add(model::Arc{.center = center, .radius = 10, .normal = each.normal}), -1});
     }
-    const auto split = [&] { return document.Add(model::Split{each.element, cutters}); };
-    int standIns = 0;
-    ZOLOperatorWatch watch;
-    watch.mayShortcut = [&](std::string_view) { return ++standIns > 0; };
-    const model::Feature shortcut = split();
-    ASSERT_TRUE(Builds(shortcut));
-    EXPECT_GT(standIns, 0);
-    watch.mayShortcut = [](std::string_view) { return false; };
-    const model::Feature whole = split();
-    ASSERT_TRUE(Builds(whole));
-    EXPECT_EQ(CellsAndJournal(shortcut), CellsAndJournal(whole));
+    WithStandIns([&] { return document.Add(model::Split{each.element, cutters}); });
   }
 }
 
