@@ -164,20 +164,14 @@ class Fuse {
     for (const TopoDS_Shape& argument : handed_) {
       ForEachSubShape(argument, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { handedEdges.insert(edge); });
     }
-    BRep_Builder builder;
     for (std::size_t i = 0; i < shells; ++i) {
       ForEachSubShape(handed_[i], TopAbs_FACE, [&](const TopoDS_Shape& face) {
         for (const TopoDS_Shape& piece : builder_->Modified(face)) {
           const TopoDS_Face& plane = TopoDS::Face(piece);
           TopLoc_Location location;
           if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(plane, location)).IsNull()) continue;
-          ForEachSubShape(plane, TopAbs_EDGE, [&](const TopoDS_Shape& found) {
-            if (handedEdges.contains(found)) return;
-            const TopoDS_Edge& edge = TopoDS::Edge(found);
-            double first = 0, last = 0;
-            bool isStored = false;
-            const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, plane, first, last, &isStored);
-            if (!curve.IsNull() && !isStored) builder.UpdateEdge(edge, curve, plane, BRep_Tool::Tolerance(edge));
+          ForEachSubShape(plane, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+            if (!handedEdges.contains(edge)) StoreCurveOnPlane(TopoDS::Edge(edge), plane);
           });
         }
       });

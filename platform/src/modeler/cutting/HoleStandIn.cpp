@@ -222,6 +222,8 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
                              : MakeVertex(ElSLib::Value(points[i].X(), points[i].Y(), plane), Precision::Confusion());
       BRepBuilderAPI_MakeEdge edge(corner, following);
       if (!edge.IsDone()) return std::nullopt;
+      // The check of the face and the fuse would otherwise project it onto the plane again at each of many asks.
+      StoreCurveOnPlane(edge.Edge(), face);
       standIn.closing_.push_back(edge.Edge());
       corner = following;
     }

@@ -308,6 +308,14 @@ TopoDS_Vertex MakeVertex(const gp_Pnt& point, double tolerance) {
   return vertex;
 }
 
+void StoreCurveOnPlane(const TopoDS_Edge& edge, const TopoDS_Face& face) {
+  double first = 0, last = 0;
+  bool isStored = false;
+  // The kernel finds a curve it does not store only on a plane.
+  const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last, &isStored);
+  if (!curve.IsNull() && !isStored) BRep_Builder().UpdateEdge(edge, curve, face, BRep_Tool::Tolerance(edge));
+}
+
 Shapes SubShapes(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
   const auto hasLength = [&](const TopoDS_Shape& cell) {
     return type != TopAbs_EDGE || !BRep_Tool::Degenerated(TopoDS::Edge(cell));

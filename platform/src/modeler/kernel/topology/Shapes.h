@@ -71,6 +71,9 @@ ZOLBody_var MakeBody(const ZOLGeoFactory_var& factory, const TopoDS_Shape& shape
 TopoDS_Compound MakeCompound(const Shapes& shapes);
 /// A new vertex at the point, with that tolerance.
 TopoDS_Vertex MakeVertex(const gp_Pnt& point, double tolerance);
+/// Gives an edge on a plane face the curve on that plane that the kernel would otherwise project anew at each call
+/// that asks for it. Does nothing where the edge has its curve there or the face is not a plane.
+void StoreCurveOnPlane(const TopoDS_Edge& edge, const TopoDS_Face& face);
 /// Visits each use of a sub-shape of that type, oriented and located, in the order of a TopExp_Explorer (the shape
 /// itself if it is of that type). Unlike the explorer it needs no stack, which would cost an allocation per walk.
 // Against the explorer: 0.9% fewer instructions in a rebuild of a chain of 2,000 symmetries.
