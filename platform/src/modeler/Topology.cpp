@@ -21,6 +21,9 @@ struct Adding {
   /// The uses in the order in which they were added: the positions of a cell and of one whose boundary holds it.
   std::vector<std::pair<int, int>> added;
   std::vector<int> found;  ///< Where the cells of a closure were found, reused from closure to closure.
+  /// Faces or solids of domains, with their dimension, gathered to be added in one run (see AddPending). They point
+  /// into their domains' lists, which do not change while the cells are added.
+  std::vector<std::pair<const ZOLCell_var*, ZOLDimension>> pending;
 };
 
 /// Adds the cell, of that dimension, and the cells that bound it, each once, and answers the position of the cell's
@@ -95,17 +98,40 @@ void AddFromDomain(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimensi
   }
 }
 
+/// Starts loading the closure that a face or a solid brings, if it has one.
+void Prefetch(const ZOLCell_var& cell) {
+  const ZOLCell::Kernel& kernel = cell->GetKernel();
+  if (!kernel.cache || !kernel.cache->closure) return;
+  const Closure& closure = *kernel.cache->closure;
+  __builtin_prefetch(closure.cells.data());
+  __builtin_prefetch(closure.uses.data());
+}
+
+/// AddFromDomain for each pending face or solid, in order. Each closure lies apart from the others, behind its cell's
+/// cache: adding a large body's faces one by one waits on memory at each face, while the loads for a run overlap.
+void AddPending(Adding& adding) {
+  for (const auto& [cell, dimension] : adding.pending) Prefetch(*cell);
+  for (const auto& [cell, dimension] : adding.pending) AddFromDomain(adding, *cell, dimension);
+  adding.pending.clear();
+}
+
+/// Adds the domain's cells, or, for faces and solids, gathers them in `adding.pending` to be added by AddPending.
 void Add(Adding& adding, const ZOLDomain& domain) {
   // The domain's cells are all of its dimension.
   const ZOLDimension dimension = domain.GetDimension();
-  for (const auto& [cell, orientation] : domain.GetOrientedCells()) {
+  // Long enough for the loads to overlap, short enough for the closures loaded to stay in the nearest cache.
+  constexpr std::size_t kRun = 16;
+  if (dimension < kSurfaceDimension) AddPending(adding);
+  for (const ZOLOrientedCell& use : domain.GetOrientedCells()) {
+    const auto& [cell, orientation] = use;
+    if (dimension >= kSurfaceDimension) {
+      adding.pending.emplace_back(&cell, dimension);
+      if (adding.pending.size() == kRun) AddPending(adding);
+      continue;
+    }
     // Adding each edge's first vertex before the edge puts a wire's vertices in the order in which the wire runs.
     if (dimension == kCurveDimension) Add(adding, ZOLEdge_var(cell)->GetVertices(orientation).first, kPointDimension);
-    if (dimension >= kSurfaceDimension) {
-      AddFromDomain(adding, cell, dimension);
-    } else {
-      Add(adding, cell, dimension);
-    }
+    Add(adding, cell, dimension);
   }
 }
 
@@ -138,6 +164,7 @@ Adding AddingOf(const Domains& domains) {
   adding.added.reserve(2 * expected);
   adding.uses.positions.Reserve(expected);
   for (const ZOLDomain* domain : domains) Add(adding, *domain);
+  AddPending(adding);
   return adding;
 }
 
