@@ -1,5 +1,7 @@
 // Shells and volumes are divided by the kernel's general fuse.
 #include <BOPAlgo_Builder.hxx>
+#include <BOPAlgo_PaveFiller.hxx>
+#include <BOPDS_DS.hxx>
 #include <BOPTools_AlgoTools.hxx>
 #include <BRepAlgoAPI_BuilderAlgo.hxx>
 #include <BRepBndLib.hxx>
@@ -10,7 +12,6 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
-#include <Geom_Plane.hxx>
 #include <IntTools_Context.hxx>
 
 #include "modeler/cutting/FarParts.h"
@@ -38,7 +39,6 @@ class Fuse {
     const bool isAnyFar = std::any_of(far.begin(), far.end(), [](const FarParts& parts) { return !parts.IsEmpty(); });
     // Where the far parts would not fit what the fuse made of the rest, it is handed everything.
     if (!isAnyFar || !Run(arguments, std::move(far), fuzzy)) Run(arguments, {}, fuzzy);
-    StoreCurvesOnPlanes(isShell.size());
   }
 
   /// The fuse's own history of what it was handed, and the steps from the shells' faces to what stood for them and
@@ -134,12 +134,19 @@ class Fuse {
     // The wrapping keeps apart two arguments that are the same shape.
     for (const TopoDS_Shape& argument : handed_) list.Append(MakeCompound({argument}));
     if (list.Size() == 1) list.Append(MakeCompound({}));
-    builder_.emplace();
-    builder_->SetArguments(list);
-    builder_->SetNonDestructive(true);
-    builder_->SetFuzzyValue(fuzzy);
-    builder_->Build();
-    if (builder_->HasErrors()) {
+    builder_.reset();
+    filler_.emplace();
+    filler_->SetArguments(list);
+    filler_->SetNonDestructive(true);
+    filler_->SetFuzzyValue(fuzzy);
+    filler_->Perform();
+    if (!filler_->HasErrors()) {
+      StoreCurvesOnPlanes(filler_->DS());
+      builder_.emplace(*filler_);
+      builder_->SetArguments(list);
+      builder_->Build();
+    }
+    if (filler_->HasErrors() || builder_->HasErrors()) {
       if (!far.empty()) return false;
       throw Failure("cut", "the elements cannot be intersected");
     }
@@ -156,25 +163,24 @@ class Fuse {
     return true;
   }
 
-  /// Gives each edge that the fuse made on a plane of the first `shells` arguments its curve on that plane, which the
-  /// kernel otherwise projects anew at each call. A later cut of the pieces would project it again and again for every
-  /// edge of every face that it is handed; an edge of the arguments' own is left as it is.
-  void StoreCurvesOnPlanes(std::size_t shells) {
-    ShapeSet handedEdges;
-    for (const TopoDS_Shape& argument : handed_) {
-      ForEachSubShape(argument, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { handedEdges.insert(edge); });
-    }
-    for (std::size_t i = 0; i < shells; ++i) {
-      ForEachSubShape(handed_[i], TopAbs_FACE, [&](const TopoDS_Shape& face) {
-        for (const TopoDS_Shape& piece : builder_->Modified(face)) {
-          const TopoDS_Face& plane = TopoDS::Face(piece);
-          TopLoc_Location location;
-          if (Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(plane, location)).IsNull()) continue;
-          ForEachSubShape(plane, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
-            if (!handedEdges.contains(edge)) StoreCurveOnPlane(TopoDS::Edge(edge), plane);
-          });
+  /// Gives each edge that the intersection made on a plane its curve on that plane, which the kernel otherwise projects
+  /// anew at each call: the building of the pieces asks for it again and again, and so does a later cut of them for
+  /// every edge of every face that it is handed. The pieces of a face are on its surface, and an edge split from one
+  /// keeps its curves, so the edges that lie in the faces or run across them are all that need it.
+  static void StoreCurvesOnPlanes(const BOPDS_DS& intersection) {
+    for (int i = 0; i < intersection.NbSourceShapes(); ++i) {
+      if (intersection.ShapeInfo(i).ShapeType() != TopAbs_FACE || !intersection.HasFaceInfo(i)) continue;
+      const TopoDS_Face& face = TopoDS::Face(intersection.Shape(i));
+      const BOPDS_FaceInfo& info = intersection.FaceInfo(i);
+      for (const BOPDS_IndexedMapOfPaveBlock* blocks : {&info.PaveBlocksIn(), &info.PaveBlocksSc()}) {
+        for (int j = 1; j <= blocks->Extent(); ++j) {
+          // An argument's own edge is left as it is.
+          int edge = -1;
+          if (blocks->FindKey(j)->HasEdge(edge) && intersection.IsNewShape(edge)) {
+            StoreCurveOnPlane(TopoDS::Edge(intersection.Shape(edge)), face);
+          }
         }
-      });
+      }
     }
   }
 
@@ -213,6 +219,7 @@ class Fuse {
     return fits;
   }
 
+  std::optional<BOPAlgo_PaveFiller> filler_;  ///< The intersection, which the builder reads.
   std::optional<BRepAlgoAPI_BuilderAlgo> builder_;
   Handle(IntTools_Context) context_;
   Shapes handed_;
