@@ -30,6 +30,34 @@ TEST_F(TopologyTest, EdgesAreChainedInTheSenseOfTheFirst) {
   EXPECT_EQ(ZOLCreateBodyOnCells(factory, {{edges[1]}, {edges[3]}})->GetNbDomains(), 2);
 }
 
+// Bodies that group a cell alone share its domain while one of them holds it; a body is never given it twice.
+TEST_F(TopologyTest, BodiesOfACellAloneShareItsDomain) {
+  const ZOLListPtrZOLCell edges =
+      BodyOf(model::Segments{{{0, 0}, {1, 0}, {2, 1}, {3, 3}}})->GetAllCells(kCurveDimension);
+  factory->BeginTransaction(nullptr);  // Once it ends, the bodies made in it live only as long as they are held here.
+  const ZOLBody_var first = ZOLCreateBodyOnCells(factory, {{edges[1]}});
+  const ZOLBody_var again = ZOLCreateBodyOnCells(factory, {{edges[3]}, {edges[1]}, {edges[1]}});
+  const ZOLBody_var twice = ZOLCreateBodyOnCells(factory, {{edges[1]}});
+  ZOLAddDomainsOnCells(*twice, {{edges[1]}});
+  ZOLBody_var reversed = ZOLCreateBodyOnCells(factory, {{edges[1], kNegative}});
+  factory->EndTransaction();
+  const ZOLDomain_var shared = first->GetDomain(1);
+  ASSERT_EQ(again->GetNbDomains(), 2);
+  EXPECT_EQ(again->GetDomain(2), shared);
+  ASSERT_EQ(twice->GetNbDomains(), 2);
+  EXPECT_EQ(twice->GetDomain(1), shared);
+  EXPECT_NE(twice->GetDomain(2), shared);
+  EXPECT_EQ(twice->GetDomain(2)->GetNbCells(), 1);
+  EXPECT_NE(reversed->GetDomain(1), shared);
+  EXPECT_EQ(reversed->GetDomain(1)->GetOrientedCells().First().orientation, kNegative);
+
+  // The last domain made of the cell alone dies with its body; the next body of the cell makes another.
+  reversed = nullptr;
+  const ZOLBody_var anew = ZOLCreateBodyOnCells(factory, {{edges[1], kNegative}});
+  ASSERT_EQ(anew->GetDomain(1)->GetNbCells(), 1);
+  EXPECT_EQ(anew->GetDomain(1)->GetOrientedCells().First().orientation, kNegative);
+}
+
 TEST_F(TopologyTest, FlatFacesTakeTheirNormalFromTheOutline) {
   const auto hole = document.Add(model::Arc{.radius = 1});
   const auto outline = document.Add(model::Arc{.radius = 3, .normal = {0, 0, -1}});

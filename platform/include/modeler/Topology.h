@@ -156,6 +156,10 @@ class ZOLBody : public ZOLTopology {
   Kernel& GetKernel() const;
 
  private:
+  friend void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells);
+  /// AddDomain for a domain that the body is known not to hold, without the search.
+  void AddUnheldDomain(const ZOLDomain_var& domain);
+
   ZOLListPtrZOLDomain domains_;
   mutable std::unique_ptr<Kernel> kernel_;
 };

@@ -5,6 +5,7 @@
 #include "modeler/GeoFactory.h"
 #include "modeler/TopoServices.h"
 #include "modeler/kernel/containers/SmallSet.h"
+#include "modeler/kernel/topology/CellData.h"
 
 namespace {
 
@@ -84,10 +85,25 @@ ZOLOrientedCells Chained(const ZOLOrientedCells& edges) {
   return {chain.begin(), chain.end()};
 }
 
+/// The domain that another body holds of the cell alone, with that orientation, if one lives.
+ZOLDomain* LoneDomainOf(const ZOLOrientedCell& use) {
+  ZOLDomain* lone = use.cell->GetKernel().loneDomain;
+  // Only its maker adds cells to a domain; one that another grew after all no longer stands for the cell alone.
+  const bool isAlone = lone && lone->GetNbCells() == 1;
+  return isAlone && lone->GetOrientedCells().First().orientation == use.orientation ? lone : nullptr;
+}
+
 }  // namespace
 
 void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
-  const auto addDomain = [&body](const ZOLOrientedCells& group) {
+  // A lone cell shares the domain that another body holds of it alone: the unchanged faces of a body cut again and
+  // again make each their domain, and its shape, once rather than at every cut. A body that already holds domains
+  // might hold that very one, which it must not be given twice.
+  const bool mayShare = body.GetNbDomains() == 0;
+  const auto addDomain = [&body, mayShare](const ZOLOrientedCells& group) {
+    if (group.Size() == 1 && mayShare) {
+      if (ZOLDomain* lone = LoneDomainOf(group.First())) return body.AddUnheldDomain(lone);
+    }
     const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
     const auto addCells = [&domain](const ZOLOrientedCells& ordered) {
       for (const auto& [cell, orientation] : ordered) domain->AddCell(cell, orientation);
@@ -95,6 +111,7 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
     // Not through a conditional expression, which would copy the group.
     if (domain->GetDimension() == kCurveDimension && group.Size() > 1) return addCells(Chained(group));
     addCells(group);
+    if (group.Size() == 1) group.First().cell->GetKernel().loneDomain = domain.get();
   };
   // A lone cell, as often, is its own group.
   if (cells.Size() == 1) return addDomain(cells);

@@ -282,7 +282,11 @@ int ZOLCell::GetNbBoundedCells(const ZOLBody_var& body) const {
 ZOLDomain::ZOLDomain(ZOLGeoFactory_var factory, ZOLDimension dimension)
     : ZOLTopology(std::move(factory)), dimension_(dimension) {}
 
-ZOLDomain::~ZOLDomain() = default;
+ZOLDomain::~ZOLDomain() {
+  if (cells_.IsEmpty()) return;
+  ZOLDomain*& lone = cells_.First().cell->GetKernel().loneDomain;
+  if (lone == this) lone = nullptr;
+}
 
 ZOLListPtrZOLCell ZOLDomain::GetAllCells(ZOLDimension dimension) const {
   return CellsOf(LaidOut(*this).layout, dimension);
@@ -392,7 +396,10 @@ ZOLDomain_var ZOLBody::CreateDomain(ZOLDimension dimension) {
 }
 
 void ZOLBody::AddDomain(const ZOLDomain_var& domain) {
-  if (!domain || GetDomains().Contains(domain)) return;
+  if (domain && !GetDomains().Contains(domain)) AddUnheldDomain(domain);
+}
+
+void ZOLBody::AddUnheldDomain(const ZOLDomain_var& domain) {
   domains_.Append(domain);
   kernel_.reset();
 }

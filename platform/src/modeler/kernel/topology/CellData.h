@@ -72,6 +72,9 @@ struct ZOLCell::Kernel {
   bool isLongEnough = false;
   std::optional<bool> isClosedAlone{};  ///< Of a face: whether a shell of it alone is closed.
   bool wasIndexed = false;              ///< Of a face or a solid: whether a body's index was ever made of it.
+  /// The latest domain of the cell alone that was grouped from cells, while it lives, for later groupings to share. Not
+  /// counted, since the domain holds the cell; the domain clears it as it is destroyed.
+  ZOLDomain* loneDomain = nullptr;
 
   /// Of a face or a solid, what it brings to the index of a body: the cells that adding it alone to an index meets,
   /// and the uses among them. A cell's boundary never changes, so neither does this.
