@@ -9,39 +9,54 @@
 
 namespace {
 
-/// The groups of cells of one dimension that are linked by shared boundary cells.
-std::vector<ZOLOrientedCells> ConnectedGroups(ZOLOrientedCells cells) {
-  std::vector<int> parent(cells.Size() + 1);
+/// The cells of a list, each once, in groups of one dimension linked by shared boundary cells, numbered in the order
+/// of their first cells.
+struct Groups {
+  std::vector<int> of;  ///< For each cell of the list, from its first, its group; -1 for a cell given again.
+  int count = 0;
+  int distinct = 0;  ///< Cells, each counted once.
+};
+
+Groups GroupsOf(const ZOLOrientedCells& cells) {
+  const int size = cells.Size();
+  std::vector<int> parent(static_cast<std::size_t>(size));
   std::iota(parent.begin(), parent.end(), 0);
   const auto rootOf = [&](int position) {
     while (parent[position] != position) position = parent[position] = parent[parent[position]];
     return position;
   };
-  // The cells hold what bounds them: the table need not, and so leaves those cells alone.
-  kernel::SmallMap<const ZOLCell*, int> firstUser(2 * cells.Size());
-  for (int position = 1; position <= cells.Size(); ++position) {
-    for (const ZOLCell_var& bounding : cells[position].cell->CreateBoundaryIterator()) {
-      parent[rootOf(position)] = rootOf(firstUser.TryEmplace(bounding.get(), position).first);
+  /// Where the list first holds a cell, and the first cell of the list that it bounds.
+  struct Met {
+    int at = -1;
+    int firstUser = -1;
+  };
+  // The cells hold what bounds them: the table need not, and so leaves those cells alone. One table finds both the
+  // cells given again and the first user of each bounding cell; a face brings itself and a few edges.
+  kernel::SmallMap<const ZOLCell*, Met> met(5 * static_cast<std::size_t>(size));
+  Groups groups;
+  groups.of.assign(parent.size(), -1);
+  for (int position = 0; position < size; ++position) {
+    const ZOLCell& cell = *cells[position + 1].cell;
+    int& at = met.TryEmplace(&cell).first.at;
+    if (at >= 0) continue;  // Given again.
+    at = position;
+    groups.of[position] = 0;
+    ++groups.distinct;
+    for (const ZOLCell_var& bounding : cell.CreateBoundaryIterator()) {
+      int& user = met.TryEmplace(bounding.get()).first.firstUser;
+      if (user < 0) {
+        user = position;
+      } else {
+        parent[rootOf(position)] = rootOf(user);
+      }
     }
-  }
-  std::vector<ZOLOrientedCells> groups;
-  if (cells.IsEmpty()) return groups;
-  // One group, as often, is the list itself, which a large body would otherwise copy cell by cell.
-  const int first = rootOf(1);
-  bool isOneGroup = true;
-  for (int position = 2; position <= cells.Size() && isOneGroup; ++position) isOneGroup = rootOf(position) == first;
-  if (isOneGroup) {
-    groups.push_back(std::move(cells));
-    return groups;
   }
   std::vector<int> groupOfRoot(parent.size(), -1);
-  for (int position = 1; position <= cells.Size(); ++position) {
+  for (int position = 0; position < size; ++position) {
+    if (groups.of[position] < 0) continue;
     int& group = groupOfRoot[rootOf(position)];
-    if (group < 0) {
-      group = static_cast<int>(groups.size());
-      groups.emplace_back();
-    }
-    groups[group].Append(cells[position]);
+    if (group < 0) group = groups.count++;
+    groups.of[position] = group;
   }
   return groups;
 }
@@ -100,26 +115,49 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
   // again make each their domain, and its shape, once rather than at every cut. A body that already holds domains
   // might hold that very one, which it must not be given twice.
   const bool mayShare = body.GetNbDomains() == 0;
-  const auto addDomain = [&body, mayShare](const ZOLOrientedCells& group) {
-    if (group.Size() == 1 && mayShare) {
-      if (ZOLDomain* lone = LoneDomainOf(group.First())) return body.AddUnheldDomain(lone);
-    }
+  const auto addLone = [&body, mayShare](const ZOLOrientedCell& use) {
+    if (ZOLDomain* lone = mayShare ? LoneDomainOf(use) : nullptr) return body.AddUnheldDomain(lone);
+    const ZOLDomain_var domain = body.CreateDomain(use.cell->GetDimension());
+    domain->AddCell(use.cell, use.orientation);
+    use.cell->GetKernel().loneDomain = domain.get();
+  };
+  const auto addDomain = [&body, &addLone](const ZOLOrientedCells& group) {
+    if (group.Size() == 1) return addLone(group.First());
     const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
     const auto addCells = [&domain](const ZOLOrientedCells& ordered) {
       for (const auto& [cell, orientation] : ordered) domain->AddCell(cell, orientation);
     };
     // Not through a conditional expression, which would copy the group.
-    if (domain->GetDimension() == kCurveDimension && group.Size() > 1) return addCells(Chained(group));
+    if (domain->GetDimension() == kCurveDimension) return addCells(Chained(group));
     addCells(group);
-    if (group.Size() == 1) group.First().cell->GetKernel().loneDomain = domain.get();
   };
+  if (cells.IsEmpty()) return;
   // A lone cell, as often, is its own group.
-  if (cells.Size() == 1) return addDomain(cells);
-  ZOLOrientedCells distinct = cells;
-  kernel::SmallSet<const ZOLCell*> seen(cells.Size());
-  distinct.RemoveIf([&](const ZOLOrientedCell& use) { return !seen.Insert(use.cell.get()).second; });
-  if (distinct.Size() == 1) return addDomain(distinct);
-  for (const ZOLOrientedCells& group : ConnectedGroups(std::move(distinct))) addDomain(group);
+  if (cells.Size() == 1) return addLone(cells.First());
+  const Groups groups = GroupsOf(cells);
+  // One group, as often, is the list itself, which a large body would otherwise copy cell by cell.
+  if (groups.count == 1 && groups.distinct == cells.Size()) return addDomain(cells);
+  // Each group's cells, in the order of the list: a group of one, as the faces of a body cut again and again mostly
+  // are, needs no list of its own.
+  std::vector<int> starts(static_cast<std::size_t>(groups.count) + 1);
+  for (const int group : groups.of) {
+    if (group >= 0) ++starts[group + 1];
+  }
+  for (std::size_t group = 1; group < starts.size(); ++group) starts[group] += starts[group - 1];
+  std::vector<int> members(static_cast<std::size_t>(groups.distinct));  // Positions in the list, grouped.
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (int position = 0; position < cells.Size(); ++position) {
+    if (const int group = groups.of[position]; group >= 0) members[next[group]++] = position + 1;
+  }
+  for (int number = 0; number < groups.count; ++number) {
+    if (starts[number + 1] - starts[number] == 1) {
+      addLone(cells[members[starts[number]]]);
+      continue;
+    }
+    ZOLOrientedCells group;
+    for (int at = starts[number]; at < starts[number + 1]; ++at) group.Append(cells[members[at]]);
+    addDomain(group);
+  }
 }
 
 ZOLBody_var ZOLCreateBodyOnCells(const ZOLGeoFactory_var& factory, const ZOLOrientedCells& cells) {
