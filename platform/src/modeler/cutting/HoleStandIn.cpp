@@ -115,7 +115,8 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
   for (TopoDS_Iterator edge(hole); edge.More(); edge.Next()) stored.push_back(edge.Value());
   const std::size_t count = stored.size();
   if (count < kLeastEdges) return std::nullopt;
-  const BRepAdaptor_Surface surface(face);
+  // Unrestricted: only its plane is read, and the bounds of its parameters would be found from every edge of the face.
+  const BRepAdaptor_Surface surface(face, /*R=*/false);
   if (surface.GetType() != GeomAbs_Plane) return std::nullopt;
   const gp_Pln plane = surface.Plane();
 
