@@ -130,7 +130,7 @@ FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others
     std::optional<std::size_t> stoodIn;
     for (std::size_t i = 0; i < wires.size() && reach.size() == 1 && !stoodIn; ++i) {
       if (i == *outer || !IsHole(wires[i]) || isFarHole[i]) continue;
-      reduction.standIn = HoleStandIn::Make(face, wires[i], reach.front(), [&](const TopoDS_Wire& wire) {
+      reduction.standIn = HoleStandIn::Make(face, wires[i], reach.front(), factory, [&](const TopoDS_Wire& wire) {
         return BRepCheck_Analyzer(withWire(i, wire)).IsValid();
       });
       if (reduction.standIn) stoodIn = i;

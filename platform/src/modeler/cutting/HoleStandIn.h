@@ -26,8 +26,9 @@ class HoleStandIn {
 
   /// `hole` is a wire of `face` as the face shows it; `reach` the box within which something may cut the face. Tries
   /// each way round the box in turn and answers the first whose wire `fits` accepts; none when the hole has no
-  /// stand-in.
+  /// stand-in. The boxes of the hole's edges are kept with their cells of `factory`, if it is not null.
   static std::optional<HoleStandIn> Make(const TopoDS_Face& face, const TopoDS_Shape& hole, const Bnd_Box& reach,
+                                         const ZOLGeoFactory* factory,
                                          const std::function<bool(const TopoDS_Wire&)>& fits);
 
   /// Its edges run as the face shows them, listed in the hole's order with the closing edges in the far run's place.
