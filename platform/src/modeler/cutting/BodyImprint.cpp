@@ -158,7 +158,7 @@ class Fuse {
     standIns_.clear();
     steps_.clear();
     for (std::size_t i = 0; i < far.size(); ++i) {
-      if (!far[i].IsEmpty() && !PutBack(arguments[i], i, far[i])) return false;
+      if (!far[i].IsEmpty() && !PutBack(i, far[i])) return false;
     }
     return true;
   }
@@ -185,7 +185,7 @@ class Fuse {
   }
 
   /// Puts the far parts of the argument back into the pieces, unless what the fuse changed reaches them.
-  bool PutBack(const TopoDS_Shape& argument, std::size_t index, const FarParts& far) {
+  bool PutBack(std::size_t index, const FarParts& far) {
     ShapeSet changed;
     Bnd_Box changedBox;
     for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE}) {
@@ -196,27 +196,26 @@ class Fuse {
       });
     }
     if (far.Shares(changed, changedBox)) return false;
-    bool fits = true;
-    ForEachSubShape(argument, TopAbs_FACE, [&](const TopoDS_Shape& face) {
-      const TopoDS_Shape* near = far.Reduced(face);
-      if (!fits || !near || reduced_.contains(face)) return;
-      reduced_.emplace(face, *near);
+    for (const TopoDS_Shape& face : far.ReducedFaces()) {
+      if (reduced_.contains(face)) continue;
+      const TopoDS_Shape& near = *far.Reduced(face);
+      reduced_.emplace(face, near);
       Shapes pieces;
-      for (const TopoDS_Shape& piece : builder_->Modified(*near)) pieces.push_back(piece);
+      for (const TopoDS_Shape& piece : builder_->Modified(near)) pieces.push_back(piece);
       if (pieces.empty()) {
-        standIns_.emplace(face, *near);
-        return;
+        standIns_.emplace(face, near);
+        continue;
       }
       const std::optional<Shapes> wholes = far.PutBack(face, pieces, context_);
-      fits = wholes.has_value();
-      if (fits) steps_.emplace_back(face, *near);
-      for (std::size_t i = 0; fits && i < pieces.size(); ++i) {
+      if (!wholes) return false;
+      steps_.emplace_back(face, near);
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
         completed_.emplace(pieces[i], (*wholes)[i]);
         standIns_.emplace((*wholes)[i], pieces[i]);
         steps_.emplace_back(pieces[i], (*wholes)[i]);
       }
-    });
-    return fits;
+    }
+    return true;
   }
 
   std::optional<BOPAlgo_PaveFiller> filler_;  ///< The intersection, which the builder reads.

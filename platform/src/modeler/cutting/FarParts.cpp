@@ -146,6 +146,7 @@ FarParts::FarParts(const TopoDS_Shape& shell, const std::vector<Bnd_Box>& others
     if (stoodIn) parts_.push_back({reduction.standIn->FarRun(), reduction.standIn->FarBox()});
     nearFaces.back() = reduction.near;
     reductions_.emplace(face, std::move(reduction));
+    reducedFaces_.push_back(face);
   });
   if (!parts_.empty()) near_ = MakeCompound(nearFaces);
 }

@@ -30,6 +30,9 @@ class FarParts {
   /// The face that stands in Near() for `face`, without its far holes or with a hole's stand-in; null when it has
   /// neither.
   const TopoDS_Shape* Reduced(const TopoDS_Shape& face) const;
+  /// The faces that have a Reduced() face, each once, in the order of the shell's faces and as it shows them: those
+  /// that what the fuse made must be looked at for, without a walk over all the others.
+  const Shapes& ReducedFaces() const { return reducedFaces_; }
   /// The faces that the fuse made of Reduced(face), with the far run of a stand-in spliced back into the one that has
   /// its closing edges, and the far holes of `face` put back, each into the one that holds it, in their order and with
   /// their orientations. None when a hole lies in no piece or cannot be told to lie in one, or when the closing edges
@@ -54,6 +57,7 @@ class FarParts {
   TopoDS_Shape near_;
   std::vector<Part> parts_;
   ShapeMap<Reduction> reductions_;
+  Shapes reducedFaces_;
 };
 
 }  // namespace kernel::cutting
