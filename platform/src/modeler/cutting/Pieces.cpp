@@ -172,6 +172,13 @@ Division DivisionOf(const Imprint& imprint) {
   return {isEntered ? Outcome::kEntered : Outcome::kTouched, std::move(pieces)};
 }
 
+Division TakeDivision(Imprint& imprint) {
+  if (!imprint.division) return DivisionOf(imprint);
+  Division division = std::move(*imprint.division);
+  imprint.division.reset();
+  return division;
+}
+
 Pieces KeepSide(Pieces pieces, ZOLOrientation side) {
   if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& piece) { return piece.side == side; })) return {};
   std::erase_if(pieces, [&](const Piece& piece) { return piece.side == Reversed(side); });

@@ -20,6 +20,9 @@ Pieces PiecesOf(const Imprint& imprint);
 
 /// What the cuts did: the division that the imprint keeps, if it keeps one.
 Division DivisionOf(const Imprint& imprint);
+/// The same, handing over the division that the imprint keeps rather than copying it: a body cut again and again
+/// has a piece for each of its many domains.
+Division TakeDivision(Imprint& imprint);
 
 /// The imprint's pieces, as PiecesOf finds them, with their sides as Cutting.h defines them. `support` is that of two
 /// wires, if any.

@@ -20,12 +20,13 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
   const ImprintSetting setting{.recorder = recorder,
                                .tolerance = std::max(Finite(tolerance, "tolerance"), Precision::Confusion()),
                                .prolongs = extrapolation == ZOLHybExtrapolationMode::kTangent};
-  Imprint imprint = dimension == kCurveDimension
-                        ? ImprintOnWire(element, cutter, setting)
-                        : ImprintBodies({element}, {CutterShape(*cutter, *element, recorder)}, setting).front();
+  Imprint imprint =
+      dimension == kCurveDimension
+          ? ImprintOnWire(element, cutter, setting)
+          : std::move(ImprintBodies({element}, {CutterShape(*cutter, *element, recorder)}, setting).front());
   if (dimension == kCurveDimension && closedWire_ == ClosedWire::kOpensAtClosureVertex) OpenAtClosureVertices(imprint);
 
-  Division division = DivisionOf(imprint);
+  Division division = TakeDivision(imprint);
   if (division.outcome == Outcome::kMissed) Refuse(kCutterMissesId);
   if (division.outcome == Outcome::kEntered) Refuse(kCutterDoesNotSeparateId);
   const Pieces kept =

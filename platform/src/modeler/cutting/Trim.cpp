@@ -22,7 +22,7 @@ ZOLBody_var ZOLIQBLHybTrim::Compute() {
   std::vector<Division> divisions;
   divisions.reserve(imprints.size());
   for (Imprint& imprint : imprints) {
-    Division& division = divisions.emplace_back(DivisionOf(imprint));
+    Division& division = divisions.emplace_back(TakeDivision(imprint));
     if (dimension == kCurveDimension && division.outcome == Outcome::kEntered) {
       OpenAtClosureVertices(imprint);
       division = DivisionOf(imprint);
