@@ -59,14 +59,17 @@ class Fuse {
     return images;
   }
 
-  /// What the cells have become, oriented like them.
-  Shapes ImagesOf(const Shapes& cells) {
+  /// What the cells have become, oriented like them. `isOwn`, if given, is told of each image in turn whether it is the
+  /// cell itself, which the fuse left as it was.
+  Shapes ImagesOf(const Shapes& cells, std::vector<bool>* isOwn = nullptr) {
     Shapes images;
     for (const TopoDS_Shape& cell : cells) {
       const auto reduced = reduced_.find(cell);
       const TopoDS_Shape handed = reduced == reduced_.end() ? cell : reduced->second.Oriented(cell.Orientation());
       const TopTools_ListOfShape modified = builder_->Modified(handed);
-      if (modified.IsEmpty() && !builder_->IsDeleted(handed)) images.push_back(cell);
+      const bool isKept = modified.IsEmpty() && !builder_->IsDeleted(handed);
+      if (isKept) images.push_back(cell);
+      if (isOwn) isOwn->insert(isOwn->end(), isKept ? 1 : modified.Size(), isKept);
       for (const TopoDS_Shape& piece : modified) {
         const auto whole = completed_.find(piece);
         const TopoDS_Shape& image = whole == completed_.end() ? piece : whole->second;
@@ -259,20 +262,21 @@ bool MergesTooFar(Fuse& fuse, std::size_t bodies) {
 /// What of the pieces the check of their validity must see. A face of the operand's own, or of what the fuse was handed
 /// of it, was valid with it; of a face that the fuse made, the check sees its outer wire and each wire that has a new
 /// edge or whose box meets theirs. Another wire is one of the operand's holes that no cut came near, which a face with
-/// thousands of them would otherwise classify again at every cut.
-TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& operand, const TopoDS_Shape& handed) {
+/// thousands of them would otherwise classify again at every cut. `isOwn` tells of each cell whether it is one of the
+/// operand's that the fuse left as it was: a face that the fuse made can only be one of the operand's that it was
+/// handed, so the operand's many other faces are not listed.
+TopoDS_Compound ChangedCells(const Shapes& cells, const std::vector<bool>& isOwn, const TopoDS_Shape& handed) {
   ShapeSet ownFaces, ownEdges;
-  for (const TopoDS_Shape* own : {&operand, &handed}) {
-    ForEachSubShape(*own, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
-  }
+  ForEachSubShape(handed, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
   ForEachSubShape(handed, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { ownEdges.insert(edge); });
   Shapes changed;
-  for (const TopoDS_Shape& cell : cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const TopoDS_Shape& cell = cells[i];
     if (cell.ShapeType() != TopAbs_FACE) {
       changed.push_back(cell);
       continue;
     }
-    if (ownFaces.contains(cell)) continue;
+    if (isOwn[i] || ownFaces.contains(cell)) continue;
     Bnd_Box newEdges;
     ForEachSubShape(cell, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
       if (!ownEdges.contains(edge)) BRepBndLib::Add(edge, newEdges);
@@ -339,16 +343,17 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   for (int i = 0; i < bodies.Size(); ++i) {
     const ZOLBody& body = *bodies[i + 1];
     Imprint& imprint = imprints.emplace_back();
+    std::vector<bool> isOwn;  // Of each cell of the imprint.
     for (const ZOLDomain_var& domain : body.GetDomains()) {
       Shapes cells;
       for (const ZOLOrientedCell& use : domain->GetOrientedCells()) cells.push_back(ShapeOf(use));
-      imprint.domains.push_back(fuse.ImagesOf(cells));
+      imprint.domains.push_back(fuse.ImagesOf(cells, &isOwn));
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
     const TopoDS_Compound cells = MakeCompound(CellsOf(imprint));
     imprint.withoutFarHoles = fuse.WithoutFarHoles(cells);
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
-    if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), operands[i], fuse.Handed(i))).IsValid() &&
+    if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), isOwn, fuse.Handed(i))).IsValid() &&
         BRepCheck_Analyzer(operands[i]).IsValid()) {
       throw Failure("cut", "the pieces are not valid shapes");
     }
