@@ -92,12 +92,12 @@ class Fuse {
   const TopoDS_Shape& Handed(std::size_t argument) const { return handed_[argument]; }
 
   /// Of the images of faces whose far holes the fuse was not handed, the face that stood for each, without them.
-  ShapeMap<TopoDS_Shape> WithoutFarHoles(const TopoDS_Shape& images) const {
+  ShapeMap<TopoDS_Shape> WithoutFarHoles(const std::vector<Shapes>& images) const {
     ShapeMap<TopoDS_Shape> without;
     if (standIns_.empty()) return without;
-    for (TopoDS_Iterator image(images); image.More(); image.Next()) {
-      if (const auto found = standIns_.find(image.Value()); found != standIns_.end()) {
-        without.emplace(image.Value(), found->second);
+    for (const Shapes& domain : images) {
+      for (const TopoDS_Shape& image : domain) {
+        if (const auto found = standIns_.find(image); found != standIns_.end()) without.emplace(image, found->second);
       }
     }
     return without;
@@ -344,14 +344,14 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     const ZOLBody& body = *bodies[i + 1];
     Imprint& imprint = imprints.emplace_back();
     std::vector<bool> isOwn;  // Of each cell of the imprint.
+    Shapes uses;
     for (const ZOLDomain_var& domain : body.GetDomains()) {
-      Shapes cells;
-      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) cells.push_back(ShapeOf(use));
-      imprint.domains.push_back(fuse.ImagesOf(cells, &isOwn));
+      uses.clear();
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) uses.push_back(ShapeOf(use));
+      imprint.domains.push_back(fuse.ImagesOf(uses, &isOwn));
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
-    const TopoDS_Compound cells = MakeCompound(CellsOf(imprint));
-    imprint.withoutFarHoles = fuse.WithoutFarHoles(cells);
+    imprint.withoutFarHoles = fuse.WithoutFarHoles(imprint.domains);
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
     if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), isOwn, fuse.Handed(i))).IsValid() &&
         BRepCheck_Analyzer(operands[i]).IsValid()) {
@@ -363,24 +363,25 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     // the rest is walked. Each use is looked up, rather than each cell once from a list of them: the cells on the
     // operands are few.
     const TopoDS_Shape& handed = fuse.Handed(i);
-    const TopoDS_Shape near =
-        handed.IsSame(operands[i]) ? cells : MakeCompound(fuse.BecameOf(SubShapes(handed, TopAbs_FACE)));
+    const Shapes near = handed.IsSame(operands[i]) ? CellsOf(imprint) : fuse.BecameOf(SubShapes(handed, TopAbs_FACE));
     ShapeSet cut;  // Of what was walked.
-    for (TopoDS_Iterator cell(near); cell.More(); cell.Next()) {
-      ForEachSubShape(cell.Value(), boundingType, [&](const TopoDS_Shape& bounding) {
+    for (const TopoDS_Shape& cell : near) {
+      ForEachSubShape(cell, boundingType, [&](const TopoDS_Shape& bounding) {
         const auto found = operandsByCell.find(bounding);
         const auto isOther = [&](std::size_t j) { return j != static_cast<std::size_t>(i); };
         if (found == operandsByCell.end() || std::ranges::none_of(found->second, isOther)) return;
         imprint.cuts.insert(bounding);
-        cut.insert(cell.Value());
+        cut.insert(cell);
       });
     }
     // A cell whose far holes the fuse was not handed is cut where what stood for it is.
     imprint.cutCells.emplace();
-    for (TopoDS_Iterator cell(cut.empty() ? TopoDS_Compound() : cells); cell.More(); cell.Next()) {
-      const auto standIn = imprint.withoutFarHoles.find(cell.Value());
-      if (cut.contains(standIn == imprint.withoutFarHoles.end() ? cell.Value() : standIn->second)) {
-        imprint.cutCells->insert(cell.Value());
+    for (const Shapes& domain : imprint.domains) {
+      for (const TopoDS_Shape& cell : domain) {
+        const auto standIn = imprint.withoutFarHoles.find(cell);
+        if (cut.contains(standIn == imprint.withoutFarHoles.end() ? cell : standIn->second)) {
+          imprint.cutCells->insert(cell);
+        }
       }
     }
     imprint.openings = fuse.CellsOn(prolongations[i], TopAbs_EDGE);
