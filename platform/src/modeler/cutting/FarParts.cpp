@@ -59,12 +59,20 @@ Shapes WiresOf(const TopoDS_Face& face) {
   return wires;
 }
 
-FaceBoxes BoxesOf(const TopoDS_Face& face) {
+/// BoxOf(wire), from the boxes that its edges keep with their cells of `factory`: a new face of a shell cut again and
+/// again has mostly edges of the faces before it. The edges' boxes add up to the wire's.
+Bnd_Box WireBoxOf(const TopoDS_Shape& wire, const ZOLGeoFactory* factory) {
+  Bnd_Box box;
+  for (TopoDS_Iterator edge(wire); edge.More(); edge.Next()) box.Add(KeptBoxOf(edge.Value(), factory));
+  return box;
+}
+
+FaceBoxes BoxesOf(const TopoDS_Face& face, const ZOLGeoFactory* factory) {
   const Shapes wires = WiresOf(face);
   FaceBoxes boxes;
   // A plane's box is that of its edges, which its wires' boxes give without a second walk.
   if (!wires.empty() && BRepAdaptor_Surface(face, /*R=*/false).GetType() == GeomAbs_Plane) {
-    for (const TopoDS_Shape& wire : wires) boxes.face.Add(boxes.wires.emplace_back(BoxOf(wire)));
+    for (const TopoDS_Shape& wire : wires) boxes.face.Add(boxes.wires.emplace_back(WireBoxOf(wire, factory)));
     boxes.face.Enlarge(BRep_Tool::Tolerance(face));
   } else {
     boxes.face = BoxOf(face);
@@ -76,8 +84,9 @@ FaceBoxes BoxesOf(const TopoDS_Face& face) {
 /// cut. `computed` holds them otherwise.
 const FaceBoxes& KeptBoxesOf(const TopoDS_Face& face, const ZOLGeoFactory* factory, FaceBoxes& computed) {
   ZOLCell* cell = factory ? FindCell(factory->GetKernel().cells, face) : nullptr;
-  if (!cell) return computed = BoxesOf(face);
-  return cell->GetKernel().EnsureCache().slots.Get<Memo<FaceBoxes>>().Get(*factory, [&] { return BoxesOf(face); });
+  if (!cell) return computed = BoxesOf(face, factory);
+  return cell->GetKernel().EnsureCache().slots.Get<Memo<FaceBoxes>>().Get(*factory,
+                                                                          [&] { return BoxesOf(face, factory); });
 }
 
 bool IsHole(const TopoDS_Shape& wire) {

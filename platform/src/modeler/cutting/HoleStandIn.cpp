@@ -11,7 +11,6 @@
 #include <gp_Pln.hxx>
 
 #include "modeler/cutting/Locator.h"
-#include "modeler/kernel/topology/CellData.h"
 
 namespace kernel::cutting {
 namespace {
@@ -107,12 +106,6 @@ bool KeepsOut(const gp_Pnt2d& from, const gp_Pnt2d& to, const Rectangle& rectang
   return span.u1 < rectangle.u0 || rectangle.u1 < span.u0 || span.v1 < rectangle.v0 || rectangle.v1 < span.v0;
 }
 
-/// The edge's box, kept with its cell of `factory` when it has one: a long hole is mostly the same edges at each cut.
-Bnd_Box KeptBoxOf(const TopoDS_Shape& edge, const ZOLGeoFactory* factory) {
-  const ZOLCell* cell = factory ? FindCell(factory->GetKernel().cells, edge) : nullptr;
-  return cell ? ExactBoxOf(*cell) : BoxOf(edge);
-}
-
 }  // namespace
 
 std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const TopoDS_Shape& hole, const Bnd_Box& reach,
@@ -139,6 +132,7 @@ std::optional<HoleStandIn> HoleStandIn::Make(const TopoDS_Face& face, const Topo
   for (std::size_t i = 0; i < count; ++i) {
     const TopoDS_Edge& edge = TopoDS::Edge(edges[i]);
     if (BRep_Tool::Degenerated(edge) || !EndOf(edge).IsSame(StartOf(edges[(i + 1) % count]))) return std::nullopt;
+    // A long hole is mostly the same edges at each cut.
     boxes[i] = KeptBoxOf(edge, factory);
     isNear[i] = !boxes[i].IsOut(reach);
   }

@@ -348,6 +348,11 @@ const Bnd_Box& ExactBoxOf(const ZOLCell& cell) {
   return enclosure->box;
 }
 
+Bnd_Box KeptBoxOf(const TopoDS_Shape& shape, const ZOLGeoFactory* factory) {
+  const ZOLCell* cell = factory ? FindCell(factory->GetKernel().cells, shape) : nullptr;
+  return cell ? ExactBoxOf(*cell) : BoxOf(shape);
+}
+
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body) {
   Bnd_Box known;
   for (const ZOLDomain_var& domain : body.GetDomains()) {

@@ -92,6 +92,8 @@ Shapes ChainEdges(const Shapes& edges, double tolerance);
 Bnd_Box BoxOf(const TopoDS_Shape& shape);
 /// The BoxOf of the cell's shape. The cell keeps it until it is moved.
 const Bnd_Box& ExactBoxOf(const ZOLCell& cell);
+/// The BoxOf of the shape, kept as ExactBoxOf keeps it when the shape has a cell of `factory`, which may be null.
+Bnd_Box KeptBoxOf(const TopoDS_Shape& shape, const ZOLGeoFactory* factory);
 /// A box that holds every finite cell of the body's domains, built from the boxes those cells keep; none unless each
 /// keeps one. It may be larger than their BoxOf, never smaller.
 std::optional<Bnd_Box> KnownEnclosure(const ZOLBody& body);
