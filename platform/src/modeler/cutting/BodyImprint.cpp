@@ -59,24 +59,33 @@ class Fuse {
     return images;
   }
 
-  /// What the cells have become, oriented like them. `isOwn`, if given, is told of each image in turn whether it is the
-  /// cell itself, which the fuse left as it was.
-  Shapes ImagesOf(const Shapes& cells, std::vector<bool>* isOwn = nullptr) {
+  /// What the cells have become, oriented like them.
+  Shapes ImagesOf(const Shapes& cells) {
     Shapes images;
-    for (const TopoDS_Shape& cell : cells) {
-      const auto reduced = reduced_.find(cell);
-      const TopoDS_Shape handed = reduced == reduced_.end() ? cell : reduced->second.Oriented(cell.Orientation());
-      const TopTools_ListOfShape modified = builder_->Modified(handed);
-      const bool isKept = modified.IsEmpty() && !builder_->IsDeleted(handed);
-      if (isKept) images.push_back(cell);
-      if (isOwn) isOwn->insert(isOwn->end(), isKept ? 1 : modified.Size(), isKept);
-      for (const TopoDS_Shape& piece : modified) {
-        const auto whole = completed_.find(piece);
-        const TopoDS_Shape& image = whole == completed_.end() ? piece : whole->second;
-        images.push_back(BOPTools_AlgoTools::IsSplitToReverse(piece, handed, context_) ? image.Reversed() : image);
-      }
-    }
+    for (const TopoDS_Shape& cell : cells) AddImages(cell, images);
     return images;
+  }
+
+  /// Adds what the cell has become to `images`. `isOwn`, if given, is told of each image in turn whether it is the cell
+  /// itself, which the fuse left as it was. A cell left so is moved there: a copy counts one more reference in the
+  /// shape, and most cells of a body cut again and again are left so, each far from the others in memory.
+  void AddImages(TopoDS_Shape cell, Shapes& images, std::vector<bool>* isOwn = nullptr) {
+    const auto reduced = reduced_.find(cell);
+    TopoDS_Shape orientedNear;
+    if (reduced != reduced_.end()) orientedNear = reduced->second.Oriented(cell.Orientation());
+    const TopoDS_Shape& handed = reduced == reduced_.end() ? cell : orientedNear;
+    const TopTools_ListOfShape modified = builder_->Modified(handed);
+    const bool isKept = modified.IsEmpty() && !builder_->IsDeleted(handed);
+    if (isOwn) isOwn->insert(isOwn->end(), isKept ? 1 : modified.Size(), isKept);
+    if (isKept) {
+      images.push_back(std::move(cell));
+      return;
+    }
+    for (const TopoDS_Shape& piece : modified) {
+      const auto whole = completed_.find(piece);
+      const TopoDS_Shape& image = whole == completed_.end() ? piece : whole->second;
+      images.push_back(BOPTools_AlgoTools::IsSplitToReverse(piece, handed, context_) ? image.Reversed() : image);
+    }
   }
 
   /// The cells of that type on what the shapes have become.
@@ -262,21 +271,20 @@ bool MergesTooFar(Fuse& fuse, std::size_t bodies) {
 /// What of the pieces the check of their validity must see. A face of the operand's own, or of what the fuse was handed
 /// of it, was valid with it; of a face that the fuse made, the check sees its outer wire and each wire that has a new
 /// edge or whose box meets theirs. Another wire is one of the operand's holes that no cut came near, which a face with
-/// thousands of them would otherwise classify again at every cut. `isOwn` tells of each cell whether it is one of the
-/// operand's that the fuse left as it was: a face that the fuse made can only be one of the operand's that it was
-/// handed, so the operand's many other faces are not listed.
-TopoDS_Compound ChangedCells(const Shapes& cells, const std::vector<bool>& isOwn, const TopoDS_Shape& handed) {
+/// thousands of them would otherwise classify again at every cut. `cells` leaves out the faces of the operand's that
+/// the fuse left as they were: one that it made can only be one of the operand's that it was handed, so the operand's
+/// many other faces are not listed.
+TopoDS_Compound ChangedCells(const Shapes& cells, const TopoDS_Shape& handed) {
   ShapeSet ownFaces, ownEdges;
   ForEachSubShape(handed, TopAbs_FACE, [&](const TopoDS_Shape& face) { ownFaces.insert(face); });
   ForEachSubShape(handed, TopAbs_EDGE, [&](const TopoDS_Shape& edge) { ownEdges.insert(edge); });
   Shapes changed;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const TopoDS_Shape& cell = cells[i];
+  for (const TopoDS_Shape& cell : cells) {
     if (cell.ShapeType() != TopAbs_FACE) {
       changed.push_back(cell);
       continue;
     }
-    if (isOwn[i] || ownFaces.contains(cell)) continue;
+    if (ownFaces.contains(cell)) continue;
     Bnd_Box newEdges;
     ForEachSubShape(cell, TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
       if (!ownEdges.contains(edge)) BRepBndLib::Add(edge, newEdges);
@@ -344,16 +352,22 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     const ZOLBody& body = *bodies[i + 1];
     Imprint& imprint = imprints.emplace_back();
     std::vector<bool> isOwn;  // Of each cell of the imprint.
-    Shapes uses;
     for (const ZOLDomain_var& domain : body.GetDomains()) {
-      uses.clear();
-      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) uses.push_back(ShapeOf(use));
-      imprint.domains.push_back(fuse.ImagesOf(uses, &isOwn));
+      Shapes& images = imprint.domains.emplace_back();
+      images.reserve(static_cast<std::size_t>(domain->GetNbCells()));
+      for (const ZOLOrientedCell& use : domain->GetOrientedCells()) fuse.AddImages(ShapeOf(use), images, &isOwn);
     }
     if (body.GetDimension() < kSurfaceDimension) continue;
     imprint.withoutFarHoles = fuse.WithoutFarHoles(imprint.domains);
+    Shapes made;  // The cells near the cuts, but the faces of the operand's that the fuse left as they were.
+    auto own = isOwn.begin();
+    for (const Shapes& domain : imprint.domains) {
+      for (const TopoDS_Shape& cell : domain) {
+        if (!*own++ || cell.ShapeType() != TopAbs_FACE) made.push_back(NearCuts(imprint, cell));
+      }
+    }
     // Now and then the kernel traces an intersection that crosses itself. A flaw of the operand is not held against it.
-    if (!BRepCheck_Analyzer(ChangedCells(CellsNearCuts(imprint), isOwn, fuse.Handed(i))).IsValid() &&
+    if (!BRepCheck_Analyzer(ChangedCells(made, fuse.Handed(i))).IsValid() &&
         BRepCheck_Analyzer(operands[i]).IsValid()) {
       throw Failure("cut", "the pieces are not valid shapes");
     }

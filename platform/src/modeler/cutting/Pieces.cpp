@@ -107,6 +107,11 @@ Shapes CellsNearCuts(const Imprint& imprint) {
   return cells;
 }
 
+TopoDS_Shape NearCuts(const Imprint& imprint, const TopoDS_Shape& cell) {
+  const auto found = imprint.withoutFarHoles.find(cell);
+  return found == imprint.withoutFarHoles.end() ? cell : found->second.Oriented(cell.Orientation());
+}
+
 Shapes CellsOf(const Pieces& pieces) {
   Shapes cells;
   for (const Piece& piece : pieces) cells.insert(cells.end(), piece.cells.begin(), piece.cells.end());

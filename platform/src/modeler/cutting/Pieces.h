@@ -9,6 +9,8 @@ namespace kernel::cutting {
 Shapes CellsOf(const Imprint& imprint);
 /// The same, each face without the holes that no other operand came near: enough near the cuts.
 Shapes CellsNearCuts(const Imprint& imprint);
+/// The cell of the imprint as CellsNearCuts lists it.
+TopoDS_Shape NearCuts(const Imprint& imprint, const TopoDS_Shape& cell);
 Shapes CellsOf(const Pieces& pieces);
 
 /// By bounding cell, the indices of the cells that it bounds, one for each use.
