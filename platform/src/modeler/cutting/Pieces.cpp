@@ -1,5 +1,6 @@
 #include "modeler/cutting/Pieces.h"
 
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -118,6 +119,16 @@ Shapes CellsOf(const Pieces& pieces) {
   return cells;
 }
 
+TopoDS_Compound CompoundOf(const Pieces& pieces) {
+  const BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  for (const Piece& piece : pieces) {
+    for (const TopoDS_Shape& cell : piece.cells) builder.Add(compound, cell);
+  }
+  return compound;
+}
+
 Uses UsesOf(const Shapes& cells) {
   Uses uses;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -210,7 +221,7 @@ Pieces KeepChosen(const std::vector<Pieces>& operands, const ZOLKeepRemoveCells&
 
 ZOLBody_var JoinPieces(const ZOLGeoFactory_var& factory, Pieces pieces) {
   if (!pieces.empty() && pieces.front().cells.front().ShapeType() == TopAbs_FACE) OrientAlike(pieces);
-  return MakeBody(factory, MakeCompound(CellsOf(pieces)));
+  return MakeBody(factory, CompoundOf(pieces));
 }
 
 }  // namespace kernel::cutting

@@ -12,6 +12,8 @@ Shapes CellsNearCuts(const Imprint& imprint);
 /// The cell of the imprint as CellsNearCuts lists it.
 TopoDS_Shape NearCuts(const Imprint& imprint, const TopoDS_Shape& cell);
 Shapes CellsOf(const Pieces& pieces);
+/// The same in a compound, made without listing them first.
+TopoDS_Compound CompoundOf(const Pieces& pieces);
 
 /// By bounding cell, the indices of the cells that it bounds, one for each use.
 using Uses = ShapeMap<std::vector<std::size_t>>;

@@ -33,7 +33,7 @@ ZOLBody_var ZOLIQBLHybSplit::Compute() {
       sides ? KeepSide(SidedPieces(imprint, std::move(division.pieces), TopCells(*cutter), support, setting.tolerance),
                        FirstSide(*sides))
             : KeepChosen({division.pieces}, cells_);
-  return recorder.Finish(MakeBody(Factory(), MakeCompound(CellsOf(kept))));
+  return recorder.Finish(MakeBody(Factory(), CompoundOf(kept)));
 }
 
 namespace {
