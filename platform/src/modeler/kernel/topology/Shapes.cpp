@@ -177,6 +177,7 @@ const TopoDS_Shape& ShapeOf(const ZOLBody& body) {
     shape = ShapeOf(*body.GetDomains().First());
   } else if (shape.IsNull()) {
     Shapes domains;
+    domains.reserve(static_cast<std::size_t>(body.GetNbDomains()));
     for (const ZOLDomain_var& domain : body.GetDomains()) domains.push_back(ShapeOf(*domain));
     shape = MakeCompound(domains);
   }
