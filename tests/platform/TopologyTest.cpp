@@ -178,6 +178,27 @@ TEST_F(TopologyTest, ACopyListsItsCellsAsItsShapeHasThem) {
   }
 }
 
+// A copy lists its cells from its operand's, without walking its own shape, so that none of its cells holds the cells
+// of its boundary yet: the copy holds them once its operation and journal are gone.
+TEST_F(TopologyTest, ACopyKeepsTheCellsThatItListsOnceItsJournalIsGone) {
+  const ZOLBody_var operand = BodyOf(model::Box{{0, 0, 0}, {1, 2, 3}});
+  const ZOLListPtrZOLCell cells = operand->GetAllCells(kAnyDimension);
+  ZOLBody_var image;
+  {
+    const auto op =
+        ZOLQBLCreateDynTransformation(factory, ZOLTopData().WithJournal(ZOLNew<ZOLNTXJournalList>()), operand);
+    op->SetTransformation(ZOLMathScaling(ZOLMathPlane({20, 0, 0}, {1, 0, 0}), -1));
+    ASSERT_EQ(op->Run(), 0);
+    image = op->GetResult();
+  }
+  const ZOLListPtrZOLCell moved = image->GetAllCells(kAnyDimension);
+  ASSERT_EQ(moved.Size(), cells.Size());
+  for (int i = 1; i <= cells.Size(); ++i) {
+    EXPECT_EQ(moved[i]->GetDimension(), cells[i]->GetDimension()) << i;
+    EXPECT_TRUE(moved[i]->BelongsTo(image)) << i;
+  }
+}
+
 // Bodies made again and again of the same faces, as a shell cut again and again keeps most of them, list their cells
 // and the cells that each bounds as a walk of their faces finds them, whatever the order and grouping of the domains.
 TEST_F(TopologyTest, FacesIndexedAgainListTheirCellsAsAWalkFindsThem) {

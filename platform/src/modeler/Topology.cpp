@@ -226,7 +226,7 @@ const Layout& LayoutOf(const ZOLBody& body) {
 }
 
 ZOLListPtrZOLCell CellsOf(const Layout& layout, ZOLDimension dimension) {
-  const std::span<const ZOLCell_var> cells = dimension == kAnyDimension ? layout.cells : layout.OfDimension(dimension);
+  const std::span<ZOLCell* const> cells = dimension == kAnyDimension ? layout.cells : layout.OfDimension(dimension);
   return ZOLListPtrZOLCell(cells.begin(), cells.end());
 }
 
@@ -246,7 +246,12 @@ int Uses::Find(const ZOLCell* cell) const {
   return found ? *found : -1;
 }
 
-std::span<const ZOLCell_var> Layout::OfDimension(ZOLDimension dimension) const {
+Layout::~Layout() {
+  if (!holdsCells) return;
+  for (const ZOLCell* cell : cells) cell->Release();
+}
+
+std::span<ZOLCell* const> Layout::OfDimension(ZOLDimension dimension) const {
   const int slot = SlotOf(dimension);
   return std::span(cells).subspan(starts[slot], starts[slot + 1] - starts[slot]);
 }
@@ -332,9 +337,9 @@ ZOLBody::Kernel& ZOLBody::GetKernel() const {
 
 ZOLListPtrZOLCell ZOLBody::GetAllCells(ZOLDimension dimension) const { return CellsOf(LayoutOf(*this), dimension); }
 
-std::span<const ZOLCell_var> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
+std::span<ZOLCell* const> kernel::IndexedCells(const ZOLBody& body, ZOLDimension dimension) {
   const Layout& layout = LayoutOf(body);
-  return dimension == kAnyDimension ? std::span<const ZOLCell_var>(layout.cells) : layout.OfDimension(dimension);
+  return dimension == kAnyDimension ? std::span<ZOLCell* const>(layout.cells) : layout.OfDimension(dimension);
 }
 
 bool kernel::CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy) {
@@ -359,12 +364,18 @@ void kernel::LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vecto
   const int first = laidOut.starts[SlotOf(from.GetDimension())];
   for (int i = 0; i < from.GetNbCells(); ++i) {
     const auto at = static_cast<std::size_t>(first + i);
-    if (from.GetCell(i + 1) != laidOut.cells[at] || to.GetCell(i + 1) != images[at]) return;
+    if (from.GetCell(i + 1).get() != laidOut.cells[at] || to.GetCell(i + 1) != images[at]) return;
   }
   std::optional<Index>& index = to.GetKernel().index;
   index.emplace();
-  index->layout.cells = std::move(images);
-  index->layout.starts = laidOut.starts;
+  Layout& layout = index->layout;
+  layout.cells.reserve(images.size());
+  for (const ZOLCell_var& image : images) {
+    image->AddRef();
+    layout.cells.push_back(image.get());
+  }
+  layout.holdsCells = true;
+  layout.starts = laidOut.starts;
 }
 
 ZOLDimension ZOLBody::GetDimension() const {

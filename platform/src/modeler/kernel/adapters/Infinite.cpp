@@ -79,10 +79,10 @@ void MarkFarCells(const ZOLBody_var& result, const ZOLBody_var& before) {
   const std::vector<ZOLCell*>* known = before ? KnownFarVertices(*before) : nullptr;
   std::vector<ZOLCell*> reaching = result->GetKernel().slots.Get<FarVertices>().Get(*result->GetFactory(), [&] {
     std::vector<ZOLCell*> far;
-    for (const ZOLCell_var& vertex : IndexedCells(*result, kPointDimension)) {
+    for (ZOLCell* vertex : IndexedCells(*result, kPointDimension)) {
       // A vertex of `before` is far only if it is among those found then.
       if (known && vertex->BelongsTo(before)) continue;
-      if (IsFar(vertex)) far.push_back(vertex.get());
+      if (IsFar(vertex)) far.push_back(vertex);
     }
     if (known) {
       for (ZOLCell* vertex : *known) {

@@ -128,13 +128,32 @@ inline bool kernel::CellKeys::Same(const CellSlot& slot, const TopoDS_Shape& sha
 struct ZOLBody::Kernel {
   /// Every cell of one or more domains, each once, from the highest dimension down.
   struct Layout {
+    Layout() = default;
+    Layout(Layout&& other) noexcept { Swap(other); }
+    Layout& operator=(Layout&& other) noexcept {
+      Swap(other);
+      return *this;
+    }
+    ~Layout();
+
     /// The cells of each dimension in the order in which they were met. One vector for all dimensions takes one
-    /// allocation rather than one for each.
-    std::vector<ZOLCell_var> cells;
+    /// allocation rather than one for each. Not counted, unless `holdsCells`: the domains hold their cells, and each
+    /// cell its boundary, so that a large body's layout is made and freed without touching every cell.
+    std::vector<ZOLCell*> cells;
     /// Where the cells of each dimension begin in `cells`, from the highest dimension down, followed by the end.
     std::array<int, 5> starts{};
+    /// Whether `cells` are counted, as in a layout copied from an original's (see LayOutCopy): their boundaries were
+    /// not found, so no other cell holds them yet.
+    bool holdsCells = false;
 
-    std::span<const ZOLCell_var> OfDimension(ZOLDimension dimension) const;
+    std::span<ZOLCell* const> OfDimension(ZOLDimension dimension) const;
+
+   private:
+    void Swap(Layout& other) noexcept {
+      cells.swap(other.cells);
+      std::swap(starts, other.starts);
+      std::swap(holdsCells, other.holdsCells);
+    }
   };
   /// For each cell of a layout, the cells of the layout whose boundary it is part of.
   struct Uses {
@@ -172,7 +191,7 @@ struct ZOLBody::Kernel {
 namespace kernel {
 /// The body's own cells of one dimension, or of all dimensions from the highest down, without the copy that
 /// GetAllCells makes. The span stays valid while no cell is added to the body's domains.
-std::span<const ZOLCell_var> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
+std::span<ZOLCell* const> IndexedCells(const ZOLBody& body, ZOLDimension dimension);
 /// Whether LayOutCopy may store a layout for `copy`. It may when `copy` is a body of one domain of faces, of solids or
 /// of a vertex, that has no layout yet, and `original` is one domain of as many cells of that dimension, none used
 /// twice.

@@ -132,21 +132,20 @@ class JournalRecorder::Writer {
     const ZOLListPtrZOLBody& changed = recorder.operands_.changed;
     if (changed.Size() == 1) onlyChanged_ = changed.First().get();
     for (const ZOLBody_var& body : recorder.operands_.used) {
-      for (const ZOLCell_var& cell : IndexedCells(*body, kAnyDimension)) listed_.Assign(&ShapeOf(*cell), {cell.get()});
+      for (ZOLCell* cell : IndexedCells(*body, kAnyDimension)) listed_.Assign(&ShapeOf(*cell), {cell});
     }
     if (onlyChanged_) return;
-    for (const ZOLCell_var& cell : changedCells_) listed_.Assign(&ShapeOf(*cell), {cell.get(), true});
+    for (ZOLCell* cell : changedCells_) listed_.Assign(&ShapeOf(*cell), {cell, true});
   }
 
   void Write() {
     // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
-    const std::span<const ZOLCell_var> resultCells = IndexedCells(*result_, kAnyDimension);
     std::size_t kept = 0;  // Changed cells that are cells of the result.
-    for (const ZOLCell_var& cell : resultCells) {
+    for (ZOLCell* cell : IndexedCells(*result_, kAnyDimension)) {
       const std::optional<OperandCell> operand = OperandOf(cell);
       if (!operand) {
-        explained_.push_back({&cell});
-      } else if (operand->isChanged && operand->cell == cell.get()) {
+        explained_.push_back({cell});
+      } else if (operand->isChanged && operand->cell == cell) {
         ++kept;
       }
     }
@@ -158,8 +157,8 @@ class JournalRecorder::Writer {
     std::size_t deletedLeft = changedCells_.size() - kept - imagesLeft + keptWithImages;
     ZOLListPtrZOLCell deleted;
     for (auto at = changedCells_.begin(); at != changedCells_.end() && imagesLeft + deletedLeft > 0; ++at) {
-      const ZOLCell_var& cell = *at;
-      if (ZOLListPtrZOLCell* images = images_.Find(cell.get())) {
+      ZOLCell* cell = *at;
+      if (ZOLListPtrZOLCell* images = images_.Find(cell)) {
         const auto type = images->Size() > 1 ? Type::kSubdivision : Type::kModification;
         recorder_.journal_->Report(type, {cell}, std::move(*images));
         --imagesLeft;
@@ -174,12 +173,11 @@ class JournalRecorder::Writer {
  private:
   using Type = ZOLNTXJournal::Type;
 
-  std::span<const ZOLCell_var> ChangedCells() {
+  std::span<ZOLCell* const> ChangedCells() {
     const ZOLListPtrZOLBody& changed = recorder_.operands_.changed;
     if (changed.Size() == 1) return IndexedCells(*changed.First(), kAnyDimension);
-    severalChanged_ = CellsOf(changed, kAnyDimension);
-    const ZOLListView<ZOLCell_var> cells = severalChanged_;
-    return {cells.begin(), cells.end()};
+    for (const ZOLCell_var& cell : CellsOf(changed, kAnyDimension)) severalChanged_.push_back(cell.get());
+    return severalChanged_;
   }
 
   /// A cell of an operand. The operands hold it while the journal is written.
@@ -189,9 +187,9 @@ class JournalRecorder::Writer {
   };
 
   /// The operand's cell that is `cell`, or has its shape when the operand is of another factory.
-  std::optional<OperandCell> OperandOf(const ZOLCell_var& cell) const {
+  std::optional<OperandCell> OperandOf(ZOLCell* cell) const {
     // Most cells of a result are the changed operand's own, and are found without reading the cell itself.
-    if (onlyChanged_ && cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell.get(), true};
+    if (onlyChanged_ && cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell, true};
     return OperandOf(ShapeOf(*cell));
   }
   /// The operand's cell whose shape is `shape`, whatever its orientation.
@@ -212,15 +210,15 @@ class JournalRecorder::Writer {
 
     bool IsEmpty() const { return modified.IsEmpty() && sources.IsEmpty(); }
   };
-  /// A result cell that is not an operand's own cell, pointing into the result's list, and, once it is explained, the
-  /// range of its origins in `explainedOrigins_`.
+  /// A result cell that is not an operand's own cell, which the result holds, and, once it is explained, the range of
+  /// its origins in `explainedOrigins_`.
   struct Explained {
-    const ZOLCell_var* cell;
+    ZOLCell* cell;
     std::size_t first = 0, count = 0;
   };
 
   void Explain(Explained& explained) {
-    const ZOLCell_var& cell = *explained.cell;
+    const ZOLCell_var cell = explained.cell;
     Origins origins;
     TraceBack(cell, origins);
     if (origins.IsEmpty()) Match(cell, origins);
@@ -288,7 +286,7 @@ class JournalRecorder::Writer {
     // Only matching asks this, and few cells are matched, so the index is built here. A cell not yet explained has no
     // origins.
     for (std::size_t i = explainedAt_.Size(); i < explained_.size(); ++i) {
-      explainedAt_.TryEmplace(explained_[i].cell->get(), i);
+      explainedAt_.TryEmplace(explained_[i].cell, i);
     }
     const std::size_t* found = explainedAt_.Find(&cell);
     if (!found) return;
@@ -317,10 +315,11 @@ class JournalRecorder::Writer {
 
   const JournalRecorder& recorder_;
   ZOLBody_var result_;
-  ZOLListPtrZOLCell severalChanged_;  ///< The cells of several changed operands, without duplicates.
+  /// The cells of several changed operands, without duplicates. Not counted: the operands hold them.
+  std::vector<ZOLCell*> severalChanged_;
   /// The changed operands' cells. For a single changed operand this is its body's own list, which stays valid because
   /// no cell is added to it meanwhile.
-  std::span<const ZOLCell_var> changedCells_;
+  std::span<ZOLCell* const> changedCells_;
   const ZOLBody* onlyChanged_ = nullptr;  ///< The changed operand when there is one only.
   /// The cells of the used operands, and of the changed ones unless there is only one, by their shapes, which their
   /// cells hold.
@@ -438,12 +437,12 @@ ZOLBody_var JournalRecorder::FinishCopy(BRepBuilderAPI_ModifyShape& copying, con
 // Against a walk of the copy beside the original: 1.4% fewer instructions in a rebuild of a chain of 2,000 symmetries.
 bool JournalRecorder::JournalCopiedCells(BRepBuilderAPI_ModifyShape& copying, const ZOLBody_var& result) {
   const ZOLBody& operand = *operands_.changed.First();
-  const std::span<const ZOLCell_var> cells = IndexedCells(operand, kAnyDimension);
+  const std::span<ZOLCell* const> cells = IndexedCells(operand, kAnyDimension);
   const ZOLGeoFactory_var& factory = result->GetFactory();
   std::vector<ZOLCell_var> imageCells;
   imageCells.reserve(cells.size());
   SmallSet<const ZOLCell*> met;
-  for (const ZOLCell_var& cell : cells) {
+  for (ZOLCell* cell : cells) {
     const TopoDS_Shape& shape = ShapeOf(*cell);
     const TopoDS_Shape image = ImageIn(copying, shape);
     // The result is the body of the copy, so an image of the cell's own type is one of its cells and is found, not
