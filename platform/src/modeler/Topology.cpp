@@ -98,13 +98,21 @@ void AddFromDomain(Adding& adding, const ZOLCell_var& cell, ZOLDimension dimensi
   }
 }
 
+/// Starts loading each cache line of a vector's items.
+template <class Item>
+void Prefetch(const std::vector<Item>& items) {
+  constexpr std::size_t kLine = 64;
+  const auto* at = reinterpret_cast<const char*>(items.data());
+  for (const auto* end = at + items.size() * sizeof(Item); at < end; at += kLine) __builtin_prefetch(at);
+}
+
 /// Starts loading the closure that a face or a solid brings, if it has one.
 void Prefetch(const ZOLCell_var& cell) {
   const ZOLCell::Kernel& kernel = cell->GetKernel();
   if (!kernel.cache || !kernel.cache->closure) return;
   const Closure& closure = *kernel.cache->closure;
-  __builtin_prefetch(closure.cells.data());
-  __builtin_prefetch(closure.uses.data());
+  Prefetch(closure.cells);
+  Prefetch(closure.uses);
 }
 
 /// AddFromDomain for each pending face or solid, in order. Each closure lies apart from the others, behind its cell's
