@@ -324,8 +324,11 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
   operands.insert(operands.end(), cutters.begin(), cutters.end());
   Shapes arguments = operands;
   for (const Shapes& edges : prolongations) arguments.insert(arguments.end(), edges.begin(), edges.end());
+  // A body's dimension is found from its every domain.
+  std::vector<ZOLDimension> dimensions;
+  for (const ZOLBody_var& body : bodies) dimensions.push_back(body->GetDimension());
   std::vector<bool> isShell(bodies.Size());
-  for (int i = 0; i < bodies.Size(); ++i) isShell[i] = bodies[i + 1]->GetDimension() == kSurfaceDimension;
+  for (int i = 0; i < bodies.Size(); ++i) isShell[i] = dimensions[i] == kSurfaceDimension;
   const ZOLGeoFactory& factory = *bodies.First()->GetFactory();
   std::optional<Fuse> merged(std::in_place, arguments, isShell, setting.tolerance, factory);
   if (MergesTooFar(*merged, static_cast<std::size_t>(bodies.Size()))) {
@@ -357,7 +360,7 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
       images.reserve(static_cast<std::size_t>(domain->GetNbCells()));
       for (const ZOLOrientedCell& use : domain->GetOrientedCells()) fuse.AddImages(ShapeOf(use), images, &isOwn);
     }
-    if (body.GetDimension() < kSurfaceDimension) continue;
+    if (dimensions[i] < kSurfaceDimension) continue;
     imprint.withoutFarHoles = fuse.WithoutFarHoles(imprint.domains);
     Shapes made;  // The cells near the cuts, but the faces of the operand's that the fuse left as they were.
     auto own = isOwn.begin();
@@ -371,7 +374,7 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
         BRepCheck_Analyzer(operands[i]).IsValid()) {
       throw Failure("cut", "the pieces are not valid shapes");
     }
-    const TopAbs_ShapeEnum boundingType = body.GetDimension() == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
+    const TopAbs_ShapeEnum boundingType = dimensions[i] == kVolumeDimension ? TopAbs_FACE : TopAbs_EDGE;
     const auto& operandsByCell = operandsOn(boundingType);
     // The far parts that the fuse was not handed meet no other operand, so no cut lies on them: only what it made of
     // the rest is walked. Each use is looked up, rather than each cell once from a list of them: the cells on the
