@@ -1,6 +1,4 @@
 // Which side of a cutter a piece lies on.
-#include <ranges>
-
 #include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -46,31 +44,27 @@ std::optional<Plane> PlaneOf(const Shapes& cutter) {
 }
 
 /// The normal of faces that all lie on one plane and face one way: the same wherever it is taken.
-template <class Faces>
-std::optional<gp_Vec> OneNormalOf(const Faces& faces) {
-  if (std::ranges::empty(faces)) return std::nullopt;
-  const TopoDS_Shape first = *std::ranges::begin(faces);
-  if (first.ShapeType() != TopAbs_FACE) return std::nullopt;
+std::optional<gp_Vec> OneNormalOf(const Shapes& faces) {
+  if (faces.empty() || faces.front().ShapeType() != TopAbs_FACE) return std::nullopt;
   TopLoc_Location location;
-  const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(first), location);
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(faces.front()), location);
   if (Handle(Geom_Plane)::DownCast(surface).IsNull()) return std::nullopt;
   const auto isAlike = [&](const TopoDS_Shape& face) {
     TopLoc_Location at;
-    return face.ShapeType() == TopAbs_FACE && face.Orientation() == first.Orientation() &&
+    return face.ShapeType() == TopAbs_FACE && face.Orientation() == faces.front().Orientation() &&
            BRep_Tool::Surface(TopoDS::Face(face), at) == surface && at.IsEqual(location);
   };
-  if (!std::ranges::all_of(faces, isAlike)) return std::nullopt;
-  return NormalOf(first, BRep_Tool::Surface(TopoDS::Face(first)), gp_Pnt2d(0, 0));
+  if (!std::all_of(faces.begin(), faces.end(), isAlike)) return std::nullopt;
+  return NormalOf(faces.front(), BRep_Tool::Surface(TopoDS::Face(faces.front())), gp_Pnt2d(0, 0));
 }
 
 /// A surface, or a wire on a surface: something with two sides.
 class Divider {
  public:
-  /// `supportNormal` is the OneNormalOf of `support`, which is not needed when there is one.
-  Divider(const Shapes& cutter, std::optional<gp_Vec> supportNormal, Shapes support, double tolerance)
+  Divider(const Shapes& cutter, Shapes support, double tolerance)
       : plane_(PlaneOf(cutter)),
         cutter_(plane_ ? Shapes() : cutter),
-        supportNormal_(supportNormal),
+        supportNormal_(OneNormalOf(support)),
         supportCells_(std::move(support)),
         tolerance_(tolerance) {}
 
@@ -192,19 +186,10 @@ Pieces SidedPieces(const Imprint& imprint, Pieces pieces, const Shapes& cutter, 
     LabelAlongWire(imprint, pieces);
     return pieces;
   }
-  const Divider divider = [&] {
-    if (!cutterFaces.empty()) return Divider(cutterFaces, std::nullopt, {}, tolerance);
-    if (support) {
-      Shapes faces = SubShapes(ShapeOf(*support), TopAbs_FACE);
-      const std::optional<gp_Vec> normal = OneNormalOf(faces);
-      return Divider(cutter, normal, std::move(faces), tolerance);
-    }
-    // The imprint's many cells are listed only if they do not lie on one plane.
-    const auto near = std::views::join(imprint.domains) |
-                      std::views::transform([&](const TopoDS_Shape& cell) { return NearCuts(imprint, cell); });
-    const std::optional<gp_Vec> normal = OneNormalOf(near);
-    return Divider(cutter, normal, normal ? Shapes() : CellsNearCuts(imprint), tolerance);
-  }();
+  const Divider divider =
+      !cutterFaces.empty()
+          ? Divider(cutterFaces, {}, tolerance)
+          : Divider(cutter, support ? SubShapes(ShapeOf(*support), TopAbs_FACE) : CellsNearCuts(imprint), tolerance);
   for (Piece& piece : pieces) {
     // A piece that no cut bounds, as most pieces of a body cut again and again are, has no side at the cuts.
     const bool isMet = IsMet(piece, imprint);
