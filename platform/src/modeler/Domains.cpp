@@ -121,8 +121,8 @@ void ZOLAddDomainsOnCells(ZOLBody& body, const ZOLOrientedCells& cells) {
     domain->AddCell(use.cell, use.orientation);
     use.cell->GetKernel().loneDomain = domain.get();
   };
-  const auto addDomain = [&body, &addLone](const ZOLOrientedCells& group) {
-    if (group.Size() == 1) return addLone(group.First());
+  // For a group of two cells or more: a lone cell goes to addLone.
+  const auto addDomain = [&body](const ZOLOrientedCells& group) {
     const ZOLDomain_var domain = body.CreateDomain(group.First().cell->GetDimension());
     const auto addCells = [&domain](const ZOLOrientedCells& ordered) {
       for (const auto& [cell, orientation] : ordered) domain->AddCell(cell, orientation);
