@@ -1,4 +1,6 @@
 // Shells and volumes are divided by the kernel's general fuse.
+#include <span>
+
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BOPDS_DS.hxx>
@@ -393,7 +395,9 @@ std::vector<Imprint> Divide(const ZOLListPtrZOLBody& bodies, const Shapes& cutte
     }
     // A cell whose far holes the fuse was not handed is cut where what stood for it is.
     imprint.cutCells.emplace();
-    for (const Shapes& domain : imprint.domains) {
+    // A body that no cut reached needs no walk of its many cells.
+    const std::span<const Shapes> reached = cut.empty() ? std::span<const Shapes>() : imprint.domains;
+    for (const Shapes& domain : reached) {
       for (const TopoDS_Shape& cell : domain) {
         const auto standIn = imprint.withoutFarHoles.find(cell);
         if (cut.contains(standIn == imprint.withoutFarHoles.end() ? cell : standIn->second)) {
