@@ -97,20 +97,16 @@ Shapes CellsOf(const Imprint& imprint) {
   return cells;
 }
 
-Shapes CellsNearCuts(const Imprint& imprint) {
-  Shapes cells = CellsOf(imprint);
-  if (imprint.withoutFarHoles.empty()) return cells;
-  for (TopoDS_Shape& cell : cells) {
-    if (const auto found = imprint.withoutFarHoles.find(cell); found != imprint.withoutFarHoles.end()) {
-      cell = found->second.Oriented(cell.Orientation());
-    }
-  }
-  return cells;
-}
-
 TopoDS_Shape NearCuts(const Imprint& imprint, const TopoDS_Shape& cell) {
   const auto found = imprint.withoutFarHoles.find(cell);
   return found == imprint.withoutFarHoles.end() ? cell : found->second.Oriented(cell.Orientation());
+}
+
+Shapes CellsNearCuts(const Imprint& imprint) {
+  Shapes cells = CellsOf(imprint);
+  if (imprint.withoutFarHoles.empty()) return cells;
+  for (TopoDS_Shape& cell : cells) cell = NearCuts(imprint, cell);
+  return cells;
 }
 
 Shapes CellsOf(const Pieces& pieces) {
