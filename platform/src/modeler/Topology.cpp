@@ -272,6 +272,19 @@ ZOLListPtrZOLCell ZOLCell::GetAllCells(ZOLDimension dimension) const {
 
 bool ZOLCell::BelongsTo(const ZOLBody_var& body) const { return UsersOf(*this, body).has_value(); }
 
+std::vector<bool> kernel::WhichBelongTo(std::span<ZOLCell* const> cells, const ZOLBody_var& body) {
+  std::vector<bool> belong(cells.size());
+  if (!body) return belong;
+  const Uses& uses = *IndexOf(*body).uses;
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < std::min(kAhead, cells.size()); ++i) uses.positions.Prefetch(cells[i]);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i + kAhead < cells.size()) uses.positions.Prefetch(cells[i + kAhead]);
+    belong[i] = uses.Find(cells[i]) >= 0;
+  }
+  return belong;
+}
+
 void kernel::BoundedCellsIn(const ZOLCell& cell, const ZOLBody_var& body, std::vector<ZOLCell*>& into) {
   into.clear();
   const auto users = UsersOf(cell, body);

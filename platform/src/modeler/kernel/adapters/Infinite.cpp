@@ -79,10 +79,11 @@ void MarkFarCells(const ZOLBody_var& result, const ZOLBody_var& before) {
   const std::vector<ZOLCell*>* known = before ? KnownFarVertices(*before) : nullptr;
   std::vector<ZOLCell*> reaching = result->GetKernel().slots.Get<FarVertices>().Get(*result->GetFactory(), [&] {
     std::vector<ZOLCell*> far;
-    for (ZOLCell* vertex : IndexedCells(*result, kPointDimension)) {
-      // A vertex of `before` is far only if it is among those found then.
-      if (known && vertex->BelongsTo(before)) continue;
-      if (IsFar(vertex)) far.push_back(vertex);
+    const std::span<ZOLCell* const> vertices = IndexedCells(*result, kPointDimension);
+    // A vertex of `before` is far only if it is among those found then.
+    const std::vector<bool> ofBefore = WhichBelongTo(vertices, known ? before : nullptr);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      if (!ofBefore[i] && IsFar(vertices[i])) far.push_back(vertices[i]);
     }
     if (known) {
       for (ZOLCell* vertex : *known) {

@@ -65,6 +65,12 @@ class SmallSet {
   bool Contains(const Probe& probe) const {
     return Find(probe) != nullptr;
   }
+  /// Starts loading the slot where a search for the probe begins, for searches in a run that would otherwise wait on
+  /// memory one after the other.
+  template <class Probe>
+  void Prefetch(const Probe& probe) const {
+    if (!table_.empty()) __builtin_prefetch(&table_[Keys::Hash(probe) & (table_.size() - 1)]);
+  }
 
   /// The stored item that matches `item`, and whether it was inserted just now; an existing match is left as it is.
   std::pair<Item&, bool> Insert(Item item) {
@@ -226,6 +232,10 @@ class SmallMap {
   template <class Probe>
   bool Contains(const Probe& key) const {
     return Find(key) != nullptr;
+  }
+  template <class Probe>
+  void Prefetch(const Probe& key) const {
+    entries_.Prefetch(ByKey<Probe>{key});
   }
 
   /// The value of `key`, inserted as `value` if the key was absent, and whether it was absent.

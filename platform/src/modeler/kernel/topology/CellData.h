@@ -201,6 +201,9 @@ bool CanLayOutCopy(const ZOLBody& original, const ZOLBody& copy);
 /// in which a walk of the copy would meet them, so no walk is needed. Call it only where CanLayOutCopy; nothing is
 /// stored unless the copy's domain lists the images of the original domain's cells.
 void LayOutCopy(const ZOLBody& original, const ZOLBody& copy, std::vector<ZOLCell_var> images);
+/// For each of the cells, whether it belongs to the body, as BelongsTo answers. A large body's table of cells lies
+/// beyond the caches, and asked for many cells the searches overlap rather than wait one after the other.
+std::vector<bool> WhichBelongTo(std::span<ZOLCell* const> cells, const ZOLBody_var& body);
 /// The cells that CreateBoundedCellIterator answers, in the same order and with the same errors, written over the
 /// contents of `into` so that a caller can reuse one vector from cell to cell. The pointers are not counted: the body
 /// holds the cells.

@@ -141,8 +141,13 @@ class JournalRecorder::Writer {
   void Write() {
     // From the highest dimension down, so that a cell can fall back on the origins of the cells that it bounds.
     std::size_t kept = 0;  // Changed cells that are cells of the result.
-    for (ZOLCell* cell : IndexedCells(*result_, kAnyDimension)) {
-      const std::optional<OperandCell> operand = OperandOf(cell);
+    const std::span<ZOLCell* const> resultCells = IndexedCells(*result_, kAnyDimension);
+    // Most cells of a result are the changed operand's own, and are found without reading the cell itself.
+    const std::vector<bool> areChanged =
+        WhichBelongTo(resultCells, onlyChanged_ ? recorder_.operands_.changed.First() : nullptr);
+    for (std::size_t i = 0; i < resultCells.size(); ++i) {
+      ZOLCell* cell = resultCells[i];
+      const std::optional<OperandCell> operand = areChanged[i] ? OperandCell{cell, true} : OperandOf(ShapeOf(*cell));
       if (!operand) {
         explained_.push_back({cell});
       } else if (operand->isChanged && operand->cell == cell) {
@@ -186,12 +191,6 @@ class JournalRecorder::Writer {
     bool isChanged = false;
   };
 
-  /// The operand's cell that is `cell`, or has its shape when the operand is of another factory.
-  std::optional<OperandCell> OperandOf(ZOLCell* cell) const {
-    // Most cells of a result are the changed operand's own, and are found without reading the cell itself.
-    if (onlyChanged_ && cell->BelongsTo(recorder_.operands_.changed.First())) return OperandCell{cell, true};
-    return OperandOf(ShapeOf(*cell));
-  }
   /// The operand's cell whose shape is `shape`, whatever its orientation.
   std::optional<OperandCell> OperandOf(const TopoDS_Shape& shape) const {
     if (onlyChanged_) {
