@@ -109,12 +109,6 @@ Shapes CellsNearCuts(const Imprint& imprint) {
   return cells;
 }
 
-Shapes CellsOf(const Pieces& pieces) {
-  Shapes cells;
-  for (const Piece& piece : pieces) cells.insert(cells.end(), piece.cells.begin(), piece.cells.end());
-  return cells;
-}
-
 TopoDS_Compound CompoundOf(const Pieces& pieces) {
   const BRep_Builder builder;
   TopoDS_Compound compound;

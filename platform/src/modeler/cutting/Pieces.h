@@ -11,8 +11,7 @@ Shapes CellsOf(const Imprint& imprint);
 Shapes CellsNearCuts(const Imprint& imprint);
 /// The cell of the imprint as CellsNearCuts lists it.
 TopoDS_Shape NearCuts(const Imprint& imprint, const TopoDS_Shape& cell);
-Shapes CellsOf(const Pieces& pieces);
-/// The same in a compound, made without listing them first.
+/// The cells of the pieces, in a compound.
 TopoDS_Compound CompoundOf(const Pieces& pieces);
 
 /// By bounding cell, the indices of the cells that it bounds, one for each use.
